@@ -1,0 +1,22 @@
+# Every dependency comes from a Debian package; scripts/install-deps.sh installs them.
+
+find_package(SQLite3 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+find_package(fmt REQUIRED)
+
+# wxWidgets is wrapped in an interface target instead of include(${wxWidgets_USE_FILE}),
+# which would put the wx include path on every target: the core must not see it.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
+add_library(veltrane_wx INTERFACE)
+target_include_directories(veltrane_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(veltrane_wx INTERFACE ${wxWidgets_DEFINITIONS})
+target_compile_options(veltrane_wx INTERFACE ${wxWidgets_CXX_FLAGS})
+target_link_libraries(veltrane_wx INTERFACE ${wxWidgets_LIBRARIES})
+
+if(VELTRANE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(VELTRANE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

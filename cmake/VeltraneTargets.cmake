@@ -1,0 +1,39 @@
+# Compiler settings shared by every target of our own.
+
+if(VELTRANE_SANITIZE)
+  set(VELTRANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
+      -fno-omit-frame-pointer)
+  add_compile_options(${VELTRANE_SANITIZER_FLAGS})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# veltrane_warnings(<target>): warnings on, and errors in our own code.
+function(veltrane_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(VELTRANE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# veltrane_sources(<var> <dir>...): the .cpp files directly inside each folder (not below).
+function(veltrane_sources var)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND result ${found})
+  endforeach()
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
+# veltrane_embed_resources(<target> <output.cpp> <files>...): compiles files into the program
+# as byte arrays, found at run time by their file name (resources/embedded.h).
+function(veltrane_embed_resources target output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} "-DFILES=${ARGN}"
+            -P ${CMAKE_SOURCE_DIR}/cmake/EmbedResources.cmake
+    DEPENDS ${ARGN} ${CMAKE_SOURCE_DIR}/cmake/EmbedResources.cmake
+    COMMENT "Embedding resources"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

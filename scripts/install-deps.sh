@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs the Debian packages Veltrane needs to build, run and test; does nothing when all of
+# them are present. Uses sudo when not run as root.
+set -eu
+
+packages="build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev sqlite3 \
+libsodium-dev libfmt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
+xvfb xauth xdg-utils"
+
+missing=""
+for package in $packages; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+    missing="$missing $package"
+  fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+  run=""
+elif command -v sudo >/dev/null 2>&1; then
+  run="sudo"
+else
+  echo "These packages are missing and there is no sudo to install them:$missing" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+$run apt-get update -qq
+# shellcheck disable=SC2086
+$run apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,3 @@
+#include "app/ui/veltrane_app.h"
+
+wxIMPLEMENT_APP(veltrane::CVeltraneApp);

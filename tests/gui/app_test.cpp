@@ -1,0 +1,167 @@
+// Start-up, the main frame, its menus, toolbar and status bar, and the About box.
+
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <filesystem>
+
+#include "app/app_folders.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/document_windows.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/wx_string.h"
+#include "resources/ids.h"
+#include "support/gui_testing.h"
+
+VELTRANE_EXPECT_MODAL(veltrane::CAboutDlg);
+
+namespace veltrane {
+namespace {
+
+using gui::MainFrame;
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gui::StartApplication());
+    gui::Settle();
+  }
+
+  static void CloseAllWindows() {
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    gui::Settle();
+  }
+
+  static bool Enabled(int command) {
+    MainFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuBar* bar = MainFrame()->GetActiveChild() != nullptr &&
+                             MainFrame()->GetActiveChild()->GetMenuBar() != nullptr
+                         ? MainFrame()->GetActiveChild()->GetMenuBar()
+                         : MainFrame()->GetMenuBar();
+    bar->UpdateMenus();
+    const bool menuEnabled = bar->IsEnabled(command);
+    wxToolBar* tools = MainFrame()->GetToolBar();
+    if (tools->FindById(command) != nullptr) {
+      EXPECT_EQ(tools->GetToolEnabled(command), menuEnabled) << command;
+    }
+    return menuEnabled;
+  }
+};
+
+// Runs first: without a window manager a dialog shown after other windows came and went may
+// stay unmapped for the screenshot.
+TEST_F(AppTest, AboutBoxTexts) {
+  CAboutDlg about(MainFrame());
+  auto text = [&](int id) { return FromWx(about.FindWindow(id)->GetLabel()); };
+  EXPECT_EQ(FromWx(about.GetTitle()), "About Veltrane");
+  EXPECT_EQ(text(ids::kAboutArsVersionText), "ARS 7.x");
+  EXPECT_EQ(text(ids::kAboutProduct), "Veltrane 8.0");
+  EXPECT_EQ(text(ids::kAboutBuildText), "Build - 120510-8");
+  EXPECT_EQ(text(ids::kAboutNotice), CAboutDlg::MakerNotice());
+  EXPECT_EQ(text(ids::kAboutWebLink), CAboutDlg::WebAddress());
+  EXPECT_TRUE(about.HasBitmap());
+  EXPECT_EQ(about.Mode(), BitmapMode::TopCentre);
+  about.Show();
+  gui::SaveScreenshot(&about, "about_box");
+
+  // The command runs the box modally.
+  wxTEST_DIALOG(MainFrame()->ProcessCommand(ids::kAppAbout), wxExpectModal<CAboutDlg>(wxID_OK));
+}
+
+TEST_F(AppTest, DataFolderIsBuiltUnderTheLocalDataFolder) {
+  const std::filesystem::path expected =
+      std::filesystem::path(gui::TestDataHome()) / "Veltrane" / "Veltrane8";
+  EXPECT_TRUE(std::filesystem::is_directory(expected));
+  EXPECT_EQ(UserDataFolder(), expected.string() + "/");
+  EXPECT_FALSE(StartFolder().empty());
+  EXPECT_EQ(StartFolder().back(), '/');
+}
+
+TEST_F(AppTest, MainFrameTitlePlaceAndSize) {
+  CloseAllWindows();
+  EXPECT_EQ(FromWx(MainFrame()->GetTitle()), "Veltrane 8.0");
+  EXPECT_TRUE(MainFrame()->IsShown());
+  EXPECT_EQ(MainFrame()->GetSize(), wxSize(900, 700));
+  // Shown again after the person moved and sized it: back at 0,0 with 900 x 700.
+  MainFrame()->SetSize(40, 30, 500, 400);
+  MainFrame()->Hide();
+  MainFrame()->Show();
+  EXPECT_TRUE(gui::WaitUntil([] { return MainFrame()->GetSize() == wxSize(900, 700); }));
+  EXPECT_EQ(MainFrame()->GetPosition(), wxPoint(0, 0));
+}
+
+TEST_F(AppTest, MenusOfTheMainFrame) {
+  CloseAllWindows();
+  wxMenuBar* bar = MainFrame()->GetMenuBar();
+  ASSERT_EQ(bar->GetMenuCount(), 4u);
+  const char* titles[] = {"&File", "&View", "Tools", "&Help"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(FromWx(bar->GetMenuLabel(i)), titles[i]);
+  EXPECT_EQ(FromWx(bar->GetLabel(ids::kFileNew)), "Veltrane Search");
+  EXPECT_EQ(FromWx(bar->GetLabel(ids::kQuickExport)), "Export Definitions");
+  EXPECT_EQ(FromWx(bar->GetLabel(ids::kAppAbout)), "&About Veltrane...");
+  EXPECT_EQ(FromWx(bar->GetHelpString(ids::kFileNew)), "Open a new server window");
+}
+
+TEST_F(AppTest, ToolbarButtonsTooltipsAndPrompts) {
+  wxToolBar* tools = MainFrame()->GetToolBar();
+  ASSERT_NE(tools, nullptr);
+  const int expected[] = {ids::kFileNew,        ids::kQuickExport, ids::kColumnPreferences, -1,
+                          ids::kDateConversion, ids::kAppAbout};
+  ASSERT_EQ(tools->GetToolsCount(), 6u);
+  for (size_t i = 0; i < 6; ++i) {
+    const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i));
+    if (expected[i] < 0) {
+      EXPECT_TRUE(tool->IsSeparator());
+    } else {
+      EXPECT_EQ(tool->GetId(), expected[i]);
+      EXPECT_TRUE(tool->GetDisabledBitmap().IsOk());
+    }
+  }
+  EXPECT_EQ(FromWx(tools->GetToolShortHelp(ids::kQuickExport)), "Quick Export");
+  EXPECT_EQ(FromWx(tools->GetToolLongHelp(ids::kColumnPreferences)),
+            "Edit the columns that are returned during a search");
+}
+
+TEST_F(AppTest, ServerWindowCommandsGreyWithoutServerWindow) {
+  CloseAllWindows();
+  EXPECT_FALSE(Enabled(ids::kQuickExport));
+  EXPECT_FALSE(Enabled(ids::kColumnPreferences));
+  EXPECT_TRUE(Enabled(ids::kFileNew));
+  EXPECT_TRUE(Enabled(ids::kAppAbout));
+
+  MainFrame()->ProcessCommand(ids::kFileNew);
+  ASSERT_TRUE(gui::WaitUntil([] { return MainFrame()->GetActiveChild() != nullptr; }));
+  EXPECT_TRUE(Enabled(ids::kQuickExport));
+  EXPECT_TRUE(Enabled(ids::kColumnPreferences));
+  EXPECT_EQ(FromWx(MainFrame()->GetActiveChild()->GetMenuBar()->GetMenuLabel(3)), "&Window");
+  gui::SaveScreenshot(MainFrame(), "main_frame");
+  CloseAllWindows();
+  EXPECT_FALSE(Enabled(ids::kColumnPreferences));
+}
+
+TEST_F(AppTest, StatusBarPanes) {
+  wxStatusBar* status = MainFrame()->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  ASSERT_EQ(status->GetFieldsCount(), 4);
+  EXPECT_EQ(FromWx(status->GetStatusText(0)), "Ready");
+  for (int pane = 1; pane < 4; ++pane) {
+    const std::string text = FromWx(status->GetStatusText(pane));
+    EXPECT_TRUE(text.empty() || text == (pane == 1 ? "CAP" : pane == 2 ? "NUM" : "SCRL")) << text;
+  }
+}
+
+TEST_F(AppTest, ActivateOpenDocumentMatchesExactTitleOnly) {
+  CloseAllWindows();
+  MainFrame()->ProcessCommand(ids::kFileNew);
+  ASSERT_TRUE(gui::WaitUntil([] { return MainFrame()->GetActiveChild() != nullptr; }));
+  const std::string title = FromWx(MainFrame()->GetActiveChild()->GetTitle());
+  EXPECT_TRUE(ActivateOpenDocument(title));
+  std::string other = title;
+  other[0] = static_cast<char>(std::tolower(other[0]));
+  EXPECT_FALSE(ActivateOpenDocument(other));
+  CloseAllWindows();
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,168 @@
+#include "gui_testing.h"
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "app/ui/main_frame.h"
+#include "app/ui/wx_string.h"
+#include "support/temp_folder.h"
+
+namespace veltrane::gui {
+namespace {
+
+std::optional<bool> g_started;
+std::string g_dataHome;
+
+void GtestAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
+                        const wxString& msg) {
+  ADD_FAILURE_AT(FromWx(file).c_str(), line)
+      << "wx assertion in " << FromWx(func) << ": " << FromWx(cond) << " " << FromWx(msg);
+}
+
+int Answer(int answer) {
+  switch (answer) {
+    case wxYES:
+      return wxID_YES;
+    case wxNO:
+      return wxID_NO;
+    case wxCANCEL:
+      return wxID_CANCEL;
+    case wxOK:
+      return wxID_OK;
+    default:
+      return answer;
+  }
+}
+
+}  // namespace
+
+void GtestModalHook::ReportFailure(const wxString& message) {
+  ADD_FAILURE() << "dialog expectation: " << FromWx(message);
+}
+
+bool StartApplication() {
+  if (!g_started) g_started = wxTheApp->CallOnInit();
+  return *g_started;
+}
+
+CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()); }
+
+void Settle(int delayMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+  do {
+    wxTheApp->Yield(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  } while (std::chrono::steady_clock::now() < end);
+  wxTheApp->ProcessIdle();
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+namespace {
+
+// A freshly shown window may not have painted yet: its picture is then one flat colour.
+bool IsFlat(const wxImage& image) {
+  const unsigned char* data = image.GetData();
+  const std::size_t size = static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3;
+  for (std::size_t i = 3; i < size; ++i) {
+    if (data[i] != data[i % 3]) return false;
+  }
+  return true;
+}
+
+// The whole screen is read and then cut, which works with every screen device context.
+wxImage CaptureScreen(const wxRect& rect) {
+  wxScreenDC screen;
+  const wxSize size = screen.GetSize();
+  wxBitmap bitmap(size.x, size.y, 24);
+  {
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+  }
+  return bitmap.ConvertToImage().GetSubImage(rect.Intersect(wxRect(size)));
+}
+
+}  // namespace
+
+std::string SaveScreenshot(wxWindow* window, const std::string& name) {
+  const char* folder = std::getenv("VELTRANE_SCREENSHOTS");
+  if (folder == nullptr || window == nullptr) return {};
+  std::filesystem::create_directories(folder);
+  WaitUntil([window] { return window->IsShownOnScreen(); }, 2000);
+  // Without a window manager a dialog may stay under the main frame; move it beside the frame
+  // for the picture.
+  const wxPoint place = window->GetPosition();
+  wxWindow* main = wxTheApp->GetTopWindow();
+  const bool moved = window->IsTopLevel() && main != nullptr && main != window &&
+                     main->GetScreenRect().Intersects(window->GetScreenRect());
+  if (moved) window->Move(main->GetScreenRect().GetRight() + 10, 0);
+  window->Refresh();
+  window->Update();
+  wxImage image;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Settle(100);
+    image = CaptureScreen(window->GetScreenRect());
+    if (!IsFlat(image)) break;
+  }
+  if (moved) window->Move(place);
+  const std::string path = std::string(folder) + "/" + name + ".png";
+  image.SaveFile(ToWx(path), wxBITMAP_TYPE_PNG);
+  return path;
+}
+
+std::string TestDataHome() { return g_dataHome; }
+
+ExpectMessageBox::ExpectMessageBox(const std::string& text, int answer, long icon)
+    : m_text(text), m_answer(answer), m_icon(icon) {}
+
+int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
+  EXPECT_EQ(FromWx(dialog->GetMessage()), m_text);
+  if (m_icon != 0) {
+    EXPECT_EQ(dialog->GetMessageDialogStyle() & wxICON_MASK, m_icon) << m_text;
+  }
+  return Answer(m_answer);
+}
+
+}  // namespace veltrane::gui
+
+wxIMPLEMENT_APP_NO_MAIN(veltrane::CVeltraneApp);
+
+// Every GUI test program starts here: a fresh data folder, the real application object, the
+// tests, then the application's own shutdown.
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  veltrane::testing::TempFolder dataHome;
+  veltrane::gui::g_dataHome = dataHome.Path().string();
+  setenv("XDG_DATA_HOME", veltrane::gui::g_dataHome.c_str(), 1);
+  setenv("TZ", "UTC", 1);
+
+  wxApp::SetInstance(new veltrane::CVeltraneApp);
+  if (!wxEntryStart(argc, argv)) return 2;
+  wxSetAssertHandler(veltrane::gui::GtestAssertHandler);
+  const int result = RUN_ALL_TESTS();
+  if (veltrane::gui::g_started.value_or(false)) {
+    if (wxWindow* top = wxTheApp->GetTopWindow()) top->Destroy();
+    veltrane::gui::Settle(50);
+    wxTheApp->OnExit();
+  }
+  wxEntryCleanup();
+  return result;
+}

@@ -1,0 +1,2 @@
+#include "arapi/ar_types.h"
+#include "arapi/ar_qualifier.h"

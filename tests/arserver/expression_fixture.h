@@ -1,0 +1,26 @@
+#pragma once
+// Forms, fields and qualification texts shared by the tests of the expression language.
+
+#include <string>
+#include <vector>
+
+#include "support/memory_field_catalog.h"
+
+namespace arserver::testing {
+
+inline const std::string kHelpDesk = "Help Desk";
+inline const std::string kWorklog = "Worklog";
+
+/// Help Desk (with fields whose names hold quotes, dollar signs, digits, non-ASCII letters, a
+/// keyword, a 'TR.' prefix, 254 characters ...) and Worklog, a second form for joins and
+/// assignments.
+veltrane::testing::MemoryFieldCatalog ExpressionCatalog();
+
+/// The name of Help Desk's field of 254 characters.
+std::string LongFieldName();
+
+/// Qualification texts of Help Desk as FormatQualification writes them: every operand,
+/// operator, kind of value and keyword.
+std::vector<std::string> CanonicalQualifications();
+
+}  // namespace arserver::testing

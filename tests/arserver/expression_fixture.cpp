@@ -127,4 +127,33 @@ std::vector<std::string> CanonicalQualifications() {
   return texts;
 }
 
+arapi::ARFieldValueOrArithStruct Field(std::uint32_t tag, std::uint32_t id) {
+  return {.tag = tag, .fieldId = id};
+}
+
+arapi::ARFieldValueOrArithStruct Value(arapi::ARValueStruct value) {
+  return {.tag = arapi::AR_VALUE, .value = std::move(value)};
+}
+
+arapi::ARQualifierStruct Compare(std::uint32_t op, arapi::ARFieldValueOrArithStruct a,
+                                 arapi::ARFieldValueOrArithStruct b) {
+  arapi::ARQualifierStruct q;
+  q.operation = arapi::AR_COND_OP_REL_OP;
+  q.relOp = {op, std::move(a), std::move(b)};
+  return q;
+}
+
+arapi::ARQualifierStruct Logical(std::uint32_t op, std::vector<arapi::ARQualifierStruct> operands) {
+  arapi::ARQualifierStruct q;
+  q.operation = op;
+  q.operands = std::move(operands);
+  return q;
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 }  // namespace arserver::testing

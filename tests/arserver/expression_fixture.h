@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "arapi/ar_qualifier.h"
 #include "support/memory_field_catalog.h"
 
 namespace arserver::testing {
@@ -22,5 +23,15 @@ std::string LongFieldName();
 /// Qualification texts of Help Desk as FormatQualification writes them: every operand,
 /// operator, kind of value and keyword.
 std::vector<std::string> CanonicalQualifications();
+
+/// Record builders for the tests.
+arapi::ARFieldValueOrArithStruct Field(std::uint32_t tag, std::uint32_t id);
+arapi::ARFieldValueOrArithStruct Value(arapi::ARValueStruct value);
+arapi::ARQualifierStruct Compare(std::uint32_t op, arapi::ARFieldValueOrArithStruct a,
+                                 arapi::ARFieldValueOrArithStruct b);
+arapi::ARQualifierStruct Logical(std::uint32_t op, std::vector<arapi::ARQualifierStruct> operands);
+
+/// A text of piece repeated.
+std::string Repeat(std::string_view piece, int times);
 
 }  // namespace arserver::testing

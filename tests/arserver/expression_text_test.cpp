@@ -11,8 +11,13 @@ namespace {
 using arapi::ARFieldValueOrArithStruct;
 using arapi::ARQualifierStruct;
 using arapi::ARValueStruct;
+using testing::Compare;
+using testing::Field;
 using testing::kHelpDesk;
 using testing::kWorklog;
+using testing::Logical;
+using testing::Repeat;
+using testing::Value;
 
 class QualificationText : public ::testing::Test {
  protected:
@@ -30,29 +35,6 @@ class QualificationText : public ::testing::Test {
 
   veltrane::testing::MemoryFieldCatalog m_catalog = testing::ExpressionCatalog();
 };
-
-ARFieldValueOrArithStruct Field(std::uint32_t tag, std::uint32_t id) {
-  return {.tag = tag, .fieldId = id};
-}
-
-ARFieldValueOrArithStruct Value(ARValueStruct value) {
-  return {.tag = arapi::AR_VALUE, .value = std::move(value)};
-}
-
-ARQualifierStruct Compare(std::uint32_t op, ARFieldValueOrArithStruct a,
-                          ARFieldValueOrArithStruct b) {
-  ARQualifierStruct q;
-  q.operation = arapi::AR_COND_OP_REL_OP;
-  q.relOp = {op, std::move(a), std::move(b)};
-  return q;
-}
-
-ARQualifierStruct Logical(std::uint32_t op, std::vector<ARQualifierStruct> operands) {
-  ARQualifierStruct q;
-  q.operation = op;
-  q.operands = std::move(operands);
-  return q;
-}
 
 TEST_F(QualificationText, CanonicalTextsReadBackAsTheyAreWritten) {
   for (const std::string& text : testing::CanonicalQualifications()) {
@@ -186,12 +168,6 @@ TEST_F(QualificationText, MistakesNameTheirPositionAndReason) {
     EXPECT_NE(parsed.error.reason.find(c.reason), std::string::npos)
         << c.text << ": " << parsed.error.reason;
   }
-}
-
-std::string Repeat(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
 }
 
 TEST_F(QualificationText, DeepNestingIsRefusedWithAReason) {

@@ -175,11 +175,7 @@ std::optional<AssignmentParser::Node> AssignmentParser::Parenthesis() {
   NestingGuard guard(m_parser, open.offset);
   if (!guard) return std::nullopt;
   auto inner = Sum();
-  if (!inner || !m_parser.Expect(
-                    ")", "')' to close the '(' at position " +
-                             std::to_string(TextPosition(m_parser.Tokens().Text(), open.offset)))) {
-    return std::nullopt;
-  }
+  if (!inner || !m_parser.ExpectClose(")", "(", open.offset)) return std::nullopt;
   inner->offset = open.offset;
   return inner;
 }

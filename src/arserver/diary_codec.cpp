@@ -16,6 +16,8 @@
 #include <charconv>
 #include <optional>
 
+#include "arserver/expression_tokenizer.h"
+
 namespace arserver {
 namespace {
 
@@ -101,16 +103,8 @@ class DiaryReader {
 
   ParseResult<arapi::ARDiaryList> Fail(std::size_t offset, std::string reason) const {
     ParseResult<arapi::ARDiaryList> result;
-    result.error = {TextPosition(offset), std::move(reason)};
+    result.error = {TextPosition(m_raw, offset), std::move(reason)};
     return result;
-  }
-
-  int TextPosition(std::size_t offset) const {
-    int position = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-      if ((static_cast<unsigned char>(m_raw[i]) & 0xC0) != 0x80) ++position;
-    }
-    return position;
   }
 
   std::optional<Problem> Entry(std::size_t begin, std::size_t end,

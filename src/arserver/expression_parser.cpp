@@ -40,6 +40,19 @@ bool ExpressionParser::Expect(std::string_view symbol, std::string_view expected
   return false;
 }
 
+bool ExpressionParser::ExpectClose(std::string_view close, std::string_view open,
+                                   std::size_t openOffset) {
+  if (m_tokens.Peek().IsSymbol(close)) {
+    m_tokens.Next();
+    return true;
+  }
+  // The message is built only here: counting the position is as long as the text.
+  Unexpected(m_tokens.Peek(), "'" + std::string(close) + "' to close the '" + std::string(open) +
+                                  "' at position " +
+                                  std::to_string(TextPosition(m_tokens.Text(), openOffset)));
+  return false;
+}
+
 bool ExpressionParser::ExpectEnd(std::string_view expected) {
   if (m_tokens.Peek().kind == TokenKind::End) return true;
   Unexpected(m_tokens.Peek(), expected);
@@ -142,10 +155,7 @@ std::optional<ARValueStruct> ExpressionParser::TypedValue() {
     if (!number) return std::nullopt;
     value.intVal = *number;
   }
-  if (!Expect("}", "'}' to close the '{' at position " +
-                       std::to_string(TextPosition(m_tokens.Text(), open.offset)))) {
-    return std::nullopt;
-  }
+  if (!ExpectClose("}", "{", open.offset)) return std::nullopt;
   return value;
 }
 

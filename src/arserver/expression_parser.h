@@ -40,6 +40,9 @@ class ExpressionParser {
 
   /// Takes the symbol when it comes next; otherwise fails, saying what was expected.
   bool Expect(std::string_view symbol, std::string_view expected);
+  /// Takes the closing symbol when it comes next; otherwise fails, naming the position of
+  /// the opening one.
+  bool ExpectClose(std::string_view close, std::string_view open, std::size_t openOffset);
   /// Fails unless the whole text has been read.
   bool ExpectEnd(std::string_view expected);
 

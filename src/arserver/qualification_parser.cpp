@@ -51,10 +51,6 @@ std::optional<std::uint32_t> ArithmeticOperator(const Token& token, bool additiv
   return std::nullopt;
 }
 
-std::string PositionText(const Tokenizer& tokens, std::size_t offset) {
-  return std::to_string(TextPosition(tokens.Text(), offset));
-}
-
 }  // namespace
 
 // A piece of the text read so far: a condition or an operand (a value, a field, arithmetic).
@@ -304,10 +300,7 @@ std::optional<QualificationParser::Node> QualificationParser::Parenthesis() {
   if (!guard) return std::nullopt;
   auto inner = Or();
   if (!inner) return std::nullopt;
-  if (!m_parser.Expect(")", "')' to close the '(' at position " +
-                                PositionText(m_parser.Tokens(), open.offset))) {
-    return std::nullopt;
-  }
+  if (!m_parser.ExpectClose(")", "(", open.offset)) return std::nullopt;
   inner->offset = open.offset;
   return inner;
 }

@@ -37,6 +37,10 @@ veltrane::testing::MemoryFieldCatalog ExpressionCatalog() {
                                 Field{8, "Short Description", {}},
                                 Field{536870913, "Incident", {}},
                             });
+  catalog.AddForm(kQuotedForm, {
+                                   Field{1, "Request ID", {}},
+                                   Field{536870913, "Note", {}},
+                               });
   return catalog;
 }
 

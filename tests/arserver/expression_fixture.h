@@ -11,6 +11,7 @@ namespace arserver::testing {
 
 inline const std::string kHelpDesk = "Help Desk";
 inline const std::string kWorklog = "Worklog";
+inline const std::string kQuotedForm = "O'Brien's Desk";
 
 /// Help Desk (with fields whose names hold quotes, dollar signs, digits, non-ASCII letters, a
 /// keyword, a 'TR.' prefix, 254 characters ...) and Worklog, a second form for joins and

@@ -34,19 +34,6 @@ bool MeansCurrentForm(const std::string& schema) {
   return schema == "*" || schema == "@" || schema.empty();
 }
 
-std::optional<std::uint32_t> ArithmeticOperator(const Token& token, bool additive) {
-  if (token.kind != TokenKind::Symbol) return std::nullopt;
-  if (additive) {
-    if (token.text == "+") return arapi::AR_ARITH_OP_ADD;
-    if (token.text == "-") return arapi::AR_ARITH_OP_SUBTRACT;
-    return std::nullopt;
-  }
-  if (token.text == "*") return arapi::AR_ARITH_OP_MULTIPLY;
-  if (token.text == "/") return arapi::AR_ARITH_OP_DIVIDE;
-  if (token.text == "%") return arapi::AR_ARITH_OP_MODULO;
-  return std::nullopt;
-}
-
 }  // namespace
 
 const std::string& AssignmentForms::FormOf(const std::string& schema) const {
@@ -84,29 +71,21 @@ std::optional<ARAssignStruct> AssignmentParser::Assignment() {
 }
 
 std::optional<AssignmentParser::Node> AssignmentParser::Sum() {
-  auto left = Product();
-  while (left) {
-    const auto operation = ArithmeticOperator(m_parser.Tokens().Peek(), true);
-    if (!operation) break;
-    m_parser.Tokens().Next();
-    auto right = Product();
-    if (!right) return std::nullopt;
-    left = Arithmetic(*operation, std::move(*left), std::move(*right));
-  }
-  return left;
+  return ReadLeftChain(
+      m_parser, [](const Token& token) { return ArithmeticOperator(token, true); },
+      [this] { return Product(); },
+      [this](std::uint32_t op, Node left, Node right) {
+        return Arithmetic(op, std::move(left), std::move(right));
+      });
 }
 
 std::optional<AssignmentParser::Node> AssignmentParser::Product() {
-  auto left = Unary();
-  while (left) {
-    const auto operation = ArithmeticOperator(m_parser.Tokens().Peek(), false);
-    if (!operation) break;
-    m_parser.Tokens().Next();
-    auto right = Unary();
-    if (!right) return std::nullopt;
-    left = Arithmetic(*operation, std::move(*left), std::move(*right));
-  }
-  return left;
+  return ReadLeftChain(
+      m_parser, [](const Token& token) { return ArithmeticOperator(token, false); },
+      [this] { return Unary(); },
+      [this](std::uint32_t op, Node left, Node right) {
+        return Arithmetic(op, std::move(left), std::move(right));
+      });
 }
 
 std::optional<AssignmentParser::Node> AssignmentParser::Arithmetic(std::uint32_t operation,

@@ -23,6 +23,11 @@ std::string Quote(std::string_view text, char quote) {
 
 }  // namespace
 
+bool IsFieldTag(std::uint32_t tag) {
+  return tag == arapi::AR_FIELD || tag == arapi::AR_FIELD_TRAN || tag == arapi::AR_FIELD_DB ||
+         tag == arapi::AR_FIELD_CURRENT;
+}
+
 std::string QuoteName(std::string_view name) { return Quote(name, '\''); }
 
 std::string QuoteString(std::string_view text) { return Quote(text, '"'); }

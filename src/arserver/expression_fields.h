@@ -72,6 +72,10 @@ class FieldResolver {
   FieldScope m_scope;
 };
 
+/// Whether an operand tag names a field (AR_FIELD, AR_FIELD_TRAN, AR_FIELD_DB,
+/// AR_FIELD_CURRENT).
+bool IsFieldTag(std::uint32_t tag);
+
 /// A text between single quotes, each single quote inside it doubled.
 std::string QuoteName(std::string_view name);
 

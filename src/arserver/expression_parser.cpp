@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "arapi/ar_qualifier.h"
 #include "arserver/expression_words.h"
 
 namespace arserver {
@@ -157,6 +158,19 @@ std::optional<ARValueStruct> ExpressionParser::TypedValue() {
   }
   if (!ExpectClose("}", "{", open.offset)) return std::nullopt;
   return value;
+}
+
+std::optional<std::uint32_t> ArithmeticOperator(const Token& token, bool additive) {
+  if (token.kind != TokenKind::Symbol) return std::nullopt;
+  if (additive) {
+    if (token.text == "+") return arapi::AR_ARITH_OP_ADD;
+    if (token.text == "-") return arapi::AR_ARITH_OP_SUBTRACT;
+    return std::nullopt;
+  }
+  if (token.text == "*") return arapi::AR_ARITH_OP_MULTIPLY;
+  if (token.text == "/") return arapi::AR_ARITH_OP_DIVIDE;
+  if (token.text == "%") return arapi::AR_ARITH_OP_MODULO;
+  return std::nullopt;
 }
 
 std::optional<ARValueStruct> DollarValue(std::string_view name) {

@@ -20,7 +20,7 @@ inline constexpr int kMaxExpressionDepth = 2000;
 
 /// How many parentheses, NOTs, minus signs and function calls a text may nest inside one
 /// another. Far more than a person writes, and far less than the reader's stack holds.
-inline constexpr int kMaxTextNesting = 200;
+inline constexpr int kMaxTextNesting = 100;
 
 /// The state of one reading: the tokens of the text and the first error.
 class ExpressionParser {
@@ -71,6 +71,28 @@ class ExpressionParser {
   std::optional<std::pair<std::size_t, std::string>> m_error;
   int m_nesting = 0;
 };
+
+/// The arithmetic operator a token stands for: + and - when additive, else * / and %; none
+/// for any other token.
+std::optional<std::uint32_t> ArithmeticOperator(const Token& token, bool additive);
+
+/// Reads operands joined by the operators of one level, grouping from the left:
+/// op(token) tells the operator a token stands for, next() reads one operand, and
+/// combine(operator, left, right) joins two into one.
+template <typename Op, typename Next, typename Combine>
+auto ReadLeftChain(ExpressionParser& parser, Op op, Next next, Combine combine)
+    -> decltype(next()) {
+  auto left = next();
+  while (left) {
+    const std::optional<std::uint32_t> operation = op(parser.Tokens().Peek());
+    if (!operation) break;
+    parser.Tokens().Next();
+    auto right = next();
+    if (!right) return std::nullopt;
+    left = combine(*operation, std::move(*left), std::move(*right));
+  }
+  return left;
+}
 
 /// The value of $NULL$ or of a keyword written between dollar signs; none for other names.
 std::optional<arapi::ARValueStruct> DollarValue(std::string_view name);

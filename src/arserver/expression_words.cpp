@@ -12,7 +12,7 @@ namespace {
 // The keyword numbers are the server's own. The names are written as the qualification
 // builder offers them, which spells three keywords its own way (LOCAL, EVENTSCRWINID,
 // GROUPSIDS); the server's spellings are read as well (kOlderSpellings).
-constexpr std::array<KeywordWord, 47> kKeywords = {{
+constexpr std::array<CodeWord, 47> kKeywords = {{
     {20, "APPLICATION"},
     {26, "BROWSER"},
     {22, "CLIENT-TYPE"},
@@ -62,13 +62,13 @@ constexpr std::array<KeywordWord, 47> kKeywords = {{
     {7, "WEEKDAY"},
 }};
 
-constexpr std::array<KeywordWord, 3> kOlderSpellings = {{
+constexpr std::array<CodeWord, 3> kOlderSpellings = {{
     {21, "LOCALE"},
     {32, "EVENTSRCWINID"},
     {40, "GROUPIDS"},
 }};
 
-constexpr std::array<FunctionWord, 53> kFunctions = {{
+constexpr std::array<CodeWord, 53> kFunctions = {{
     {1, "DATE"},
     {2, "TIME"},
     {3, "MONTH"},
@@ -172,36 +172,36 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-std::span<const KeywordWord> Keywords() { return kKeywords; }
+std::span<const CodeWord> Keywords() { return kKeywords; }
 
 std::optional<std::uint32_t> KeywordCode(std::string_view name) {
-  for (const KeywordWord& word : kKeywords) {
+  for (const CodeWord& word : kKeywords) {
     if (word.name == name) return word.code;
   }
-  for (const KeywordWord& word : kOlderSpellings) {
+  for (const CodeWord& word : kOlderSpellings) {
     if (word.name == name) return word.code;
   }
   return std::nullopt;
 }
 
 std::optional<std::string_view> KeywordName(std::uint32_t code) {
-  for (const KeywordWord& word : kKeywords) {
+  for (const CodeWord& word : kKeywords) {
     if (word.code == code) return word.name;
   }
   return std::nullopt;
 }
 
-std::span<const FunctionWord> Functions() { return kFunctions; }
+std::span<const CodeWord> Functions() { return kFunctions; }
 
 std::optional<std::uint32_t> FunctionCode(std::string_view name) {
-  for (const FunctionWord& word : kFunctions) {
+  for (const CodeWord& word : kFunctions) {
     if (SameIgnoringCase(word.name, name)) return word.code;
   }
   return std::nullopt;
 }
 
 std::optional<std::string_view> FunctionName(std::uint32_t code) {
-  for (const FunctionWord& word : kFunctions) {
+  for (const CodeWord& word : kFunctions) {
     if (word.code == code) return word.name;
   }
   return std::nullopt;

@@ -9,15 +9,16 @@
 
 namespace arserver {
 
-/// One keyword: its AR keyword number and the name written between dollar signs.
-struct KeywordWord {
+/// A named code: a keyword's number and its name written between dollar signs, or a
+/// function's code and its name.
+struct CodeWord {
   std::uint32_t code = 0;
   std::string_view name;
 };
 
 /// Every keyword the text offers, by its written name (without the dollar signs), in the
 /// qualification builder's order ($NULL$ is no keyword: it is the null value).
-std::span<const KeywordWord> Keywords();
+std::span<const CodeWord> Keywords();
 
 /// The keyword number of a name written between dollar signs ("USER"); also takes the
 /// server's older spellings (LOCALE, EVENTSRCWINID, GROUPIDS). None for any other text.
@@ -26,14 +27,8 @@ std::optional<std::uint32_t> KeywordCode(std::string_view name);
 /// The written name of a keyword number; none for a number that names no keyword.
 std::optional<std::string_view> KeywordName(std::uint32_t code);
 
-/// One assignment function: its AR function code and its name.
-struct FunctionWord {
-  std::uint32_t code = 0;
-  std::string_view name;
-};
-
 /// Every assignment function, by code.
-std::span<const FunctionWord> Functions();
+std::span<const CodeWord> Functions();
 
 /// The code of a function name, in any case ("substr" is SUBSTR); none when no function has
 /// that name.

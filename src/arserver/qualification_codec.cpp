@@ -47,6 +47,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arserver/expression_fields.h"
 #include "arserver/expression_parser.h"
 #include "arserver/expression_text.h"
 #include "arserver/expression_tokenizer.h"
@@ -97,11 +98,6 @@ std::optional<Content> ContentOf(std::uint32_t dataType) {
     default:
       return std::nullopt;
   }
-}
-
-bool IsFieldTag(std::uint32_t tag) {
-  return tag == arapi::AR_FIELD || tag == arapi::AR_FIELD_TRAN || tag == arapi::AR_FIELD_DB ||
-         tag == arapi::AR_FIELD_CURRENT;
 }
 
 constexpr char kHexDigits[] = "0123456789abcdef";

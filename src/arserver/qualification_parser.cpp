@@ -17,11 +17,6 @@ constexpr std::uint32_t kStatusField = 7;
 constexpr std::uint32_t kStatusHistoryField = 15;
 constexpr std::string_view kStatusHistoryName = "Status History";
 
-bool IsFieldTag(std::uint32_t tag) {
-  return tag == arapi::AR_FIELD || tag == arapi::AR_FIELD_TRAN || tag == arapi::AR_FIELD_DB ||
-         tag == arapi::AR_FIELD_CURRENT;
-}
-
 std::optional<std::uint32_t> RelationalOperator(const Token& token) {
   if (token.kind == TokenKind::Symbol) {
     static constexpr std::pair<std::string_view, std::uint32_t> kSymbols[] = {
@@ -35,19 +30,6 @@ std::optional<std::uint32_t> RelationalOperator(const Token& token) {
   }
   if (token.IsWord("LIKE")) return arapi::AR_REL_OP_LIKE;
   if (token.IsWord("IN")) return arapi::AR_REL_OP_IN;
-  return std::nullopt;
-}
-
-std::optional<std::uint32_t> ArithmeticOperator(const Token& token, bool additive) {
-  if (token.kind != TokenKind::Symbol) return std::nullopt;
-  if (additive) {
-    if (token.text == "+") return arapi::AR_ARITH_OP_ADD;
-    if (token.text == "-") return arapi::AR_ARITH_OP_SUBTRACT;
-    return std::nullopt;
-  }
-  if (token.text == "*") return arapi::AR_ARITH_OP_MULTIPLY;
-  if (token.text == "/") return arapi::AR_ARITH_OP_DIVIDE;
-  if (token.text == "%") return arapi::AR_ARITH_OP_MODULO;
   return std::nullopt;
 }
 
@@ -100,29 +82,29 @@ std::optional<ParsedCondition> QualificationParser::Condition() {
 }
 
 std::optional<QualificationParser::Node> QualificationParser::Or() {
-  auto left = And();
-  while (left) {
-    const Token& next = m_parser.Tokens().Peek();
-    if (!next.IsWord("OR") && !next.IsSymbol("||")) break;
-    m_parser.Tokens().Next();
-    auto right = And();
-    if (!right) return std::nullopt;
-    left = Logical(arapi::AR_COND_OP_OR, std::move(*left), std::move(*right));
-  }
-  return left;
+  return ReadLeftChain(
+      m_parser,
+      [](const Token& token) -> std::optional<std::uint32_t> {
+        if (token.IsWord("OR") || token.IsSymbol("||")) return arapi::AR_COND_OP_OR;
+        return std::nullopt;
+      },
+      [this] { return And(); },
+      [this](std::uint32_t op, Node left, Node right) {
+        return Logical(op, std::move(left), std::move(right));
+      });
 }
 
 std::optional<QualificationParser::Node> QualificationParser::And() {
-  auto left = Not();
-  while (left) {
-    const Token& next = m_parser.Tokens().Peek();
-    if (!next.IsWord("AND") && !next.IsSymbol("&&")) break;
-    m_parser.Tokens().Next();
-    auto right = Not();
-    if (!right) return std::nullopt;
-    left = Logical(arapi::AR_COND_OP_AND, std::move(*left), std::move(*right));
-  }
-  return left;
+  return ReadLeftChain(
+      m_parser,
+      [](const Token& token) -> std::optional<std::uint32_t> {
+        if (token.IsWord("AND") || token.IsSymbol("&&")) return arapi::AR_COND_OP_AND;
+        return std::nullopt;
+      },
+      [this] { return Not(); },
+      [this](std::uint32_t op, Node left, Node right) {
+        return Logical(op, std::move(left), std::move(right));
+      });
 }
 
 std::optional<QualificationParser::Node> QualificationParser::Logical(std::uint32_t operation,
@@ -184,29 +166,21 @@ void QualificationParser::ApplyLabel(const ARFieldValueOrArithStruct& field, Nod
 }
 
 std::optional<QualificationParser::Node> QualificationParser::Sum() {
-  auto left = Product();
-  while (left) {
-    const auto operation = ArithmeticOperator(m_parser.Tokens().Peek(), true);
-    if (!operation) break;
-    m_parser.Tokens().Next();
-    auto right = Product();
-    if (!right) return std::nullopt;
-    left = Arithmetic(*operation, std::move(*left), std::move(*right));
-  }
-  return left;
+  return ReadLeftChain(
+      m_parser, [](const Token& token) { return ArithmeticOperator(token, true); },
+      [this] { return Product(); },
+      [this](std::uint32_t op, Node left, Node right) {
+        return Arithmetic(op, std::move(left), std::move(right));
+      });
 }
 
 std::optional<QualificationParser::Node> QualificationParser::Product() {
-  auto left = Unary();
-  while (left) {
-    const auto operation = ArithmeticOperator(m_parser.Tokens().Peek(), false);
-    if (!operation) break;
-    m_parser.Tokens().Next();
-    auto right = Unary();
-    if (!right) return std::nullopt;
-    left = Arithmetic(*operation, std::move(*left), std::move(*right));
-  }
-  return left;
+  return ReadLeftChain(
+      m_parser, [](const Token& token) { return ArithmeticOperator(token, false); },
+      [this] { return Unary(); },
+      [this](std::uint32_t op, Node left, Node right) {
+        return Arithmetic(op, std::move(left), std::move(right));
+      });
 }
 
 std::optional<QualificationParser::Node> QualificationParser::Arithmetic(std::uint32_t operation,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "arserver/expression_words.h"
+#include "arserver/qualification_writer.h"
 
 namespace arserver {
 
@@ -11,44 +12,6 @@ using arapi::ARQualifierStruct;
 using arapi::ARValueStruct;
 
 namespace {
-
-const char* ComparisonText(std::uint32_t operation) {
-  switch (operation) {
-    case arapi::AR_REL_OP_EQUAL:
-      return " = ";
-    case arapi::AR_REL_OP_GREATER:
-      return " > ";
-    case arapi::AR_REL_OP_GREATER_EQUAL:
-      return " >= ";
-    case arapi::AR_REL_OP_LESS:
-      return " < ";
-    case arapi::AR_REL_OP_LESS_EQUAL:
-      return " <= ";
-    case arapi::AR_REL_OP_NOT_EQUAL:
-      return " != ";
-    case arapi::AR_REL_OP_LIKE:
-      return " LIKE ";
-    default:
-      return nullptr;
-  }
-}
-
-const char* ArithmeticText(std::uint32_t operation) {
-  switch (operation) {
-    case arapi::AR_ARITH_OP_ADD:
-      return " + ";
-    case arapi::AR_ARITH_OP_SUBTRACT:
-      return " - ";
-    case arapi::AR_ARITH_OP_MULTIPLY:
-      return " * ";
-    case arapi::AR_ARITH_OP_DIVIDE:
-      return " / ";
-    case arapi::AR_ARITH_OP_MODULO:
-      return " % ";
-    default:
-      return nullptr;
-  }
-}
 
 bool IsNull(const ARFieldValueOrArithStruct& operand) {
   return operand.tag == arapi::AR_VALUE && operand.value.dataType == arapi::AR_DATA_TYPE_NULL;
@@ -112,7 +75,7 @@ class SqlWriter {
       if (!Operand(relOp.operand1)) return false;
       return ValueSet(relOp.operand2);
     }
-    const char* text = ComparisonText(relOp.operation);
+    const char* text = RelationalOperatorText(relOp.operation);
     if (text == nullptr) return Fail("unknown comparison " + std::to_string(relOp.operation));
     if (!Operand(relOp.operand1)) return false;
     out += text;
@@ -180,8 +143,8 @@ class SqlWriter {
       out += ')';
       return true;
     }
-    const char* text = ArithmeticText(operand.arithOperation);
-    if (text == nullptr || operands.size() != 2) {
+    const std::string_view text = ArithmeticOperatorText(operand.arithOperation);
+    if (text.empty() || operands.size() != 2) {
       return Fail("unknown arithmetic " + std::to_string(operand.arithOperation));
     }
     out += '(';

@@ -32,34 +32,6 @@ int OperandPrecedence(const ARFieldValueOrArithStruct& operand) {
   return operand.tag == arapi::AR_ARITHMETIC ? ArithmeticPrecedence(operand.arithOperation) : kAtom;
 }
 
-bool IsFieldTag(std::uint32_t tag) {
-  return tag == arapi::AR_FIELD || tag == arapi::AR_FIELD_TRAN || tag == arapi::AR_FIELD_DB ||
-         tag == arapi::AR_FIELD_CURRENT;
-}
-
-const char* RelationalOperatorText(std::uint32_t operation) {
-  switch (operation) {
-    case arapi::AR_REL_OP_EQUAL:
-      return " = ";
-    case arapi::AR_REL_OP_GREATER:
-      return " > ";
-    case arapi::AR_REL_OP_GREATER_EQUAL:
-      return " >= ";
-    case arapi::AR_REL_OP_LESS:
-      return " < ";
-    case arapi::AR_REL_OP_LESS_EQUAL:
-      return " <= ";
-    case arapi::AR_REL_OP_NOT_EQUAL:
-      return " != ";
-    case arapi::AR_REL_OP_LIKE:
-      return " LIKE ";
-    case arapi::AR_REL_OP_IN:
-      return " IN ";
-    default:
-      return " n/a ";
-  }
-}
-
 bool IsBareWord(const std::string& text) {
   if (text.empty()) return false;
   auto start = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
@@ -102,6 +74,29 @@ const char* ArithmeticOperatorText(std::uint32_t operation) {
       return " % ";
     default:
       return "";
+  }
+}
+
+const char* RelationalOperatorText(std::uint32_t operation) {
+  switch (operation) {
+    case arapi::AR_REL_OP_EQUAL:
+      return " = ";
+    case arapi::AR_REL_OP_GREATER:
+      return " > ";
+    case arapi::AR_REL_OP_GREATER_EQUAL:
+      return " >= ";
+    case arapi::AR_REL_OP_LESS:
+      return " < ";
+    case arapi::AR_REL_OP_LESS_EQUAL:
+      return " <= ";
+    case arapi::AR_REL_OP_NOT_EQUAL:
+      return " != ";
+    case arapi::AR_REL_OP_LIKE:
+      return " LIKE ";
+    case arapi::AR_REL_OP_IN:
+      return " IN ";
+    default:
+      return nullptr;
   }
 }
 
@@ -151,7 +146,8 @@ void QualificationWriter::Nested(const ARQualifierStruct& qualifier, bool parent
 
 void QualificationWriter::Comparison(const arapi::ARRelOpStruct& relOp, std::string& out) const {
   ComparedValue(relOp.operand1, relOp.operand2, out);
-  out += RelationalOperatorText(relOp.operation);
+  const char* text = RelationalOperatorText(relOp.operation);
+  out += text != nullptr ? text : " n/a ";
   ComparedValue(relOp.operand2, relOp.operand1, out);
 }
 

@@ -36,6 +36,9 @@ class QualificationWriter {
 /// 4 for anything that is no arithmetic; 0 for an unknown operator.
 int ArithmeticPrecedence(std::uint32_t operation);
 
+/// The text of a comparison operator (" = ", " LIKE ", " IN ", ...); null for unknown ones.
+const char* RelationalOperatorText(std::uint32_t operation);
+
 /// The text of an arithmetic operator (" + ", ...); empty for negation and unknown ones.
 const char* ArithmeticOperatorText(std::uint32_t operation);
 

@@ -132,11 +132,7 @@ TEST_F(AssignmentText, OtherSpellingsReadAsTheCanonicalText) {
 }
 
 TEST_F(AssignmentText, MistakesNameTheirPositionAndReason) {
-  struct Case {
-    std::string text;
-    int position;
-    const char* reason;
-  };
+  using Case = testing::FailureCase;
   const Case cases[] = {
       {"FOO(1)", 1, "unknown function FOO"},
       {"SUBSTR 1", 1, "expected '(' after SUBSTR"},
@@ -163,11 +159,7 @@ TEST_F(AssignmentText, MistakesNameTheirPositionAndReason) {
       {"#", 1, "the character '#' has no meaning here"},
   };
   for (const Case& c : cases) {
-    const auto parsed = Parse(c.text);
-    ASSERT_FALSE(parsed) << c.text;
-    EXPECT_EQ(parsed.error.position, c.position) << c.text << ": " << parsed.error.reason;
-    EXPECT_NE(parsed.error.reason.find(c.reason), std::string::npos)
-        << c.text << ": " << parsed.error.reason;
+    EXPECT_TRUE(testing::FailsWith(Parse(c.input), c.position, c.reason)) << c.input;
   }
 }
 
@@ -181,10 +173,7 @@ TEST_F(AssignmentText, DeepNestingIsRefusedWithAReason) {
       "1" + Repeat(" + 1", kMaxExpressionDepth + 1),
   };
   for (const std::string& text : tooDeep) {
-    const auto parsed = Parse(text);
-    ASSERT_FALSE(parsed);
-    EXPECT_NE(parsed.error.reason.find("nested too deeply"), std::string::npos)
-        << parsed.error.reason;
+    EXPECT_TRUE(testing::FailsWith(Parse(text), 0, "nested too deeply"));
   }
   EXPECT_TRUE(Parse(Repeat("UPPER(", kMaxTextNesting) + "1" + Repeat(")", kMaxTextNesting)));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "expression_fixture.h"
+
 namespace arserver {
 namespace {
 
@@ -67,11 +69,7 @@ TEST(DiaryCodec, AppendingAddsOneEntryAtTheEnd) {
 }
 
 TEST(DiaryCodec, DamagedDiariesAreRefusedWithAReason) {
-  struct Case {
-    std::string raw;
-    int position;
-    const char* reason;
-  };
+  using Case = testing::FailureCase;
   const Case cases[] = {
       {"plain text", 1, "entry 1 has no end mark"},
       {"1\x04"
@@ -113,10 +111,7 @@ TEST(DiaryCodec, DamagedDiariesAreRefusedWithAReason) {
        8, "damaged escape in its text"},
   };
   for (const Case& c : cases) {
-    const auto decoded = DecodeDiary(c.raw);
-    ASSERT_FALSE(decoded) << c.raw;
-    EXPECT_EQ(decoded.error.position, c.position) << decoded.error.reason;
-    EXPECT_NE(decoded.error.reason.find(c.reason), std::string::npos) << decoded.error.reason;
+    EXPECT_TRUE(testing::FailsWith(DecodeDiary(c.input), c.position, c.reason)) << c.input;
   }
 }
 

@@ -125,7 +125,7 @@ std::vector<std::string> CanonicalQualifications() {
       R"('Priority' = 1 AND EXTERNAL($536870999$))",
       R"('Request ID' = *QUERY*)",
   };
-  for (const KeywordWord& keyword : Keywords()) {
+  for (const CodeWord& keyword : Keywords()) {
     texts.push_back("'Short Description' = $" + std::string(keyword.name) + "$");
   }
   return texts;
@@ -152,6 +152,17 @@ arapi::ARQualifierStruct Logical(std::uint32_t op, std::vector<arapi::ARQualifie
   q.operation = op;
   q.operands = std::move(operands);
   return q;
+}
+
+::testing::AssertionResult FailsWith(bool ok, const TextError& error, int position,
+                                     std::string_view reason) {
+  if (ok) return ::testing::AssertionFailure() << "it did not fail";
+  if ((position != 0 && error.position != position) ||
+      error.reason.find(reason) == std::string::npos) {
+    return ::testing::AssertionFailure()
+           << "it failed at " << error.position << ": " << error.reason;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 std::string Repeat(std::string_view piece, int times) {

@@ -12,6 +12,7 @@ using arapi::ARFieldValueOrArithStruct;
 using arapi::ARQualifierStruct;
 using arapi::ARValueStruct;
 using testing::Compare;
+using testing::FailsWith;
 using testing::Field;
 using testing::kHelpDesk;
 using testing::kWorklog;
@@ -115,11 +116,7 @@ TEST_F(QualificationText, OtherSpellingsReadAsTheCanonicalText) {
 }
 
 TEST_F(QualificationText, MistakesNameTheirPositionAndReason) {
-  struct Case {
-    std::string text;
-    int position;
-    const char* reason;
-  };
+  using Case = testing::FailureCase;
   const Case cases[] = {
       {"'Statsu' = 1", 1, "unknown field 'Statsu' on form Help Desk"},
       {"'Status' = 1 AND $Statsu$ = 2", 18, "unknown field $Statsu$ on form Help Desk"},
@@ -162,11 +159,7 @@ TEST_F(QualificationText, MistakesNameTheirPositionAndReason) {
       {"'Priority' = *QUERY", 14, "expected a field, a value or '(', found '*'"},
   };
   for (const Case& c : cases) {
-    const auto parsed = Parse(c.text);
-    ASSERT_FALSE(parsed) << c.text;
-    EXPECT_EQ(parsed.error.position, c.position) << c.text << ": " << parsed.error.reason;
-    EXPECT_NE(parsed.error.reason.find(c.reason), std::string::npos)
-        << c.text << ": " << parsed.error.reason;
+    EXPECT_TRUE(FailsWith(Parse(c.input), c.position, c.reason)) << c.input;
   }
 }
 
@@ -180,10 +173,7 @@ TEST_F(QualificationText, DeepNestingIsRefusedWithAReason) {
       Repeat("(", 100000),
   };
   for (const std::string& text : tooDeep) {
-    const auto parsed = Parse(text);
-    ASSERT_FALSE(parsed);
-    EXPECT_NE(parsed.error.reason.find("nested too deeply"), std::string::npos)
-        << parsed.error.reason;
+    EXPECT_TRUE(FailsWith(Parse(text), 0, "nested too deeply"));
   }
 }
 
@@ -265,9 +255,7 @@ TEST_F(JoinQualificationText, FieldsOutsideTheMembersAreRefused) {
       {"'Worklog'.Status = 1", "a field name between single quotes"},
   };
   for (const Case& c : cases) {
-    const auto parsed = ParseJoin(c.text);
-    ASSERT_FALSE(parsed) << c.text;
-    EXPECT_NE(parsed.error.reason.find(c.reason), std::string::npos) << parsed.error.reason;
+    EXPECT_TRUE(FailsWith(ParseJoin(c.text), 0, c.reason)) << c.text;
   }
 }
 

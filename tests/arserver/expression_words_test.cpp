@@ -10,7 +10,7 @@ namespace {
 TEST(ExpressionWords, EachKeywordHasOneNameAndOneNumber) {
   std::set<std::uint32_t> codes;
   std::set<std::string_view> names;
-  for (const KeywordWord& word : Keywords()) {
+  for (const CodeWord& word : Keywords()) {
     EXPECT_TRUE(codes.insert(word.code).second) << word.name;
     EXPECT_TRUE(names.insert(word.name).second) << word.name;
     EXPECT_EQ(KeywordCode(word.name), word.code);
@@ -30,7 +30,7 @@ TEST(ExpressionWords, EachKeywordHasOneNameAndOneNumber) {
 TEST(ExpressionWords, EachFunctionHasOneNameAndOneCode) {
   std::set<std::uint32_t> codes;
   std::set<std::string_view> names;
-  for (const FunctionWord& word : Functions()) {
+  for (const CodeWord& word : Functions()) {
     EXPECT_TRUE(codes.insert(word.code).second) << word.name;
     EXPECT_TRUE(names.insert(word.name).second) << word.name;
     EXPECT_EQ(FunctionCode(word.name), word.code);

@@ -115,11 +115,7 @@ TEST_F(ProcessCommands, DollarBackslashSurvivesTheProgramsReading) {
 }
 
 TEST_F(ProcessCommands, MalformedCommandsFailWithAReason) {
-  struct Case {
-    std::string command;
-    int position;
-    const char* reason;
-  };
+  using Case = testing::FailureCase;
   const Case cases[] = {
       {"", 1, "unknown process command ''"},
       {"Application-Format-Qualification 'Help Desk' 0", 1,
@@ -141,12 +137,9 @@ TEST_F(ProcessCommands, MalformedCommandsFailWithAReason) {
        "the secondary form name must be between single quotes"},
   };
   for (const Case& c : cases) {
-    const ProcessResult result = Run(c.command);
-    ASSERT_FALSE(result.ok) << c.command;
+    const ProcessResult result = Run(c.input);
+    EXPECT_TRUE(testing::FailsWith(result.ok, result.error, c.position, c.reason)) << c.input;
     EXPECT_TRUE(result.text.empty());
-    EXPECT_EQ(result.error.position, c.position) << c.command << ": " << result.error.reason;
-    EXPECT_NE(result.error.reason.find(c.reason), std::string::npos)
-        << c.command << ": " << result.error.reason;
   }
 }
 

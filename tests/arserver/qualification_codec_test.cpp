@@ -128,11 +128,7 @@ TEST(QualificationCodec, EveryKindOfValueAndOperandRoundTrips) {
 }
 
 TEST(QualificationCodec, DamagedStoredFormsAreRefusedWithAReason) {
-  struct Case {
-    std::string encoded;
-    int position;
-    const char* reason;
-  };
+  using Case = testing::FailureCase;
   const Case cases[] = {
       {"x", 1, "expected an operation code, found 'x'"},
       {"9", 1, "unknown operation 9"},
@@ -165,11 +161,7 @@ TEST(QualificationCodec, DamagedStoredFormsAreRefusedWithAReason) {
       {"4\\1\\1\\8\\\\2\\0", 9, "expected an operand kind"},
   };
   for (const Case& c : cases) {
-    const auto decoded = DecodeQualification(c.encoded);
-    ASSERT_FALSE(decoded) << c.encoded;
-    EXPECT_EQ(decoded.error.position, c.position) << c.encoded << ": " << decoded.error.reason;
-    EXPECT_NE(decoded.error.reason.find(c.reason), std::string::npos)
-        << c.encoded << ": " << decoded.error.reason;
+    EXPECT_TRUE(testing::FailsWith(DecodeQualification(c.input), c.position, c.reason)) << c.input;
   }
 }
 
@@ -181,10 +173,7 @@ TEST(QualificationCodec, DepthIsLimited) {
   for (const std::string& encoded :
        {Repeat("3\\", kMaxExpressionDepth) + leaf, "4\\1\\" + Repeat("3\\6\\", 3000) + "1\\8\\2\\0",
         Repeat("1\\", 100000)}) {
-    const auto decoded = DecodeQualification(encoded);
-    ASSERT_FALSE(decoded);
-    EXPECT_NE(decoded.error.reason.find("nested too deeply"), std::string::npos)
-        << decoded.error.reason;
+    EXPECT_TRUE(testing::FailsWith(DecodeQualification(encoded), 0, "nested too deeply"));
   }
 }
 

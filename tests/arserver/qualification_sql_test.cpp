@@ -128,9 +128,7 @@ TEST_F(QualificationSql, WhatAnEntryCannotAnswerFailsWithAReason) {
       {"'Priority' > $NULL$", "$NULL$ can only be compared with = or !="},
   };
   for (const Case& c : cases) {
-    const auto where = Where(c.qualification);
-    ASSERT_FALSE(where) << c.qualification;
-    EXPECT_NE(where.error.reason.find(c.reason), std::string::npos) << where.error.reason;
+    EXPECT_TRUE(testing::FailsWith(Where(c.qualification), 0, c.reason)) << c.qualification;
   }
 }
 

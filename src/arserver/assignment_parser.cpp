@@ -36,7 +36,7 @@ bool MeansCurrentForm(const std::string& schema) {
 
 }  // namespace
 
-const std::string& AssignmentForms::FormOf(const std::string& schema) const {
+std::string AssignmentForms::FormOf(const std::string& schema) const {
   return MeansCurrentForm(schema) ? targetForm : schema;
 }
 
@@ -349,7 +349,7 @@ std::optional<AssignmentParser::Node> AssignmentParser::Field() {
 
 std::optional<AssignmentParser::Node> AssignmentParser::FieldOf(const std::string& schema,
                                                                 const Token& name) {
-  const std::string& form = m_forms.FormOf(schema);
+  const std::string form = m_forms.FormOf(schema);
   const auto field = FieldResolver(m_parser.Catalog(), FieldScope::Form(form)).Quoted(name.text);
   if (!field) {
     m_parser.Fail(name.offset, name.text.empty()

@@ -37,7 +37,7 @@ struct AssignmentForms {
   std::string targetForm;  ///< the form of the current screen ($name$, forms "*", "@", "")
   std::string sourceForm;  ///< the form of plain 'name'
   /// The form whose fields a field assignment from schema reads.
-  const std::string& FormOf(const std::string& schema) const;
+  std::string FormOf(const std::string& schema) const;
 };
 
 class AssignmentParser {

@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/pixel_rect.h"
+
 namespace veltrane {
 
 class ListModel;
 
 /// A rectangle in the coordinates of the list's rows.
-struct EditRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const EditRect&) const = default;
-};
+using EditRect = PixelRect;
 
 /// Which columns may be edited: each of the first columns by its flag, every later column
 /// always.

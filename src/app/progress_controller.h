@@ -8,16 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "app/pixel_rect.h"
+
 namespace veltrane {
 
-/// A point or rectangle of the progress window, in device-independent pixels.
-struct ProgressRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  bool operator==(const ProgressRect&) const = default;
-};
+/// A rectangle of the progress window, in device-independent pixels.
+using ProgressRect = PixelRect;
 
 /// The window's client size and its controls' places.
 struct ProgressLayout {

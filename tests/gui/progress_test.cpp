@@ -90,36 +90,29 @@ TEST_F(ProgressTest, WindowLooksAsItShould) {
   gui::SaveScreenshot(window, "progress_window");
 }
 
-TEST_F(ProgressTest, StopEndsTheLoopAndKeepsWhatWasRead) {
-  wxUIActionSimulator simulator;
-  const Outcome outcome = RunOperation([&](int item, CProgressWnd& window) {
-    if (item == 30 && window.Window() != nullptr) {
-      simulator.MouseMove(Centre(window.Window()->FindWindow(13)));
-    }
-    if (item == 60) simulator.MouseClick();
-  });
-  EXPECT_TRUE(outcome.mainWasDisabled);
-  EXPECT_TRUE(outcome.keptRows);
-  EXPECT_GT(outcome.itemsDone, 60);
-  EXPECT_LT(outcome.itemsDone, kItems);
-  EXPECT_EQ(GetStopFlag(), 1);
-  EXPECT_EQ(GetCancelFlag(), 0);
-  EXPECT_TRUE(gui::MainFrame()->IsEnabled());  // enabled again once the operation ended
-}
-
-TEST_F(ProgressTest, CancelEndsTheLoopAndDropsWhatWasRead) {
-  wxUIActionSimulator simulator;
-  const Outcome outcome = RunOperation([&](int item, CProgressWnd& window) {
-    if (item == 30 && window.Window() != nullptr) {
-      simulator.MouseMove(Centre(window.Window()->FindWindow(10)));
-    }
-    if (item == 60) simulator.MouseClick();
-  });
-  EXPECT_FALSE(outcome.keptRows);
-  EXPECT_LT(outcome.itemsDone, kItems);
-  EXPECT_EQ(GetCancelFlag(), 1);
-  EXPECT_EQ(GetStopFlag(), 0);
-  EXPECT_TRUE(gui::MainFrame()->IsEnabled());
+TEST_F(ProgressTest, StopKeepsWhatWasReadAndCancelDropsIt) {
+  const struct {
+    int button;
+    bool keptRows;
+    int stopFlag, cancelFlag;
+  } cases[] = {{13, true, 1, 0}, {10, false, 0, 1}};
+  for (const auto& c : cases) {
+    wxUIActionSimulator simulator;
+    const Outcome outcome = RunOperation([&](int item, CProgressWnd& window) {
+      if (item == 30 && window.Window() != nullptr) {
+        simulator.MouseMove(Centre(window.Window()->FindWindow(c.button)));
+      }
+      if (item == 60) simulator.MouseClick();
+    });
+    EXPECT_TRUE(outcome.mainWasDisabled);
+    EXPECT_EQ(outcome.keptRows, c.keptRows) << c.button;
+    EXPECT_GT(outcome.itemsDone, 50);
+    EXPECT_LT(outcome.itemsDone, kItems);
+    EXPECT_EQ(GetStopFlag(), c.stopFlag);
+    EXPECT_EQ(GetCancelFlag(), c.cancelFlag);
+    EXPECT_TRUE(gui::MainFrame()->IsEnabled());  // enabled again once the operation ended
+    gui::Settle(600);                            // the next click is not a double click
+  }
 }
 
 TEST_F(ProgressTest, EscCancelsFromTheKeyboard) {

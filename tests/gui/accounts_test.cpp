@@ -145,6 +145,21 @@ TEST_F(AccountsTest, AddEditInPlaceDeleteAndOkWritesTheFile) {
             "[DSERVER]new/srv '50%'\r\n[DPORT]2020\r\n[DUSER]\r\n[DNOTES]\r\n");
 }
 
+TEST_F(AccountsTest, DeleteKeyInTheListRemovesTheRowAtTheSelectionMark) {
+  auto dialog = Open();
+  ListModel& rows = Rows(*dialog);
+  ClickCell(*dialog, 0, 3);  // selects row 0 and opens an editor on it
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog->List()->Editor() != nullptr; }));
+  Type("", WXK_ESCAPE);  // the focus goes back to the list
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog->List()->HasFocus(); }));
+  EXPECT_EQ(rows.FocusedRow(), 0);
+  wxUIActionSimulator simulator;
+  simulator.Char(WXK_DELETE);
+  ASSERT_TRUE(gui::WaitUntil([&] { return rows.RowCount() == 1; }));
+  EXPECT_EQ(rows.CellText(0, 1), "second");
+  EXPECT_TRUE(dialog->IsShown());
+}
+
 TEST_F(AccountsTest, CancelLeavesTheFileAsItWas) {
   wxTEST_DIALOG(
       {

@@ -29,7 +29,8 @@ struct Outcome {
 };
 
 // A long operation as the loaders run it, with a hook called before each item.
-Outcome RunOperation(const std::function<void(int item, CProgressWnd&)>& beforeItem) {
+Outcome RunOperation(const std::function<void(int item, CProgressWnd&)>& beforeItem,
+                     bool escapeCancels = true) {
   Outcome outcome;
   SetStopFlag(0);
   SetCancelFlag(0);
@@ -44,7 +45,7 @@ Outcome RunOperation(const std::function<void(int item, CProgressWnd&)>& beforeI
     beforeItem(item, *window);
     std::this_thread::sleep_for(std::chrono::microseconds(500));  // the item's work
     progress->SetPos(item);
-    progress->PumpMessages(true);
+    progress->PumpMessages(escapeCancels);
     if (progress->Cancelled()) {
       SetCancelFlag(1);
       return outcome;
@@ -115,18 +116,22 @@ TEST_F(ProgressTest, StopKeepsWhatWasReadAndCancelDropsIt) {
   }
 }
 
-TEST_F(ProgressTest, EscCancelsFromTheKeyboard) {
-  wxUIActionSimulator simulator;
-  const Outcome outcome = RunOperation([&](int item, CProgressWnd& window) {
-    if (item == 30 && window.Window() != nullptr) {
-      simulator.MouseMove(Centre(window.Window()));
-    }
-    if (item == 60) simulator.Char(WXK_ESCAPE);
-  });
-  EXPECT_FALSE(outcome.keptRows);
-  EXPECT_LT(outcome.itemsDone, kItems);
-  EXPECT_EQ(GetCancelFlag(), 1);
-  EXPECT_EQ(GetStopFlag(), 0);
+TEST_F(ProgressTest, EscCancelsFromTheKeyboardOnlyWhenAskedTo) {
+  for (const bool escapeCancels : {true, false}) {
+    wxUIActionSimulator simulator;
+    const Outcome outcome = RunOperation(
+        [&](int item, CProgressWnd& window) {
+          if (item == 30 && window.Window() != nullptr) {
+            simulator.MouseMove(Centre(window.Window()));
+          }
+          if (item == 60) simulator.Char(WXK_ESCAPE);
+        },
+        escapeCancels);
+    EXPECT_EQ(outcome.keptRows, !escapeCancels);
+    EXPECT_EQ(outcome.itemsDone < kItems, escapeCancels);
+    EXPECT_EQ(GetCancelFlag(), escapeCancels ? 1 : 0);
+    EXPECT_EQ(GetStopFlag(), 0);
+  }
 }
 
 TEST_F(ProgressTest, CaptionOnlyOnPercentChangeAndPlaceKeptBetweenWindows) {

@@ -50,10 +50,14 @@ void Accounts::LoadServers() {
   ListModel& list = m_list->Model();
   list.DeleteAllRows();
   FillAccountList(list, veltrane::LoadServers(m_path));
-  m_defaultRow = -1;
-  for (int row = 0; row < list.RowCount() && m_defaultRow < 0; ++row) {
-    if (list.IsChecked(row)) m_defaultRow = row;
+}
+
+int Accounts::DefaultRow() const {
+  const ListModel& list = m_list->Model();
+  for (int row = 0; row < list.RowCount(); ++row) {
+    if (list.IsChecked(row)) return row;
   }
+  return -1;
 }
 
 void Accounts::SaveServers() { veltrane::SaveServers(m_path, AccountsFromList(m_list->Model())); }
@@ -68,13 +72,13 @@ void Accounts::OnAdd(wxCommandEvent&) {
 
 void Accounts::OnDelete(wxCommandEvent&) {
   RemoveSelectedRows(m_list->Model());
-  m_defaultRow = KeepOneDefault(m_list->Model(), -1);
+  KeepOneDefault(m_list->Model(), -1);
   SizeColumns();
   m_list->SetFocus();
 }
 
 void Accounts::OnCheckChanged(wxListEvent& event) {
-  m_defaultRow = KeepOneDefault(m_list->Model(), static_cast<int>(event.GetIndex()));
+  KeepOneDefault(m_list->Model(), static_cast<int>(event.GetIndex()));
   SizeColumns();
 }
 

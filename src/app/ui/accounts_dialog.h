@@ -24,8 +24,9 @@ class Accounts : public wxDialog {
   void SaveServers();
 
   CEditAccountList* List() const { return m_list; }
-  /// The checked row, -1 when none.
-  int DefaultRow() const { return m_defaultRow; }
+  /// The checked row, -1 when none. Read from the check marks, so it never goes stale when
+  /// rows are deleted.
+  int DefaultRow() const;
 
  private:
   void BindEvents();
@@ -37,7 +38,6 @@ class Accounts : public wxDialog {
 
   std::string m_path;
   CEditAccountList* m_list = nullptr;
-  int m_defaultRow = -1;
 };
 
 }  // namespace veltrane

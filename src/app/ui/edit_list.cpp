@@ -25,15 +25,18 @@ CEditItem::CEditItem(InPlaceEditList& list, int row, int column, const std::stri
   ShowPosition(0);
 }
 
-// Enter and Esc belong to the edit: they are handled here and never reach the dialog.
+// Enter and Esc belong to the edit: they are handled here and never reach the dialog. Either
+// hands the focus back to the list.
 void CEditItem::OnCharHook(wxKeyEvent& event) {
   switch (event.GetKeyCode()) {
     case WXK_ESCAPE:
       Finish(true);
+      m_list.SetFocus();
       break;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
       Finish(false);
+      m_list.SetFocus();
       break;
     default:
       event.Skip();

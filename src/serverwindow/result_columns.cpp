@@ -1,0 +1,76 @@
+#include "serverwindow/result_columns.h"
+
+#include <cctype>
+#include <cstdint>
+
+#include "app/timestamp_text.h"
+#include "resources/ids.h"
+
+namespace veltrane {
+
+const std::array<int, kResultListCount>& ResultListIds() {
+  static const std::array<int, kResultListCount> ids = {
+      ids::kFormsList,           ids::kActiveLinksList,      ids::kFiltersList,
+      ids::kEscalationsList,     ids::kActiveLinkGuidesList, ids::kFilterGuidesList,
+      ids::kApplicationsList,    ids::kPackingListsList,     ids::kWebServicesList,
+      ids::kMenusList,           ids::kFieldsList,           ids::kImagesList,
+      ids::kMessagesList,        ids::kNotificationsList,    ids::kSqlResultsList,
+      ids::kServerStatisticsList};
+  return ids;
+}
+
+const std::vector<std::string>& ResultListHeaders(int objectType) {
+  static const std::array<std::vector<std::string>, kResultListCount> headers = {{
+      {"Form", "ID", "Type", "Modified", "Modified By", "Fields", "Views", "Permissions",
+       "Help Text"},
+      {"Active Link", "Order", "Enabled", "Primary Form", "Modified", "Modified By", "Button",
+       "Field", "Execute On", "If Actions", "Else Actions", "Run If", "Permissions", "Help Text"},
+      {"Filter", "Order", "Enabled", "Primary Form", "Modified", "Modified By", "Execute On",
+       "If Actions", "Else Actions", "Run If", "Help Text"},
+      {"Escalation", "Enabled", "Primary Form", "Modified", "Modified By", "Time/Interval",
+       "Time Criteria", "If Actions", "Else Actions", "Run If", "Help Text"},
+      {"Active Link Guide", "Label", "Primary Form", "Modified", "Modified By", "Description",
+       "Permissions", "Help Text"},
+      {"Filter Guide", "Label", "Primary Form", "Modified", "Modified By", "Description",
+       "Help Text"},
+      {"Application", "Label", "Modified", "Modified By", "Description", "Permissions",
+       "Help Text"},
+      {"Packing List", "Label", "Modified", "Modified By", "Description", "Permissions",
+       "Help Text"},
+      {"Web Service", "Label", "Modified", "Modified By", "Description", "Permissions",
+       "Help Text"},
+      {"Menu", "Type", "Refresh On", "Modified", "Modified By", "Help Text"},
+      {"Field", "ID", "Type", "Entry Mode", "QBE Match", "Max Length", "Menu", "Form", "Modified",
+       "Modified By", "Permissions", "Help Text"},
+      {"Image", "Image Type", "Description", "Modified", "Modified By"},
+      {"Workflow Type", "Workflow Name", "Form", "Number", "Type", "Message Test", "Prompt Bar"},
+      {"Workflow Type", "Workflow Name", "Enabled", "Form", "Mechanism", "User Name",
+       "Notification Text"},
+      {},
+      {},
+  }};
+  static const std::vector<std::string> none;
+  if (objectType < 0 || objectType >= kResultListCount) return none;
+  return headers[objectType];
+}
+
+std::string RemainingRowsText(int objectType, int rowCount) {
+  return std::string(PluralTypeName(objectType)) + ": " + std::to_string(rowCount);
+}
+
+std::string CellAsDateTime(const std::string& cell) {
+  // As the C library reads a leading number: blanks, a sign, digits up to the first other
+  // character; a value beyond 32 bits keeps its low 32 bits, as the unsigned count it stands for.
+  std::size_t i = 0;
+  while (i < cell.size() && std::isspace(static_cast<unsigned char>(cell[i]))) ++i;
+  bool negative = false;
+  if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) negative = cell[i++] == '-';
+  std::uint64_t value = 0;
+  for (; i < cell.size() && std::isdigit(static_cast<unsigned char>(cell[i])); ++i) {
+    value = value * 10 + static_cast<std::uint64_t>(cell[i] - '0');
+  }
+  if (negative) value = 0 - value;
+  return FormatTimestamp(false, static_cast<std::uint32_t>(value));
+}
+
+}  // namespace veltrane

@@ -21,6 +21,14 @@ bool CLeftView::OnCreate(wxDocument* doc, long) {
   return true;
 }
 
+CLeftView::~CLeftView() {
+  // A frame deleted directly has already let go of this view and takes the tree with it.
+  if (m_tree != nullptr && GetDocChildFrame() != nullptr) {
+    m_tree->Unbind(wxEVT_SIZE, &CLeftView::OnSize, this);
+    m_tree->Unbind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelChangedTree, this);
+  }
+}
+
 wxTreeCtrl* CLeftView::CreateTree(wxWindow* parent) {
   m_tree = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
@@ -54,11 +62,12 @@ void FillObjectTree(wxTreeCtrl* tree, const std::string& serverName) {
 
 void CLeftView::OnSize(wxSizeEvent& event) {
   event.Skip();
-  if (m_initialised == 0 || Frame() == nullptr) return;
+  if (m_initialised == 0 || GetDocChildFrame() == nullptr || Frame() == nullptr) return;
   Frame()->StatusPanes()->SetServerPaneWidth(std::max(event.GetSize().x - 4, 1));
 }
 
 void CLeftView::OnSelChangedTree(wxTreeEvent& event) {
+  if (GetDocChildFrame() == nullptr) return;
   CVeltraneDoc* doc = Document();
   CChildFrame* frame = Frame();
   if (doc == nullptr || frame == nullptr || !event.GetItem().IsOk()) return;

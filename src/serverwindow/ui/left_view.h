@@ -13,6 +13,8 @@ class CVeltraneDoc;
 
 class CLeftView : public CVltView {
  public:
+  ~CLeftView() override;
+
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC*) override {}
 

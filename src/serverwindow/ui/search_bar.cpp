@@ -25,6 +25,12 @@ VeltraneSearch::VeltraneSearch(wxWindow* parent, CVeltraneDoc* doc)
   BindEvents();
 }
 
+// The search text may lose the focus while the bar's children go one by one; by then the
+// criterion box may be gone.
+VeltraneSearch::~VeltraneSearch() {
+  searchEdit->Unbind(wxEVT_KILL_FOCUS, &VeltraneSearch::OnKillFocusSearchText, this);
+}
+
 void VeltraneSearch::CreateControls() {
   const auto& specs = SearchBarControls();
   auto place = [&](SearchControl control) {

@@ -23,6 +23,7 @@ class CVeltraneDoc;
 class VeltraneSearch : public wxPanel {
  public:
   VeltraneSearch(wxWindow* parent, CVeltraneDoc* doc);
+  ~VeltraneSearch() override;
 
   /// The start records (criterion "All", Modified Since now), the View By check box applied,
   /// the layout of the current type and the button pictures.

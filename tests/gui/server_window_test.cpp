@@ -10,6 +10,8 @@
 #include <wx/textctrl.h>
 #include <wx/timectrl.h>
 
+#include <filesystem>
+
 #include "app/app_folders.h"
 #include "app/ui/date_and_time_dialog.h"
 #include "app/ui/date_convert_dialog.h"
@@ -307,7 +309,9 @@ TEST_F(ServerWindowTest, TextEditorEditsTheSqlStatement) {
 }
 
 TEST_F(ServerWindowTest, ColumnPreferencesSwitchAColumnOff) {
-  ResetColumnSettings();
+  // Start-up found no file: it made the defaults and wrote them.
+  EXPECT_EQ(ColumnTable(), DefaultColumnTable());
+  EXPECT_EQ(std::filesystem::file_size(UserDataFolder() + kColumnSettingsFile), 2323u);
   auto switchOff = [](ColumnPreferences* dialog) {
     EXPECT_EQ(dialog->columnLists[10]->GetCount(), 11u);
     EXPECT_EQ(dialog->columnLists[11]->GetCount(), 4u);
@@ -337,6 +341,9 @@ TEST_F(ServerWindowTest, ColumnPreferencesSwitchAColumnOff) {
 TEST_F(ServerWindowTest, DateConversionConvertsBothWays) {
   DateConvert dialog(MainFrame());
   wxCommandEvent none;
+  dialog.integerEdit->ChangeValue("0");
+  dialog.OnConvertToString(none);
+  EXPECT_EQ(FromWx(dialog.stringEdit->GetValue()), "");  // 0 leaves the text as it was
   dialog.integerEdit->ChangeValue("86400");
   dialog.OnConvertToString(none);
   EXPECT_EQ(FromWx(dialog.stringEdit->GetValue()), "1970/01/02 12:00:00 AM");

@@ -1,10 +1,13 @@
 #include "serverwindow/result_columns.h"
 
-#include <cctype>
 #include <cstdint>
 
-#include "app/timestamp_text.h"
+#include "app/list_helpers.h"
+#include "app/list_model.h"
+#include "app/list_sorting.h"
+#include "app/time_texts.h"
 #include "resources/ids.h"
+#include "serverwindow/column_preferences.h"
 
 namespace veltrane {
 
@@ -59,18 +62,16 @@ std::string RemainingRowsText(int objectType, int rowCount) {
 }
 
 std::string CellAsDateTime(const std::string& cell) {
-  // As the C library reads a leading number: blanks, a sign, digits up to the first other
-  // character; a value beyond 32 bits keeps its low 32 bits, as the unsigned count it stands for.
-  std::size_t i = 0;
-  while (i < cell.size() && std::isspace(static_cast<unsigned char>(cell[i]))) ++i;
-  bool negative = false;
-  if (i < cell.size() && (cell[i] == '+' || cell[i] == '-')) negative = cell[i++] == '-';
-  std::uint64_t value = 0;
-  for (; i < cell.size() && std::isdigit(static_cast<unsigned char>(cell[i])); ++i) {
-    value = value * 10 + static_cast<std::uint64_t>(cell[i] - '0');
+  // A negative number stands for the unsigned count with the same low 32 bits.
+  return FormatTimestamp(false, static_cast<std::uint32_t>(LeadingInteger(cell)));
+}
+
+void ApplyColumnPreferences(ListModel& list, int objectType, const TextMeasurer& measure) {
+  ListModel::Batch batch(list);
+  for (int column = 0; column < list.ColumnCount(); ++column) {
+    list.SetColumnHidden(column, IsColumnVisible(objectType, column) == 0);
+    list.SetColumnWidth(column, FitWidth(list, column, measure) + kColumnWidthMargin);
   }
-  if (negative) value = 0 - value;
-  return FormatTimestamp(false, static_cast<std::uint32_t>(value));
 }
 
 }  // namespace veltrane

@@ -10,6 +10,9 @@
 
 namespace veltrane {
 
+class ListModel;
+class TextMeasurer;
+
 /// The control id of the result list of each type 0 to 15 (15: the list shown for the root).
 const std::array<int, kResultListCount>& ResultListIds();
 
@@ -30,5 +33,10 @@ std::string CellAsDateTime(const std::string& cell);
 
 /// The width a column gets from its measured content: 10 pixels more.
 inline constexpr int kColumnWidthMargin = 10;
+
+/// Sizes every column of a result list of the type to fit its content and caption, 10 pixels
+/// more, and hides (width 0) every column the column preferences switch off; a column switched
+/// on again shows again.
+void ApplyColumnPreferences(ListModel& list, int objectType, const TextMeasurer& measure);
 
 }  // namespace veltrane

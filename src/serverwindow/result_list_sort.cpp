@@ -4,19 +4,13 @@
 
 namespace veltrane {
 
-std::array<ListSortState, 15>& ResultListSortState() {
-  static std::array<ListSortState, 15> states{};
+std::array<SortState, 15>& ResultListSortState() {
+  static std::array<SortState, 15> states{};
   return states;
 }
 
-bool NextSortDirection(ListSortState& state, int column) {
-  state.ascending = column == state.lastColumn ? !state.ascending : true;
-  state.lastColumn = column;
-  return state.ascending;
-}
-
 int ResultListSortKind(int objectType, int column) {
-  constexpr int kInteger = 1, kText = 2;
+  constexpr int kInteger = kSortInteger, kText = kSortText;
   switch (objectType) {
     case ObjectType::Forms:
       return column == 1 || column == 5 || column == 6 ? kInteger : kText;

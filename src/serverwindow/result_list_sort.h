@@ -4,22 +4,14 @@
 
 #include <array>
 
+#include "app/list_sorting.h"
+
 namespace veltrane {
 
-/// The last header click on one result list.
-struct ListSortState {
-  int lastColumn = 0;
-  bool ascending = true;
-};
-
 /// One entry per sortable result list (object types 0 to 14), shared by all server windows.
-std::array<ListSortState, 15>& ResultListSortState();
+std::array<SortState, 15>& ResultListSortState();
 
-/// A click on column: the same column as last time reverses the direction, another column sorts
-/// ascending; the column is remembered. Returns whether to sort ascending.
-bool NextSortDirection(ListSortState& state, int column);
-
-/// The comparison of a column: 1 integers, 2 text ignoring case.
+/// The comparison of a column (SortKind): integers for the number columns, else text.
 int ResultListSortKind(int objectType, int column);
 
 }  // namespace veltrane

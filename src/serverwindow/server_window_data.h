@@ -3,9 +3,11 @@
 // type chosen in the tree, the View By restriction, the match count of the last SQL command and
 // the last clicked cell of a result list. The window's document holds it.
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "app/list_model.h"
 #include "app/server_connection.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/server_reads.h"
@@ -13,6 +15,9 @@
 namespace veltrane {
 
 struct ServerWindowData {
+  /// The result list of each object type 0 to 15; the result lists view owns them and
+  /// registers them here in its initial update (null before).
+  std::array<ListModel*, kResultListCount> resultLists{};
   ServerConnection connection;
   int currentType = ObjectType::Forms;       ///< the type chosen in the tree
   std::string activeViewByClause;            ///< what the loaders append; empty: no restriction

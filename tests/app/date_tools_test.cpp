@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/timestamp_text.h"
+#include "app/time_texts.h"
 
 // The test environment runs in UTC.
 namespace veltrane {

@@ -51,7 +51,8 @@ class ServerWindowTest : public ::testing::Test {
     view = dynamic_cast<CLeftView*>(doc->GetFirstView());
     frame = view->Frame();
     bar = frame->SearchBar();
-    ASSERT_TRUE(gui::WaitUntil([this] { return GetActiveSearchDoc() == doc; }));
+    ASSERT_TRUE(gui::WaitUntil(
+        [this] { return GetActiveSearchDoc() == doc && frame->GetClientSize().x > 300; }));
   }
 
   void TearDown() override {
@@ -78,10 +79,10 @@ class ServerWindowTest : public ::testing::Test {
     FAIL() << "no tree item " << text;
   }
 
-  // Runs an application or window command as the main frame's menu would.
-  static void MenuCommand(int id) {
-    MainFrame()->GetMenuBar()->UpdateMenus();
-    MainFrame()->ProcessCommand(id);
+  // Runs a command as the server window's menu bar sends it.
+  void MenuCommand(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame->ProcessWindowEvent(event);
   }
 
   void Command(int id) {
@@ -121,8 +122,8 @@ TEST_F(ServerWindowTest, OpensWithTheTreeAndThePanesAtTheirSizes) {
   ASSERT_NE(tree->GetImageList(), nullptr);
   EXPECT_EQ(tree->GetImageList()->GetImageCount(), 17);
 
-  // The server pane starts 150 wide and then follows the tree's width less 4.
-  EXPECT_EQ(frame->StatusPanes()->ServerPaneWidth(), frame->FromDIP(150));
+  // The server pane follows the tree's width less 4.
+  EXPECT_EQ(frame->StatusPanes()->ServerPaneWidth(), tree->GetSize().x - 4);
   frame->OuterSplitter()->SetSashPosition(220);
   ASSERT_TRUE(gui::WaitUntil([&] { return tree->GetSize().x > 150; }));
   gui::Settle();

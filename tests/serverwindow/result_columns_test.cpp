@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/list_helpers.h"
+#include "app/list_model.h"
 #include "serverwindow/column_preferences.h"
 
 namespace veltrane {
@@ -35,6 +37,38 @@ TEST(ResultColumns, CellsAsDateTime) {
   };
   for (const Case& c : cases) EXPECT_EQ(CellAsDateTime(c.cell), c.text) << c.cell;
   EXPECT_EQ(RemainingRowsText(ObjectType::SqlResults, 4), "SQL Results: 4");
+}
+
+// Seven pixels a letter, nothing around them.
+class LetterMeasurer : public TextMeasurer {
+ public:
+  int CellWidth(int, std::string_view text) const override {
+    return 7 * static_cast<int>(text.size());
+  }
+  int HeaderWidth(int, std::string_view caption) const override {
+    return 7 * static_cast<int>(caption.size());
+  }
+};
+
+TEST(ResultColumns, ApplyingThePreferencesHidesAndSizes) {
+  ColumnTable() = DefaultColumnTable();
+  ColumnTable()[ColumnRunOf(ObjectType::Menus).first + 1].visible = 0;  // "Refresh On"
+  ListModel menus;
+  for (const std::string& header : ResultListHeaders(ObjectType::Menus)) menus.AddColumn(header);
+  menus.AppendRow({"AR:Menu of a long name", "Character", "On Open"});
+  const LetterMeasurer measure;
+  ApplyColumnPreferences(menus, ObjectType::Menus, measure);
+  EXPECT_EQ(menus.ShownWidth(0), 7 * 22 + 10);  // the cell is wider than "Menu"
+  EXPECT_EQ(menus.ShownWidth(1), 7 * 9 + 10);
+  EXPECT_TRUE(menus.Column(2).hidden);
+  EXPECT_EQ(menus.ShownWidth(2), 0);
+  EXPECT_EQ(menus.ShownWidth(5), 7 * 9 + 10);  // "Help Text"
+
+  ColumnTable() = DefaultColumnTable();
+  ApplyColumnPreferences(menus, ObjectType::Menus, measure);
+  EXPECT_FALSE(menus.Column(2).hidden);
+  EXPECT_GT(menus.ShownWidth(2), 0);
+  ColumnTable().clear();
 }
 
 }  // namespace

@@ -5,14 +5,13 @@
 namespace veltrane {
 namespace {
 
-TEST(ResultListSort, DirectionOfHeaderClicks) {
-  ListSortState state;
-  EXPECT_FALSE(NextSortDirection(state, 0));  // the first click on column 0 sorts descending
-  EXPECT_TRUE(NextSortDirection(state, 3));
-  EXPECT_FALSE(NextSortDirection(state, 3));
-  EXPECT_TRUE(NextSortDirection(state, 3));
-  EXPECT_TRUE(NextSortDirection(state, 0));
-  EXPECT_EQ(state.lastColumn, 0);
+TEST(ResultListSort, FirstClickOnColumnZeroSortsDescending) {
+  for (SortState& state : ResultListSortState()) {
+    EXPECT_EQ(state.column, 0);
+    EXPECT_TRUE(state.ascending);
+  }
+  SortState state = ResultListSortState()[0];
+  EXPECT_FALSE(state.Click(0));
 }
 
 TEST(ResultListSort, KindsPerListAndColumn) {

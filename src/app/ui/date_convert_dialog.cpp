@@ -9,7 +9,7 @@
 
 #include "app/date_tools.h"
 #include "app/messages.h"
-#include "app/timestamp_text.h"
+#include "app/time_texts.h"
 #include "app/ui/date_and_time_dialog.h"
 #include "app/ui/wx_string.h"
 #include "resources/ids.h"

@@ -16,6 +16,13 @@ void ChildStatusBar::SetPaneText(int pane, const wxString& text) { SetStatusText
 
 wxString ChildStatusBar::GetPaneText(int pane) const { return GetStatusText(pane); }
 
+void ChildStatusBar::DoUpdateStatusText(int pane) {
+  wxRect rect;
+  if (GetFieldRect(pane, rect) && rect.width > 0 && rect.height > 0) {
+    wxStatusBar::DoUpdateStatusText(pane);
+  }
+}
+
 void ChildStatusBar::SetServerPaneWidth(int width) {
   m_serverWidth = std::max(width, 1);
   const int widths[2] = {m_serverWidth, -1};

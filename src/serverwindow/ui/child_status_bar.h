@@ -19,6 +19,11 @@ class ChildStatusBar : public wxStatusBar {
   void SetServerPaneWidth(int width);
   int ServerPaneWidth() const { return m_serverWidth; }
 
+ protected:
+  /// Redraws a pane only while it has room (a bar narrower than the server pane, before the
+  /// window was first laid out, has none for the count pane).
+  void DoUpdateStatusText(int pane) override;
+
  private:
   int m_serverWidth = 0;
 };

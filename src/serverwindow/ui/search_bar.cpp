@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/timestamp_text.h"
+#include "app/time_texts.h"
 #include "app/ui/embedded_images.h"
 #include "app/ui/wx_string.h"
 #include "resources/ids.h"

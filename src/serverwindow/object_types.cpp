@@ -17,6 +17,22 @@ std::string_view PluralTypeName(int objectType) {
   return kPluralNames[objectType];
 }
 
+bool TypeOffersViewBy(int objectType) {
+  switch (objectType) {
+    case ObjectType::ActiveLinks:
+    case ObjectType::Filters:
+    case ObjectType::Escalations:
+    case ObjectType::ActiveLinkGuides:
+    case ObjectType::FilterGuides:
+    case ObjectType::Fields:
+    case ObjectType::Messages:
+    case ObjectType::Notifications:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int TypeOfTreeText(std::string_view text) {
   for (const TreeItem& item : kObjectTreeItems) {
     if (text == item.text) return item.objectType;

@@ -68,6 +68,10 @@ inline constexpr int kTreeImageCount = 17;
 /// The most characters of the server name the root shows.
 inline constexpr int kRootTextLength = 64;
 
+/// Whether the View By restriction applies to the type's searches: not to Forms, Applications,
+/// Packing Lists, Web Services, Menus, Images or SQL Results.
+bool TypeOffersViewBy(int objectType);
+
 /// The type of a tree item by its exact text; None for any other text (the root).
 int TypeOfTreeText(std::string_view text);
 

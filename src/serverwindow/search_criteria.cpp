@@ -106,27 +106,12 @@ std::optional<CriterionText> TextOfCriterion(int objectType, std::string_view cr
 }
 
 std::string AllDescription(int objectType) {
-  switch (objectType) {
-    case ObjectType::Forms:
-      return "Display all forms";
-    case ObjectType::Applications:
-    case ObjectType::PackingLists:
-    case ObjectType::WebServices:
-    case ObjectType::Menus:
-    case ObjectType::Images:
-      return "Display all " + std::string(PluralTypeName(objectType));
-    case ObjectType::ActiveLinks:
-    case ObjectType::Filters:
-    case ObjectType::Escalations:
-    case ObjectType::ActiveLinkGuides:
-    case ObjectType::FilterGuides:
-    case ObjectType::Fields:
-    case ObjectType::Messages:
-    case ObjectType::Notifications:
-      return "All " + std::string(PluralTypeName(objectType)) + " based on \"View By\" settings";
-    default:
-      return {};
-  }
+  if (objectType < 0 || objectType >= kCriteriaTypeCount) return {};
+  if (objectType == ObjectType::Forms) return "Display all forms";
+  const std::string plural(PluralTypeName(objectType));
+  // The types the View By restriction applies to say so.
+  if (TypeOffersViewBy(objectType)) return "All " + plural + " based on \"View By\" settings";
+  return "Display all " + plural;
 }
 
 SearchCriteria StartCriteria(int objectType, std::uint32_t now, const std::string& nowText) {

@@ -28,22 +28,6 @@ DialogRect DialogToPixels(const DialogRect& rect) {
   return {across(rect.x), down(rect.y), across(rect.width), down(rect.height)};
 }
 
-bool TypeOffersViewBy(int objectType) {
-  switch (objectType) {
-    case ObjectType::ActiveLinks:
-    case ObjectType::Filters:
-    case ObjectType::Escalations:
-    case ObjectType::ActiveLinkGuides:
-    case ObjectType::FilterGuides:
-    case ObjectType::Fields:
-    case ObjectType::Messages:
-    case ObjectType::Notifications:
-      return true;
-    default:
-      return false;
-  }
-}
-
 SearchBarLayout LayoutSearchBar(int objectType, const SearchCriteria* record, bool viewByChecked) {
   SearchBarLayout layout;
   layout.enabled.fill(true);

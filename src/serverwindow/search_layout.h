@@ -62,9 +62,6 @@ struct SearchBarLayout {
   bool focusSearchText = false;
 };
 
-/// Whether the View By restriction applies to the type (and its controls can be used).
-bool TypeOffersViewBy(int objectType);
-
 /// The layout of the type: types 0 to 13 show the record's criterion (record must then be
 /// given), SQL Results the SQL controls, any other type nothing. viewByChecked is the state of
 /// the check box, which enables the View By button.

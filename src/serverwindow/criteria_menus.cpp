@@ -48,8 +48,8 @@ constexpr std::pair<const char*, const char*> kListSubmenus[] = {
 
 MenuEntry Item(int id, const char* caption) { return {id, caption, {}}; }
 
-MenuSpec CommonPart(bool withHelpText, bool withImageType) {
-  MenuSpec items = {Item(ids::kCriterionName, "Name")};
+MenuItems CommonPart(bool withHelpText, bool withImageType) {
+  MenuItems items = {Item(ids::kCriterionName, "Name")};
   if (withImageType) items.push_back(Item(ids::kCriterionImageType, "Image Type"));
   items.push_back(Item(ids::kCriterionModifiedSince, "Modified Since"));
   items.push_back(Item(ids::kCriterionModifiedBy, "Modified By"));
@@ -58,22 +58,22 @@ MenuSpec CommonPart(bool withHelpText, bool withImageType) {
   return items;
 }
 
-MenuSpec Join(std::initializer_list<MenuSpec> groups) {
-  MenuSpec menu;
-  for (const MenuSpec& group : groups) {
+MenuItems Join(std::initializer_list<MenuItems> groups) {
+  MenuItems menu;
+  for (const MenuItems& group : groups) {
     if (!menu.empty()) menu.push_back(Separator());
     menu.insert(menu.end(), group.begin(), group.end());
   }
   return menu;
 }
 
-MenuSpec FormsMenu() {
-  MenuSpec names = {Item(ids::kCriterionName, "Name"),
-                    Item(ids::kCriterionAlias, "Alias"),
-                    Item(ids::kCriterionModifiedSince, "Modified Since"),
-                    Item(ids::kCriterionModifiedBy, "Modified By"),
-                    Item(ids::kCriterionHelpText, "Help Text"),
-                    Item(ids::kCriterionChangeHistory, "Change History")};
+MenuItems FormsMenu() {
+  MenuItems names = {Item(ids::kCriterionName, "Name"),
+                     Item(ids::kCriterionAlias, "Alias"),
+                     Item(ids::kCriterionModifiedSince, "Modified Since"),
+                     Item(ids::kCriterionModifiedBy, "Modified By"),
+                     Item(ids::kCriterionHelpText, "Help Text"),
+                     Item(ids::kCriterionChangeHistory, "Change History")};
   return Join(
       {{Item(ids::kCriterionAll, "All"),
         Item(ids::kCriterionFormsContainingData, "Forms Containing Data")},
@@ -84,7 +84,7 @@ MenuSpec FormsMenu() {
                  Item(ids::kFormTypeView, "View"), Item(ids::kFormTypeVendor, "Vendor")})}});
 }
 
-MenuSpec ActiveLinksMenu() {
+MenuItems ActiveLinksMenu() {
   return Join(
       {{Item(ids::kCriterionAll, "All")},
        CommonPart(true, false),
@@ -105,7 +105,7 @@ MenuSpec ActiveLinksMenu() {
             Item(ids::kActionSetFields, "Set Fields"), Item(ids::kActionWait, "Wait")})}});
 }
 
-MenuSpec FiltersMenu() {
+MenuItems FiltersMenu() {
   return Join(
       {{Item(ids::kCriterionAll, "All")},
        CommonPart(true, false),
@@ -123,7 +123,7 @@ MenuSpec FiltersMenu() {
             Item(ids::kActionDsoAction, "DSO Action")})}});
 }
 
-MenuSpec EscalationsMenu() {
+MenuItems EscalationsMenu() {
   return Join(
       {{Item(ids::kCriterionAll, "All")},
        CommonPart(true, false),
@@ -138,16 +138,16 @@ MenuSpec EscalationsMenu() {
             Item(ids::kActionSetFields, "Set Fields")})}});
 }
 
-MenuSpec GuidesMenu() {
+MenuItems GuidesMenu() {
   return Join({{Item(ids::kCriterionAll, "All"), Item(ids::kCriterionEmptyGuides, "Empty Guides")},
                CommonPart(true, false)});
 }
 
-MenuSpec ContainersMenu() {
+MenuItems ContainersMenu() {
   return Join({{Item(ids::kCriterionAll, "All")}, CommonPart(true, false)});
 }
 
-MenuSpec MenusMenu() {
+MenuItems MenusMenu() {
   return Join(
       {{Item(ids::kCriterionAll, "All"), Item(ids::kCriterionUnusedMenus, "Unused Menus"),
         Item(ids::kCriterionOrphanedMenus, "Orphaned Menus")},
@@ -158,7 +158,7 @@ MenuSpec MenusMenu() {
                  Item(ids::kMenuTypeDataDictionary, "Data Dictionary")})}});
 }
 
-MenuSpec FieldsMenu() {
+MenuItems FieldsMenu() {
   const std::pair<int, const char*> types[] = {
       {ids::kFieldTypeCharacter, "Character"},
       {ids::kFieldTypeCurrency, "Currency"},
@@ -182,14 +182,14 @@ MenuSpec FieldsMenu() {
       {ids::kFieldTypeFlashboards, "Flashboards"},
       {ids::kFieldTypeDataFieldsOnly, "DATA Fields Only"},
   };
-  MenuSpec typeItems;
+  MenuItems typeItems;
   for (const auto& [id, caption] : types) typeItems.push_back(Item(id, caption));
   return Join({{Item(ids::kCriterionAll, "All"), Item(ids::kCriterionFieldId, "Field ID")},
                CommonPart(true, false),
                {Submenu("Field Types", typeItems)}});
 }
 
-MenuSpec MessagesMenu() {
+MenuItems MessagesMenu() {
   return Join(
       {{Item(ids::kCriterionAll, "All"), Item(ids::kCriterionMessageText, "Message Text"),
         Item(ids::kCriterionMessageNumber, "Message Number")},
@@ -200,7 +200,7 @@ MenuSpec MessagesMenu() {
                  Item(ids::kMessageTypeTooltip, "Tooltip")})}});
 }
 
-MenuSpec NotificationsMenu() {
+MenuItems NotificationsMenu() {
   return Join({{Item(ids::kCriterionAll, "All"),
                 Item(ids::kCriterionNotificationText, "Notification Text")},
                {Submenu("Notification Types",
@@ -211,10 +211,12 @@ MenuSpec NotificationsMenu() {
                          Item(ids::kNotificationTypeOther, "Other")})}});
 }
 
-MenuSpec ImagesMenu() { return Join({{Item(ids::kCriterionAll, "All")}, CommonPart(false, true)}); }
+MenuItems ImagesMenu() {
+  return Join({{Item(ids::kCriterionAll, "All")}, CommonPart(false, true)});
+}
 
 // The list criterion of a submenu command; null for a command outside those submenus.
-const char* ListCriterionOf(const MenuSpec& menu, int id) {
+const char* ListCriterionOf(const MenuItems& menu, int id) {
   for (const MenuEntry& entry : menu) {
     if (!entry.IsSubmenu()) continue;
     for (const auto& [caption, criterion] : kListSubmenus) {
@@ -242,12 +244,12 @@ std::string TypeDescription(int id, int objectType) {
 
 }  // namespace
 
-const MenuSpec& CriteriaMenu(int objectType) {
-  static const std::array<MenuSpec, kCriteriaTypeCount> menus = {
+const MenuItems& CriteriaMenu(int objectType) {
+  static const std::array<MenuItems, kCriteriaTypeCount> menus = {
       FormsMenu(),  ActiveLinksMenu(), FiltersMenu(),    EscalationsMenu(),  GuidesMenu(),
       GuidesMenu(), ContainersMenu(),  ContainersMenu(), ContainersMenu(),   MenusMenu(),
       FieldsMenu(), ImagesMenu(),      MessagesMenu(),   NotificationsMenu()};
-  static const MenuSpec none;
+  static const MenuItems none;
   if (objectType < 0 || objectType >= kCriteriaTypeCount) return none;
   return menus[objectType];
 }
@@ -264,7 +266,7 @@ int CriteriaMenuNumber(int objectType) {
 }
 
 bool ApplyCriterionCommand(int commandId, int objectType, SearchCriteria& record) {
-  const MenuSpec& menu = CriteriaMenu(objectType);
+  const MenuItems& menu = CriteriaMenu(objectType);
   const std::string caption = CaptionOf(menu, commandId);
   if (caption.empty()) return false;
   if (const char* listCriterion = ListCriterionOf(menu, commandId)) {

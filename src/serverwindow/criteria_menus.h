@@ -2,13 +2,13 @@
 // The search bar's criteria menus, one per object type, and what each of their commands does
 // to the criteria record of the current type.
 
-#include "serverwindow/menu_spec.h"
+#include "serverwindow/menu_items.h"
 #include "serverwindow/search_criteria.h"
 
 namespace veltrane {
 
 /// The criteria menu of the object type (0 to 13); empty for SQL Results and any other type.
-const MenuSpec& CriteriaMenu(int objectType);
+const MenuItems& CriteriaMenu(int objectType);
 
 /// The resource number of the type's criteria menu (50109 ...); 0 for a type without one.
 int CriteriaMenuNumber(int objectType);

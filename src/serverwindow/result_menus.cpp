@@ -26,11 +26,11 @@ MenuEntry SelectAll() { return Item(ids::kSelectAllRows, "Select All"); }
 MenuEntry Remove() { return Item(ids::kRemoveRows, "Remove"); }
 MenuEntry Copy() { return Item(ids::kCopyCell, "Copy"); }
 
-MenuSpec WorkflowMenu() {
+MenuItems WorkflowMenu() {
   return {ExportMenu(Html(), true), SelectAll(), Remove(), Separator(), Copy()};
 }
 
-MenuSpec FormsMenu() {
+MenuItems FormsMenu() {
   return {ExportMenu(Item(ids::kExportFormsHtmlDetails, "HTML Details"), true),
           SelectAll(),
           Remove(),
@@ -43,17 +43,17 @@ MenuSpec FormsMenu() {
           Copy()};
 }
 
-MenuSpec ContainersMenu() {
+MenuItems ContainersMenu() {
   return {ExportMenu(Html(), true),         SelectAll(), Remove(), Separator(),
           Item(ids::kWorkflow, "Workflow"), Copy()};
 }
 
-MenuSpec ApplicationsMenu() {
+MenuItems ApplicationsMenu() {
   return {ExportMenu(Item(ids::kExportApplicationsHtmlDetails, "HMTL Details"), true), SelectAll(),
           Remove(), Separator(), Copy()};
 }
 
-MenuSpec MenusMenu() {
+MenuItems MenusMenu() {
   return {ExportMenu(Html(), true),
           SelectAll(),
           Remove(),
@@ -63,7 +63,7 @@ MenuSpec MenusMenu() {
           Copy()};
 }
 
-MenuSpec FieldsMenu() {
+MenuItems FieldsMenu() {
   return {ExportMenu(Html(), false),
           SelectAll(),
           Remove(),
@@ -72,12 +72,12 @@ MenuSpec FieldsMenu() {
           Item(ids::kFieldReferences, "References")};
 }
 
-MenuSpec ImagesMenu() {
+MenuItems ImagesMenu() {
   return {ExportMenu(Html(), true, {Submenu("Image", {Item(ids::kExportImageFiles, "File")})}),
           SelectAll(), Remove(), Separator(), Copy()};
 }
 
-MenuSpec SqlMenu() {
+MenuItems SqlMenu() {
   return {ExportMenu(Html(), false),
           SelectAll(),
           Remove(),
@@ -89,12 +89,12 @@ MenuSpec SqlMenu() {
 
 }  // namespace
 
-const MenuSpec& ResultListMenu(int objectType) {
-  static const std::array<MenuSpec, 15> menus = {
+const MenuItems& ResultListMenu(int objectType) {
+  static const std::array<MenuItems, 15> menus = {
       FormsMenu(),      WorkflowMenu(),     WorkflowMenu(),   WorkflowMenu(),   ContainersMenu(),
       ContainersMenu(), ApplicationsMenu(), ContainersMenu(), ContainersMenu(), MenusMenu(),
       FieldsMenu(),     ImagesMenu(),       WorkflowMenu(),   WorkflowMenu(),   SqlMenu()};
-  static const MenuSpec none;
+  static const MenuItems none;
   if (objectType < 0 || objectType >= static_cast<int>(menus.size())) return none;
   return menus[objectType];
 }

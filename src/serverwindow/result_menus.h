@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "serverwindow/menu_spec.h"
+#include "serverwindow/menu_items.h"
 
 namespace veltrane {
 
 /// The context menu of the object type (0 to 14); empty for any other type.
-const MenuSpec& ResultListMenu(int objectType);
+const MenuItems& ResultListMenu(int objectType);
 
 /// The resource number of that menu (50028 ...); 0 for a type without one.
 int ResultListMenuNumber(int objectType);

@@ -5,8 +5,8 @@
 
 namespace veltrane {
 
-const std::array<SearchControlSpec, kSearchControlCount>& SearchBarControls() {
-  static const std::array<SearchControlSpec, kSearchControlCount> controls = {{
+const std::array<SearchControlInfo, kSearchControlCount>& SearchBarControls() {
+  static const std::array<SearchControlInfo, kSearchControlCount> controls = {{
       {ids::kExpandButton, "....", {390, 5, 15, 14}, 0, true},
       {ids::kCriterionEdit, "", {7, 34, 122, 13}, 0, true},
       {ids::kCriteriaButton, "", {132, 33, 15, 14}, ids::kIconCriteria, true},

@@ -33,7 +33,7 @@ struct DialogRect {
 
 /// One control: its id, caption (empty for picture buttons and edits), place and size, the
 /// picture of picture buttons (0 for none) and whether it shows before any layout ran.
-struct SearchControlSpec {
+struct SearchControlInfo {
   int id;
   const char* caption;
   DialogRect rect;
@@ -42,7 +42,7 @@ struct SearchControlSpec {
 };
 
 /// The ten controls in binding order.
-const std::array<SearchControlSpec, kSearchControlCount>& SearchBarControls();
+const std::array<SearchControlInfo, kSearchControlCount>& SearchBarControls();
 
 /// The size of the search bar in dialog units.
 inline constexpr DialogRect kSearchBarRect = {0, 0, 412, 54};

@@ -8,7 +8,7 @@
 namespace veltrane {
 namespace {
 
-std::vector<std::string> Captions(const MenuSpec& menu) {
+std::vector<std::string> Captions(const MenuItems& menu) {
   std::vector<std::string> captions;
   for (const MenuEntry& entry : menu) {
     captions.push_back(entry.IsSeparator() ? "|"

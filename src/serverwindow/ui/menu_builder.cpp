@@ -4,9 +4,9 @@
 
 namespace veltrane {
 
-wxMenu* BuildMenu(const MenuSpec& spec) {
+wxMenu* BuildMenu(const MenuItems& items) {
   auto* menu = new wxMenu;
-  for (const MenuEntry& entry : spec) {
+  for (const MenuEntry& entry : items) {
     if (entry.IsSeparator()) {
       menu->AppendSeparator();
     } else if (entry.IsSubmenu()) {

@@ -3,11 +3,11 @@
 
 #include <wx/menu.h>
 
-#include "serverwindow/menu_spec.h"
+#include "serverwindow/menu_items.h"
 
 namespace veltrane {
 
-/// A new menu holding the entries of spec; the caller owns it.
-wxMenu* BuildMenu(const MenuSpec& spec);
+/// A new menu holding the entries of items; the caller owns it.
+wxMenu* BuildMenu(const MenuItems& items);
 
 }  // namespace veltrane

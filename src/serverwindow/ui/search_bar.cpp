@@ -32,21 +32,21 @@ VeltraneSearch::~VeltraneSearch() {
 }
 
 void VeltraneSearch::CreateControls() {
-  const auto& specs = SearchBarControls();
+  const auto& controlInfo = SearchBarControls();
   auto place = [&](SearchControl control) {
-    const DialogRect pixels = DialogToPixels(specs[control].rect);
+    const DialogRect pixels = DialogToPixels(controlInfo[control].rect);
     return std::pair{FromDIP(wxPoint(pixels.x, pixels.y)),
                      FromDIP(wxSize(pixels.width, pixels.height))};
   };
   auto button = [&](SearchControl control) {
     const auto [position, size] = place(control);
-    const SearchControlSpec& spec = specs[control];
-    const long style = spec.icon != 0 ? wxBU_EXACTFIT | wxBU_NOTEXT : wxBU_EXACTFIT;
-    return new wxButton(this, spec.id, spec.caption, position, size, style);
+    const SearchControlInfo& info = controlInfo[control];
+    const long style = info.icon != 0 ? wxBU_EXACTFIT | wxBU_NOTEXT : wxBU_EXACTFIT;
+    return new wxButton(this, info.id, info.caption, position, size, style);
   };
   auto edit = [&](SearchControl control, long style) {
     const auto [position, size] = place(control);
-    return new wxTextCtrl(this, specs[control].id, wxString(), position, size, style);
+    return new wxTextCtrl(this, controlInfo[control].id, wxString(), position, size, style);
   };
   expandButton = button(kExpandControl);
   criterionEdit = edit(kCriterionControl, wxTE_READONLY);
@@ -56,13 +56,13 @@ void VeltraneSearch::CreateControls() {
   viewByButton = button(kViewByControl);
   sqlCommandsButton = button(kSqlCommandsControl);
   const auto [checkPosition, checkSize] = place(kViewByCheckControl);
-  viewByCheck = new wxCheckBox(this, ids::kViewByCheck, specs[kViewByCheckControl].caption,
+  viewByCheck = new wxCheckBox(this, ids::kViewByCheck, controlInfo[kViewByCheckControl].caption,
                                checkPosition, wxSize(checkSize.x, -1));
   sqlEdit = edit(kSqlEditControl, wxTE_MULTILINE);
   runSqlButton = button(kRunSqlControl);
 
   const auto controls = Controls();
-  for (int i = 0; i < kSearchControlCount; ++i) controls[i]->Show(specs[i].visibleAtFirst);
+  for (int i = 0; i < kSearchControlCount; ++i) controls[i]->Show(controlInfo[i].visibleAtFirst);
   const DialogRect bar = DialogToPixels(kSearchBarRect);
   SetMinSize(FromDIP(wxSize(bar.width, bar.height)));
 }

@@ -12,9 +12,9 @@
 namespace veltrane {
 
 void VeltraneSearch::OnCriteriaMenu(wxCommandEvent&) {
-  const MenuSpec& spec = CriteriaMenu(m_doc->currentType);
-  if (spec.empty()) return;
-  const std::unique_ptr<wxMenu> menu(BuildMenu(spec));
+  const MenuItems& items = CriteriaMenu(m_doc->currentType);
+  if (items.empty()) return;
+  const std::unique_ptr<wxMenu> menu(BuildMenu(items));
   PopupMenu(menu.get());
 }
 

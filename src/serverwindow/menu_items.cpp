@@ -1,9 +1,9 @@
-#include "serverwindow/menu_spec.h"
+#include "serverwindow/menu_items.h"
 
 namespace veltrane {
 namespace {
 
-void Collect(const MenuSpec& menu, std::vector<int>& ids) {
+void Collect(const MenuItems& menu, std::vector<int>& ids) {
   for (const MenuEntry& entry : menu) {
     if (entry.IsSubmenu()) {
       Collect(entry.submenu, ids);
@@ -15,13 +15,13 @@ void Collect(const MenuSpec& menu, std::vector<int>& ids) {
 
 }  // namespace
 
-std::vector<int> CommandsOf(const MenuSpec& menu) {
+std::vector<int> CommandsOf(const MenuItems& menu) {
   std::vector<int> ids;
   Collect(menu, ids);
   return ids;
 }
 
-std::string CaptionOf(const MenuSpec& menu, int id) {
+std::string CaptionOf(const MenuItems& menu, int id) {
   for (const MenuEntry& entry : menu) {
     if (entry.IsSubmenu()) {
       std::string caption = CaptionOf(entry.submenu, id);

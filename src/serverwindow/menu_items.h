@@ -18,7 +18,7 @@ struct MenuEntry {
   bool IsSubmenu() const { return !submenu.empty(); }
 };
 
-using MenuSpec = std::vector<MenuEntry>;
+using MenuItems = std::vector<MenuEntry>;
 
 inline MenuEntry Separator() { return {}; }
 inline MenuEntry Submenu(std::string caption, std::vector<MenuEntry> entries) {
@@ -26,9 +26,9 @@ inline MenuEntry Submenu(std::string caption, std::vector<MenuEntry> entries) {
 }
 
 /// The command ids of the menu and of its submenus, in menu order.
-std::vector<int> CommandsOf(const MenuSpec& menu);
+std::vector<int> CommandsOf(const MenuItems& menu);
 
 /// The caption of the command in the menu or its submenus; empty when it has none.
-std::string CaptionOf(const MenuSpec& menu, int id);
+std::string CaptionOf(const MenuItems& menu, int id);
 
 }  // namespace veltrane

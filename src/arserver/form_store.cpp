@@ -269,10 +269,16 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
            m_db.Execute("CREATE VIEW " + table + " AS " + select);
   }
   if (form.schema.schemaType != AR_SCHEMA_REGULAR) return true;
-  if (!m_db.Execute("CREATE TABLE IF NOT EXISTS " + table +
-                    " (C1 TEXT NOT NULL PRIMARY KEY) STRICT")) {
-    return false;
+  if (!HasDataTable(m_db, id)) {
+    std::string columns = "C1 TEXT NOT NULL PRIMARY KEY";
+    for (const auto& field : fields) {
+      const char* type = ColumnType(field.dataType);
+      if (type == nullptr || field.fieldId == 1) continue;
+      columns += ", " + QuoteIdentifier("C" + std::to_string(field.fieldId)) + " " + type;
+    }
+    return m_db.Execute("CREATE TABLE " + table + " (" + columns + ") STRICT");
   }
+  // A changed form keeps its entries: only the columns of new fields are added.
   std::set<std::string> columns;
   auto info = m_db.Prepare("SELECT name FROM pragma_table_info(?1)");
   info.Bind(1, "T" + std::to_string(id));

@@ -43,6 +43,10 @@ class BinaryWriter {
   void Assignment(const char*, arapi::ARAssignStruct& s, const std::string&, const std::string&) {
     describe::Assign(*this, s);
   }
+  void TypedValue(const char*, arapi::ARValueStruct& v) { describe::Value(*this, v); }
+  void Properties(const char* key, std::vector<arapi::ARPropStruct>& props) {
+    Objects(key, props, [](auto& a, arapi::ARPropStruct& p) { describe::Prop(a, p); });
+  }
 
  private:
   void PutCount(std::size_t n) { PutVarint(n); }
@@ -117,6 +121,10 @@ class BinaryReader {
   }
   void Assignment(const char*, arapi::ARAssignStruct& s, const std::string&, const std::string&) {
     describe::Assign(*this, s);
+  }
+  void TypedValue(const char*, arapi::ARValueStruct& v) { describe::Value(*this, v); }
+  void Properties(const char* key, std::vector<arapi::ARPropStruct>& props) {
+    Objects(key, props, [](auto& a, arapi::ARPropStruct& p) { describe::Prop(a, p); });
   }
 
  private:

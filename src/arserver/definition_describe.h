@@ -12,6 +12,8 @@
 //   a.Qualifier(key, member, form)           a qualification on a form
 //   a.JoinQualifier(key, member, a, b)       a join's qualification over its two members
 //   a.Assignment(key, member, target, source) an assignment (fields of two forms)
+//   a.TypedValue(key, member)                a value with its data type
+//   a.Properties(key, vector)                a property list
 // The form arguments give the text forms the field names to use; the binary codec ignores them.
 
 #include <string>
@@ -40,9 +42,11 @@ void Prop(A& a, arapi::ARPropStruct& p) {
   a.Object("value", p.value, [](A& b, arapi::ARValueStruct& v) { Value(b, v); });
 }
 
+// The text writes a property on one line ("property : 20 4:Summary"), the binary record
+// member by member.
 template <typename A>
 void Props(A& a, const char* key, arapi::ARPropList& props) {
-  a.Objects(key, props.props, [](A& b, arapi::ARPropStruct& p) { Prop(b, p); });
+  a.Properties(key, props.props);
 }
 
 template <typename A>
@@ -134,12 +138,14 @@ void Assign(A& a, arapi::ARAssignStruct& s) {
 // ---------------------------------------------------------------------------------------------
 // Active link actions
 
+// The values of field/value pairs: $name$ is a field of the screen's form, 'name' one of the
+// form the values come from.
 template <typename A>
 void FieldAssigns(A& a, const char* key, std::vector<arapi::ARFieldAssignStruct>& list,
-                  const std::string& target, const std::string& source) {
+                  const std::string& screen, const std::string& source) {
   a.Objects(key, list, [&](A& b, arapi::ARFieldAssignStruct& item) {
     b.Value("field", item.fieldId);
-    b.Assignment("value", item.assignment, target, source);
+    b.Assignment("value", item.assignment, screen, source);
   });
 }
 
@@ -158,7 +164,7 @@ void OpenWindow(A& a, arapi::AROpenDlgStruct& o, const std::string& form) {
   const std::string& window = FormOr(o.schemaName, form);
   a.Value("view", o.vuiLabel);
   a.Value("close box", o.closeBox);
-  FieldAssigns(a, "on open", o.inputValueFieldPairs, window, form);
+  FieldAssigns(a, "on open", o.inputValueFieldPairs, form, form);
   FieldAssigns(a, "on close", o.outputValueFieldPairs, form, window);
   a.Value("window mode", o.windowMode);
   a.Value("target location", o.targetLocation);
@@ -269,7 +275,7 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       a.Value("service form", s.serviceSchema);
       a.Value("request id field", s.requestIdMap);
       const std::string& service = FormOr(s.serviceSchema, form);
-      FieldAssigns(a, "input", s.inputFieldMapping, service, form);
+      FieldAssigns(a, "input", s.inputFieldMapping, form, form);
       FieldAssigns(a, "output", s.outputFieldMapping, form, service);
       a.Value("sample server", s.sampleServer);
       a.Value("sample form", s.sampleSchema);
@@ -392,7 +398,7 @@ void Field(A& a, arapi::ARFieldDefinition& d, const std::string& form) {
   a.Value("join member", d.fieldMap.schemaIndex);
   a.Value("member field", d.fieldMap.realId);
   a.Value("column name", d.fieldMap.externalName);
-  a.Object("default", d.defaultVal, [](A& b, ARValueStruct& v) { Value(b, v); });
+  a.TypedValue("default", d.defaultVal);
   Permissions(a, d.permList);
   a.Object("limit", d.limit, [&](A& b, ARFieldLimitStruct& l) { Limit(b, l, form); });
   Props(a, "common property", d.dInstanceList.commonProps);

@@ -29,6 +29,12 @@ ARActiveLinkActionStruct DefaultLike(const ARActiveLinkActionStruct& real) {
   def.action = real.action;
   return def;
 }
+// The key of that choosing member, which is always written.
+template <typename T>
+const char* ChoosingKey(const T&) {
+  return nullptr;
+}
+const char* ChoosingKey(const ARActiveLinkActionStruct&) { return "type"; }
 
 // ---------------------------------------------------------------------------------------------
 // Scalars as text
@@ -89,13 +95,63 @@ bool Parse(const std::string& text, T& v) {
 
 const char* Expected(const std::string&) { return "a text"; }
 const char* Expected(bool) { return "1 or 0"; }
-const char* Expected(double) { return "a number"; }
-const char* Expected(const std::vector<std::uint8_t>&) { return "hexadecimal bytes"; }
 template <typename T>
 requires std::is_integral_v<T>
 const char* Expected(T) {
   return std::is_signed_v<T> ? "a whole number" : "a whole number of 0 or more";
 }
+
+// A value with its data type on one line: "<type>:<content>" ("4:Summary", "2:60", "0:").
+std::string ValueText(const ARValueStruct& v) {
+  std::string content;
+  switch (v.dataType) {
+    case AR_DATA_TYPE_NULL:
+      break;
+    case AR_DATA_TYPE_REAL:
+      content = Text(v.realVal);
+      break;
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+      content = v.charVal;
+      break;
+    case AR_DATA_TYPE_BYTES:
+    case AR_DATA_TYPE_ATTACH:
+      content = Text(v.bytes);
+      break;
+    default:
+      content = Text(v.intVal);
+      break;
+  }
+  return Text(v.dataType) + ":" + content;
+}
+
+bool ParseValueText(const std::string& text, ARValueStruct& v) {
+  const auto colon = text.find(':');
+  v = ARValueStruct{};
+  if (colon == std::string::npos || !Parse(text.substr(0, colon), v.dataType)) return false;
+  const std::string content = text.substr(colon + 1);
+  switch (v.dataType) {
+    case AR_DATA_TYPE_NULL:
+      return content.empty();
+    case AR_DATA_TYPE_REAL:
+      return Parse(content, v.realVal);
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+      v.charVal = content;
+      return true;
+    case AR_DATA_TYPE_BYTES:
+    case AR_DATA_TYPE_ATTACH:
+      return Parse(content, v.bytes);
+    default:
+      return Parse(content, v.intVal);
+  }
+}
+
+constexpr const char* kValueShape = "<data type>:<value>, such as 4:text or 2:60";
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -111,6 +167,7 @@ class TextWriter {
     m_collecting = true;
     describe(*this, def);
     m_collecting = false;
+    if (const char* key = ChoosingKey(real)) m_defaults.erase(key);
   }
 
   template <typename T>
@@ -181,6 +238,15 @@ class TextWriter {
                   const std::string& source) {
     if (m_collecting || s.assignType == AR_ASSIGN_TYPE_NONE) return;
     Line(key, FormatAssignment(s, target, source, m_catalog));
+  }
+
+  void TypedValue(const char* key, ARValueStruct& v) {
+    if (m_collecting || v.dataType == AR_DATA_TYPE_NULL) return;
+    Line(key, ValueText(v));
+  }
+  void Properties(const char* key, std::vector<ARPropStruct>& props) {
+    if (m_collecting) return;
+    for (const auto& p : props) Line(key, Text(p.prop) + " " + ValueText(p.value));
   }
 
   void Begin(const std::string& key) { m_out += Indent() + "begin " + key + "\n"; }
@@ -299,6 +365,25 @@ class TextReader {
                   const std::string& source) {
     if (const TextNode* node = Take(key, false)) {
       Accept(node, ParseAssignment(node->value, target, source, m_catalog), s);
+    }
+  }
+
+  void TypedValue(const char* key, ARValueStruct& v) {
+    if (const TextNode* node = Take(key, false);
+        node != nullptr && !ParseValueText(node->value, v)) {
+      Fail(node->line, "\"" + std::string(key) + "\" takes " + kValueShape);
+    }
+  }
+  void Properties(const char* key, std::vector<ARPropStruct>& props) {
+    while (const TextNode* node = Take(key, false)) {
+      ARPropStruct p;
+      const auto space = node->value.find(' ');
+      if (space == std::string::npos || !Parse(node->value.substr(0, space), p.prop) ||
+          !ParseValueText(node->value.substr(space + 1), p.value)) {
+        Fail(node->line, "\"" + std::string(key) + "\" takes <property> " + kValueShape);
+        return;
+      }
+      props.push_back(std::move(p));
     }
   }
 

@@ -151,6 +151,17 @@ bool ParseValueText(const std::string& text, ARValueStruct& v) {
   }
 }
 
+// A key in quotes followed by the rest of a reason: "key" takes ...
+std::string Quoted(std::string_view key, std::string_view rest) {
+  std::string text;
+  text.reserve(key.size() + rest.size() + 2);
+  text += '"';
+  text += key;
+  text += '"';
+  text += rest;
+  return text;
+}
+
 constexpr const char* kValueShape = "<data type>:<value>, such as 4:text or 2:60";
 
 // ---------------------------------------------------------------------------------------------
@@ -299,7 +310,7 @@ class TextReader {
   void Value(const char* key, T& v) {
     const TextNode* node = Take(key, false);
     if (node != nullptr && !Parse(node->value, v)) {
-      Fail(node->line, "\"" + std::string(key) + "\" takes " + Expected(v));
+      Fail(node->line, Quoted(key, std::string(" takes ") + Expected(v)));
     }
   }
   void Diary(const char* key, std::string& raw) {
@@ -346,7 +357,7 @@ class TextReader {
     while (const TextNode* node = Take(key, false)) {
       T item{};
       if (!Parse(node->value, item))
-        Fail(node->line, "\"" + std::string(key) + "\" takes " + Expected(item));
+        Fail(node->line, Quoted(key, std::string(" takes ") + Expected(item)));
       list.push_back(std::move(item));
     }
   }
@@ -371,7 +382,7 @@ class TextReader {
   void TypedValue(const char* key, ARValueStruct& v) {
     if (const TextNode* node = Take(key, false);
         node != nullptr && !ParseValueText(node->value, v)) {
-      Fail(node->line, "\"" + std::string(key) + "\" takes " + kValueShape);
+      Fail(node->line, Quoted(key, std::string(" takes ") + kValueShape));
     }
   }
   void Properties(const char* key, std::vector<ARPropStruct>& props) {
@@ -380,7 +391,7 @@ class TextReader {
       const auto space = node->value.find(' ');
       if (space == std::string::npos || !Parse(node->value.substr(0, space), p.prop) ||
           !ParseValueText(node->value.substr(space + 1), p.value)) {
-        Fail(node->line, "\"" + std::string(key) + "\" takes <property> " + kValueShape);
+        Fail(node->line, Quoted(key, std::string(" takes <property> ") + kValueShape));
         return;
       }
       props.push_back(std::move(p));
@@ -398,8 +409,9 @@ class TextReader {
   void Finish() {
     for (std::size_t i = 0; i < m_node.children.size() && !Failed(); ++i) {
       if (!m_used[i]) {
-        Fail(m_node.children[i].line, "\"" + m_node.children[i].key + "\" is not known in \"" +
-                                          m_node.key + "\" or is given twice");
+        Fail(m_node.children[i].line,
+             Quoted(m_node.children[i].key,
+                    " is not known in " + Quoted(m_node.key, " or is given twice")));
       }
     }
   }
@@ -415,9 +427,8 @@ class TextReader {
       const TextNode& child = m_node.children[i];
       if (m_used[i] || child.key != key) continue;
       if (child.block != block) {
-        Fail(child.line, "\"" + key +
-                             (block ? "\" is a block: begin " + key + " ... end"
-                                    : "\" is a line: " + key + " : value"));
+        Fail(child.line, Quoted(key, block ? " is a block: begin " + key + " ... end"
+                                           : " is a line: " + key + " : value"));
         return nullptr;
       }
       m_used[i] = true;
@@ -431,7 +442,7 @@ class TextReader {
       target = *result.value;
       return;
     }
-    Fail(node->line, "\"" + node->key + "\" at character " + std::to_string(result.error.position) +
+    Fail(node->line, Quoted(node->key, " at character ") + std::to_string(result.error.position) +
                          ": " + result.error.reason);
   }
 
@@ -547,7 +558,7 @@ class Importer {
         }
         entry.values.emplace_back(fieldId, child.value.substr(split + 3));
       } else {
-        FailAt(m_status, child.line, "\"" + child.key + "\" is not known in \"entry\"");
+        FailAt(m_status, child.line, Quoted(child.key, " is not known in \"entry\""));
         return false;
       }
     }

@@ -238,9 +238,13 @@ std::vector<std::optional<ARActiveLinkDefinition>> ReadActiveLinks(
     return result;
   }
   result.resize(names.size());
-  auto select = db.Prepare(
-      "SELECT j.key, a.definition FROM json_each(?1) j, sv_actlink a WHERE a.name = j.value");
-  select.Bind(1, JsonArray(names));
+  // One name, the usual get, needs no list to join against.
+  auto select = names.size() == 1
+                    ? db.Prepare("SELECT 0, definition FROM sv_actlink WHERE name = ?1")
+                    : db.Prepare(
+                          "SELECT j.key, a.definition FROM json_each(?1) j, sv_actlink a "
+                          "WHERE a.name = j.value");
+  select.Bind(1, names.size() == 1 ? names.front() : JsonArray(names));
   while (select.Step()) {
     result[static_cast<std::size_t>(select.Int(0))] = DecodeActiveLink(select.Blob(1));
   }

@@ -113,7 +113,15 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
   const std::string user(control->user, strnlen(control->user, sizeof control->user));
   const std::string password(control->password,
                              strnlen(control->password, sizeof control->password));
-  auto record = arserver::FindUser(cached->store->Db(), user);
+  int readError = SQLITE_OK;
+  auto record = arserver::FindUser(cached->store->Db(), user, &readError);
+  if (readError != SQLITE_OK) {
+    // Another program may have locked the file since it was opened: say so, not "no user".
+    const bool locked = readError == SQLITE_BUSY || readError == SQLITE_LOCKED;
+    AddARError(status, locked ? ARError::ServerLocked : ARError::ServerUnreadable,
+               path->string() + ": " + sqlite3_errmsg(cached->store->Db().Handle()));
+    return std::nullopt;
+  }
   if (!record) {
     AddARError(status, ARError::LoginFailed, user);
     return std::nullopt;

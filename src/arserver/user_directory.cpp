@@ -108,7 +108,7 @@ bool AddGroup(Database& db, std::int32_t groupId, const std::string& name, std::
   return true;
 }
 
-std::optional<UserRecord> FindUser(Database& db, const std::string& name) {
+std::optional<UserRecord> FindUser(Database& db, const std::string& name, int* readError) {
   auto select = db.Prepare(
       "SELECT u.passwordHash, g.groupId FROM sv_user u LEFT JOIN sv_user_group g "
       "ON g.userId = u.userId WHERE u.name = ?1 ORDER BY g.groupId");
@@ -118,6 +118,9 @@ std::optional<UserRecord> FindUser(Database& db, const std::string& name) {
     if (!user) user = UserRecord{name, select.Text(0), {}};
     if (!select.IsNull(1)) user->groupIds.push_back(static_cast<std::int32_t>(select.Int(1)));
   }
+  if (readError != nullptr)
+    *readError = select.Error().empty() ? SQLITE_OK : sqlite3_errcode(db.Handle());
+  if (!select.Error().empty()) return std::nullopt;
   return user;
 }
 

@@ -34,8 +34,9 @@ bool SetUserPassword(Database& db, const std::string& name, const std::string& p
 bool AddGroup(Database& db, std::int32_t groupId, const std::string& name, std::uint32_t groupType,
               arapi::ARStatusList* status);
 
-/// The stored user; none when there is no such user.
-std::optional<UserRecord> FindUser(Database& db, const std::string& name);
+/// The stored user; none when there is no such user, or when the database cannot be read
+/// (then readError is set to SQLite's result code, such as SQLITE_BUSY).
+std::optional<UserRecord> FindUser(Database& db, const std::string& name, int* readError = nullptr);
 /// Whether the password matches a stored hash (slow on purpose).
 bool PasswordMatches(const std::string& passwordHash, const std::string& password);
 

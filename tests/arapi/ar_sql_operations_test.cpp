@@ -2,6 +2,7 @@
 
 #include "arapi/ar_errors.h"
 #include "arapi/ar_operations.h"
+#include "arapi/server_session.h"
 #include "arserver/user_directory.h"
 #include "support/sample_definitions.h"
 #include "support/test_server.h"
@@ -162,6 +163,26 @@ TEST_F(SqlOperationsTest, GroupsComeWithIdTypeAndName) {
   EXPECT_EQ(groups.groupList[1].groupId, 1);
   EXPECT_EQ(groups.groupList[1].groupType, AR_GROUP_TYPE_CHANGE);
   EXPECT_EQ(groups.groupList[1].groupName.nameList.at(0), "Administrator");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SqlOperationsTest, AServerLockedByAnotherProgramSaysSoAndGivesNoRows) {
+  ARControlStruct control = AdministratorControl("hd");
+  ARValueListList rows;
+  ARStatusList status;
+  ASSERT_EQ(ARGetListSQL(&control, "SELECT 1", 0, &rows, nullptr, &status), AR_RETURN_OK);
+  ResetServerSessions();
+  arserver::Database holder;
+  ASSERT_TRUE(holder.Open(m_servers.ServerFile("hd"), SQLITE_OPEN_READWRITE));
+  ASSERT_TRUE(holder.Execute("PRAGMA locking_mode = EXCLUSIVE"));
+  ASSERT_TRUE(holder.Execute("BEGIN EXCLUSIVE"));
+  EXPECT_EQ(ARGetListSQL(&control, "SELECT schemaId FROM arschema", 0, &rows, nullptr, &status),
+            AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::ServerLocked));
+  EXPECT_EQ(rows.numItems(), 0u);
 }
 
 }  // namespace

@@ -244,13 +244,11 @@ struct ARDiaryStruct {
   std::string user;
   std::uint32_t timeVal = 0;
   std::optional<std::string> value;
-  bool operator==(const ARDiaryStruct&) const = default;
 };
 
 struct ARDiaryList {
   std::vector<ARDiaryStruct> diaryList;
   std::size_t numItems() const { return diaryList.size(); }
-  bool operator==(const ARDiaryList&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------

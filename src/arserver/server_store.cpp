@@ -43,6 +43,10 @@ std::unique_ptr<ServerStore> ServerStore::Create(const std::string& path,
     arapi::AddARError(status, ARError::StoreFailed, path + ": " + db.Error());
     return nullptr;
   }
+  // The file holds the users' password hashes: only its owner reads it (SQLite gives the WAL
+  // files the same mode).
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
   Configure(db);
   if (!db.Execute("PRAGMA journal_mode = WAL") || !CreateServerSchema(db)) {
     arapi::AddARError(status, ARError::StoreFailed, path + ": " + db.Error());

@@ -30,6 +30,9 @@ TEST(ServerStoreTest, ANewServerOpensAgain) {
     ASSERT_TRUE(store);
     EXPECT_TRUE(store->SetPort(2020));
   }
+  EXPECT_EQ(
+      std::filesystem::status(folder.File("a.db")).permissions() & std::filesystem::perms::all,
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   auto store = ServerStore::Open(folder.File("a.db"), &status);
   ASSERT_TRUE(store);
   EXPECT_TRUE(status.empty());

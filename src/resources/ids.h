@@ -40,4 +40,13 @@ inline constexpr int kAboutBuildText = Id(50449);
 inline constexpr int kAboutArsVersionText = Id(50450);
 inline constexpr int kAboutNotice = Id(50451);
 
+// Server accounts (dialog 50015).
+inline constexpr int kAccountsDialog = Id(50015);
+inline constexpr int kAccountsAdd = Id(50001);
+inline constexpr int kAccountsDelete = Id(50004);
+inline constexpr int kAccountsList = Id(50262);
+
+// The editor of an in-place editing list.
+inline constexpr int kEditItem = 4660;
+
 }  // namespace veltrane::ids

@@ -1,0 +1,116 @@
+#include "loaders/active_link_loaders.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <memory>
+
+#include "app/text_compare.h"
+#include "loaders/active_link_lookups.h"
+#include "loaders/active_link_statements.h"
+
+namespace veltrane {
+namespace {
+
+constexpr const char* kKindName = "Active Links";
+
+// The spec of an active link search: its statement, the duplicate rule on the name, and the
+// completion of a kept row by the search's own completion (which lives as long as the spec).
+LoaderSpec ActiveLinkSpec(const ActiveLinkStatement& statement,
+                          std::shared_ptr<ActiveLinkCompletion> completion) {
+  LoaderSpec spec;
+  spec.kindName = kKindName;
+  spec.statement = statement.text;
+  spec.viewByAlias = statement.alias;
+  spec.complete = [completion](const SqlRow& row) {
+    return ActiveLinkListRow(completion->Complete(row));
+  };
+  return spec;
+}
+
+LoaderSpec ActiveLinkSpec(const LoaderTarget& target, const ActiveLinkStatement& statement,
+                          EnabledRule enabledRule = EnabledRule::NumberIsOne) {
+  return ActiveLinkSpec(statement, std::make_shared<ActiveLinkCompletion>(target, enabledRule));
+}
+
+LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
+  LoaderSpec spec;
+  spec.kindName = kKindName;
+  spec.refusal = std::move(message);
+  return RunLoader(target, spec);
+}
+
+// Blanks around the number are forgiven; anything else makes it no whole number.
+std::optional<std::string> WholeNumberText(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  const auto last = text.find_last_not_of(" \t");
+  const char* begin = text.data() + first;
+  const char* end = text.data() + last + 1;
+  long long value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return std::to_string(value);
+}
+
+}  // namespace
+
+ListRow ActiveLinkListRow(const CActivelink& record) {
+  return {{record.name, record.order, record.enabled, record.primaryForm, record.modified,
+           record.modifiedBy, record.controlField, record.focusField, record.executeOn,
+           record.ifActions, record.elseActions, record.runIf, record.permissions, record.helpText},
+          0};
+}
+
+LoadOutcome FillActiveLinkRows(const LoaderTarget& target, const std::string& statement,
+                               const std::string& alias) {
+  LoaderSpec spec = ActiveLinkSpec(target, {statement, alias});
+  spec.clearFlags = false;
+  return RunLoader(target, spec);
+}
+
+LoadOutcome LoadActiveLinks(const LoaderTarget& target, const std::string& criterion,
+                            const std::string& text) {
+  std::optional<ActiveLinkStatement> statement = ActiveLinkListStatement(criterion);
+  if (!statement && criterion == "Action") statement = ActiveLinkActionStatement(text);
+  if (!statement) return Refuse(target, "\"" + text + "\" is not an action of active links.");
+  // The list searches clear the flags themselves, then run as the common row processor does.
+  LoaderSpec spec = ActiveLinkSpec(target, *statement);
+  return RunLoader(target, spec);
+}
+
+LoadOutcome LoadActiveLinksByName(const LoaderTarget& target, const std::string& pattern) {
+  const ActiveLinkStatement statement = ActiveLinkByNameStatement(pattern);
+  return FillActiveLinkRows(target, statement.text, statement.alias);
+}
+
+LoadOutcome LoadActiveLinksModifiedSince(const LoaderTarget& target, std::int64_t time) {
+  const ActiveLinkStatement statement = ActiveLinkModifiedSinceStatement(time);
+  return FillActiveLinkRows(target, statement.text, statement.alias);
+}
+
+LoadOutcome LoadActiveLinksModifiedBy(const LoaderTarget& target, const std::string& user) {
+  const ActiveLinkStatement statement = ActiveLinkModifiedByStatement(user);
+  return FillActiveLinkRows(target, statement.text, statement.alias);
+}
+
+LoadOutcome LoadActiveLinksByField(const LoaderTarget& target, const std::string& fieldId) {
+  const std::optional<std::string> number = WholeNumberText(fieldId);
+  if (!number) return Refuse(target, kFieldIdNotWholeNumber);
+  const ActiveLinkStatement statement = ActiveLinkByFieldStatement(*number);
+  return FillActiveLinkRows(target, statement.text, statement.alias);
+}
+
+LoadOutcome LoadActiveLinksByText(const LoaderTarget& target, const std::string& text,
+                                  const std::string& criterion) {
+  const std::optional<ActiveLinkStatement> statement = ActiveLinkTextStatement(criterion);
+  if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of active links.");
+  LoaderSpec spec = ActiveLinkSpec(target, *statement);
+  spec.rowTest = [wanted = FoldedText(text)](const SqlRow& row) {
+    const std::string cell = row.Text(ActiveLinkColumn::SearchedText);
+    return !cell.empty() && FoldedText(cell).find(wanted) != std::u32string::npos;
+  };
+  return RunLoader(target, spec);
+}
+
+}  // namespace veltrane

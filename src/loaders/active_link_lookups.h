@@ -1,0 +1,55 @@
+#pragma once
+// What the active link list needs beyond its statement's cells: the permitted groups, the
+// primary form, the action types, the readable Run If and the control and focus field names,
+// and the completion of a statement row into the list's record.
+
+#include <string>
+#include <unordered_map>
+
+#include "arapi/ar_types.h"
+#include "loaders/active_link_loaders.h"
+#include "loaders/group_list_cache.h"
+#include "loaders/loader_skeleton.h"
+
+namespace veltrane {
+
+/// The names of the groups permitted to run the active link, joined by "; ". Reads the
+/// server's group list anew. Empty when there is none, none matches, or a call failed.
+std::string GetActiveLinkPermissions(arapi::ARControlStruct control, const std::string& name);
+
+/// The name of the form at mapping position 0 of the active link with the id (decimal text);
+/// empty when there is none or the statement failed (silently).
+std::string GetActiveLinkPrimaryForm(arapi::ARControlStruct control, arapi::ARStatusList status,
+                                     const std::string& actlinkId);
+
+/// How a row's enable cell reads as "Yes".
+enum class EnabledRule {
+  NumberIsOne,  ///< the cell's number is 1
+  TextIsOne,    ///< the cell's text is exactly "1" (the execute-on search)
+};
+
+/// Completes the rows of one search into records. The group list and each control or focus
+/// field's name are read once for the whole search.
+class ActiveLinkCompletion {
+ public:
+  explicit ActiveLinkCompletion(const LoaderTarget& target,
+                                EnabledRule enabledRule = EnabledRule::NumberIsOne);
+
+  CActivelink Complete(const SqlRow& row);
+
+ private:
+  void ReadDefinitionParts(CActivelink& record);
+  /// The field's name on the form, "~~Possible Orphan" when the form has no such field.
+  const std::string& FieldName(const std::string& fieldId, const std::string& schemaId);
+
+  const LoaderTarget& m_target;
+  EnabledRule m_enabledRule;
+  ShownColumns m_shown;
+  GroupListCache m_groups;
+  std::unordered_map<std::string, std::string> m_fieldNames;
+};
+
+/// The text of a control or focus field that is not on the active link's form.
+inline constexpr const char* kPossibleOrphan = "~~Possible Orphan";
+
+}  // namespace veltrane

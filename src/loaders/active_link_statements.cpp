@@ -1,0 +1,117 @@
+#include "loaders/active_link_statements.h"
+
+#include <array>
+#include <utility>
+
+#include "app/sql_text.h"
+
+namespace veltrane {
+namespace {
+
+// The texts keep the server's long-standing spelling, double blank after "a.alOrder," included.
+constexpr const char* kColumns =
+    "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, a.enable, "
+    "b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged";
+constexpr const char* kExecuteOnColumns =
+    "SELECT a.name, a.alOrder, a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, a.enable, "
+    "b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged";
+constexpr const char* kJoin =
+    " FROM actlink a, actlink_mapping b, arschema c WHERE a.actlinkId = b.actlinkId AND "
+    "c.schemaId = b.schemaId";
+constexpr const char* kOrder = " %s ORDER BY a.name";
+
+ActiveLinkStatement Restricted(const std::string& condition, const char* alias = "c") {
+  return {kColumns + std::string(kJoin) + condition + kOrder, alias};
+}
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kActionTables = {{
+    {"Call Guide", "actlink_call"},
+    {"Change Field", "actlink_set_char"},
+    {"Close Window", "actlink_close"},
+    {"Commit Changes", "actlink_commit"},
+    {"DDE", "actlink_dde"},
+    {"Direct SQL", "actlink_sql"},
+    {"Exit Guide", "actlink_exit"},
+    {"Go To Guide Label", "actlink_goto"},
+    {"Goto", "actlink_gotoaction"},
+    {"Message", "actlink_message"},
+    {"OLE Automation", "actlink_auto"},
+    {"Open Window", "actlink_open"},
+    {"Push Fields", "actlink_push"},
+    {"Run Macro", "actlink_macro"},
+    {"Run Process", "actlink_process"},
+    {"Set Fields", "actlink_set"},
+    {"Wait", "actlink_wait"},
+    {"Service", "actlink_serviceaction"},
+}};
+
+}  // namespace
+
+std::optional<ActiveLinkStatement> ActiveLinkListStatement(std::string_view criterion) {
+  if (criterion == "All") return Restricted("");
+  if (criterion == "Enabled") return Restricted(" AND a.enable = 1");
+  if (criterion == "Disabled") return Restricted(" AND a.enable = 0");
+  if (criterion == "Execute On") {
+    return Restricted(" AND (a.executeMask = 0 OR a.executeMask = 1) AND a.controlfieldId <= 0");
+  }
+  return std::nullopt;
+}
+
+std::optional<ActiveLinkStatement> ActiveLinkActionStatement(std::string_view actionName) {
+  for (const auto& [name, table] : kActionTables) {
+    if (name != actionName) continue;
+    // The Set Fields text has always had a blank before the comma after d.name.
+    const char* formName = table == "actlink_set" ? "d.name ," : "d.name,";
+    return ActiveLinkStatement{
+        "SELECT b.name, b.alOrder, a.actlinkId, b.executeMask, b.controlfieldId, b.fieldId, "
+        "b.enable, c.schemaId, b.helpText, b.queryShort, b.timestamp, " +
+            std::string(formName) + " b.lastChanged FROM " + std::string(table) +
+            " a, actlink b, actlink_mapping c, arschema d WHERE a.actlinkId = b.actlinkId AND "
+            "c.actlinkId = b.actlinkId AND d.schemaId = c.schemaId %s ORDER BY b.name",
+        "d"};
+  }
+  return std::nullopt;
+}
+
+ActiveLinkStatement ActiveLinkModifiedSinceStatement(std::int64_t time) {
+  return Restricted(" AND a.timestamp >= " + std::to_string(static_cast<std::uint32_t>(time)));
+}
+
+ActiveLinkStatement ActiveLinkModifiedByStatement(const std::string& user) {
+  return Restricted(" AND a.lastChanged = '" + SqlQuoted(user) + "'");
+}
+
+ActiveLinkStatement ActiveLinkByNameStatement(const std::string& pattern) {
+  return Restricted(" AND a.name LIKE '" + SqlQuoted(pattern) + "'");
+}
+
+ActiveLinkStatement ActiveLinkByFieldStatement(const std::string& fieldId) {
+  return Restricted(" AND (a.controlfieldId = " + fieldId + " OR a.fieldId = " + fieldId + ")",
+                    "b");
+}
+
+std::optional<ActiveLinkStatement> ActiveLinkTextStatement(std::string_view criterion) {
+  const char* column = criterion == "Help Text"        ? ", a.helpText"
+                       : criterion == "Change History" ? ", a.changeDiary"
+                                                       : nullptr;
+  if (column == nullptr) return std::nullopt;
+  return ActiveLinkStatement{kColumns + std::string(column) + kJoin + kOrder, "c"};
+}
+
+ActiveLinkStatement ActiveLinkExecuteOnStatement(int controlFieldFlag) {
+  const char* condition = controlFieldFlag > 0 ? " AND a.executeMask > 0 AND a.controlfieldId > 0"
+                                               : " AND a.executeMask > 0";
+  return {kExecuteOnColumns + std::string(kJoin) + condition + kOrder, "c"};
+}
+
+std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::string& schemaId) {
+  return "SELECT fieldName FROM field WHERE fieldId = " + fieldId + " AND schemaId = " + schemaId;
+}
+
+std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId) {
+  return "SELECT b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND a.actlinkId "
+         "= " +
+         actlinkId + " AND b.schemaId = a.schemaId";
+}
+
+}  // namespace veltrane

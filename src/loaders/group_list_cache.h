@@ -1,0 +1,30 @@
+#pragma once
+// The server's group list, read at most once per search: the loaders that show permissions
+// turn each object's group ids into names against it.
+
+#include <optional>
+#include <string>
+
+#include "arapi/ar_types.h"
+#include "loaders/loader_skeleton.h"
+
+namespace veltrane {
+
+class GroupListCache {
+ public:
+  explicit GroupListCache(const LoaderTarget& target) : m_target(target) {}
+
+  /// The groups; read from the server the first time (an empty list when that failed).
+  const arapi::ARGroupInfoList& Groups();
+
+ private:
+  const LoaderTarget& m_target;
+  std::optional<arapi::ARGroupInfoList> m_groups;
+};
+
+/// The names of the groups of ids, in the order of ids (each id once for every group of the
+/// server with that id), joined by "; "; empty when none matches.
+std::string PermittedGroupNames(const arapi::ARInternalIdList& ids,
+                                const arapi::ARGroupInfoList& groups);
+
+}  // namespace veltrane

@@ -1,0 +1,170 @@
+#include "loaders/loader_skeleton.h"
+
+#include <memory>
+#include <unordered_set>
+
+#include "app/ar_access.h"
+#include "app/list_model.h"
+#include "app/messages.h"
+#include "app/operation_flags.h"
+#include "app/sql_cells.h"
+#include "serverwindow/column_preferences.h"
+#include "serverwindow/server_window_data.h"
+#include "serverwindow/view_by.h"
+
+namespace veltrane {
+namespace {
+
+// The rows collected by the row loop, with what the duplicate rule compares.
+class Collection {
+ public:
+  explicit Collection(DuplicateRule rule) : m_rule(rule) {}
+
+  bool IsRepeat(const std::string& key) const {
+    switch (m_rule) {
+      case DuplicateRule::LastCollected:
+        return !m_rows.empty() && key == m_lastKey;
+      case DuplicateRule::AnyCollected:
+        return m_keys.contains(key);
+      case DuplicateRule::None:
+        break;
+    }
+    return false;
+  }
+
+  void Add(std::string key, ListRow row) {
+    if (m_rule == DuplicateRule::AnyCollected) m_keys.insert(key);
+    m_lastKey = std::move(key);
+    m_rows.push_back(std::move(row));
+  }
+
+  std::vector<ListRow>& Rows() { return m_rows; }
+
+ private:
+  DuplicateRule m_rule;
+  std::vector<ListRow> m_rows;
+  std::string m_lastKey;
+  std::unordered_set<std::string> m_keys;
+};
+
+enum class LoopEnd { Finished, Stopped, Cancelled };
+
+LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderSpec& spec, Progress& progress,
+                Collection& collected) {
+  const int count = static_cast<int>(rows.numItems());
+  for (int index = 0; index < count; ++index) {
+    const SqlRow row(rows, index);
+    std::string key;
+    if (spec.duplicateRule != DuplicateRule::None) {
+      key = spec.duplicateKey ? spec.duplicateKey(row) : row.Text(0);
+    }
+    if (!collected.IsRepeat(key) && (!spec.rowTest || spec.rowTest(row))) {
+      collected.Add(std::move(key), spec.complete(row));
+    }
+    progress.SetPos(index);
+    progress.PumpMessages(true);
+    if (progress.Cancelled()) return LoopEnd::Cancelled;
+    if (progress.Stopped()) return LoopEnd::Stopped;
+  }
+  return LoopEnd::Finished;
+}
+
+void Fill(ListModel& list, std::vector<ListRow>& rows) {
+  ListModel::Batch batch(list);
+  list.DeleteAllRows();
+  for (ListRow& row : rows) list.InsertSorted(std::move(row.cells), row.itemData);
+}
+
+std::string StatementOf(const LoaderTarget& target, const LoaderSpec& spec) {
+  if (spec.viewByAlias.empty() && !spec.viewByCondition) return spec.statement;
+  const std::string condition = spec.viewByCondition
+                                    ? *spec.viewByCondition
+                                    : ViewByCondition(target.activeViewByClause, spec.viewByAlias);
+  return WithViewByCondition(spec.statement, condition);
+}
+
+}  // namespace
+
+std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, m_rows); }
+
+int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, m_rows); }
+
+ShownColumns::ShownColumns(int objectType) {
+  for (int column = 0; column < kColumns; ++column) {
+    m_shown[column] = IsColumnVisible(objectType, column) != 0;
+  }
+}
+
+bool ShownColumns::operator()(int columnId) const {
+  return columnId < 0 || columnId >= kColumns || m_shown[columnId];
+}
+
+LoaderTarget TargetOf(const ServerWindowData& doc, int objectType) {
+  LoaderTarget target;
+  target.control = doc.connection.control;
+  target.status = doc.connection.status;
+  target.activeViewByClause = doc.activeViewByClause;
+  if (objectType >= 0 && objectType < kResultListCount) target.list = doc.resultLists[objectType];
+  return target;
+}
+
+std::string ViewByCondition(const std::string& activeClause, const std::string& alias) {
+  if (activeClause.empty()) return {};
+  return QualifyViewByClause("AND " + activeClause, alias);
+}
+
+std::string WithViewByCondition(const std::string& statement, const std::string& condition) {
+  const std::size_t place = statement.rfind("%s");
+  if (place == std::string::npos) return statement;
+  std::string filled = statement;
+  filled.replace(place, 2, condition);
+  return filled;
+}
+
+std::string SearchFailedText(const std::string& kindName, const std::string& serverMessage) {
+  std::string text = "The search of " + kindName + " failed";
+  if (!serverMessage.empty()) text += ": " + serverMessage;
+  return text + ".";
+}
+
+LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec) {
+  if (!spec.refusal.empty()) {
+    ShowMessage(spec.refusal, true);
+    return {LoadEnd::Refused};
+  }
+  const std::string statement = StatementOf(target, spec);
+  if (spec.clearFlags) {
+    SetStopFlag(0);
+    SetCancelFlag(0);
+  }
+  std::optional<BusyCursor> busy(std::in_place);
+  arapi::ARValueListList rows;
+  SqlOutcome ran;
+  target.Count(&LoaderCounts::statements);
+  RunSQL(statement, &rows, target.control, target.status, spec.showErrors, &ran);
+  if (ran.failed) {
+    busy.reset();
+    if (!spec.showErrors) ShowMessage(SearchFailedText(spec.kindName, ran.message), true);
+    return {LoadEnd::Failed};
+  }
+  if (rows.numItems() == 0) {
+    target.list->DeleteAllRows();
+    return {LoadEnd::NoRows};
+  }
+  std::unique_ptr<Progress> progress = CurrentUi().BeginProgress("Progress");
+  progress->SetRange(0, static_cast<int>(rows.numItems()), 1);
+  progress->SetText("Processing " + spec.kindName + ".....");
+  Collection collected(spec.duplicateRule);
+  const LoopEnd end = RowLoop(rows, spec, *progress, collected);
+  arapi::FreeARValueListList(&rows);
+  if (end == LoopEnd::Cancelled) {
+    SetCancelFlag(1);
+    return {LoadEnd::Cancelled};
+  }
+  if (end == LoopEnd::Stopped) SetStopFlag(1);
+  Fill(*target.list, collected.Rows());
+  progress.reset();
+  return {end == LoopEnd::Stopped ? LoadEnd::Stopped : LoadEnd::Listed};
+}
+
+}  // namespace veltrane

@@ -1,0 +1,149 @@
+#pragma once
+// The steps every object list loader follows, written once: the typed text refused, the View By
+// condition put into the statement, the Stop and Cancel flags, the statement, the empty result,
+// the progress window, the row loop with the duplicate rule and the row test, Cancel and Stop,
+// and the fill of the kind's list. A kind's loader describes its search (LoaderSpec: the
+// statement, how to recognise a repeated object, its row test and its completion of a row) and
+// hands it to RunLoader.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arapi/ar_types.h"
+
+namespace veltrane {
+
+class ListModel;
+struct ServerWindowData;
+
+/// One row of a loader's main statement, read through GetSQLText and GetSQLInt.
+class SqlRow {
+ public:
+  SqlRow(const arapi::ARValueListList& rows, int index) : m_rows(rows), m_index(index) {}
+  /// The row's place in the result, 0 for the first.
+  int Index() const { return m_index; }
+  /// The cell's text (see GetSQLText).
+  std::string Text(int column) const;
+  /// The cell's number (see GetSQLInt).
+  int Int(int column) const;
+
+ private:
+  const arapi::ARValueListList& m_rows;
+  int m_index;
+};
+
+/// One row of a result list: its cells, column 0 first, and its item data.
+struct ListRow {
+  std::vector<std::string> cells;
+  std::int64_t itemData = 0;
+};
+
+/// How often a search asked the server for something besides its main statement. Tests and
+/// benchmarks pass one to see what a search cost; loaders only count into it.
+struct LoaderCounts {
+  int statements = 0;      ///< SQL statements, the main one included
+  int groupListReads = 0;  ///< reads of the server's group list
+  int objectReads = 0;     ///< get calls for single objects (an active link's actions, ...)
+  int qualifications = 0;  ///< qualifications formatted by the server
+};
+
+/// Where a loader works: the server window's connection and View By restriction, and the
+/// result list of the kind it loads.
+struct LoaderTarget {
+  arapi::ARControlStruct control;
+  arapi::ARStatusList status;
+  std::string activeViewByClause;  ///< the document's active clause; empty: no restriction
+  ListModel* list = nullptr;
+  LoaderCounts* counts = nullptr;  ///< optional
+
+  /// Adds to a count when counts is given.
+  void Count(int LoaderCounts::*count) const {
+    if (counts != nullptr) ++(counts->*count);
+  }
+};
+
+/// Which columns of a kind's list the column preferences show, read once when a search starts:
+/// a costly cell (one that needs a further statement or AR call) is computed only when shown.
+class ShownColumns {
+ public:
+  explicit ShownColumns(int objectType);
+  bool operator()(int columnId) const;
+
+ private:
+  static constexpr int kColumns = 32;
+  bool m_shown[kColumns] = {};
+};
+
+/// The target of a server window's list of one object type.
+LoaderTarget TargetOf(const ServerWindowData& doc, int objectType);
+
+/// Which rows the row loop skips as repeats of an object already collected.
+enum class DuplicateRule {
+  None,
+  /// A row whose key equals the key of the last collected row: the statements that join a
+  /// mapping table return one row per object and form, repeated names adjacent.
+  LastCollected,
+  /// A row whose key equals the key of any collected row (the list shows each object once,
+  /// with the texts of its first kept row).
+  AnyCollected,
+};
+
+/// What one kind's search is.
+struct LoaderSpec {
+  /// The kind's plural name, for the progress text "Processing Active Links.....".
+  std::string kindName;
+  /// The statement; its last "%s" takes the View By condition.
+  std::string statement;
+  /// The alias of the table whose schemaId the restriction compares ("c" for c.schemaId);
+  /// empty for a kind with no form relation (its statement then has no "%s" for it).
+  std::string viewByAlias;
+  /// A condition built by the caller, used instead of the one from the document's clause.
+  std::optional<std::string> viewByCondition;
+  /// Not empty: the typed text cannot be used; it is shown as an error and nothing runs.
+  std::string refusal;
+  /// Whether a failing statement shows the "Status List" dialog (else a message of ours).
+  bool showErrors = true;
+  /// Whether the Stop and Cancel flags are cleared before the statement runs.
+  bool clearFlags = true;
+  DuplicateRule duplicateRule = DuplicateRule::LastCollected;
+  /// The object's name in a row, for the duplicate rule (column 0 when not given).
+  std::function<std::string(const SqlRow&)> duplicateKey;
+  /// The criterion's own test of a row; not given: every row passes.
+  std::function<bool(const SqlRow&)> rowTest;
+  /// Completes a kept row into the list row: look-ups happen only here.
+  std::function<ListRow(const SqlRow&)> complete;
+};
+
+/// How a load ended.
+enum class LoadEnd {
+  Listed,     ///< the list holds what the statement found (or what was read when stopped)
+  NoRows,     ///< the statement found nothing; the list was emptied
+  Stopped,    ///< Stop: the list holds the rows read so far; the stop flag is set
+  Cancelled,  ///< Cancel: the list is as it was; the cancel flag is set
+  Failed,     ///< the server refused the statement; the list is as it was, the person was told
+  Refused,    ///< the typed text cannot be used; the list is as it was, the person was told
+};
+
+struct LoadOutcome {
+  LoadEnd end = LoadEnd::Listed;
+  bool Failed() const { return end == LoadEnd::Failed; }
+};
+
+/// The View By condition of a statement: empty when the clause is empty, else "AND " and the
+/// clause with every schemaId in it qualified by the table alias ("c": c.schemaId).
+std::string ViewByCondition(const std::string& activeClause, const std::string& alias);
+
+/// The statement with the condition in place of its last "%s" (unchanged when it has none).
+std::string WithViewByCondition(const std::string& statement, const std::string& condition);
+
+/// Runs a loader's search into target.list. Shows the hourglass while it runs; the list is
+/// changed only when the search ends Listed, NoRows or Stopped.
+LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec);
+
+/// The text the person sees when a statement run without the "Status List" dialog fails.
+std::string SearchFailedText(const std::string& kindName, const std::string& serverMessage);
+
+}  // namespace veltrane

@@ -1,0 +1,183 @@
+#include "loaders/active_link_loaders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/ar_access.h"
+#include "app/operation_flags.h"
+#include "loaders/active_link_lookups.h"
+#include "loaders/active_link_statements.h"
+#include "serverwindow/object_types.h"
+#include "support/loader_fixture.h"
+
+namespace veltrane {
+namespace {
+
+using testing::DemoLoaderTest;
+namespace Column = ActiveLinkListColumn;
+
+constexpr const char* kShared = "HD:Shared Stamp Note";
+
+class ActiveLinkLoadersTest : public DemoLoaderTest {
+ protected:
+  int CountOf(const std::string& name) const {
+    const auto names = Names();
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+  }
+};
+
+TEST_F(ActiveLinkLoadersTest, AllListsEveryActiveLinkOnceWithItsColumns) {
+  EXPECT_EQ(LoadActiveLinks(Target(), "All", "").end, LoadEnd::Listed);
+  EXPECT_EQ(list.RowCount(), static_cast<int>(Query("SELECT name FROM actlink").size()));
+  const auto row = RowNamed("HD:Incident Escalate");
+  ASSERT_EQ(row.size(), 14u);
+  EXPECT_EQ(row[Column::Order], "10");
+  EXPECT_EQ(row[Column::Enabled], "Yes");
+  EXPECT_EQ(row[Column::PrimaryForm], "HD Incident");
+  EXPECT_EQ(row[Column::ModifiedBy], "Demo");
+  EXPECT_EQ(row[Column::Button], "Escalate");
+  EXPECT_EQ(row[Column::Field], "");
+  EXPECT_EQ(row[Column::Permissions], "Help Desk Staff; Help Desk Managers");
+  EXPECT_EQ(row[Column::HelpText],
+            "The Escalate Now button: raises the priority and tells the managers.");
+  EXPECT_EQ(RowNamed("HD:Incident Old Check")[Column::Enabled], "No");
+  EXPECT_EQ(RowNamed("HD:Incident Old Focus Field")[Column::Field], kPossibleOrphan);
+}
+
+TEST_F(ActiveLinkLoadersTest, AnActiveLinkOnThreeFormsShowsItsFirstRow) {
+  LoadActiveLinksByName(Target(), "HD:Shared%");
+  ASSERT_EQ(Names(), std::vector<std::string>{kShared});
+  const auto rows = Query(WithViewByCondition(ActiveLinkByNameStatement("HD:Shared%").text, ""));
+  ASSERT_EQ(rows.size(), 3u);
+  const std::string firstForm = rows[0][ActiveLinkColumn::FormName];
+  const auto row = RowNamed(kShared);
+  EXPECT_EQ(row[Column::Button], firstForm == "HD Incident" ? "Escalate" : kPossibleOrphan);
+  EXPECT_EQ(row[Column::Field], "Assigned To");
+  EXPECT_EQ(row[Column::RunIf],
+            FormatQualification(testing::AdministratorControl("demo"), firstForm,
+                                rows[0][ActiveLinkColumn::Qualification]));
+  EXPECT_FALSE(row[Column::RunIf].empty());
+  EXPECT_EQ(row[Column::PrimaryForm], "HD Incident");
+  EXPECT_EQ(row[Column::Permissions], "Help Desk Managers; Help Desk Staff");
+  EXPECT_EQ(row[Column::ModifiedBy], "O'Brien");
+}
+
+TEST_F(ActiveLinkLoadersTest, ViewByRestrictsEveryStatementOnItsAlias) {
+  const std::string clause =
+      "((schemaId = " + FormId("HD Console") + ") OR (schemaId = " + FormId("HD Task") + "))";
+  const std::vector<std::string> onBoth = {"HD:Console Clear", "HD:Console Search",
+                                           "HD:Incident Both Forms", kShared, "HD:Task Defaults"};
+  EXPECT_EQ(LoadActiveLinks(Target(clause), "All", "").end, LoadEnd::Listed);
+  EXPECT_EQ(Names(), onBoth);
+  LoadActiveLinks(Target(clause), "Action", "Set Fields");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Console Clear", "HD:Incident Both Forms",
+                                               kShared, "HD:Task Defaults"}));
+  LoadActiveLinksByField(Target(clause), "536870961");
+  EXPECT_EQ(Names(), std::vector<std::string>{"HD:Console Search"});
+  EXPECT_TRUE(ui.statusLists.empty());
+}
+
+TEST_F(ActiveLinkLoadersTest, AnActionSearchListsEachActiveLinkOnce) {
+  LoadActiveLinks(Target(), "Action", "Set Fields");
+  EXPECT_EQ(CountOf(kShared), 1);
+  EXPECT_EQ(CountOf("HD:Incident Set Defaults"), 1);
+  EXPECT_EQ(CountOf("HD:Incident Close"), 0);
+  LoadActiveLinks(Target(), "Action", "Close Window");
+  EXPECT_EQ(Names(), std::vector<std::string>{"HD:Incident Close"});
+}
+
+TEST_F(ActiveLinkLoadersTest, ExecuteOnWithoutSettingsListsTheActiveLinksWithoutAny) {
+  LoadActiveLinks(Target(), "Execute On", "None");
+  const auto expected = Query(
+      "SELECT name FROM actlink WHERE (executeMask = 0 OR executeMask = 1) AND controlfieldId "
+      "<= 0 ORDER BY name");
+  ASSERT_FALSE(expected.empty());
+  ASSERT_EQ(list.RowCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(CountOf("HD:Guide Step"), 1);
+}
+
+TEST_F(ActiveLinkLoadersTest, TheHelpTextSearchIgnoresCaseAndSkipsEmptyTexts) {
+  LoadActiveLinksByText(Target(), "short description", "Help Text");
+  EXPECT_EQ(Names(), std::vector<std::string>{kShared});
+  LoadActiveLinksByText(Target(), "", "Help Text");
+  EXPECT_EQ(list.RowCount(),
+            static_cast<int>(Query("SELECT name FROM actlink WHERE helpText != ''").size()));
+  for (int row = 0; row < list.RowCount(); ++row) {
+    EXPECT_FALSE(list.CellText(row, Column::HelpText).empty()) << list.CellText(row, 0);
+  }
+  LoadActiveLinksByText(Target(), "REVIEWED BY THE SUPPORT", "Change History");
+  EXPECT_EQ(Names(), std::vector<std::string>{"HD:Incident Set Defaults"});
+}
+
+TEST_F(ActiveLinkLoadersTest, TypedQuotesReachTheServerDoubled) {
+  EXPECT_EQ(LoadActiveLinksModifiedBy(Target(), "O'Brien").end, LoadEnd::Listed);
+  EXPECT_EQ(Names(), std::vector<std::string>{kShared});
+  EXPECT_EQ(LoadActiveLinksByName(Target(), "O'Brien%").end, LoadEnd::NoRows);
+  EXPECT_TRUE(ui.statusLists.empty());
+}
+
+TEST_F(ActiveLinkLoadersTest, ModifiedSinceListsTheLaterChanges) {
+  LoadActiveLinksModifiedSince(Target(), 1700203600);
+  const auto later = Query("SELECT name FROM actlink WHERE timestamp >= 1700203600 ORDER BY name");
+  ASSERT_GE(later.size(), 2u);
+  ASSERT_EQ(list.RowCount(), static_cast<int>(later.size()));
+  for (int row = 0; row < list.RowCount(); ++row) EXPECT_EQ(list.CellText(row, 0), later[row][0]);
+}
+
+TEST_F(ActiveLinkLoadersTest, AFieldIdThatIsNoWholeNumberIsRefused) {
+  for (const char* text : {"abc", "12x", "1.5", "8; DROP TABLE actlink"}) {
+    FillEarlierRow();
+    ui.ClearRecords();
+    EXPECT_EQ(LoadActiveLinksByField(Target(), text).end, LoadEnd::Refused) << text;
+    EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, kFieldIdNotWholeNumber);
+  }
+  EXPECT_EQ(counts.statements, 0);
+  LoadActiveLinksByField(Target(), " 4 ");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Incident Staff Menu", kShared}));
+}
+
+TEST_F(ActiveLinkLoadersTest, HiddenColumnsCostNothing) {
+  for (int column : {Column::PrimaryForm, Column::Button, Column::Field, Column::ExecuteOn,
+                     Column::IfActions, Column::ElseActions, Column::RunIf, Column::Permissions}) {
+    HideColumn(ObjectType::ActiveLinks, column);
+  }
+  LoadActiveLinks(Target(), "All", "");
+  EXPECT_EQ(counts.statements, 1);
+  EXPECT_EQ(counts.groupListReads, 0);
+  EXPECT_EQ(counts.objectReads, 0);
+  EXPECT_EQ(counts.qualifications, 0);
+  const auto row = RowNamed("HD:Incident Escalate");
+  EXPECT_EQ(row[Column::Permissions], "");
+  EXPECT_EQ(row[Column::Button], "");
+  EXPECT_EQ(row[Column::Order], "10");
+}
+
+TEST_F(ActiveLinkLoadersTest, OneSearchReadsTheGroupListOnce) {
+  LoadActiveLinks(Target(), "All", "");
+  EXPECT_EQ(counts.groupListReads, 1);
+  EXPECT_EQ(counts.objectReads, list.RowCount());
+}
+
+TEST_F(ActiveLinkLoadersTest, TheListSearchesClearTheFlagsAndTheOthersKeepThem) {
+  SetStopFlag(1);
+  LoadActiveLinksByName(Target(), "HD:Console%");
+  EXPECT_EQ(GetStopFlag(), 1);
+  LoadActiveLinks(Target(), "Enabled", "");
+  EXPECT_EQ(GetStopFlag(), 0);
+}
+
+TEST(ActiveLinkPermissionsTest, NamesThePermittedGroupsInTheirOrder) {
+  testing::TestServerDirectory servers;
+  servers.BuildDemoServer();
+  const auto control = testing::AdministratorControl("demo");
+  EXPECT_EQ(GetActiveLinkPermissions(control, "HD:Incident Escalate"),
+            "Help Desk Staff; Help Desk Managers");
+  EXPECT_EQ(GetActiveLinkPermissions(control, "No Such Active Link"), "");
+  EXPECT_EQ(GetActiveLinkPrimaryForm(control, {}, "999999"), "");
+}
+
+}  // namespace
+}  // namespace veltrane

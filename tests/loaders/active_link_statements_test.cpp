@@ -1,0 +1,79 @@
+#include "loaders/active_link_statements.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrane {
+namespace {
+
+// The texts other tools and the server's logs see, blank for blank.
+TEST(ActiveLinkStatementsTest, KeepTheirExactSpelling) {
+  const struct {
+    ActiveLinkStatement statement;
+    const char* text;
+    const char* alias;
+  } cases[] = {
+      {*ActiveLinkListStatement("All"),
+       "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, "
+       "a.enable, b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged FROM "
+       "actlink a, actlink_mapping b, arschema c WHERE a.actlinkId = b.actlinkId AND c.schemaId = "
+       "b.schemaId %s ORDER BY a.name",
+       "c"},
+      {ActiveLinkByFieldStatement("536870925"),
+       "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, "
+       "a.enable, b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged FROM "
+       "actlink a, actlink_mapping b, arschema c WHERE a.actlinkId = b.actlinkId AND c.schemaId = "
+       "b.schemaId AND (a.controlfieldId = 536870925 OR a.fieldId = 536870925) %s ORDER BY a.name",
+       "b"},
+      {ActiveLinkModifiedSinceStatement(0x1'0000'0005),
+       "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, "
+       "a.enable, b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged FROM "
+       "actlink a, actlink_mapping b, arschema c WHERE a.actlinkId = b.actlinkId AND c.schemaId = "
+       "b.schemaId AND a.timestamp >= 5 %s ORDER BY a.name",
+       "c"},
+      {ActiveLinkExecuteOnStatement(10),
+       "SELECT a.name, a.alOrder, a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, "
+       "a.enable, b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged FROM "
+       "actlink a, actlink_mapping b, arschema c WHERE a.actlinkId = b.actlinkId AND c.schemaId = "
+       "b.schemaId AND a.executeMask > 0 AND a.controlfieldId > 0 %s ORDER BY a.name",
+       "c"},
+      {*ActiveLinkTextStatement("Change History"),
+       "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, "
+       "a.enable, b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged, "
+       "a.changeDiary FROM actlink a, actlink_mapping b, arschema c WHERE a.actlinkId = "
+       "b.actlinkId AND c.schemaId = b.schemaId %s ORDER BY a.name",
+       "c"},
+      {*ActiveLinkActionStatement("Call Guide"),
+       "SELECT b.name, b.alOrder, a.actlinkId, b.executeMask, b.controlfieldId, b.fieldId, "
+       "b.enable, c.schemaId, b.helpText, b.queryShort, b.timestamp, d.name, b.lastChanged FROM "
+       "actlink_call a, actlink b, actlink_mapping c, arschema d WHERE a.actlinkId = b.actlinkId "
+       "AND c.actlinkId = b.actlinkId AND d.schemaId = c.schemaId %s ORDER BY b.name",
+       "d"},
+      {*ActiveLinkActionStatement("Set Fields"),
+       "SELECT b.name, b.alOrder, a.actlinkId, b.executeMask, b.controlfieldId, b.fieldId, "
+       "b.enable, c.schemaId, b.helpText, b.queryShort, b.timestamp, d.name , b.lastChanged FROM "
+       "actlink_set a, actlink b, actlink_mapping c, arschema d WHERE a.actlinkId = b.actlinkId "
+       "AND c.actlinkId = b.actlinkId AND d.schemaId = c.schemaId %s ORDER BY b.name",
+       "d"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.statement.text, c.text);
+    EXPECT_EQ(c.statement.alias, c.alias);
+  }
+}
+
+TEST(ActiveLinkStatementsTest, TypedTextHasItsQuotesDoubled) {
+  EXPECT_NE(ActiveLinkModifiedByStatement("O'Brien").text.find("a.lastChanged = 'O''Brien' %s"),
+            std::string::npos);
+  EXPECT_NE(ActiveLinkByNameStatement("%'%").text.find("a.name LIKE '%''%' %s"), std::string::npos);
+}
+
+TEST(ActiveLinkStatementsTest, OnlyKnownCriteriaAndActionsHaveStatements) {
+  EXPECT_FALSE(ActiveLinkListStatement("Name"));
+  EXPECT_FALSE(ActiveLinkActionStatement("Log To File"));
+  EXPECT_FALSE(ActiveLinkTextStatement("Name"));
+  EXPECT_NE(ActiveLinkActionStatement("Service")->text.find("FROM actlink_serviceaction a,"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,168 @@
+#include "loaders/loader_skeleton.h"
+
+#include <gtest/gtest.h>
+
+#include "app/operation_flags.h"
+#include "support/loader_fixture.h"
+
+namespace veltrane {
+namespace {
+
+using testing::DemoLoaderTest;
+
+TEST(ViewByConditionTest, QualifiesTheClauseAndFillsTheLastPlaceholder) {
+  const std::string condition = ViewByCondition("((schemaId = 12) OR (schemaId = 15))", "c");
+  EXPECT_EQ(condition, "AND ((c.schemaId = 12) OR (c.schemaId = 15))");
+  EXPECT_EQ(WithViewByCondition("SELECT x FROM t WHERE a LIKE '%s' %s ORDER BY x", condition),
+            "SELECT x FROM t WHERE a LIKE '%s' AND ((c.schemaId = 12) OR (c.schemaId = 15)) "
+            "ORDER BY x");
+  EXPECT_EQ(ViewByCondition("", "c"), "");
+  EXPECT_EQ(WithViewByCondition("SELECT x FROM t %s ORDER BY x", ""),
+            "SELECT x FROM t  ORDER BY x");
+}
+
+class LoaderSkeletonTest : public DemoLoaderTest {
+ protected:
+  // The names of the demo's active links, one row per mapped form.
+  LoaderSpec NamesSpec(const std::string& condition = {}) {
+    LoaderSpec spec;
+    spec.kindName = "Active Links";
+    spec.statement =
+        "SELECT a.name, b.objIndex FROM actlink a, actlink_mapping b WHERE a.actlinkId = "
+        "b.actlinkId" +
+        condition + " %s ORDER BY a.name";
+    spec.viewByAlias = "b";
+    spec.complete = [this](const SqlRow& row) {
+      ++completed;
+      return ListRow{{row.Text(0), row.Text(1)}, row.Int(1)};
+    };
+    return spec;
+  }
+  int completed = 0;
+};
+
+TEST_F(LoaderSkeletonTest, FillsTheListSortedByName) {
+  const LoadOutcome outcome = RunLoader(Target(), NamesSpec());
+  EXPECT_EQ(outcome.end, LoadEnd::Listed);
+  const auto expected = Query("SELECT name FROM actlink ORDER BY name");
+  ASSERT_EQ(list.RowCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(list.CellText(0, 0), expected.front().front());
+  ASSERT_EQ(ui.progresses.size(), 1u);
+  const auto& progress = ui.progresses.front();
+  EXPECT_EQ(progress.title, "Progress");
+  EXPECT_EQ(progress.texts, std::vector<std::string>{"Processing Active Links....."});
+  EXPECT_TRUE(progress.destroyed);
+  EXPECT_FALSE(ui.busy);
+}
+
+TEST_F(LoaderSkeletonTest, DuplicateRulesCompareTheLastOrAnyCollectedName) {
+  // Two active links on two and three forms, in mapping order: repeats are not adjacent.
+  const std::string sql =
+      "SELECT a.name FROM actlink a, actlink_mapping b WHERE a.actlinkId = b.actlinkId AND "
+      "(a.name = 'HD:Incident Both Forms' OR a.name = 'HD:Shared Stamp Note') ORDER BY "
+      "b.objIndex, a.name";
+  const struct {
+    DuplicateRule rule;
+    int completions;
+  } cases[] = {{DuplicateRule::None, 5},
+               {DuplicateRule::LastCollected, 4},
+               {DuplicateRule::AnyCollected, 2}};
+  for (const auto& c : cases) {
+    completed = 0;
+    LoaderSpec spec = NamesSpec();
+    spec.statement = sql;
+    spec.viewByAlias.clear();
+    spec.duplicateRule = c.rule;
+    RunLoader(Target(), spec);
+    EXPECT_EQ(completed, c.completions) << static_cast<int>(c.rule);
+    EXPECT_EQ(list.RowCount(), c.completions);
+  }
+}
+
+TEST_F(LoaderSkeletonTest, RowTestSkipsRowsWithoutCompletingThem) {
+  LoaderSpec spec = NamesSpec();
+  spec.rowTest = [](const SqlRow& row) { return row.Text(0).find("Console") != std::string::npos; };
+  RunLoader(Target(), spec);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Console Clear", "HD:Console Search"}));
+  EXPECT_EQ(completed, 2);
+}
+
+TEST_F(LoaderSkeletonTest, NoRowsEmptiesTheListAndShowsNoProgress) {
+  FillEarlierRow();
+  const LoadOutcome outcome = RunLoader(Target(), NamesSpec(" AND a.name = 'No Such Link'"));
+  EXPECT_EQ(outcome.end, LoadEnd::NoRows);
+  EXPECT_EQ(list.RowCount(), 0);
+  EXPECT_TRUE(ui.progresses.empty());
+}
+
+TEST_F(LoaderSkeletonTest, CancelLeavesTheListAndStopKeepsWhatWasRead) {
+  const struct {
+    bool stop;
+    LoadEnd end;
+    std::vector<std::string> names;
+  } cases[] = {
+      {false, LoadEnd::Cancelled, {"Earlier Row"}},
+      {true,
+       LoadEnd::Stopped,
+       {"HD:Console Clear", "HD:Console Search", "HD:Customer Check Email"}},
+  };
+  for (const auto& c : cases) {
+    FillEarlierRow();
+    SetStopFlag(1);
+    SetCancelFlag(1);
+    ui.progressScript = c.stop ? testing::ProgressScript{2, -1} : testing::ProgressScript{-1, 2};
+    EXPECT_EQ(RunLoader(Target(), NamesSpec()).end, c.end);
+    EXPECT_EQ(Names(), c.names);
+    EXPECT_EQ(GetStopFlag(), c.stop ? 1 : 0);
+    EXPECT_EQ(GetCancelFlag(), c.stop ? 0 : 1);
+    EXPECT_TRUE(ui.progresses.back().destroyed);
+  }
+}
+
+TEST_F(LoaderSkeletonTest, FlagsStayWhenTheKindKeepsThem) {
+  SetStopFlag(1);
+  LoaderSpec spec = NamesSpec();
+  spec.clearFlags = false;
+  RunLoader(Target(), spec);
+  EXPECT_EQ(GetStopFlag(), 1);
+  SetStopFlag(0);
+}
+
+TEST_F(LoaderSkeletonTest, ViewByConditionRestrictsTheStatement) {
+  const std::string console = FormId("HD Console");
+  RunLoader(Target("((schemaId = " + console + "))"), NamesSpec());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Console Clear", "HD:Console Search"}));
+}
+
+TEST_F(LoaderSkeletonTest, AFailedStatementLeavesTheListAndIsReported) {
+  for (const bool showErrors : {true, false}) {
+    FillEarlierRow();
+    ui.ClearRecords();
+    LoaderSpec spec = NamesSpec(" AND no_such_column = 1");
+    spec.showErrors = showErrors;
+    EXPECT_EQ(RunLoader(Target(), spec).end, LoadEnd::Failed);
+    EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+    EXPECT_EQ(ui.statusLists.size(), showErrors ? 1u : 0u);
+    ASSERT_EQ(ui.messages.size(), showErrors ? 0u : 1u);
+    if (!showErrors) {
+      EXPECT_EQ(ui.messages[0].text.rfind("The search of Active Links failed", 0), 0u);
+    }
+    EXPECT_TRUE(ui.progresses.empty());
+    EXPECT_FALSE(ui.busy);
+  }
+}
+
+TEST_F(LoaderSkeletonTest, ARefusedTextRunsNothing) {
+  FillEarlierRow();
+  LoaderSpec spec = NamesSpec();
+  spec.refusal = "Not that.";
+  EXPECT_EQ(RunLoader(Target(), spec).end, LoadEnd::Refused);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Not that.");
+  EXPECT_TRUE(ui.messages[0].isError);
+  EXPECT_EQ(counts.statements, 0);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,85 @@
+#include "support/loader_fixture.h"
+
+#include "app/sql_cells.h"
+#include "arapi/ar_operations.h"
+#include "serverwindow/result_columns.h"
+
+namespace veltrane::testing {
+
+TestServerDirectory* DemoLoaderTest::s_servers = nullptr;
+
+void DemoLoaderTest::SetUpTestSuite() {
+  s_servers = new TestServerDirectory;
+  s_servers->BuildDemoServer();
+}
+
+void DemoLoaderTest::TearDownTestSuite() {
+  delete s_servers;
+  s_servers = nullptr;
+}
+
+void DemoLoaderTest::SetUp() {
+  m_savedColumns = ColumnTable();
+  ColumnTable() = DefaultColumnTable();
+  for (const std::string& header : ResultListHeaders(objectType)) list.AddColumn(header);
+}
+
+void DemoLoaderTest::TearDown() { ColumnTable() = m_savedColumns; }
+
+LoaderTarget DemoLoaderTest::Target(const std::string& viewByClause) {
+  LoaderTarget target;
+  target.control = AdministratorControl("demo");
+  target.activeViewByClause = viewByClause;
+  target.list = &list;
+  target.counts = &counts;
+  return target;
+}
+
+void DemoLoaderTest::HideColumn(int type, int columnId) {
+  for (CVeltraneColumns& column : ColumnTable()) {
+    if (column.objectType == type && column.columnId == columnId) column.visible = 0;
+  }
+}
+
+void DemoLoaderTest::FillEarlierRow() {
+  list.DeleteAllRows();
+  list.AppendRow({"Earlier Row"});
+}
+
+std::vector<std::string> DemoLoaderTest::Names() const {
+  std::vector<std::string> names;
+  for (int row = 0; row < list.RowCount(); ++row) names.push_back(list.CellText(row, 0));
+  return names;
+}
+
+std::vector<std::string> DemoLoaderTest::RowNamed(const std::string& name) const {
+  for (int row = 0; row < list.RowCount(); ++row) {
+    if (list.CellText(row, 0) == name) return list.RowCells(row);
+  }
+  ADD_FAILURE() << "no row " << name;
+  return {};
+}
+
+std::vector<std::vector<std::string>> DemoLoaderTest::Query(const std::string& sql) const {
+  arapi::ARControlStruct control = AdministratorControl("demo");
+  arapi::ARValueListList rows;
+  arapi::ARStatusList status;
+  arapi::ARGetListSQL(&control, sql, 0, &rows, nullptr, &status);
+  EXPECT_TRUE(status.empty()) << sql;
+  std::vector<std::vector<std::string>> texts;
+  for (int row = 0; row < static_cast<int>(rows.numItems()); ++row) {
+    std::vector<std::string> cells;
+    for (int column = 0; column < static_cast<int>(rows.valueListList[row].numItems()); ++column) {
+      cells.push_back(GetSQLText(row, column, rows));
+    }
+    texts.push_back(std::move(cells));
+  }
+  return texts;
+}
+
+std::string DemoLoaderTest::FormId(const std::string& form) const {
+  const auto rows = Query("SELECT schemaId FROM arschema WHERE name = '" + form + "'");
+  return rows.empty() ? std::string() : rows.front().front();
+}
+
+}  // namespace veltrane::testing

@@ -40,4 +40,42 @@ inline constexpr int kAboutBuildText = Id(50449);
 inline constexpr int kAboutArsVersionText = Id(50450);
 inline constexpr int kAboutNotice = Id(50451);
 
+// Execute On search dialogs: active links (dialog 50036) and filters (dialog 50038).
+inline constexpr int kExecuteMaskDialog = Id(50036);
+inline constexpr int kOpsetDialog = Id(50038);
+inline constexpr int kExecuteMaskSearch = Id(50290);
+inline constexpr int kOpsetSearch = Id(50291);
+// Their check boxes.
+inline constexpr int kExecButtonMenuItem = Id(50552);
+inline constexpr int kExecReturn = Id(50549);
+inline constexpr int kExecSubmit = Id(50546);
+inline constexpr int kExecModify = Id(50543);
+inline constexpr int kExecDisplay = Id(50540);
+inline constexpr int kExecMenuChoice = Id(50537);
+inline constexpr int kExecLoseFocus = Id(50534);
+inline constexpr int kExecSetDefault = Id(50531);
+inline constexpr int kExecSearch = Id(50528);
+inline constexpr int kExecAfterModify = Id(50525);
+inline constexpr int kExecAfterSubmit = Id(50522);
+inline constexpr int kExecGainFocus = Id(50519);
+inline constexpr int kExecWindowOpen = Id(50516);
+inline constexpr int kExecWindowClosed = Id(50513);
+inline constexpr int kExecUnDisplay = Id(50510);
+inline constexpr int kExecCopyToNew = Id(50507);
+inline constexpr int kExecWindowLoaded = Id(50504);
+inline constexpr int kExecInterval = Id(50501);
+inline constexpr int kExecEvent = Id(50555);
+inline constexpr int kExecTableRefresh = Id(50556);
+inline constexpr int kExecHoverOnLabel = Id(50454);
+inline constexpr int kExecHoverOnData = Id(50453);
+inline constexpr int kExecHoverOnField = Id(50452);
+inline constexpr int kExecExpand = Id(50456);
+inline constexpr int kExecCollapse = Id(50455);
+inline constexpr int kOpGetEntry = Id(50561);
+inline constexpr int kOpModify = Id(50560);
+inline constexpr int kOpSubmit = Id(50559);
+inline constexpr int kOpDelete = Id(50558);
+inline constexpr int kOpMerge = Id(50557);
+inline constexpr int kOpService = Id(50465);
+
 }  // namespace veltrane::ids

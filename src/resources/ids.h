@@ -78,4 +78,24 @@ inline constexpr int kOpDelete = Id(50558);
 inline constexpr int kOpMerge = Id(50557);
 inline constexpr int kOpService = Id(50465);
 
+// Details windows: the view's controls and the pages' controls.
+inline constexpr int kDetailsClose = 2;         ///< "Close": every window of the kind
+inline constexpr int kDetailsName = Id(50163);  ///< the "Name" edit
+inline constexpr int kHistoryOwner = Id(50296);
+inline constexpr int kHistoryLastChangedBy = Id(50299);
+inline constexpr int kHistoryLastChangedTime = Id(50301);
+inline constexpr int kHistoryDiary = Id(50308);
+inline constexpr int kHelpText = Id(50298);
+inline constexpr int kPermissionsList = Id(50478);
+inline constexpr int kPermissionsAnyUserSubmit = 1312;
+inline constexpr int kActionsIfList = Id(50309);
+inline constexpr int kActionsElseList = Id(50300);
+inline constexpr int kActivelinkEnable = Id(50307);
+inline constexpr int kActivelinkOrder = Id(50306);
+inline constexpr int kActivelinkForms = Id(50319);
+inline constexpr int kActivelinkFocusField = Id(50259);
+inline constexpr int kActivelinkControlField = Id(50261);
+inline constexpr int kActivelinkInterval = Id(50264);
+inline constexpr int kActivelinkRunIf = Id(50190);
+
 }  // namespace veltrane::ids

@@ -98,4 +98,31 @@ inline constexpr int kActivelinkControlField = Id(50261);
 inline constexpr int kActivelinkInterval = Id(50264);
 inline constexpr int kActivelinkRunIf = Id(50190);
 
+// The execute-on check boxes of the active link's General page.
+inline constexpr int kAlSubmit = Id(50548);
+inline constexpr int kAlModify = Id(50545);
+inline constexpr int kAlSearch = Id(50530);
+inline constexpr int kAlDisplay = Id(50542);
+inline constexpr int kAlSetDefault = Id(50533);
+inline constexpr int kAlWindowClosed = Id(50515);
+inline constexpr int kAlAfterSubmit = Id(50524);
+inline constexpr int kAlAfterModify = Id(50527);
+inline constexpr int kAlCopyToNew = Id(50509);
+inline constexpr int kAlUnDisplay = Id(50512);
+inline constexpr int kAlWindowOpen = Id(50518);
+inline constexpr int kAlWindowLoaded = Id(50506);
+inline constexpr int kAlEvent = Id(50457);
+inline constexpr int kAlGainFocus = Id(50521);
+inline constexpr int kAlLoseFocus = Id(50536);
+inline constexpr int kAlReturn = Id(50551);
+inline constexpr int kAlMenuChoice = Id(50539);
+inline constexpr int kAlTableRefresh = Id(50458);
+inline constexpr int kAlHoverOnField = Id(50459);
+inline constexpr int kAlHoverOnData = Id(50460);
+inline constexpr int kAlHoverOnLabel = Id(50461);
+inline constexpr int kAlCollapse = Id(50462);
+inline constexpr int kAlExpand = Id(50463);
+inline constexpr int kAlButtonMenuItem = Id(50554);
+inline constexpr int kAlInterval = Id(50503);
+
 }  // namespace veltrane::ids

@@ -21,6 +21,18 @@ struct ActivelinkExecuteBox {
   bool hidden = false;  ///< "Button/Menu Item" and "Interval" are kept but not shown
 };
 
+/// What the General page shows of one active link.
+struct ActivelinkGeneral {
+  bool enabled = false;
+  std::string order;                        ///< "%d"
+  std::vector<std::string> forms;           ///< in the server's order
+  std::vector<std::pair<int, bool>> boxes;  ///< ExecuteOnBoxStates
+  std::string focusField;                   ///< the focus field's name, or empty
+  std::string controlField;                 ///< the control field's name, or empty
+  std::size_t interval = 0;                 ///< index into IntervalChoices
+  std::string runIf;                        ///< the Run If qualification as text
+};
+
 /// The 25 boxes in the order the mask is tested, largest value first.
 std::span<const ActivelinkExecuteBox> ActivelinkExecuteBoxes();
 

@@ -7,6 +7,14 @@
 
 namespace veltrane {
 
+/// What the Change History page shows.
+struct HistoryTexts {
+  std::string owner;
+  std::string lastChangedBy;
+  std::string lastChangedTime;  ///< FormatTimestamp text
+  std::string diary;            ///< FormatHistory text
+};
+
 /// The change diary as the Change History page shows it: per entry, in diary order, the time
 /// (FormatTimestamp), eleven blanks and the user, a line break, three blanks, the text with every
 /// line feed turned into a line break and three blanks, and an empty line. Line breaks are

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arapi/ar_types.h"
+#include "details/text_table.h"
 
 namespace veltrane {
 
@@ -14,12 +15,6 @@ enum class PermissionKind {
   GroupsOnly,     ///< active links, packing lists: "Name", "ID", "Type"
   ViewChange,     ///< fields: ... "Permission" 1 "View", else "Change"
   VisibleHidden,  ///< forms, guides, applications, web services: 1 "Visible", else "Hidden"
-};
-
-/// A list of the page: column captions and rows of cell texts.
-struct TextTable {
-  std::vector<std::string> columns;
-  std::vector<std::vector<std::string>> rows;
 };
 
 /// The permissions of an object: for each entry in list order and each server group in the

@@ -11,6 +11,8 @@
 #include "app/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
+#include "details/ui/pp_permissions.h"
+#include "details/ui/text_table_list.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
 
@@ -123,6 +125,31 @@ TEST_F(DetailsFrameTest, CloseClosesEveryWindowOfTheKindOnly) {
   PressClose(ViewOf(DocumentsOf(DetailsKind::PackingList).front()));
   EXPECT_TRUE(DocumentsOf(DetailsKind::PackingList).empty());
   EXPECT_EQ(DocumentsOf(DetailsKind::Application).size(), 1u);
+}
+
+// The one test that clicks a Permissions header: the last sort is shared by every such page.
+TEST_F(DetailsFrameTest, PermissionsListSortsOnHeaderClick) {
+  auto* page = new PPPermissions(gui::MainFrame());
+  page->ShowPermissions(
+      {{"Name", "ID", "Type"},
+       {{"beta", "3", "View"}, {"Alpha", "-12", "None"}, {"gamma", "1", "Change"}}});
+  auto click = [page](int column) {
+    wxListEvent event(wxEVT_LIST_COL_CLICK, page->List()->GetId());
+    event.SetEventObject(page->List());
+    event.m_col = column;
+    page->List()->ProcessWindowEvent(event);
+    std::vector<std::string> firstColumn;
+    for (long row = 0; row < page->List()->GetItemCount(); ++row) {
+      firstColumn.push_back(FromWx(page->List()->GetItemText(row, 0)));
+    }
+    return firstColumn;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(click(0), (Names{"gamma", "beta", "Alpha"}));  // a first click on Name: descending
+  EXPECT_EQ(click(1), (Names{"Alpha", "gamma", "beta"}));  // ID as text, ascending
+  EXPECT_EQ(click(1), (Names{"beta", "gamma", "Alpha"}));
+  EXPECT_EQ(page->List()->GetColumnCount(), 3);
+  page->Destroy();
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The operations every list shares: selecting, counting, removing, moving rows and sizing
+// columns to their contents.
+
+#include <string_view>
+
+namespace veltrane {
+
+class ListModel;
+
+/// Selects every row; returns the row count.
+int SelectAllRows(ListModel& list);
+
+/// The number of rows with a check mark when ticked, else the number of selected rows.
+int CountRows(const ListModel& list, bool ticked);
+
+/// Removes every selected row, then selects (and focuses) one row: the one that now stands
+/// where the last removed row stood, or the last row when that place is past the end. With
+/// nothing selected, nothing is removed and the last row is selected. Returns the selected row,
+/// -1 when the list is empty; the caller gives the list's window the keyboard focus.
+int RemoveSelectedRows(ListModel& list);
+
+/// Where MoveRows puts the rows it moves.
+enum class MovePlace {
+  End,     ///< appended at the end, in order
+  Sorted,  ///< at their place in ascending order of column 0 (for lists kept sorted)
+};
+
+/// Moves rows from one list to another, copying the texts of columns 0 and 1 only: every row
+/// when all is set (from is then empty), else the selected rows, in order.
+void MoveRows(ListModel& from, ListModel& to, bool all, MovePlace place = MovePlace::End);
+
+/// How the widget showing a list measures the texts of a column, in pixels, with the margins
+/// (and check box) it draws around them.
+class TextMeasurer {
+ public:
+  virtual ~TextMeasurer() = default;
+  virtual int CellWidth(int column, std::string_view text) const = 0;
+  virtual int HeaderWidth(int column, std::string_view caption) const = 0;
+};
+
+/// The width that fits a column's widest cell and its caption.
+int FitWidth(const ListModel& list, int column, const TextMeasurer& measure);
+
+/// column >= 0: sizes that column to fit its content and caption. column < 0: sizes every
+/// column so, then makes every column but the first 30 pixels wider. Hidden columns keep
+/// showing with width 0.
+void AutoSizeColumns(ListModel& list, int column, const TextMeasurer& measure);
+
+}  // namespace veltrane

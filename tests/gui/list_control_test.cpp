@@ -1,0 +1,189 @@
+// The list control over a list model: many rows, sorting on a header click, hidden columns,
+// selection and check marks kept in the model.
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include <string>
+
+#include "app/list_model.h"
+#include "app/ui/model_list_ctrl.h"
+#include "app/ui/wx_string.h"
+#include "support/gui_testing.h"
+
+namespace veltrane {
+namespace {
+
+constexpr int kRows = 25000;
+
+class ListControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gui::StartApplication());
+    m_frame = new wxFrame(nullptr, wxID_ANY, "List", wxPoint(950, 50), wxSize(700, 500));
+    // Beside the main frame: without a window manager it may cover a newer window.
+    m_model.AddColumn("Name", 220);
+    m_model.AddColumn("Number", 100);
+    m_model.AddColumn("Secret", 120);
+    m_model.AddColumn("Notes", 150);
+    m_list = new ModelListCtrl(m_frame, wxID_ANY, &m_model);
+    m_list->EnableSorting({kSortText, kSortInteger, kSortText, kSortText});
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_list, wxSizerFlags(1).Expand());
+    m_frame->SetSizer(sizer);
+    m_frame->Show();
+    ASSERT_TRUE(gui::WaitUntil([this] { return m_list->IsShownOnScreen(); }));
+    gui::Settle();
+  }
+
+  void TearDown() override {
+    m_frame->Destroy();
+    gui::Settle(50);
+  }
+
+  void Fill(int rows) {
+    ListModel::Batch batch(m_model);
+    for (int i = 0; i < rows; ++i) {
+      const int scrambled = static_cast<int>(static_cast<unsigned>(i) * 7919u % 100003u);
+      m_model.InsertSorted({"Object " + std::to_string(scrambled), std::to_string(scrambled % 977),
+                            "hidden", "row " + std::to_string(i)},
+                           i);
+    }
+  }
+
+  // The screen point of a header column's middle.
+  wxPoint HeaderPoint(int column) const {
+    const wxRect area = m_list->ItemArea()->GetScreenRect();
+    const int x = area.x + m_model.ColumnLeft(column) + m_model.ShownWidth(column) / 2;
+    return {x, m_list->GetScreenRect().y + 5};
+  }
+
+  // The screen point of a cell's middle.
+  wxPoint CellPoint(int row, int column) const {
+    const wxRect cell = m_list->CellRect(row, column);
+    return m_list->ItemArea()->ClientToScreen(
+        wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+  }
+
+  void Click(const wxPoint& point, int modifiers = 0) {
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(point);
+    gui::Settle(30);
+    if (modifiers != 0) simulator.KeyDown(WXK_SHIFT);
+    simulator.MouseClick();
+    if (modifiers != 0) simulator.KeyUp(WXK_SHIFT);
+    gui::Settle(30);
+  }
+
+  wxFrame* m_frame = nullptr;
+  ListModel m_model;
+  ModelListCtrl* m_list = nullptr;
+};
+
+TEST_F(ListControlTest, ShowsManyRowsFromTheModel) {
+  Fill(kRows);
+  EXPECT_EQ(m_list->GetItemCount(), kRows);
+  EXPECT_EQ(FromWx(m_list->GetItemText(0, 0)), m_model.CellText(0, 0));
+  EXPECT_EQ(FromWx(m_list->GetItemText(kRows - 1, 3)), m_model.CellText(kRows - 1, 3));
+  m_list->EnsureVisible(kRows - 1);
+  gui::Settle();
+  gui::SaveScreenshot(m_frame, "list_control");
+  m_model.DeleteAllRows();
+  EXPECT_EQ(m_list->GetItemCount(), 0);
+}
+
+TEST_F(ListControlTest, HeaderClickSortsAndASecondClickReverses) {
+  Fill(300);
+  m_model.SetSelected(5, true);
+  const std::int64_t selectedData = m_model.ItemData(5);
+  Click(HeaderPoint(1));
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.CellText(0, 1) == "0"; }));
+  for (int row = 1; row < m_model.RowCount(); ++row) {
+    ASSERT_LE(std::stoi(m_model.CellText(row - 1, 1)), std::stoi(m_model.CellText(row, 1)));
+  }
+  // The selection went with its row, in the model and on the screen.
+  ASSERT_EQ(m_model.SelectedRows().size(), 1u);
+  const int selected = m_model.SelectedRows().front();
+  EXPECT_EQ(m_model.ItemData(selected), selectedData);
+  EXPECT_EQ(m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), selected);
+
+  gui::Settle(600);  // not a double click
+  Click(HeaderPoint(1));
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.CellText(0, 1) != "0"; }));
+  EXPECT_GE(std::stoi(m_model.CellText(0, 1)), std::stoi(m_model.CellText(1, 1)));
+  EXPECT_EQ(FromWx(m_list->GetItemText(0, 1)), m_model.CellText(0, 1));
+}
+
+TEST_F(ListControlTest, HiddenColumnStaysAtWidthZero) {
+  Fill(20);
+  m_model.SetColumnHidden(2, true);
+  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
+  m_model.SetColumnWidth(2, 300);  // a hidden column keeps showing as 0
+  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
+
+  // Dragging the header divider where the hidden column lies leaves it hidden.
+  const wxRect area = m_list->ItemArea()->GetScreenRect();
+  const wxPoint divider(area.x + m_model.ColumnLeft(3), m_list->GetScreenRect().y + 5);
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(divider);
+  gui::Settle(30);
+  simulator.MouseDown();
+  gui::Settle(30);
+  simulator.MouseMove(divider + wxPoint(60, 0));
+  gui::Settle(30);
+  simulator.MouseUp();
+  gui::Settle(100);
+  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
+  EXPECT_EQ(m_model.ShownWidth(2), 0);
+
+  m_model.SetColumnHidden(2, false);
+  EXPECT_EQ(m_list->GetColumnWidth(2), 300);
+}
+
+TEST_F(ListControlTest, ClicksSelectRowsInTheModelAndTheModelSelectsOnScreen) {
+  Fill(30);
+  Click(CellPoint(2, 0));
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.SelectedRows() == std::vector<int>{2}; }));
+  EXPECT_EQ(m_model.FocusedRow(), 2);
+  gui::Settle(600);  // not a double click
+  Click(CellPoint(6, 3), WXK_SHIFT);
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.SelectedCount() == 5; }));
+  EXPECT_EQ(m_model.SelectedRows(), (std::vector<int>{2, 3, 4, 5, 6}));
+
+  m_model.SetAllSelected(true);
+  EXPECT_EQ(m_list->GetSelectedItemCount(), 30);
+  m_model.SetAllSelected(false);
+  m_model.SetSelected(7, true);
+  EXPECT_EQ(m_list->GetSelectedItemCount(), 1);
+  EXPECT_EQ(m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 7);
+}
+
+TEST_F(ListControlTest, CheckBoxesAreTheModelsCheckMarks) {
+  Fill(10);
+  m_list->ShowCheckBoxes();
+  m_model.SetChecked(1, true);
+  EXPECT_TRUE(m_list->IsItemChecked(1));
+  // A click on the box of row 3 ticks it.
+  const wxRect cell = m_list->CellRect(3, 0);
+  Click(m_list->ItemArea()->ClientToScreen(wxPoint(cell.x + 10, cell.y + cell.height / 2)));
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.IsChecked(3); }));
+  EXPECT_TRUE(m_list->IsItemChecked(3));
+  gui::Settle(600);  // not a double click
+  Click(m_list->ItemArea()->ClientToScreen(wxPoint(cell.x + 10, cell.y + cell.height / 2)));
+  ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsChecked(3); }));
+  EXPECT_EQ(m_model.CheckedCount(), 1);
+}
+
+TEST_F(ListControlTest, CellAtFindsRowAndColumnUnderThePoint) {
+  Fill(10);
+  const wxRect cell = m_list->CellRect(4, 3);
+  const ListCell hit = m_list->CellAt(wxPoint(cell.x + 3, cell.y + 2));
+  EXPECT_EQ(hit.row, 4);
+  EXPECT_EQ(hit.column, 3);
+  const wxRect below = m_list->CellRect(9, 0);
+  EXPECT_EQ(m_list->CellAt(wxPoint(5, below.GetBottom() + 30)).row, -1);
+}
+
+}  // namespace
+}  // namespace veltrane

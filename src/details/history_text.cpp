@@ -1,6 +1,6 @@
 #include "details/history_text.h"
 
-#include "details/shared_code_texts.h"
+#include "app/time_texts.h"
 
 namespace veltrane {
 

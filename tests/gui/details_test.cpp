@@ -7,12 +7,12 @@
 
 #include "app/ui/document_windows.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/model_list_ctrl.h"
 #include "app/ui/veltrane_app.h"
 #include "app/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
 #include "details/ui/pp_permissions.h"
-#include "details/ui/text_table_list.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
 
@@ -139,8 +139,8 @@ TEST_F(DetailsFrameTest, PermissionsListSortsOnHeaderClick) {
     event.m_col = column;
     page->List()->ProcessWindowEvent(event);
     std::vector<std::string> firstColumn;
-    for (long row = 0; row < page->List()->GetItemCount(); ++row) {
-      firstColumn.push_back(FromWx(page->List()->GetItemText(row, 0)));
+    for (int row = 0; row < page->List()->Model().RowCount(); ++row) {
+      firstColumn.push_back(page->List()->Model().CellText(row, 0));
     }
     return firstColumn;
   };
@@ -148,7 +148,7 @@ TEST_F(DetailsFrameTest, PermissionsListSortsOnHeaderClick) {
   EXPECT_EQ(click(0), (Names{"gamma", "beta", "Alpha"}));  // a first click on Name: descending
   EXPECT_EQ(click(1), (Names{"Alpha", "gamma", "beta"}));  // ID as text, ascending
   EXPECT_EQ(click(1), (Names{"beta", "gamma", "Alpha"}));
-  EXPECT_EQ(page->List()->GetColumnCount(), 3);
+  EXPECT_EQ(page->List()->Model().ColumnCount(), 3);
   page->Destroy();
 }
 

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "details/ui/text_table_list.h"
+#include "app/ui/model_list_ctrl.h"
+#include "details/text_table.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -17,9 +18,9 @@ TextTable OneColumn(const char* caption, const std::vector<std::string>& names) 
 }
 
 // The single column fills its list's width.
-void FillWidth(TextTableList* list) {
+void FillWidth(ModelListCtrl* list) {
   list->Bind(wxEVT_SIZE, [list](wxSizeEvent& event) {
-    if (list->GetColumnCount() == 1) list->SetColumnWidth(0, list->GetClientSize().x);
+    if (list->Model().ColumnCount() == 1) list->Model().SetColumnWidth(0, list->GetClientSize().x);
     event.Skip();
   });
 }
@@ -27,8 +28,8 @@ void FillWidth(TextTableList* list) {
 }  // namespace
 
 PPActions::PPActions(wxWindow* parent) : wxPanel(parent) {
-  m_ifList = new TextTableList(this, ids::kActionsIfList);
-  m_elseList = new TextTableList(this, ids::kActionsElseList);
+  m_ifList = new ModelListCtrl(this, ids::kActionsIfList, nullptr, wxLC_HRULES | wxLC_VRULES);
+  m_elseList = new ModelListCtrl(this, ids::kActionsElseList, nullptr, wxLC_HRULES | wxLC_VRULES);
   FillWidth(m_ifList);
   FillWidth(m_elseList);
   auto* sizer = new wxBoxSizer(wxHORIZONTAL);
@@ -40,10 +41,11 @@ PPActions::PPActions(wxWindow* parent) : wxPanel(parent) {
 
 void PPActions::ShowActions(const std::vector<std::string>& ifActions,
                             const std::vector<std::string>& elseActions) {
-  m_ifList->SetTable(OneColumn("If Actions", ifActions));
-  m_elseList->SetTable(OneColumn("Else Actions", elseActions));
-  for (TextTableList* list : {m_ifList, m_elseList}) {
-    list->SetColumnWidth(0, std::max(list->GetColumnWidth(0), list->GetClientSize().x));
+  FillListModel(m_ifList->Model(), OneColumn("If Actions", ifActions));
+  FillListModel(m_elseList->Model(), OneColumn("Else Actions", elseActions));
+  for (ModelListCtrl* list : {m_ifList, m_elseList}) {
+    list->Model().SetColumnWidth(0,
+                                 std::max(list->Model().Column(0).width, list->GetClientSize().x));
   }
 }
 

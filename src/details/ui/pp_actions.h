@@ -8,7 +8,7 @@
 
 namespace veltrane {
 
-class TextTableList;
+class ModelListCtrl;
 
 class PPActions : public wxPanel {
  public:
@@ -18,12 +18,12 @@ class PPActions : public wxPanel {
   void ShowActions(const std::vector<std::string>& ifActions,
                    const std::vector<std::string>& elseActions);
 
-  TextTableList* IfList() const { return m_ifList; }
-  TextTableList* ElseList() const { return m_elseList; }
+  ModelListCtrl* IfList() const { return m_ifList; }
+  ModelListCtrl* ElseList() const { return m_elseList; }
 
  private:
-  TextTableList* m_ifList;
-  TextTableList* m_elseList;
+  ModelListCtrl* m_ifList;
+  ModelListCtrl* m_elseList;
 };
 
 }  // namespace veltrane

@@ -7,8 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/ui/model_list_ctrl.h"
 #include "app/ui/wx_string.h"
-#include "details/ui/text_table_list.h"
+#include "details/text_table.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -53,7 +54,7 @@ wxSizer* PPActivelinkBasic::BuildTop() {
   m_enable->Disable();
   m_order = new wxTextCtrl(this, ids::kActivelinkOrder, wxString(), wxDefaultPosition,
                            FromDIP(wxSize(60, -1)), wxTE_READONLY);
-  m_forms = new TextTableList(this, ids::kActivelinkForms);
+  m_forms = new ModelListCtrl(this, ids::kActivelinkForms, nullptr, wxLC_HRULES | wxLC_VRULES);
   m_forms->SetMinSize(FromDIP(wxSize(-1, 70)));
   auto* left = new wxBoxSizer(wxVERTICAL);
   left->Add(m_enable, wxSizerFlags().Border(wxBOTTOM, gap));
@@ -104,7 +105,8 @@ void PPActivelinkBasic::ShowGeneral(const ActivelinkGeneral& general) {
   m_order->ChangeValue(ToWx(general.order));
   TextTable forms{{"Form Name"}, {}};
   for (const std::string& form : general.forms) forms.rows.push_back({form});
-  m_forms->SetTable(std::move(forms));
+  FillListModel(m_forms->Model(), forms);
+  m_forms->AutoSizeColumns(-1);
   for (auto [id, checked] : general.boxes) {
     if (wxCheckBox* box = Box(id)) box->SetValue(checked);
   }

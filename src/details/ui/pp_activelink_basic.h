@@ -15,7 +15,7 @@ class wxTextCtrl;
 
 namespace veltrane {
 
-class TextTableList;
+class ModelListCtrl;
 
 class PPActivelinkBasic : public wxPanel {
  public:
@@ -33,7 +33,7 @@ class PPActivelinkBasic : public wxPanel {
 
   wxCheckBox* m_enable = nullptr;
   wxTextCtrl* m_order = nullptr;
-  TextTableList* m_forms = nullptr;
+  ModelListCtrl* m_forms = nullptr;
   std::map<int, wxCheckBox*> m_boxes;
   wxComboBox* m_focusField = nullptr;
   wxComboBox* m_controlField = nullptr;

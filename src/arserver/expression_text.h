@@ -11,7 +11,13 @@
 //   ('Age' * 2) + 1 > 'Limit' % 3              arithmetic + - * / % and unary minus
 //   'Status History'.New.TIME > $TIMESTAMP$    status history
 //   EXTERNAL($Qualification Field$)            the qualification a field holds
+//   'Status' IN (1, 2), *QUERY*                value sets and query operands
+//   1.5, {DECIMAL "1.50"}, {TIME 1700000000}   reals, and {TYPE value} for the other kinds
 // A single quote inside a quoted name is written twice, as is a double quote inside a string.
+// NOT binds tighter than AND, AND tighter than OR (&&, || and ! are read too); a comparison
+// binds tighter than all three, and arithmetic tighter than a comparison. A text compared with
+// a selection field stands for the number of that label. qualification_parser.h and
+// assignment_parser.h give the whole grammar; qualification_codec.cpp the stored form.
 
 #include <cstdint>
 #include <optional>
@@ -62,20 +68,26 @@ struct ParseResult {
   explicit operator bool() const { return value.has_value(); }
 };
 
-/// Parses a join qualification written by FormatJoinQualification.
+/// Parses a join qualification written by FormatJoinQualification: each field as
+/// 'form'.'field', a field of the primary form giving the tag AR_FIELD and one of the secondary
+/// form AR_FIELD_CURRENT. (When both members are the same form, 'form'.'field' names the
+/// primary member.)
 ParseResult<arapi::ARQualifierStruct> ParseJoinQualification(std::string_view text,
                                                              const std::string& primaryForm,
                                                              const std::string& secondaryForm,
                                                              const FieldCatalog& catalog);
 
 /// Reads a qualification typed on form. Empty text gives an empty qualification
-/// (AR_COND_OP_NONE).
+/// (AR_COND_OP_NONE). Fails, naming the position and the reason, on a mistake, an unknown
+/// field, and a text nested too deeply.
 ParseResult<arapi::ARQualifierStruct> ParseQualification(std::string_view text,
                                                          const std::string& form,
                                                          const FieldCatalog& catalog);
 
 /// The qualification as a person reads it, fields by name; a field the form does not have is
-/// written by its id. Parsing the result on the same form gives the qualification back.
+/// written by its id. Parsing the result on the same form gives the qualification back. A part
+/// the text cannot spell (an unknown operation code, ...) is written "n/a", which no parse
+/// accepts.
 std::string FormatQualification(const arapi::ARQualifierStruct& qualifier, const std::string& form,
                                 const FieldCatalog& catalog);
 
@@ -89,12 +101,14 @@ std::string FormatJoinQualification(const arapi::ARQualifierStruct& qualifier,
 /// the server's tables (actlink.queryShort, ...) and passed to the process commands.
 std::string EncodeQualification(const arapi::ARQualifierStruct& qualifier);
 
-/// Reads the stored form back; exactly inverts EncodeQualification.
+/// Reads the stored form back; exactly inverts EncodeQualification. Damaged input (and
+/// records deeper than 2,000 levels) fails with the position and the reason.
 ParseResult<arapi::ARQualifierStruct> DecodeQualification(std::string_view encoded);
 
 /// Reads an assignment: the text of a Set Fields, Push Fields or Open Window value.
 /// targetForm is the form whose fields $name$ refer to; sourceForm (may equal it) the form
-/// whose fields plain 'name' refer to.
+/// whose fields plain 'name' refer to. $name$ gives a field assignment from form "*",
+/// 'name' one from sourceForm, 'form'.'name' one from any other form ("@" and "" included).
 ParseResult<arapi::ARAssignStruct> ParseAssignment(std::string_view text,
                                                    const std::string& targetForm,
                                                    const std::string& sourceForm,

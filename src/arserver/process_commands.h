@@ -5,7 +5,9 @@
 //   Application-Format-Qual-SField '<primary form>' '<secondary form>' <encoded qualification>
 // Each answers with the qualification as a person reads it. A form name is passed between
 // single quotes with every single quote inside it written twice (QuoteProcessArgument); the
-// server undoes that. Commands have no length limit.
+// server undoes that. Commands have no length limit. The program turns every "$\" of a
+// reply to the first two commands into "$", so their replies write each "$\" of the text as
+// "$\\"; the reply to the third is read unchanged and is not marked.
 
 #include <string>
 #include <string_view>

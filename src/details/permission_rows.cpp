@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "details/shared_code_texts.h"
+#include "app/code_texts.h"
 
 namespace veltrane {
 namespace {
@@ -31,7 +31,7 @@ TextTable PermissionRows(const arapi::ARPermissionList& permissions,
     for (const arapi::ARGroupInfoStruct& group : groups.groupList) {
       if (group.groupId != wanted) continue;
       std::vector<std::string> row = {GroupName(group), std::to_string(entry.groupId),
-                                      GroupTypeText(group.groupType)};
+                                      GroupTypeText(static_cast<int>(group.groupType))};
       if (kind != PermissionKind::GroupsOnly)
         row.push_back(PermissionText(kind, entry.permissions));
       table.rows.push_back(std::move(row));

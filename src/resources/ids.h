@@ -40,6 +40,15 @@ inline constexpr int kAboutBuildText = Id(50449);
 inline constexpr int kAboutArsVersionText = Id(50450);
 inline constexpr int kAboutNotice = Id(50451);
 
+// Server accounts (dialog 50015).
+inline constexpr int kAccountsDialog = Id(50015);
+inline constexpr int kAccountsAdd = Id(50001);
+inline constexpr int kAccountsDelete = Id(50004);
+inline constexpr int kAccountsList = Id(50262);
+
+// The editor of an in-place editing list.
+inline constexpr int kEditItem = 4660;
+
 // Execute On search dialogs: active links (dialog 50036) and filters (dialog 50038).
 inline constexpr int kExecuteMaskDialog = Id(50036);
 inline constexpr int kOpsetDialog = Id(50038);

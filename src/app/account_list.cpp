@@ -1,0 +1,55 @@
+#include "app/account_list.h"
+
+#include "app/list_model.h"
+
+namespace veltrane {
+
+void AddAccountColumns(ListModel& list) {
+  ListModel::Batch batch(list);
+  for (const char* caption : {"", "Server", "TCP", "Default User", "Notes"}) {
+    list.AddColumn(caption);
+  }
+}
+
+void FillAccountList(ListModel& list, const std::vector<ServerAccount>& accounts) {
+  ListModel::Batch batch(list);
+  for (const ServerAccount& account : accounts) {
+    const int row =
+        list.AppendRow({std::string(), account.server, account.port, account.user, account.notes});
+    list.SetChecked(row, account.isDefault);
+  }
+}
+
+std::vector<ServerAccount> AccountsFromList(const ListModel& list) {
+  std::vector<ServerAccount> accounts;
+  for (int row = 0; row < list.RowCount(); ++row) {
+    accounts.push_back({list.CellText(row, kAccountServer), list.CellText(row, kAccountPort),
+                        list.CellText(row, kAccountUser), list.CellText(row, kAccountNotes),
+                        list.IsChecked(row)});
+  }
+  return accounts;
+}
+
+// The row checked before is found by its mark, not by a remembered index: an index goes stale
+// when rows above it are deleted, and would then uncheck the row just checked.
+int KeepOneDefault(ListModel& list, int changedRow) {
+  ListModel::Batch batch(list);
+  if (list.IsChecked(changedRow)) {
+    for (int row = 0; row < list.RowCount(); ++row) {
+      if (row != changedRow) list.SetChecked(row, false);
+    }
+    return changedRow;
+  }
+  int first = -1;
+  for (int row = 0; row < list.RowCount(); ++row) {
+    if (!list.IsChecked(row)) continue;
+    if (first < 0) {
+      first = row;
+    } else {
+      list.SetChecked(row, false);
+    }
+  }
+  return first;
+}
+
+}  // namespace veltrane

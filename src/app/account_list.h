@@ -1,0 +1,36 @@
+#pragma once
+// The list of the Accounts dialog: one row per server account, the default account's row
+// checked, columns "" (the check box), "Server", "TCP", "Default User" and "Notes".
+
+#include <vector>
+
+#include "app/servers_file.h"
+
+namespace veltrane {
+
+class ListModel;
+
+/// The columns of a server account.
+enum AccountColumn : int {
+  kAccountCheck = 0,
+  kAccountServer = 1,
+  kAccountPort = 2,
+  kAccountUser = 3,
+  kAccountNotes = 4,
+};
+
+/// Adds the five columns.
+void AddAccountColumns(ListModel& list);
+
+/// Appends one row per account; the default account's row is checked.
+void FillAccountList(ListModel& list, const std::vector<ServerAccount>& accounts);
+
+/// The accounts the rows hold, in order; a checked row is the default.
+std::vector<ServerAccount> AccountsFromList(const ListModel& list);
+
+/// Keeps at most one row checked after the check mark of changedRow changed: a row that was
+/// just checked becomes the only checked row. Returns the default row (the checked one), -1
+/// when no row is checked.
+int KeepOneDefault(ListModel& list, int changedRow);
+
+}  // namespace veltrane

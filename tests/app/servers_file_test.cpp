@@ -1,0 +1,104 @@
+#include "app/servers_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/temp_folder.h"
+
+namespace veltrane {
+namespace {
+
+using Accounts = std::vector<ServerAccount>;
+
+TEST(ServersFile, WritesFourCrLfLinesPerAccountWithTheDefaultTags) {
+  const Accounts accounts = {{"srv1", "", "demo", "", false},
+                             {"prod", "2020", "admin", "main box", true}};
+  EXPECT_EQ(FormatServers(accounts),
+            "[SERVER]srv1\r\n[PORT]\r\n[USER]demo\r\n[NOTES]\r\n"
+            "[DSERVER]prod\r\n[DPORT]2020\r\n[DUSER]admin\r\n[DNOTES]main box\r\n");
+  EXPECT_EQ(FormatServers({}), "");
+  // A line break in a value would start a line of its own (even a default block).
+  EXPECT_EQ(FormatServers({{"a", "", "", "x\r\n[DSERVER]evil", false}}),
+            "[SERVER]a\r\n[PORT]\r\n[USER]\r\n[NOTES]x  [DSERVER]evil\r\n");
+}
+
+TEST(ServersFile, ReadsWhatItWritesWithEitherLineEnd) {
+  const Accounts accounts = {{"Serveur é/%'\"", "0", "Ünïcode user", "50% of 'x'", false},
+                             {std::string(254, 's'), "2020", "", "", true}};
+  std::string bytes = FormatServers(accounts);
+  EXPECT_EQ(ParseServers(bytes), accounts);
+  std::erase(bytes, '\r');
+  EXPECT_EQ(ParseServers(bytes), accounts);
+}
+
+TEST(ServersFile, ReadingFollowsTheTagsInTheirOrder) {
+  const struct {
+    const char* name;
+    const char* text;
+    Accounts expected;
+  } cases[] = {
+      {"two default blocks: only the later one is the default",
+       "[DSERVER]a\n[DPORT]1\n[DUSER]u\n[DNOTES]n\n[DSERVER]b\n[DPORT]2\n[DUSER]v\n[DNOTES]m\n",
+       {{"a", "1", "u", "n", false}, {"b", "2", "v", "m", true}}},
+      {"a default block without its port line",
+       "[DSERVER]a\r\n[DUSER]u\r\n[DNOTES]n\r\n",
+       {{"a", "", "u", "n", true}}},
+      {"a tag-less line after a server line is passed over, even a server line",
+       "[SERVER]a\n[SERVER]b\n[PORT]9\n[SERVER]c\n",
+       {{"a", "", "", "", false}, {"c", "", "", "", false}}},
+      {"other lines are skipped; a block may end with the file",
+       "junk\n\n[SERVER]a\n[PORT]5",
+       {{"a", "5", "", "", false}}},
+      {"a default tag in an ordinary block is not its port",
+       "[SERVER]a\n[DPORT]7\n[SERVER]b\n[USER]u\n",
+       {{"a", "", "", "", false}, {"b", "", "u", "", false}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseServers(c.text), c.expected) << c.name;
+}
+
+TEST(ServersFile, DefaultServerTakesTheLastBlockAndKeepsWhatIsNotSupplied) {
+  const DefaultServer before{"old", "1", "oldUser"};
+  const struct {
+    const char* name;
+    const char* text;
+    DefaultServer expected;
+  } cases[] = {
+      {"last block wins",
+       "[DSERVER]a\n[DPORT]1\n[DUSER]u\n[DSERVER]b\n[DPORT]2\n[DUSER]v\n",
+       {"b", "2", "v"}},
+      {"no port line: the user line is read",
+       "[DSERVER]a\r\n[DUSER]u\r\n[DNOTES]n\r\n",
+       {"a", "1", "u"}},
+      {"no default block: nothing changes",
+       "[SERVER]x\n[PORT]3\n[USER]y\n[NOTES]\n",
+       {"old", "1", "oldUser"}},
+      {"empty values are values", "[DSERVER]\n[DPORT]\n[DUSER]\n", {"", "", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadDefaultServer(c.text, before), c.expected) << c.name;
+}
+
+TEST(ServersFile, MissingFileGivesNothingAndAnUnwritableOneKeepsItsBytes) {
+  testing::TempFolder folder;
+  const std::string path = folder.File("VLTServers.ini");
+  EXPECT_TRUE(LoadServers(path).empty());
+  EXPECT_EQ(ReadDefaultServerFile(path, {"kept", "", ""}).server, "kept");
+
+  const Accounts accounts = {{"prod", "2020", "admin", "", true}};
+  ASSERT_TRUE(SaveServers(path, accounts));
+  EXPECT_EQ(LoadServers(path), accounts);
+  EXPECT_EQ(ReadDefaultServerFile(path), (DefaultServer{"prod", "2020", "admin"}));
+
+  std::filesystem::permissions(
+      folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const bool canStillWrite = SaveServers(folder.File("probe"), {});  // root ignores the bits
+  if (!canStillWrite) {
+    EXPECT_FALSE(SaveServers(path, {{"other", "", "", "", false}}));
+    EXPECT_EQ(LoadServers(path), accounts);
+  }
+  std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+  EXPECT_FALSE(SaveServers(folder.File("no/such/folder/VLTServers.ini"), accounts));
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -6,6 +6,21 @@ cd "$(dirname "$0")/.."
 build=build
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRANE_TESTS=OFF -DVELTRANE_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" --target veltrane arserverctl
+
+# The demo server, built once. Its passwords come from VELTRANE_DEMO_PASSWORD (user "Demo",
+# administrator) and VELTRANE_DEMO_USER_PASSWORD (user "Support"); those not given are made up,
+# printed, and kept for later runs in a file only the user can read.
+data="${XDG_DATA_HOME:-$HOME/.local/share}/Veltrane"
+servers="${VELTRANE_SERVER_DIR:-$data/servers}"
+passwords="$data/demo-passwords"
+if [ ! -f "$servers/demo.db" ]; then
+  mkdir -p "$data"
+  rm -f "$passwords"
+  "$build/tools/arserverctl" demo demo --demo-dir demo --password-file "$passwords"
+elif [ -s "$passwords" ]; then
+  echo "The demo server's made-up passwords (kept in $passwords):"
+  cat "$passwords"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "There is no display. Start Veltrane on a virtual one with:" >&2
   echo "  xvfb-run -a -s '-screen 0 1280x1024x24' ./scripts/run.sh" >&2

@@ -2,28 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "app/sql_text.h"
 #include "app/time_texts.h"
 
 namespace veltrane {
-namespace {
-
-std::string DoubleQuotes(const std::string& text) {
-  std::string doubled;
-  for (char c : text) {
-    doubled += c;
-    if (c == '\'') doubled += '\'';
-  }
-  return doubled;
-}
-
-}  // namespace
 
 std::string SelectionLabelSql(const std::string& formName, std::uint32_t fieldId,
                               std::int32_t enumId) {
   return fmt::format(
       "SELECT a.value FROM field_enum_values a, arschema b WHERE b.name = '{}' AND a.schemaId "
       "= b.schemaId AND a.fieldId = {} AND a.enumId = {}",
-      DoubleQuotes(formName), fieldId, enumId);
+      SqlQuoted(formName), fieldId, enumId);
 }
 
 std::string ValueText(const arapi::ARValueStruct& value, const std::string& formName,

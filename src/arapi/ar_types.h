@@ -61,6 +61,7 @@ struct ARStatusStruct {
   std::int32_t messageNum = 0;
   std::optional<std::string> messageText;
   std::optional<std::string> appendedText;
+  bool operator==(const ARStatusStruct&) const = default;
 };
 
 /// The messages of one call. Empty after a call that succeeded.
@@ -68,6 +69,7 @@ struct ARStatusList {
   std::vector<ARStatusStruct> statusList;
   std::size_t numItems() const { return statusList.size(); }
   bool empty() const { return statusList.empty(); }
+  bool operator==(const ARStatusList&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -142,12 +144,14 @@ struct ARValueStruct {
 struct ARValueList {
   std::vector<ARValueStruct> valueList;
   std::size_t numItems() const { return valueList.size(); }
+  bool operator==(const ARValueList&) const = default;
 };
 
 /// The rows of an SQL result.
 struct ARValueListList {
   std::vector<ARValueList> valueListList;
   std::size_t numItems() const { return valueListList.size(); }
+  bool operator==(const ARValueListList&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -156,12 +160,14 @@ struct ARValueListList {
 struct ARNameList {
   std::vector<std::string> nameList;
   std::size_t numItems() const { return nameList.size(); }
+  bool operator==(const ARNameList&) const = default;
 };
 
 /// Ids such as an active link's permitted groups (stored signed).
 struct ARInternalIdList {
   std::vector<std::int32_t> internalIdList;
   std::size_t numItems() const { return internalIdList.size(); }
+  bool operator==(const ARInternalIdList&) const = default;
 };
 
 enum : std::uint32_t { AR_GROUP_TYPE_NONE = 0, AR_GROUP_TYPE_VIEW = 1, AR_GROUP_TYPE_CHANGE = 2 };
@@ -170,22 +176,26 @@ struct ARGroupInfoStruct {
   std::int32_t groupId = 0;
   std::uint32_t groupType = AR_GROUP_TYPE_NONE;
   ARNameList groupName;  ///< the first name is the group's name
+  bool operator==(const ARGroupInfoStruct&) const = default;
 };
 
 struct ARGroupInfoList {
   std::vector<ARGroupInfoStruct> groupList;
   std::size_t numItems() const { return groupList.size(); }
+  bool operator==(const ARGroupInfoList&) const = default;
 };
 
 /// Forms and containers: 1 visible, else hidden. Fields: 1 view, else change.
 struct ARPermissionStruct {
   std::int32_t groupId = 0;
   std::uint32_t permissions = 0;
+  bool operator==(const ARPermissionStruct&) const = default;
 };
 
 struct ARPermissionList {
   std::vector<ARPermissionStruct> permissionList;
   std::size_t numItems() const { return permissionList.size(); }
+  bool operator==(const ARPermissionList&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -203,23 +213,27 @@ enum : std::uint32_t {
 struct ARPropStruct {
   std::uint32_t prop = 0;
   ARValueStruct value;
+  bool operator==(const ARPropStruct&) const = default;
 };
 
 struct ARPropList {
   std::vector<ARPropStruct> props;
   std::size_t numItems() const { return props.size(); }
+  bool operator==(const ARPropList&) const = default;
 };
 
 /// How a field shows in one view of its form.
 struct ARDisplayInstanceStruct {
   std::uint32_t vui = 0;
   ARPropList props;
+  bool operator==(const ARDisplayInstanceStruct&) const = default;
 };
 
 struct ARDisplayInstanceList {
   ARPropList commonProps;
   std::vector<ARDisplayInstanceStruct> dInstanceList;
   std::size_t numItems() const { return dInstanceList.size(); }
+  bool operator==(const ARDisplayInstanceList&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -49,6 +49,206 @@ inline constexpr int kAccountsList = Id(50262);
 // The editor of an in-place editing list.
 inline constexpr int kEditItem = 4660;
 
+// Server window: the search bar (dialog 50021), in the order its controls are bound.
+inline constexpr int kSearchBar = Id(50021);
+inline constexpr int kExpandButton = Id(50419);       ///< "...." opens the text editor
+inline constexpr int kCriterionEdit = Id(50392);      ///< the name of the current criterion
+inline constexpr int kCriteriaButton = Id(50181);     ///< pops up the criteria menu
+inline constexpr int kSearchButton = Id(50191);       ///< runs the search
+inline constexpr int kSearchEdit = Id(50423);         ///< the search text
+inline constexpr int kViewByButton = Id(50330);       ///< "View By"
+inline constexpr int kSqlCommandsButton = Id(50237);  ///< the SQL Commands dialog
+inline constexpr int kViewByCheck = Id(50235);        ///< "View By Selected Form(s)"
+inline constexpr int kSqlEdit = Id(50222);            ///< the SQL statement
+inline constexpr int kRunSqlButton = Id(50224);       ///< runs the SQL statement
+
+// Pictures of the search bar's buttons (16 x 16).
+inline constexpr int kIconCriteria = 254;     ///< a downward-pointing triangle
+inline constexpr int kIconSearch = 255;       ///< a magnifying glass
+inline constexpr int kIconSqlCommands = 257;  ///< a page with a magnifying glass
+
+// Criteria menus of the search bar, per object type.
+inline constexpr int kCriteriaMenuForms = 50109;
+inline constexpr int kCriteriaMenuActiveLinks = 50111;
+inline constexpr int kCriteriaMenuFilters = 50113;
+inline constexpr int kCriteriaMenuEscalations = 50116;
+inline constexpr int kCriteriaMenuGuides = 50118;
+inline constexpr int kCriteriaMenuContainers = 50121;
+inline constexpr int kCriteriaMenuMenus = 50123;
+inline constexpr int kCriteriaMenuFields = 50125;
+inline constexpr int kCriteriaMenuMessages = 50127;
+inline constexpr int kCriteriaMenuNotifications = 50129;
+inline constexpr int kCriteriaMenuImages = 50140;
+
+// Criteria commands.
+inline constexpr int kCriterionAll = Id(50683);
+inline constexpr int kCriterionName = Id(50684);
+inline constexpr int kCriterionModifiedSince = Id(50685);
+inline constexpr int kCriterionModifiedBy = Id(50686);
+inline constexpr int kCriterionChangeHistory = Id(50797);
+inline constexpr int kCriterionHelpText = Id(50799);
+inline constexpr int kCriterionAlias = Id(50687);
+inline constexpr int kCriterionFormsContainingData = Id(50688);
+inline constexpr int kFormTypeRegular = Id(50689);
+inline constexpr int kFormTypeDisplayOnly = Id(50691);
+inline constexpr int kFormTypeJoin = Id(50693);
+inline constexpr int kFormTypeView = Id(50695);
+inline constexpr int kFormTypeVendor = Id(50697);
+inline constexpr int kCriterionEnabled = Id(50699);
+inline constexpr int kCriterionDisabled = Id(50701);
+inline constexpr int kCriterionExecuteOn = Id(50720);
+inline constexpr int kCriterionFieldId = Id(50722);
+inline constexpr int kActionCallGuide = Id(50703);
+inline constexpr int kActionChangeField = Id(50704);
+inline constexpr int kActionCloseWindow = Id(50705);
+inline constexpr int kActionCommitChanges = Id(50706);
+inline constexpr int kActionDde = Id(50707);
+inline constexpr int kActionDirectSql = Id(50708);
+inline constexpr int kActionExitGuide = Id(50709);
+inline constexpr int kActionGoToGuideLabel = Id(50710);
+inline constexpr int kActionGoto = Id(50711);
+inline constexpr int kActionMessage = Id(50712);
+inline constexpr int kActionOleAutomation = Id(50713);
+inline constexpr int kActionOpenWindow = Id(50714);
+inline constexpr int kActionPushFields = Id(50715);
+inline constexpr int kActionRunMacro = Id(50716);
+inline constexpr int kActionRunProcess = Id(50717);
+inline constexpr int kActionSetFields = Id(50718);
+inline constexpr int kActionWait = Id(50719);
+inline constexpr int kActionLogToFile = Id(50721);
+inline constexpr int kActionNotify = Id(50796);
+inline constexpr int kActionDsoAction = Id(50798);
+inline constexpr int kActionService = Id(50800);
+inline constexpr int kEscalationTypeInterval = Id(50723);
+inline constexpr int kEscalationTypeTime = Id(50724);
+inline constexpr int kCriterionEmptyGuides = Id(50725);
+inline constexpr int kCriterionUnusedMenus = Id(50726);
+inline constexpr int kCriterionOrphanedMenus = Id(50728);
+inline constexpr int kMenuTypeCharacter = Id(50730);
+inline constexpr int kMenuTypeFile = Id(50731);
+inline constexpr int kMenuTypeSearch = Id(50732);
+inline constexpr int kMenuTypeSql = Id(50734);
+inline constexpr int kMenuTypeDataDictionary = Id(50736);
+inline constexpr int kFieldTypeCharacter = Id(50738);
+inline constexpr int kFieldTypeCurrency = Id(50741);
+inline constexpr int kFieldTypeDate = Id(50743);
+inline constexpr int kFieldTypeDateTime = Id(50745);
+inline constexpr int kFieldTypeDiary = Id(50746);
+inline constexpr int kFieldTypeInteger = Id(50748);
+inline constexpr int kFieldTypeReal = Id(50750);
+inline constexpr int kFieldTypeDecimal = Id(50752);
+inline constexpr int kFieldTypeSelection = Id(50754);
+inline constexpr int kFieldTypeTime = Id(50756);
+inline constexpr int kFieldTypeTable = Id(50758);
+inline constexpr int kFieldTypeColumn = Id(50760);
+inline constexpr int kFieldTypePanel = Id(50762);
+inline constexpr int kFieldTypePanelHolder = Id(50764);
+inline constexpr int kFieldTypeAttachmentPool = Id(50766);
+inline constexpr int kFieldTypeAttachmentField = Id(50768);
+inline constexpr int kFieldTypeView = Id(50770);
+inline constexpr int kFieldTypeButton = Id(50772);
+inline constexpr int kFieldTypeTrim = Id(50774);
+inline constexpr int kFieldTypeFlashboards = Id(50776);
+inline constexpr int kFieldTypeDataFieldsOnly = Id(32964);
+inline constexpr int kCriterionMessageText = Id(50778);
+inline constexpr int kCriterionMessageNumber = Id(50780);
+inline constexpr int kMessageTypeNote = Id(50782);
+inline constexpr int kMessageTypeWarning = Id(50784);
+inline constexpr int kMessageTypeError = Id(50786);
+inline constexpr int kMessageTypePrompt = Id(50788);
+inline constexpr int kMessageTypeAccessible = Id(50789);
+inline constexpr int kMessageTypeTooltip = Id(50802);
+inline constexpr int kCriterionNotificationText = Id(50790);
+inline constexpr int kNotificationTypeAlert = Id(50791);
+inline constexpr int kNotificationTypeEmail = Id(50792);
+inline constexpr int kNotificationTypeUserDefault = Id(50793);
+inline constexpr int kNotificationTypeCrossReference = Id(50794);
+inline constexpr int kNotificationTypeOther = Id(50795);
+inline constexpr int kCriterionImageType = Id(50801);
+
+// Server window: the result lists view (dialog 50007) and its lists, by object type.
+inline constexpr int kFormsList = Id(50161);
+inline constexpr int kActiveLinksList = Id(50164);
+inline constexpr int kFiltersList = Id(50171);
+inline constexpr int kEscalationsList = Id(50174);
+inline constexpr int kActiveLinkGuidesList = Id(50176);
+inline constexpr int kFilterGuidesList = Id(50179);
+inline constexpr int kApplicationsList = Id(50184);
+inline constexpr int kPackingListsList = Id(50187);
+inline constexpr int kWebServicesList = Id(50193);
+inline constexpr int kMenusList = Id(50197);
+inline constexpr int kFieldsList = Id(50199);
+inline constexpr int kImagesList = Id(50230);
+inline constexpr int kMessagesList = Id(50204);
+inline constexpr int kNotificationsList = Id(50206);
+inline constexpr int kSqlResultsList = Id(50208);
+inline constexpr int kServerStatisticsList = Id(50210);
+
+// Context menus of the result lists, per object type.
+inline constexpr int kContextMenuForms = 50028;
+inline constexpr int kContextMenuActiveLinks = 50032;
+inline constexpr int kContextMenuFilters = 50033;
+inline constexpr int kContextMenuEscalations = 50034;
+inline constexpr int kContextMenuContainers = 50037;
+inline constexpr int kContextMenuApplications = 50143;
+inline constexpr int kContextMenuMenus = 50039;
+inline constexpr int kContextMenuFields = 50035;
+inline constexpr int kContextMenuImages = 50141;
+inline constexpr int kContextMenuMessages = 50040;
+inline constexpr int kContextMenuNotifications = 50041;
+inline constexpr int kContextMenuSql = 50062;
+
+// Commands of the result lists' context menus.
+inline constexpr int kExportCsv = Id(50601);                      ///< "CSV File"
+inline constexpr int kExportHtml = Id(50602);                     ///< "HTML"
+inline constexpr int kExportDefinitions = Id(50603);              ///< "To File"
+inline constexpr int kRemoveRows = Id(50604);                     ///< "Remove"
+inline constexpr int kCountRecords = Id(50606);                   ///< "Count"
+inline constexpr int kCopyCell = Id(50607);                       ///< "Copy"
+inline constexpr int kRelatedFields = Id(50621);                  ///< "Related Fields"
+inline constexpr int kConvertToDateTime = Id(50622);              ///< "Convert to Date/Time"
+inline constexpr int kSelectAllRows = Id(50624);                  ///< "Select All"
+inline constexpr int kWorkflow = Id(50625);                       ///< "Workflow"
+inline constexpr int kFieldReferences = Id(50640);                ///< "References" of fields
+inline constexpr int kFormReferences = Id(50690);                 ///< "References" of forms
+inline constexpr int kBrowseData = Id(50696);                     ///< "Browse Data"
+inline constexpr int kExportImageFiles = Id(50737);               ///< "File"
+inline constexpr int kExportFormsHtmlDetails = Id(50744);         ///< "HTML Details"
+inline constexpr int kExportApplicationsHtmlDetails = Id(50747);  ///< "HMTL Details"
+
+// Column Preferences (dialog 50027).
+inline constexpr int kColumnPreferencesDialog = Id(50027);
+inline constexpr int kColumnTypeTree = Id(50496);
+inline constexpr int kColumnResetButton = Id(50341);
+inline constexpr int kColumnListForms = Id(50479);  ///< the first of the fourteen check lists
+inline constexpr int kIconColumnPreferences = 50155;
+
+// View By (dialog 50086).
+inline constexpr int kViewByDialog = Id(50086);
+inline constexpr int kViewByAvailableList = Id(50394);
+inline constexpr int kViewByChosenList = Id(50396);
+inline constexpr int kViewByAddSelected = Id(50329);
+inline constexpr int kViewByAddAll = Id(50338);
+inline constexpr int kViewByRemoveSelected = Id(50343);
+inline constexpr int kViewByRemoveAll = Id(50344);
+
+// Date and Time (dialog 50026), Date/Time Conversion (50083), Text Editor (50101).
+inline constexpr int kDateAndTimeDialog = Id(50026);
+inline constexpr int kDatePicker = Id(50232);
+inline constexpr int kTimePicker = Id(50225);
+inline constexpr int kDateConvertDialog = Id(50083);
+inline constexpr int kDateStringEdit = Id(50381);
+inline constexpr int kDateIntegerEdit = Id(50380);
+inline constexpr int kDatePickButton = Id(50382);
+inline constexpr int kConvertToString = Id(50337);
+inline constexpr int kConvertToInteger = Id(50328);
+inline constexpr int kClearInteger = Id(50338);
+inline constexpr int kClearString = Id(50329);
+inline constexpr int kIconDateConvert = 50157;
+inline constexpr int kTextExpandDialog = Id(50101);
+inline constexpr int kTextExpandEdit = Id(50418);
+inline constexpr int kIconTextExpand = 258;
+
 // Execute On search dialogs: active links (dialog 50036) and filters (dialog 50038).
 inline constexpr int kExecuteMaskDialog = Id(50036);
 inline constexpr int kOpsetDialog = Id(50038);

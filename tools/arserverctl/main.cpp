@@ -1,13 +1,12 @@
 // arserverctl: creates and maintains stand-in AR System servers.
 
-#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "arserverctl/arserverctl_commands.h"
 
 int main(int argc, char** argv) {
-  (void)argv;
-  if (argc < 2) {
-    std::fputs("usage: arserverctl <command> [arguments]\n", stderr);
-    return 2;
-  }
-  std::fputs("arserverctl: unknown command\n", stderr);
-  return 2;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return arserverctl::Run(args, std::cout, std::cerr);
 }

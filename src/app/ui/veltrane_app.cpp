@@ -7,6 +7,7 @@
 #include "app/app_folders.h"
 #include "app/application_info.h"
 #include "app/ui/about_dialog.h"
+#include "app/ui/date_convert_dialog.h"
 #include "app/ui/document_windows.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/wx_string.h"
@@ -16,6 +17,7 @@
 #include "details/ui/details_views.h"
 #include "references/ui/analysis_windows.h"
 #include "resources/ids.h"
+#include "serverwindow/column_preferences.h"
 #include "serverwindow/ui/browse_data.h"
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/veltrane_doc.h"
@@ -53,6 +55,7 @@ bool CVeltraneApp::OnInit() {
   InitStartFolder();
   InitUserDataFolder();
   wxInitAllImageHandlers();
+  LoadColumnSettings();
 
   m_docManager = new wxDocManager;
   RegisterDetailsTemplates();
@@ -143,14 +146,18 @@ void CVeltraneApp::SelectProfile() {
 void CVeltraneApp::BindCommands() {
   Bind(wxEVT_MENU, &CVeltraneApp::OnFileNew, this, ids::kFileNew);
   Bind(wxEVT_MENU, &CVeltraneApp::OnAppAbout, this, ids::kAppAbout);
-  // The date conversion tool and the tips are not built yet.
-  Bind(
-      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ids::kDateConversion);
+  Bind(wxEVT_MENU, &CVeltraneApp::OnDateConversion, this, ids::kDateConversion);
+  // The tips are not built yet.
   Bind(
       wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ids::kTips);
 }
 
 void CVeltraneApp::OnFileNew(wxCommandEvent&) { OpenNewDocument(ServerWindowTemplate); }
+
+void CVeltraneApp::OnDateConversion(wxCommandEvent&) {
+  DateConvert dialog(GetTopWindow());
+  dialog.ShowModal();
+}
 
 void CVeltraneApp::OnAppAbout(wxCommandEvent&) {
   CAboutDlg dialog(GetTopWindow());

@@ -42,6 +42,7 @@ class CVeltraneApp : public wxApp {
   void BindCommands();
   void OnFileNew(wxCommandEvent& event);
   void OnAppAbout(wxCommandEvent& event);
+  void OnDateConversion(wxCommandEvent& event);
 
   wxDocManager* m_docManager = nullptr;
   std::unique_ptr<WxUi> m_ui;

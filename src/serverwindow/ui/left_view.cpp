@@ -1,15 +1,84 @@
 #include "serverwindow/ui/left_view.h"
 
+#include <algorithm>
+
+#include "app/ui/wx_string.h"
+#include "serverwindow/object_types.h"
 #include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/child_status_bar.h"
+#include "serverwindow/ui/object_tree_images.h"
+#include "serverwindow/ui/search_bar.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
 
 namespace veltrane {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CLeftView, wxView);
 
 bool CLeftView::OnCreate(wxDocument* doc, long) {
-  auto* frame = new CChildFrame(doc, this);
+  auto* frame = new CChildFrame(wxDynamicCast(doc, CVeltraneDoc), this);
   frame->Hide();
   return true;
+}
+
+CLeftView::~CLeftView() {
+  // A frame deleted directly has already let go of this view and takes the tree with it.
+  if (m_tree != nullptr && GetDocChildFrame() != nullptr) {
+    m_tree->Unbind(wxEVT_SIZE, &CLeftView::OnSize, this);
+    m_tree->Unbind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelChangedTree, this);
+  }
+}
+
+wxTreeCtrl* CLeftView::CreateTree(wxWindow* parent) {
+  m_tree = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                          wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
+  m_tree->Bind(wxEVT_SIZE, &CLeftView::OnSize, this);
+  m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelChangedTree, this);
+  return m_tree;
+}
+
+CChildFrame* CLeftView::Frame() const { return dynamic_cast<CChildFrame*>(GetFrame()); }
+
+CVeltraneDoc* CLeftView::Document() const { return wxDynamicCast(GetDocument(), CVeltraneDoc); }
+
+void CLeftView::OnInitialUpdate() {
+  CVeltraneDoc* doc = Document();
+  doc->currentType = ObjectType::Forms;
+  FillObjectTree(m_tree, doc->connection.serverName);
+  m_initialised = 1;
+  Frame()->SearchBar()->OnInitialUpdate();
+  Frame()->ResultsView()->OnInitialUpdate();
+}
+
+void FillObjectTree(wxTreeCtrl* tree, const std::string& serverName) {
+  tree->AssignImageList(NewObjectTreeImages());
+  const wxTreeItemId root = tree->AddRoot(ToWx(RootText(serverName)), kRootImage, kRootImage);
+  for (const TreeItem& item : kObjectTreeItems) {
+    tree->AppendItem(root, item.text, item.image, item.image);
+  }
+  tree->Expand(root);
+  tree->SetBackgroundColour(wxColour(242, 249, 255));
+}
+
+void CLeftView::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (m_initialised == 0 || GetDocChildFrame() == nullptr || Frame() == nullptr) return;
+  Frame()->StatusPanes()->SetServerPaneWidth(std::max(event.GetSize().x - 4, 1));
+}
+
+void CLeftView::OnSelChangedTree(wxTreeEvent& event) {
+  if (GetDocChildFrame() == nullptr) return;
+  CVeltraneDoc* doc = Document();
+  CChildFrame* frame = Frame();
+  if (doc == nullptr || frame == nullptr || !event.GetItem().IsOk()) return;
+  const std::string text = FromWx(m_tree->GetItemText(event.GetItem()));
+  CVeltraneView* results = frame->ResultsView();
+  results->HideList(doc->currentType);
+  doc->currentType = TypeOfTreeText(text);
+  frame->SetStatusText(
+      CountPaneText(doc->currentType, results->RowCount(doc->currentType), doc->sqlMatchCount));
+  results->ShowList(doc->currentType);
+  frame->SearchBar()->OnUpdate();
 }
 
 }  // namespace veltrane

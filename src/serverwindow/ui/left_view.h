@@ -1,19 +1,46 @@
 #pragma once
-// The server window's view: builds the server window frame (CChildFrame).
+// The server window's object tree: the server as root and one item per object type. It builds
+// the window's frame; choosing an item switches the result list, the count and the criteria.
+
+#include <wx/treectrl.h>
 
 #include "app/ui/document_windows.h"
 
 namespace veltrane {
 
 class CChildFrame;
+class CVeltraneDoc;
 
 class CLeftView : public CVltView {
  public:
+  ~CLeftView() override;
+
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC*) override {}
 
+  /// The current type becomes Forms, the tree is filled, then the search bar and the result
+  /// lists get their initial update.
+  void OnInitialUpdate() override;
+
+  /// Makes the tree control inside parent (called by the frame while it builds its panes).
+  wxTreeCtrl* CreateTree(wxWindow* parent);
+
+  wxTreeCtrl* Tree() const { return m_tree; }
+  CChildFrame* Frame() const;
+  CVeltraneDoc* Document() const;
+
  private:
+  void OnSize(wxSizeEvent& event);
+  void OnSelChangedTree(wxTreeEvent& event);
+
+  wxTreeCtrl* m_tree = nullptr;
+  int m_initialised = 0;
+
   wxDECLARE_DYNAMIC_CLASS(CLeftView);
 };
+
+/// Fills the empty tree: the root with the server name (image 0), expanded, and the fifteen
+/// type items with their pictures; the tree gets its background colour.
+void FillObjectTree(wxTreeCtrl* tree, const std::string& serverName);
 
 }  // namespace veltrane

@@ -3,14 +3,38 @@
 #include <wx/app.h>
 #include <wx/docmdi.h>
 
+#include "app/ui/wx_string.h"
+#include "resources/ids.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/column_preferences_dialog.h"
+#include "serverwindow/ui/veltrane_view.h"
+
 namespace veltrane {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CVeltraneDoc, wxDocument);
 
+CVeltraneDoc::CVeltraneDoc() {
+  Bind(wxEVT_MENU, &CVeltraneDoc::OnColumnPreferences, this, ids::kColumnPreferences);
+}
+
 bool CVeltraneDoc::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;
-  SetTitle("Veltrane Search");
+  sqlMatchCount = 0;
+  SetTitle(ToWx(ServerWindowTitle(connection)));
   return true;
+}
+
+void CVeltraneDoc::OnColumnPreferences(wxCommandEvent&) {
+  wxView* view = GetFirstView();
+  CChildFrame* frame = view != nullptr ? FindChildFrame(view->GetFrame()) : nullptr;
+  {
+    ColumnPreferences dialog(frame);
+    dialog.ShowModal();
+  }
+  if (frame == nullptr) return;
+  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+    frame->ResultsView()->ApplyColumnPreferences(type);
+  }
 }
 
 CVeltraneDoc* CVeltraneDoc::GetActiveSearchDoc() {

@@ -1,14 +1,24 @@
 #pragma once
-// The document of one server window: one login to one server.
+// The document of one server window: one login to one server. It holds what the window's
+// views share (ServerWindowData) and handles Column Preferences while its window is active.
 
 #include <wx/docview.h>
 
+#include "serverwindow/server_window_data.h"
+
 namespace veltrane {
 
-class CVeltraneDoc : public wxDocument {
+class CVeltraneDoc : public wxDocument, public ServerWindowData {
  public:
-  CVeltraneDoc() = default;
+  CVeltraneDoc();
+
+  /// Accepts the new window. (The login that fills the connection and titles the document
+  /// "Veltrane Search: [user] on [server]" comes with the server accounts.)
   bool OnNewDocument() override;
+
+  /// Command 50600: the Column Preferences dialog, then the preferences applied again to the
+  /// result lists of types 0 to 13 of this window, whatever the dialog returned.
+  void OnColumnPreferences(wxCommandEvent& event);
 
   /// The server window document of the main window's active child, or null when the active
   /// child is another kind of window or there is none.

@@ -1,0 +1,212 @@
+// Get form, get several forms, list forms, get field, get several fields.
+
+#include "arapi/ar_errors.h"
+#include "arapi/ar_operations.h"
+#include "arapi/ar_outputs.h"
+#include "arapi/server_session.h"
+#include "arserver/form_store.h"
+
+namespace arapi {
+namespace {
+
+bool TypeWanted(const ARUnsignedIntList* types, std::uint32_t type) {
+  if (types == nullptr || types->unsignedIntList.empty()) return true;
+  for (const auto wanted : types->unsignedIntList) {
+    const auto kind = wanted & ~AR_LIST_SCHEMA_ALL_WITH_HIDDEN;
+    if (kind == 0 || kind == type) return true;
+  }
+  return false;
+}
+
+std::optional<arserver::StoredForm> FindForm(ServerSession& session, const std::string& name,
+                                             ARStatusList* status) {
+  auto form = arserver::ReadForm(session.Db(), name);
+  if (!form) AddARError(status, ARError::FormMissing, name);
+  return form;
+}
+
+}  // namespace
+
+int ARGetSchema(ARControlStruct* control, const std::string& name, ARCompoundSchema* schema,
+                ARPermissionList* groupList, ARInternalIdList* admingrpList,
+                AREntryListFieldList* getListFields, ARSortList* sortList, ARIndexList* indexList,
+                std::string* defaultVui, std::string* helpText, ARTimestamp* timestamp,
+                std::string* owner, std::string* lastChanged, std::string* changeDiary,
+                ARPropList* objPropList, ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(schema, groupList, admingrpList, getListFields, sortList, indexList, defaultVui,
+               helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  auto stored = FindForm(*session, name, status);
+  if (!stored) return AR_RETURN_ERROR;
+  auto& form = stored->form;
+  SetOutput(schema, std::move(form.schema));
+  SetOutput(groupList, std::move(form.groupList));
+  SetOutput(admingrpList, std::move(form.admingrpList));
+  SetOutput(getListFields, std::move(form.getListFields));
+  SetOutput(sortList, std::move(form.sortList));
+  SetOutput(indexList, std::move(form.indexList));
+  SetOutput(defaultVui, std::move(form.defaultVui));
+  SetOutput(helpText, std::move(form.info.helpText));
+  SetOutput(timestamp, form.info.timestamp);
+  SetOutput(owner, std::move(form.info.owner));
+  SetOutput(lastChanged, std::move(form.info.lastChanged));
+  SetOutput(changeDiary, std::move(form.info.changeDiary));
+  SetOutput(objPropList, std::move(form.info.objPropList));
+  return AR_RETURN_OK;
+}
+
+int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
+                         const ARUnsignedIntList* schemaTypes, const ARNameList* names,
+                         ARBooleanList* existList, ARNameList* schemaNameList,
+                         ARCompoundSchemaList* schemaList, ARPermissionListList* groupListList,
+                         ARInternalIdListList* admingrpListList,
+                         AREntryListFieldListList* getListFieldsList, ARSortListList* sortListList,
+                         ARIndexListList* indexListList, ARTextStringList* defaultVuiList,
+                         ARTextStringList* helpTextList, ARTimestampList* timestampList,
+                         ARNameList* ownerList, ARNameList* lastChangedList,
+                         ARTextStringList* changeDiaryList, ARPropListList* objPropListList,
+                         ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(existList, schemaNameList, schemaList, groupListList, admingrpListList,
+               getListFieldsList, sortListList, indexListList, defaultVuiList, helpTextList,
+               timestampList, ownerList, lastChangedList, changeDiaryList, objPropListList);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  std::vector<std::optional<arserver::StoredForm>> forms;
+  if (names == nullptr || names->nameList.empty()) {
+    for (auto& form : arserver::ReadAllForms(session->Db())) forms.emplace_back(std::move(form));
+  } else {
+    forms = arserver::ReadForms(session->Db(), names->nameList);
+  }
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    auto& stored = forms[i];
+    if (stored && (stored->form.info.timestamp < changedSince ||
+                   !TypeWanted(schemaTypes, stored->form.schema.schemaType))) {
+      stored.reset();
+    }
+    ARFormDefinition form = stored ? std::move(stored->form) : ARFormDefinition{};
+    if (!stored && names != nullptr && i < names->nameList.size()) form.name = names->nameList[i];
+    AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
+    AppendOutput(schemaNameList, &ARNameList::nameList, std::move(form.name));
+    AppendOutput(schemaList, &ARCompoundSchemaList::compoundSchema, std::move(form.schema));
+    AppendOutput(groupListList, &ARPermissionListList::permissionList, std::move(form.groupList));
+    AppendOutput(admingrpListList, &ARInternalIdListList::internalIdListList,
+                 std::move(form.admingrpList));
+    AppendOutput(getListFieldsList, &AREntryListFieldListList::listFieldList,
+                 std::move(form.getListFields));
+    AppendOutput(sortListList, &ARSortListList::sortListList, std::move(form.sortList));
+    AppendOutput(indexListList, &ARIndexListList::indexListList, std::move(form.indexList));
+    AppendOutput(defaultVuiList, &ARTextStringList::stringList, std::move(form.defaultVui));
+    AppendOutput(helpTextList, &ARTextStringList::stringList, std::move(form.info.helpText));
+    AppendOutput(timestampList, &ARTimestampList::timestampList, form.info.timestamp);
+    AppendOutput(ownerList, &ARNameList::nameList, std::move(form.info.owner));
+    AppendOutput(lastChangedList, &ARNameList::nameList, std::move(form.info.lastChanged));
+    AppendOutput(changeDiaryList, &ARTextStringList::stringList, std::move(form.info.changeDiary));
+    AppendOutput(objPropListList, &ARPropListList::propsList, std::move(form.info.objPropList));
+  }
+  return AR_RETURN_OK;
+}
+
+int ARGetListSchema(ARControlStruct* control, ARTimestamp changedSince, unsigned schemaType,
+                    ARNameList* nameList, ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(nameList);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  const unsigned kind = schemaType & ~AR_LIST_SCHEMA_ALL_WITH_HIDDEN;
+  SetOutput(nameList, ARNameList{arserver::ListFormNames(session->Db(), kind, changedSince)});
+  return AR_RETURN_OK;
+}
+
+int ARGetField(ARControlStruct* control, const std::string& schema, std::uint32_t fieldId,
+               std::string* fieldName, ARFieldMappingStruct* fieldMap, unsigned* dataType,
+               unsigned* option, unsigned* createMode, ARValueStruct* defaultVal,
+               ARPermissionList* permissions, ARFieldLimitStruct* limit,
+               ARDisplayInstanceList* dInstanceList, std::string* helpText, ARTimestamp* timestamp,
+               std::string* owner, std::string* lastChanged, std::string* changeDiary,
+               ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(fieldName, fieldMap, dataType, option, createMode, defaultVal, permissions, limit,
+               dInstanceList, helpText, timestamp, owner, lastChanged, changeDiary);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  auto form = FindForm(*session, schema, status);
+  if (!form) return AR_RETURN_ERROR;
+  auto fields = arserver::ReadFields(session->Db(), form->schemaId, {fieldId});
+  if (!fields.front()) {
+    AddARError(status, ARError::FieldMissing, schema + ": " + std::to_string(fieldId));
+    return AR_RETURN_ERROR;
+  }
+  auto& field = *fields.front();
+  SetOutput(fieldName, std::move(field.fieldName));
+  SetOutput(fieldMap, std::move(field.fieldMap));
+  SetOutput(dataType, field.dataType);
+  SetOutput(option, field.option);
+  SetOutput(createMode, field.createMode);
+  SetOutput(defaultVal, std::move(field.defaultVal));
+  SetOutput(permissions, std::move(field.permList));
+  SetOutput(limit, std::move(field.limit));
+  SetOutput(dInstanceList, std::move(field.dInstanceList));
+  SetOutput(helpText, std::move(field.info.helpText));
+  SetOutput(timestamp, field.info.timestamp);
+  SetOutput(owner, std::move(field.info.owner));
+  SetOutput(lastChanged, std::move(field.info.lastChanged));
+  SetOutput(changeDiary, std::move(field.info.changeDiary));
+  return AR_RETURN_OK;
+}
+
+int ARGetMultipleFields(ARControlStruct* control, const std::string& schema,
+                        const ARInternalIdList* idList, ARBooleanList* existList,
+                        ARInternalIdList* fieldIdList, ARNameList* fieldNameList,
+                        ARFieldMappingList* fieldMapList, ARUnsignedIntList* dataTypeList,
+                        ARUnsignedIntList* optionList, ARUnsignedIntList* createModeList,
+                        ARValueStructList* defaultValList, ARPermissionListList* permListList,
+                        ARFieldLimitList* limitList, ARDisplayInstanceListList* dInstanceListList,
+                        ARTextStringList* helpTextList, ARTimestampList* timestampList,
+                        ARNameList* ownerList, ARNameList* lastChangedList,
+                        ARTextStringList* changeDiaryList, ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(existList, fieldIdList, fieldNameList, fieldMapList, dataTypeList, optionList,
+               createModeList, defaultValList, permListList, limitList, dInstanceListList,
+               helpTextList, timestampList, ownerList, lastChangedList, changeDiaryList);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  auto form = FindForm(*session, schema, status);
+  if (!form) return AR_RETURN_ERROR;
+  std::vector<std::optional<ARFieldDefinition>> fields;
+  if (idList == nullptr || idList->internalIdList.empty()) {
+    for (auto& field : arserver::ReadAllFields(session->Db(), form->schemaId)) {
+      fields.emplace_back(std::move(field));
+    }
+  } else {
+    std::vector<std::uint32_t> ids(idList->internalIdList.begin(), idList->internalIdList.end());
+    fields = arserver::ReadFields(session->Db(), form->schemaId, ids);
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    ARFieldDefinition field = fields[i] ? std::move(*fields[i]) : ARFieldDefinition{};
+    if (!fields[i]) field.fieldId = static_cast<std::uint32_t>(idList->internalIdList[i]);
+    AppendOutput(existList, &ARBooleanList::booleanList, fields[i] ? 1 : 0);
+    AppendOutput(fieldIdList, &ARInternalIdList::internalIdList,
+                 static_cast<std::int32_t>(field.fieldId));
+    AppendOutput(fieldNameList, &ARNameList::nameList, std::move(field.fieldName));
+    AppendOutput(fieldMapList, &ARFieldMappingList::mappingList, std::move(field.fieldMap));
+    AppendOutput(dataTypeList, &ARUnsignedIntList::unsignedIntList, field.dataType);
+    AppendOutput(optionList, &ARUnsignedIntList::unsignedIntList, field.option);
+    AppendOutput(createModeList, &ARUnsignedIntList::unsignedIntList, field.createMode);
+    AppendOutput(defaultValList, &ARValueStructList::valueList, std::move(field.defaultVal));
+    AppendOutput(permListList, &ARPermissionListList::permissionList, std::move(field.permList));
+    AppendOutput(limitList, &ARFieldLimitList::fieldLimitList, std::move(field.limit));
+    AppendOutput(dInstanceListList, &ARDisplayInstanceListList::dInstanceList,
+                 std::move(field.dInstanceList));
+    AppendOutput(helpTextList, &ARTextStringList::stringList, std::move(field.info.helpText));
+    AppendOutput(timestampList, &ARTimestampList::timestampList, field.info.timestamp);
+    AppendOutput(ownerList, &ARNameList::nameList, std::move(field.info.owner));
+    AppendOutput(lastChangedList, &ARNameList::nameList, std::move(field.info.lastChanged));
+    AppendOutput(changeDiaryList, &ARTextStringList::stringList, std::move(field.info.changeDiary));
+  }
+  return AR_RETURN_OK;
+}
+
+}  // namespace arapi

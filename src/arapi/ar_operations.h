@@ -1,0 +1,197 @@
+#pragma once
+// The AR System API's operations, as the program calls them. Every call takes the caller's
+// control record first and a status list last, and returns AR_RETURN_OK or AR_RETURN_ERROR.
+// A call has failed when its status list is not empty; a call that succeeded leaves it empty.
+// Every output of a get is optional: a null pointer means "not wanted". A failed call leaves
+// its outputs empty.
+//
+// Missing objects are reported under the AR System's numbers (ar_errors.h: 303 form, 314
+// field, 346 active link, ...); an unknown server or a wrong port under the network error 90.
+//
+// The get-several operations answer in lists parallel to the names asked for: entry i belongs
+// to name i, with existList[i] 0 and empty members for a name that does not exist. With no
+// names, they answer every object, by name (fields: by id).
+
+#include <cstdint>
+#include <string>
+
+#include "arapi/ar_definitions.h"
+
+namespace arapi {
+
+// ---------------------------------------------------------------------------------------------
+// Session
+
+/// Readies the API for a login. Returns AR_RETURN_OK (below 2) when it is ready.
+int ARInitialization(ARControlStruct* control, ARStatusList* status);
+
+/// Later calls on this control record go to the given TCP port (0: the server's own). A
+/// server that does not listen on that port then refuses every call with the network error.
+int ARSetServerPort(ARControlStruct* control, const char* server, int port, int rpcProgramNum,
+                    ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// SQL and groups
+
+/// Runs one SQL statement (read-only) and returns its rows as typed values: INTEGER cells as
+/// integer (2) or, above 2147483647, unsigned (40); TEXT as character (4); REAL as real (3);
+/// BLOB as bytes (9); NULL as null (0). maxRetrieve 0 returns every row; numMatches (optional)
+/// gets the number of rows the statement produced. Members of the Administrator group only;
+/// others get SqlNotAllowed and no rows.
+int ARGetListSQL(ARControlStruct* control, const std::string& sqlCommand, unsigned maxRetrieve,
+                 ARValueListList* valueListList, unsigned* numMatches, ARStatusList* status);
+
+/// Every group of the server (userName and password must be null: all groups).
+int ARGetListGroup(ARControlStruct* control, const char* userName, const char* password,
+                   ARGroupInfoList* groupList, ARStatusList* status);
+
+/// Runs a server process command (the Application-Format-Qual commands) and returns its reply
+/// text (empty when none). An unknown or failing command: ProcessFailed, returnStatus 1.
+int ARExecuteProcess(ARControlStruct* control, const std::string& command, int* returnStatus,
+                     std::string* returnString, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Forms
+
+/// One form. A missing form gives FormMissing (303).
+int ARGetSchema(ARControlStruct* control, const std::string& name, ARCompoundSchema* schema,
+                ARPermissionList* groupList, ARInternalIdList* admingrpList,
+                AREntryListFieldList* getListFields, ARSortList* sortList, ARIndexList* indexList,
+                std::string* defaultVui, std::string* helpText, ARTimestamp* timestamp,
+                std::string* owner, std::string* lastChanged, std::string* changeDiary,
+                ARPropList* objPropList, ARStatusList* status);
+
+/// Several forms (names null or empty: all). schemaTypes: one item AR_LIST_SCHEMA_ALL_WITH_HIDDEN
+/// (or null) for every type, else the types wanted; forms of other types count as missing.
+int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
+                         const ARUnsignedIntList* schemaTypes, const ARNameList* names,
+                         ARBooleanList* existList, ARNameList* schemaNameList,
+                         ARCompoundSchemaList* schemaList, ARPermissionListList* groupListList,
+                         ARInternalIdListList* admingrpListList,
+                         AREntryListFieldListList* getListFieldsList, ARSortListList* sortListList,
+                         ARIndexListList* indexListList, ARTextStringList* defaultVuiList,
+                         ARTextStringList* helpTextList, ARTimestampList* timestampList,
+                         ARNameList* ownerList, ARNameList* lastChangedList,
+                         ARTextStringList* changeDiaryList, ARPropListList* objPropListList,
+                         ARStatusList* status);
+
+/// The names of the forms of a type (1 to 5; 0 or AR_LIST_SCHEMA_ALL_WITH_HIDDEN: all),
+/// changed at or after changedSince, by name.
+int ARGetListSchema(ARControlStruct* control, ARTimestamp changedSince, unsigned schemaType,
+                    ARNameList* nameList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+/// One field of a form. A missing form gives FormMissing (303), a missing field FieldMissing
+/// (314).
+int ARGetField(ARControlStruct* control, const std::string& schema, std::uint32_t fieldId,
+               std::string* fieldName, ARFieldMappingStruct* fieldMap, unsigned* dataType,
+               unsigned* option, unsigned* createMode, ARValueStruct* defaultVal,
+               ARPermissionList* permissions, ARFieldLimitStruct* limit,
+               ARDisplayInstanceList* dInstanceList, std::string* helpText, ARTimestamp* timestamp,
+               std::string* owner, std::string* lastChanged, std::string* changeDiary,
+               ARStatusList* status);
+
+/// Several fields of a form (idList null or empty: all of them, by id). A missing form gives
+/// FormMissing (303).
+int ARGetMultipleFields(ARControlStruct* control, const std::string& schema,
+                        const ARInternalIdList* idList, ARBooleanList* existList,
+                        ARInternalIdList* fieldIdList, ARNameList* fieldNameList,
+                        ARFieldMappingList* fieldMapList, ARUnsignedIntList* dataTypeList,
+                        ARUnsignedIntList* optionList, ARUnsignedIntList* createModeList,
+                        ARValueStructList* defaultValList, ARPermissionListList* permListList,
+                        ARFieldLimitList* limitList, ARDisplayInstanceListList* dInstanceListList,
+                        ARTextStringList* helpTextList, ARTimestampList* timestampList,
+                        ARNameList* ownerList, ARNameList* lastChangedList,
+                        ARTextStringList* changeDiaryList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Active links
+
+/// One active link. A missing one gives ActiveLinkMissing (346).
+int ARGetActiveLink(ARControlStruct* control, const std::string& name, unsigned* order,
+                    ARNameList* schemaList, ARInternalIdList* groupList, unsigned* executeMask,
+                    unsigned* controlField, unsigned* focusField, unsigned* enable,
+                    ARQualifierStruct* query, ARActiveLinkActionList* actionList,
+                    ARActiveLinkActionList* elseList, std::string* helpText, ARTimestamp* timestamp,
+                    std::string* owner, std::string* lastChanged, std::string* changeDiary,
+                    ARPropList* objPropList, unsigned* errorActlinkOptions,
+                    std::string* errorActlinkName, ARStatusList* status);
+
+/// Several active links (names null or empty: all, by name), in one query.
+int ARGetMultipleActiveLinks(
+    ARControlStruct* control, ARTimestamp changedSince, const ARNameList* names,
+    ARBooleanList* existList, ARNameList* actLinkNameList, ARUnsignedIntList* orderList,
+    ARNameListList* schemaListList, ARInternalIdListList* groupListList,
+    ARUnsignedIntList* executeMaskList, ARUnsignedIntList* controlFieldList,
+    ARUnsignedIntList* focusFieldList, ARUnsignedIntList* enableList, ARQualifierList* queryList,
+    ARActiveLinkActionListList* actionListList, ARActiveLinkActionListList* elseListList,
+    ARTextStringList* helpTextList, ARTimestampList* timestampList, ARNameList* ownersList,
+    ARNameList* lastChangedList, ARTextStringList* changeDiaryList, ARPropListList* objPropListList,
+    ARUnsignedIntList* errorActlinkOptionsList, ARNameList* errorActlinkNameList,
+    ARStatusList* status);
+
+/// The names of the active links of one form (schema) or of all forms (schema null), changed at
+/// or after changedSince, by name. A missing form gives FormMissing (303).
+int ARGetListActiveLink(ARControlStruct* control, const std::string* schema,
+                        ARTimestamp changedSince, ARNameList* nameList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Diaries and qualifications
+
+/// The entries of a raw diary text, in order; an empty text has none. DiaryBad when the text
+/// is not a diary.
+int ARDecodeDiary(ARControlStruct* control, const std::string& diaryString, ARDiaryList* diaryList,
+                  ARStatusList* status);
+
+/// The stored form of a qualification (what actlink.queryShort holds); an absent (null) or
+/// empty qualification encodes as well.
+int AREncodeARQualifierStruct(ARControlStruct* control, const ARQualifierStruct* qualifier,
+                              std::string* encodedQualText, ARStatusList* status);
+
+/// A qualification typed by a person on a form (displayTag is not used; may be null). An
+/// empty text gives the empty qualification, which matches every entry. QualificationBad (with
+/// the position and reason) when the text cannot be read; FormMissing for an unknown form.
+int ARLoadARQualifierStruct(ARControlStruct* control, const std::string& schema,
+                            const char* displayTag, const std::string& qualString,
+                            ARQualifierStruct* qualifier, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Definition export and import
+
+enum : std::uint32_t {
+  AR_STRUCT_ITEM_SCHEMA = 1,  ///< a form with its fields and views
+  AR_STRUCT_ITEM_FILTER = 5,
+  AR_STRUCT_ITEM_ACTIVE_LINK = 6,
+  AR_STRUCT_ITEM_CHAR_MENU = 8,
+  AR_STRUCT_ITEM_ESCALATION = 9,
+  AR_STRUCT_ITEM_CONTAINER = 12,
+  AR_STRUCT_ITEM_IMAGE = 17,
+};
+
+struct ARStructItemStruct {
+  std::uint32_t type = AR_STRUCT_ITEM_SCHEMA;
+  std::string name;
+  ARNameList selectedElements;  ///< not used: always the whole object
+};
+
+struct ARStructItemList {
+  std::vector<ARStructItemStruct> structItemList;
+  std::size_t numItems() const { return structItemList.size(); }
+};
+
+/// The definition text of the items, in their order (an item listed twice is written twice).
+/// The four arguments after the item list are not used (pass 0). A missing object gives its
+/// kind's not-found number and no text; a kind this server does not hold yet gives
+/// ExportUnsupported.
+int ARExport(ARControlStruct* control, const ARStructItemList* structItems, const char* displayTag,
+             unsigned vuiType, unsigned exportOption, const void* lockInfo, std::string* exportBuf,
+             ARStatusList* status);
+
+/// Stores every object of a definition text (Administrator group only), replacing objects of
+/// the same names. A malformed text gives DefinitionBad with its line and reason, a text that
+/// refers to a missing object DefinitionInconsistent; then nothing is stored.
+int ARImport(ARControlStruct* control, const std::string& importBuf, ARStatusList* status);
+
+}  // namespace arapi

@@ -1,0 +1,157 @@
+#include "arapi/server_session.h"
+
+#include <sodium.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "arapi/ar_errors.h"
+#include "arapi/server_directory.h"
+
+namespace arapi {
+namespace {
+
+// Marks the bytes of the control record's reserved block that carry a port.
+constexpr std::uint8_t kPortMark = 0x50;
+
+struct CachedServer {
+  std::unique_ptr<arserver::ServerStore> store;
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::map<std::string, std::string> provedLogins;  // credential digest -> stored hash
+};
+
+struct SessionCache {
+  std::mutex mutex;
+  std::map<std::string, CachedServer> servers;
+  unsigned char key[crypto_generichash_KEYBYTES] = {};
+  bool keyed = false;
+};
+
+SessionCache& Cache() {
+  static SessionCache cache;
+  return cache;
+}
+
+std::string CredentialDigest(SessionCache& cache, const std::string& user,
+                             const std::string& password) {
+  if (!cache.keyed) {
+    randombytes_buf(cache.key, sizeof cache.key);
+    cache.keyed = true;
+  }
+  unsigned char digest[crypto_generichash_BYTES];
+  crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(password.data()),
+                     password.size(), cache.key, sizeof cache.key);
+  return user + '\0' + std::string(reinterpret_cast<const char*>(digest), sizeof digest);
+}
+
+CachedServer* OpenCached(SessionCache& cache, const std::string& path, ARStatusList* status) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    cache.servers.erase(path);
+    AddARError(status, ARError::Network, "no server file " + path);
+    return nullptr;
+  }
+  auto found = cache.servers.find(path);
+  if (found != cache.servers.end() && found->second.device == info.st_dev &&
+      found->second.inode == info.st_ino) {
+    return &found->second;
+  }
+  if (found != cache.servers.end()) cache.servers.erase(found);
+  auto store = arserver::ServerStore::Open(path, status);
+  if (!store) return nullptr;
+  auto& entry = cache.servers[path];
+  entry.store = std::move(store);
+  entry.device = info.st_dev;
+  entry.inode = info.st_ino;
+  return &entry;
+}
+
+}  // namespace
+
+int ControlPort(const ARControlStruct& control) {
+  if (control.reserved522[0] != kPortMark) return 0;
+  int port = 0;
+  for (int i = 0; i < 4; ++i) port |= control.reserved522[1 + i] << (8 * i);
+  return port;
+}
+
+void SetControlPort(ARControlStruct& control, int port) {
+  for (auto& byte : control.reserved522) byte = 0;
+  if (port <= 0) return;
+  control.reserved522[0] = kPortMark;
+  for (int i = 0; i < 4; ++i)
+    control.reserved522[1 + i] = static_cast<std::uint8_t>(port >> (8 * i));
+}
+
+std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
+                                               ARStatusList* status) {
+  if (control == nullptr) {
+    AddARError(status, ARError::BadArgument, "no control record");
+    return std::nullopt;
+  }
+  const std::string server(control->server, strnlen(control->server, sizeof control->server));
+  const auto path = ServerFilePath(server);
+  if (!path) {
+    AddARError(status, ARError::Network, "no server named \"" + server + "\"");
+    return std::nullopt;
+  }
+  auto& cache = Cache();
+  std::lock_guard lock(cache.mutex);
+  CachedServer* cached = OpenCached(cache, path->string(), status);
+  if (cached == nullptr) return std::nullopt;
+  const int port = ControlPort(*control);
+  const int listening = cached->store->Port();
+  if (port != 0 && listening != 0 && port != listening) {
+    AddARError(status, ARError::Network,
+               server + " does not answer on port " + std::to_string(port));
+    return std::nullopt;
+  }
+  const std::string user(control->user, strnlen(control->user, sizeof control->user));
+  const std::string password(control->password,
+                             strnlen(control->password, sizeof control->password));
+  int readError = SQLITE_OK;
+  auto record = arserver::FindUser(cached->store->Db(), user, &readError);
+  if (readError != SQLITE_OK) {
+    // Another program may have locked the file since it was opened: say so, not "no user".
+    const bool locked = readError == SQLITE_BUSY || readError == SQLITE_LOCKED;
+    AddARError(status, locked ? ARError::ServerLocked : ARError::ServerUnreadable,
+               path->string() + ": " + sqlite3_errmsg(cached->store->Db().Handle()));
+    return std::nullopt;
+  }
+  if (!record) {
+    AddARError(status, ARError::LoginFailed, user);
+    return std::nullopt;
+  }
+  const std::string digest = CredentialDigest(cache, user, password);
+  auto proved = cached->provedLogins.find(digest);
+  if (proved == cached->provedLogins.end() || proved->second != record->passwordHash) {
+    if (!arserver::PasswordMatches(record->passwordHash, password)) {
+      AddARError(status, ARError::LoginFailed, user);
+      return std::nullopt;
+    }
+    cached->provedLogins[digest] = record->passwordHash;
+  }
+  return ServerSession{*cached->store, std::move(*record)};
+}
+
+std::optional<ServerSession> OpenAdministratorSession(const ARControlStruct* control,
+                                                      ARStatusList* status, ARError refusal) {
+  auto session = OpenServerSession(control, status);
+  if (session && !session->user.IsAdministrator()) {
+    AddARError(status, refusal, session->user.name);
+    return std::nullopt;
+  }
+  return session;
+}
+
+void ResetServerSessions() {
+  auto& cache = Cache();
+  std::lock_guard lock(cache.mutex);
+  cache.servers.clear();
+}
+
+}  // namespace arapi

@@ -1,0 +1,40 @@
+#pragma once
+// What every call does first: find the server the control record names, check the port, open
+// its database, and check the user and password. Open servers and proved logins are kept in
+// one small process-wide cache, so a call costs one look-up of the user, not a password hash:
+// a login is proved once per (server file, user, password) and proved again when the stored
+// hash changes (a new password), the password given changes, or the file is replaced. The
+// cache holds no password, only a keyed digest of it.
+
+#include "arapi/ar_errors.h"
+#include "arapi/ar_types.h"
+#include "arserver/server_store.h"
+#include "arserver/user_directory.h"
+
+namespace arapi {
+
+/// An open server and the user the control record proved to be.
+struct ServerSession {
+  arserver::ServerStore& store;
+  arserver::UserRecord user;
+  arserver::Database& Db() { return store.Db(); }
+};
+
+/// The session of a call; none and the status (network error, unreadable, locked, not a
+/// server, login failed) when the call cannot go ahead.
+std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
+                                               ARStatusList* status);
+
+/// Like OpenServerSession, and the user must be in the Administrator group (else the refusal
+/// given).
+std::optional<ServerSession> OpenAdministratorSession(const ARControlStruct* control,
+                                                      ARStatusList* status, ARError refusal);
+
+/// The port ARSetServerPort put into a control record (0: none).
+int ControlPort(const ARControlStruct& control);
+void SetControlPort(ARControlStruct& control, int port);
+
+/// Closes every cached server (for tests that replace files and for a clean exit).
+void ResetServerSessions();
+
+}  // namespace arapi

@@ -1,0 +1,47 @@
+#pragma once
+// Active links: stored whole in sv_actlink and derived into actlink, actlink_mapping and one
+// actlink_* table per action kind, in the same transaction.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arapi/ar_definitions.h"
+#include "arserver/sqlite_database.h"
+
+namespace arserver {
+
+/// Stores active links, replacing one of the same name (its id is kept). Holds its prepared
+/// statements; the caller owns the transaction.
+class ActiveLinkWriter {
+ public:
+  explicit ActiveLinkWriter(Database& db);
+  /// False and a status when the active link names no form, a form that does not exist, or
+  /// the database fails.
+  bool Put(const arapi::ARActiveLinkDefinition& activeLink, arapi::ARStatusList* status);
+
+ private:
+  bool Derive(std::int64_t id, const arapi::ARActiveLinkDefinition& activeLink);
+  bool DeriveAction(std::int64_t id, std::int64_t index,
+                    const arapi::ARActiveLinkActionStruct& action);
+  std::optional<std::int64_t> SchemaId(const std::string& form);
+  Database& m_db;
+  Statement m_find, m_insert, m_update, m_actlink, m_mapping, m_schemaId;
+  std::vector<Statement> m_clear;
+  std::vector<Statement> m_actionInsert;  // by action type
+};
+
+/// The active links of these names in the order asked for (none where one is missing), in one
+/// query; all of them by name when names is empty.
+std::vector<std::optional<arapi::ARActiveLinkDefinition>> ReadActiveLinks(
+    Database& db, const std::vector<std::string>& names);
+/// The names of the active links of a form (none: of every form) changed at or after a time.
+std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,
+                                             arapi::ARTimestamp changedSince);
+
+/// The short text the action tables keep for Set Fields and Push Fields (assignShort): the
+/// forms and fields an action reads and writes, so a search for a form's name finds it.
+std::string AssignShort(const arapi::ARActiveLinkActionStruct& action);
+
+}  // namespace arserver

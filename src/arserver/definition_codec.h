@@ -1,0 +1,25 @@
+#pragma once
+// How the server stores a definition: a compact binary record of every member, in the order of
+// definition_describe.h, behind a version byte.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arapi/ar_definitions.h"
+
+namespace arserver {
+
+using Blob = std::vector<std::uint8_t>;
+
+Blob EncodeForm(const arapi::ARFormDefinition& form);
+Blob EncodeField(const arapi::ARFieldDefinition& field);
+Blob EncodeActiveLink(const arapi::ARActiveLinkDefinition& activeLink);
+
+/// The definition a record holds; none when the record is damaged or of another version.
+std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob);
+std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob);
+std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob);
+
+}  // namespace arserver

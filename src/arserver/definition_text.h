@@ -1,0 +1,41 @@
+#pragma once
+// The stand-in's definition text (definition_text.md describes it): what ARExport returns and
+// what the import reads. Export after import gives the same text back.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "arapi/ar_definitions.h"
+#include "arserver/expression_text.h"
+#include "arserver/sqlite_database.h"
+
+namespace arserver {
+
+/// The first line of every text the server writes.
+inline constexpr std::string_view kDefinitionTextHeader = "# Veltrane definition text 1\n";
+
+/// The block of one form with its fields (in the order given).
+std::string WriteFormText(const arapi::ARFormDefinition& form,
+                          const std::vector<arapi::ARFieldDefinition>& fields,
+                          const FieldCatalog& catalog);
+/// The block of one active link.
+std::string WriteActiveLinkText(const arapi::ARActiveLinkDefinition& activeLink,
+                                const FieldCatalog& catalog);
+
+/// The text of the items (type code, name) in their order, after the header. False and a
+/// status for a missing object (its kind's not-found number) or a kind the server does not
+/// hold (ExportUnsupported); the text is then empty.
+bool ExportDefinitionText(Database& db,
+                          const std::vector<std::pair<std::uint32_t, std::string>>& items,
+                          std::string* text, arapi::ARStatusList* status);
+
+/// Stores every object of a text in one transaction, in the order of the text (a join after
+/// its member forms, an active link after its forms). False and a status (DefinitionBad with
+/// "line N: reason", or the store's error with the line of the object) when anything is
+/// wrong; nothing is then stored.
+bool ImportDefinitionText(Database& db, std::string_view text, arapi::ARStatusList* status);
+
+}  // namespace arserver

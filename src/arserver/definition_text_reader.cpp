@@ -1,0 +1,333 @@
+#include "arapi/ar_errors.h"
+#include "arapi/ar_operations.h"
+#include "arserver/active_link_store.h"
+#include "arserver/definition_describe.h"
+#include "arserver/definition_text.h"
+#include "arserver/definition_text_values.h"
+#include "arserver/diary_codec.h"
+#include "arserver/entry_store.h"
+#include "arserver/form_store.h"
+#include "arserver/store_field_catalog.h"
+#include "arserver/text_tree.h"
+
+namespace arserver {
+namespace {
+
+using namespace arapi;
+using namespace deftext;
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+class TextReader {
+ public:
+  TextReader(const TextNode& node, const FieldCatalog& catalog, TextTreeError& error)
+      : m_node(node), m_used(node.children.size(), false), m_catalog(catalog), m_error(error) {}
+
+  bool Failed() const { return m_error.line != 0; }
+
+  /// Marks children the caller reads itself (a form's fields).
+  void Skip(const std::string& key) {
+    for (std::size_t i = 0; i < m_node.children.size(); ++i) {
+      if (m_node.children[i].key == key) m_used[i] = true;
+    }
+  }
+
+  template <typename T>
+  void Value(const char* key, T& v) {
+    const TextNode* node = Take(key, false);
+    if (node != nullptr && !Parse(node->value, v)) {
+      Fail(node->line, Quoted(key, std::string(" takes ") + Expected(v)));
+    }
+  }
+  void Diary(const char* key, std::string& raw) {
+    if (const TextNode* node = Take(std::string(key) + " raw", false)) {
+      raw = node->value;
+      return;
+    }
+    ARDiaryList diary;
+    while (const TextNode* node = Take(key, true)) {
+      TextReader sub(*node, m_catalog, m_error);
+      ARDiaryStruct entry;
+      std::string text;
+      sub.Value("user", entry.user);
+      sub.Value("time", entry.timeVal);
+      if (sub.Has("text")) {
+        sub.Value("text", text);
+        entry.value = text;
+      }
+      sub.Finish();
+      diary.diaryList.push_back(std::move(entry));
+    }
+    if (!diary.diaryList.empty() && !Failed()) raw = EncodeDiary(diary);
+  }
+  template <typename T, typename F>
+  void Object(const char* key, T& v, F&& describe) {
+    if (const TextNode* node = Take(key, true)) {
+      TextReader sub(*node, m_catalog, m_error);
+      describe(sub, v);
+      sub.Finish();
+    }
+  }
+  template <typename T, typename F>
+  void Objects(const char* key, std::vector<T>& list, F&& describe) {
+    while (const TextNode* node = Take(key, true)) {
+      T item{};
+      TextReader sub(*node, m_catalog, m_error);
+      describe(sub, item);
+      sub.Finish();
+      list.push_back(std::move(item));
+    }
+  }
+  template <typename T>
+  void Values(const char* key, std::vector<T>& list) {
+    while (const TextNode* node = Take(key, false)) {
+      T item{};
+      if (!Parse(node->value, item))
+        Fail(node->line, Quoted(key, std::string(" takes ") + Expected(item)));
+      list.push_back(std::move(item));
+    }
+  }
+  void Qualifier(const char* key, ARQualifierStruct& q, const std::string& form) {
+    if (const TextNode* node = Take(key, false)) {
+      Accept(node, ParseQualification(node->value, form, m_catalog), q);
+    }
+  }
+  void JoinQualifier(const char* key, ARQualifierStruct& q, const std::string& a,
+                     const std::string& b) {
+    if (const TextNode* node = Take(key, false)) {
+      Accept(node, ParseJoinQualification(node->value, a, b, m_catalog), q);
+    }
+  }
+  void Assignment(const char* key, ARAssignStruct& s, const std::string& target,
+                  const std::string& source) {
+    if (const TextNode* node = Take(key, false)) {
+      Accept(node, ParseAssignment(node->value, target, source, m_catalog), s);
+    }
+  }
+
+  void TypedValue(const char* key, ARValueStruct& v) {
+    if (const TextNode* node = Take(key, false);
+        node != nullptr && !ParseValueText(node->value, v)) {
+      Fail(node->line, Quoted(key, std::string(" takes ") + kValueShape));
+    }
+  }
+  void Properties(const char* key, std::vector<ARPropStruct>& props) {
+    while (const TextNode* node = Take(key, false)) {
+      ARPropStruct p;
+      const auto space = node->value.find(' ');
+      if (space == std::string::npos || !Parse(node->value.substr(0, space), p.prop) ||
+          !ParseValueText(node->value.substr(space + 1), p.value)) {
+        Fail(node->line, Quoted(key, std::string(" takes <property> ") + kValueShape));
+        return;
+      }
+      props.push_back(std::move(p));
+    }
+  }
+
+  bool Has(const std::string& key) const {
+    for (std::size_t i = 0; i < m_node.children.size(); ++i) {
+      if (!m_used[i] && m_node.children[i].key == key) return true;
+    }
+    return false;
+  }
+
+  /// Every child must have been read: anything left is unknown here or given twice.
+  void Finish() {
+    for (std::size_t i = 0; i < m_node.children.size() && !Failed(); ++i) {
+      if (!m_used[i]) {
+        Fail(m_node.children[i].line,
+             Quoted(m_node.children[i].key,
+                    " is not known in " + Quoted(m_node.key, " or is given twice")));
+      }
+    }
+  }
+
+  void Fail(int line, std::string reason) {
+    if (!Failed()) m_error = TextTreeError{line, std::move(reason)};
+  }
+
+ private:
+  const TextNode* Take(const std::string& key, bool block) {
+    if (Failed()) return nullptr;
+    for (std::size_t i = 0; i < m_node.children.size(); ++i) {
+      const TextNode& child = m_node.children[i];
+      if (m_used[i] || child.key != key) continue;
+      if (child.block != block) {
+        Fail(child.line, Quoted(key, block ? " is a block: begin " + key + " ... end"
+                                           : " is a line: " + key + " : value"));
+        return nullptr;
+      }
+      m_used[i] = true;
+      return &child;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  void Accept(const TextNode* node, const ParseResult<T>& result, T& target) {
+    if (result) {
+      target = *result.value;
+      return;
+    }
+    Fail(node->line, Quoted(node->key, " at character ") + std::to_string(result.error.position) +
+                         ": " + result.error.reason);
+  }
+
+  const TextNode& m_node;
+  std::vector<bool> m_used;
+  const FieldCatalog& m_catalog;
+  TextTreeError& m_error;
+};
+
+const std::string kNoForm;
+
+void FailAt(ARStatusList* status, int line, const std::string& reason) {
+  AddARError(status, ARError::DefinitionBad, "line " + std::to_string(line) + ": " + reason);
+}
+
+// The store's own complaint, with the line of the object it is about.
+void PlaceStoreError(ARStatusList* status, int line) {
+  if (status == nullptr || status->empty()) return;
+  auto& entry = status->statusList.back();
+  entry.appendedText = "line " + std::to_string(line) + ": " + entry.appendedText.value_or("");
+}
+
+class Importer {
+ public:
+  Importer(Database& db, ARStatusList* status)
+      : m_db(db), m_status(status), m_catalog(db), m_forms(db), m_activeLinks(db), m_entries(db) {}
+
+  bool Import(const TextNode& root) {
+    for (const auto& node : root.children) {
+      if (!node.block) {
+        FailAt(m_status, node.line,
+               "a definition starts with \"begin form\", \"begin active link\" or \"begin entry\"");
+        return false;
+      }
+      bool ok = false;
+      if (node.key == "form")
+        ok = ImportForm(node);
+      else if (node.key == "active link")
+        ok = ImportActiveLink(node);
+      else if (node.key == "entry")
+        ok = ImportEntry(node);
+      else {
+        FailAt(m_status, node.line,
+               "this server holds forms, active links and entries, not \"" + node.key + "\"");
+        return false;
+      }
+      if (!ok) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool Read(TextReader& reader) {
+    reader.Finish();
+    if (!reader.Failed()) return true;
+    FailAt(m_status, m_error.line, m_error.reason);
+    return false;
+  }
+
+  bool ImportForm(const TextNode& node) {
+    ARFormDefinition form;
+    TextReader reader(node, m_catalog, m_error);
+    reader.Skip("field");
+    describe::Form(reader, form);
+    if (!Read(reader)) return false;
+    std::vector<ARFieldDefinition> fields;
+    for (const auto& child : node.children) {
+      if (child.key != "field") continue;
+      if (!child.block) {
+        FailAt(m_status, child.line, "\"field\" is a block: begin field ... end");
+        return false;
+      }
+      ARFieldDefinition field;
+      TextReader fieldReader(child, m_catalog, m_error);
+      describe::Field(fieldReader, field, form.name);
+      if (!Read(fieldReader)) return false;
+      fields.push_back(std::move(field));
+    }
+    if (!m_forms.Put(form, fields, m_status)) {
+      PlaceStoreError(m_status, node.line);
+      return false;
+    }
+    return true;
+  }
+
+  bool ImportActiveLink(const TextNode& node) {
+    ARActiveLinkDefinition activeLink;
+    TextReader reader(node, m_catalog, m_error);
+    describe::ActiveLink(reader, activeLink);
+    if (!Read(reader)) return false;
+    if (!m_activeLinks.Put(activeLink, m_status)) {
+      PlaceStoreError(m_status, node.line);
+      return false;
+    }
+    return true;
+  }
+
+  bool ImportEntry(const TextNode& node) {
+    EntryRecord entry;
+    for (const auto& child : node.children) {
+      if (child.block) {
+        FailAt(m_status, child.line, "an entry holds \"form\" and \"value\" lines only");
+        return false;
+      }
+      if (child.key == "form") {
+        entry.form = child.value;
+      } else if (child.key == "value") {
+        const auto split = child.value.find(" : ");
+        std::uint32_t fieldId = 0;
+        if (split == std::string::npos || !Parse(child.value.substr(0, split), fieldId)) {
+          FailAt(m_status, child.line, "a value is written \"value : <field id> : <text>\"");
+          return false;
+        }
+        entry.values.emplace_back(fieldId, child.value.substr(split + 3));
+      } else {
+        FailAt(m_status, child.line, Quoted(child.key, " is not known in \"entry\""));
+        return false;
+      }
+    }
+    if (!m_entries.Put(entry, m_status)) {
+      PlaceStoreError(m_status, node.line);
+      return false;
+    }
+    return true;
+  }
+
+  Database& m_db;
+  ARStatusList* m_status;
+  StoreFieldCatalog m_catalog;
+  FormWriter m_forms;
+  ActiveLinkWriter m_activeLinks;
+  EntryWriter m_entries;
+  TextTreeError m_error;
+};
+
+}  // namespace
+
+bool ImportDefinitionText(Database& db, std::string_view text, ARStatusList* status) {
+  TextNode root;
+  TextTreeError error;
+  if (!ParseTextTree(text, &root, &error)) {
+    FailAt(status, error.line, error.reason);
+    return false;
+  }
+  Transaction transaction(db);
+  if (!transaction.Began()) {
+    AddARError(status, ARError::StoreFailed, db.Error());
+    return false;
+  }
+  {
+    Importer importer(db, status);
+    if (!importer.Import(root)) return false;
+  }
+  if (!transaction.Commit()) {
+    AddARError(status, ARError::StoreFailed, db.Error());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace arserver

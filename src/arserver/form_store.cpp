@@ -1,0 +1,390 @@
+#include "arserver/form_store.h"
+
+#include <set>
+
+#include "arapi/ar_errors.h"
+#include "arserver/definition_codec.h"
+#include "arserver/display_properties.h"
+
+namespace arserver {
+namespace {
+
+using namespace arapi;
+
+constexpr const char* kClearTables[] = {"field",          "field_char",  "field_enum_values",
+                                        "field_dispprop", "field_table", "vui",
+                                        "schema_join",    "sv_field"};
+
+void OptionalText(Statement& s, int index, const std::string& text) {
+  if (text.empty())
+    s.BindNull(index);
+  else
+    s.Bind(index, text);
+}
+
+// The SQLite column type of a field's values in its form's T table; none for fields that hold
+// no value (trim, buttons, panels, tables ...).
+const char* ColumnType(std::uint32_t dataType) {
+  switch (dataType) {
+    case AR_DATA_TYPE_INTEGER:
+    case AR_DATA_TYPE_ENUM:
+    case AR_DATA_TYPE_TIME:
+    case AR_DATA_TYPE_DATE:
+    case AR_DATA_TYPE_TIME_OF_DAY:
+    case AR_DATA_TYPE_ULONG:
+      return "INTEGER";
+    case AR_DATA_TYPE_REAL:
+      return "REAL";
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+      return "TEXT";
+    case AR_DATA_TYPE_ATTACH:
+      return "BLOB";
+    default:
+      return nullptr;
+  }
+}
+
+bool CheckForm(const ARFormDefinition& form, const std::vector<ARFieldDefinition>& fields,
+               ARStatusList* status) {
+  if (form.name.empty() || form.name.size() > kMaxNameLength) {
+    AddARError(status, ARError::BadArgument, "a form name has 1 to 254 characters");
+    return false;
+  }
+  std::set<std::uint32_t> ids;
+  std::set<std::string> names;
+  for (const auto& field : fields) {
+    if (field.fieldId == 0 || !ids.insert(field.fieldId).second) {
+      AddARError(status, ARError::DefinitionInconsistent,
+                 form.name + ": field id " + std::to_string(field.fieldId) + " is not unique");
+      return false;
+    }
+    if (field.fieldName.empty() || field.fieldName.size() > kMaxNameLength ||
+        !names.insert(field.fieldName).second) {
+      AddARError(status, ARError::DefinitionInconsistent,
+                 form.name + ": field name \"" + field.fieldName + "\" is empty or not unique");
+      return false;
+    }
+  }
+  std::set<std::uint32_t> views;
+  for (const auto& view : form.vuiList.vuiList) {
+    if (!views.insert(view.vuiId).second) {
+      AddARError(status, ARError::DefinitionInconsistent,
+                 form.name + ": view id " + std::to_string(view.vuiId) + " is not unique");
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::int64_t> FormId(Database& db, const std::string& name) {
+  auto select = db.Prepare("SELECT schemaId FROM sv_form WHERE name = ?1");
+  select.Bind(1, name);
+  if (!select.Step()) return std::nullopt;
+  return select.Int(0);
+}
+
+bool HasDataTable(Database& db, std::int64_t id) {
+  auto select = db.Prepare("SELECT 1 FROM sqlite_schema WHERE name = ?1");
+  select.Bind(1, "T" + std::to_string(id));
+  return select.Step();
+}
+
+}  // namespace
+
+FormWriter::FormWriter(Database& db)
+    : m_db(db),
+      m_findForm(db.Prepare("SELECT schemaId FROM sv_form WHERE name = ?1")),
+      m_insertForm(db.Prepare("INSERT INTO sv_form (name, definition) VALUES (?1, ?2)")),
+      m_updateForm(db.Prepare("UPDATE sv_form SET definition = ?2 WHERE schemaId = ?1")),
+      m_arschema(db.Prepare(
+          "INSERT OR REPLACE INTO arschema (schemaId, name, schemaType, numFields, numVuis, "
+          "defaultVui, helpText, timestamp, lastChanged, changeDiary) "
+          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")),
+      m_field(db.Prepare(
+          "INSERT INTO field (schemaId, fieldId, fieldName, datatype, fOption, helpText, "
+          "timestamp, lastChanged, changeDiary) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")),
+      m_fieldChar(
+          db.Prepare("INSERT INTO field_char (schemaId, fieldId, maxLength, qbeMatchOp, charMenu) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5)")),
+      m_enum(db.Prepare("INSERT INTO field_enum_values (schemaId, fieldId, enumId, value) VALUES "
+                        "(?1, ?2, ?3, ?4)")),
+      m_dispprop(
+          db.Prepare("INSERT INTO field_dispprop (schemaId, fieldId, vuiId, propShort, propLong) "
+                     "VALUES (?1, ?2, ?3, ?4, NULL)")),
+      m_fieldTable(
+          db.Prepare("INSERT INTO field_table (schemaId, fieldId, tfSchema) VALUES (?1, ?2, ?3)")),
+      m_vui(db.Prepare("INSERT INTO vui (schemaId, vuiId, vuiName, vuiType, locale) VALUES (?1, "
+                       "?2, ?3, ?4, ?5)")),
+      m_join(db.Prepare(
+          "INSERT INTO schema_join (schemaId, memberA, memberB, options) VALUES (?1, ?2, ?3, ?4)")),
+      m_svField(
+          db.Prepare("INSERT INTO sv_field (schemaId, fieldId, definition) VALUES (?1, ?2, ?3)")) {
+  for (const char* table : kClearTables) {
+    m_clear.push_back(db.Prepare(std::string("DELETE FROM ") + table + " WHERE schemaId = ?1"));
+  }
+}
+
+bool FormWriter::Put(const ARFormDefinition& form, const std::vector<ARFieldDefinition>& fields,
+                     ARStatusList* status) {
+  if (!CheckForm(form, fields, status)) return false;
+  if (form.schema.schemaType == AR_SCHEMA_JOIN) {
+    for (const auto* member : {&form.schema.join.memberA, &form.schema.join.memberB}) {
+      if (!FormId(m_db, *member)) {
+        AddARError(status, ARError::DefinitionInconsistent,
+                   form.name + ": the join member form \"" + *member + "\" does not exist");
+        return false;
+      }
+    }
+  }
+  const Blob blob = EncodeForm(form);
+  std::int64_t id = 0;
+  m_findForm.Reset();
+  m_findForm.Bind(1, form.name);
+  bool ok = true;
+  if (m_findForm.Step()) {
+    id = m_findForm.Int(0);
+    m_updateForm.Reset();
+    ok = m_updateForm.Bind(1, id).BindBlob(2, blob).Run();
+  } else {
+    m_insertForm.Reset();
+    ok = m_insertForm.Bind(1, form.name).BindBlob(2, blob).Run();
+    id = m_db.LastInsertId();
+  }
+  m_findForm.Reset();
+  if (!ok || !Derive(id, form, fields, status)) {
+    if (status != nullptr && status->empty()) {
+      AddARError(status, ARError::StoreFailed, form.name + ": " + sqlite3_errmsg(m_db.Handle()));
+    }
+    return false;
+  }
+  return true;
+}
+
+bool FormWriter::Derive(std::int64_t id, const ARFormDefinition& form,
+                        const std::vector<ARFieldDefinition>& fields, ARStatusList* status) {
+  for (auto& clear : m_clear) {
+    clear.Reset();
+    if (!clear.Bind(1, id).Run()) return false;
+  }
+  const auto& info = form.info;
+  m_arschema.Reset();
+  m_arschema.Bind(1, id).Bind(2, form.name).Bind(3, form.schema.schemaType);
+  m_arschema.Bind(4, static_cast<std::int64_t>(fields.size()))
+      .Bind(5, static_cast<std::int64_t>(form.vuiList.numItems()));
+  OptionalText(m_arschema, 6, form.defaultVui);
+  OptionalText(m_arschema, 7, info.helpText);
+  m_arschema.Bind(8, info.timestamp);
+  OptionalText(m_arschema, 9, info.lastChanged);
+  OptionalText(m_arschema, 10, info.changeDiary);
+  if (!m_arschema.Run()) return false;
+  for (const auto& view : form.vuiList.vuiList) {
+    m_vui.Reset();
+    m_vui.Bind(1, id).Bind(2, view.vuiId).Bind(3, view.vuiName).Bind(4, view.vuiType);
+    OptionalText(m_vui, 5, view.locale);
+    if (!m_vui.Run()) return false;
+    if (view.props.numItems() == 0) continue;
+    m_dispprop.Reset();
+    m_dispprop.Bind(1, id)
+        .BindNull(2)
+        .Bind(3, view.vuiId)
+        .Bind(4, EncodeDisplayProperties(view.props));
+    if (!m_dispprop.Run()) return false;
+  }
+  if (form.schema.schemaType == AR_SCHEMA_JOIN) {
+    m_join.Reset();
+    m_join.Bind(1, id).Bind(2, form.schema.join.memberA).Bind(3, form.schema.join.memberB);
+    m_join.Bind(4, form.schema.join.option == AR_JOIN_OPTION_OUTER ? 2 : 0);
+    if (!m_join.Run()) return false;
+  }
+  for (const auto& field : fields) {
+    if (!DeriveField(id, field)) {
+      AddARError(status, ARError::StoreFailed,
+                 form.name + ", field " + std::to_string(field.fieldId) + ": " +
+                     sqlite3_errmsg(m_db.Handle()));
+      return false;
+    }
+  }
+  return MakeDataTable(id, form, fields);
+}
+
+bool FormWriter::DeriveField(std::int64_t id, const ARFieldDefinition& field) {
+  const auto& info = field.info;
+  m_field.Reset();
+  m_field.Bind(1, id).Bind(2, field.fieldId).Bind(3, field.fieldName).Bind(4, field.dataType);
+  m_field.Bind(5, field.option);
+  OptionalText(m_field, 6, info.helpText);
+  m_field.Bind(7, info.timestamp);
+  OptionalText(m_field, 8, info.lastChanged);
+  OptionalText(m_field, 9, info.changeDiary);
+  if (!m_field.Run()) return false;
+  m_svField.Reset();
+  if (!m_svField.Bind(1, id).Bind(2, field.fieldId).BindBlob(3, EncodeField(field)).Run()) {
+    return false;
+  }
+  const auto& limit = field.limit;
+  if (field.dataType == AR_DATA_TYPE_CHAR) {
+    m_fieldChar.Reset();
+    m_fieldChar.Bind(1, id).Bind(2, field.fieldId);
+    // An unlimited length has no number: the field list shows "n/a" for it.
+    m_fieldChar.BindOptional(
+        3, limit.maxLength == 0 ? std::nullopt : std::optional<std::int64_t>(limit.maxLength));
+    m_fieldChar.Bind(4, limit.qbeMatchOperation);
+    OptionalText(m_fieldChar, 5, limit.charMenu);
+    if (!m_fieldChar.Run()) return false;
+  }
+  if (field.dataType == AR_DATA_TYPE_ENUM) {
+    for (const auto& item : limit.enumItems) {
+      m_enum.Reset();
+      if (!m_enum.Bind(1, id)
+               .Bind(2, field.fieldId)
+               .Bind(3, item.itemNumber)
+               .Bind(4, item.itemName)
+               .Run()) {
+        return false;
+      }
+    }
+  }
+  if (field.dataType == AR_DATA_TYPE_TABLE && !limit.tableSchema.empty()) {
+    m_fieldTable.Reset();
+    if (!m_fieldTable.Bind(1, id).Bind(2, field.fieldId).Bind(3, limit.tableSchema).Run())
+      return false;
+  }
+  return true;
+}
+
+bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
+                               const std::vector<ARFieldDefinition>& fields) {
+  const std::string table = QuoteIdentifier("T" + std::to_string(id));
+  if (form.schema.schemaType == AR_SCHEMA_JOIN) {
+    // A join's entries are counted as its primary form's: the stand-in keeps no joined rows.
+    const auto primary = FormId(m_db, form.schema.join.memberA);
+    std::string select = "SELECT NULL AS C1 WHERE 0";
+    if (primary && HasDataTable(m_db, *primary)) {
+      select = "SELECT C1 FROM " + QuoteIdentifier("T" + std::to_string(*primary));
+    }
+    return m_db.Execute("DROP VIEW IF EXISTS " + table) &&
+           m_db.Execute("CREATE VIEW " + table + " AS " + select);
+  }
+  if (form.schema.schemaType != AR_SCHEMA_REGULAR) return true;
+  if (!HasDataTable(m_db, id)) {
+    std::string columns = "C1 TEXT NOT NULL PRIMARY KEY";
+    for (const auto& field : fields) {
+      const char* type = ColumnType(field.dataType);
+      if (type == nullptr || field.fieldId == 1) continue;
+      columns += ", " + QuoteIdentifier("C" + std::to_string(field.fieldId)) + " " + type;
+    }
+    return m_db.Execute("CREATE TABLE " + table + " (" + columns + ") STRICT");
+  }
+  // A changed form keeps its entries: only the columns of new fields are added.
+  std::set<std::string> columns;
+  auto info = m_db.Prepare("SELECT name FROM pragma_table_info(?1)");
+  info.Bind(1, "T" + std::to_string(id));
+  while (info.Step()) columns.insert(info.Text(0));
+  for (const auto& field : fields) {
+    const char* type = ColumnType(field.dataType);
+    const std::string column = "C" + std::to_string(field.fieldId);
+    if (type == nullptr || columns.count(column) != 0) continue;
+    if (!m_db.Execute("ALTER TABLE " + table + " ADD COLUMN " + QuoteIdentifier(column) + " " +
+                      type)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string JsonArray(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) json += ',';
+    json += '"';
+    for (const unsigned char c : texts[i]) {
+      if (c == '"' || c == '\\') {
+        json += '\\';
+        json += static_cast<char>(c);
+      } else if (c < 0x20) {
+        static const char* hex = "0123456789abcdef";
+        json += "\\u00";
+        json += hex[c >> 4];
+        json += hex[c & 15];
+      } else {
+        json += static_cast<char>(c);
+      }
+    }
+    json += '"';
+  }
+  return json + "]";
+}
+
+std::optional<StoredForm> ReadForm(Database& db, const std::string& name) {
+  auto forms = ReadForms(db, {name});
+  return std::move(forms.front());
+}
+
+std::vector<std::optional<StoredForm>> ReadForms(Database& db,
+                                                 const std::vector<std::string>& names) {
+  std::vector<std::optional<StoredForm>> result(names.size());
+  auto select = db.Prepare(
+      "SELECT j.key, f.schemaId, f.definition FROM json_each(?1) j, sv_form f "
+      "WHERE f.name = j.value");
+  select.Bind(1, JsonArray(names));
+  while (select.Step()) {
+    auto form = DecodeForm(select.Blob(2));
+    if (form)
+      result[static_cast<std::size_t>(select.Int(0))] = StoredForm{select.Int(1), std::move(*form)};
+  }
+  return result;
+}
+
+std::vector<StoredForm> ReadAllForms(Database& db) {
+  std::vector<StoredForm> forms;
+  auto select = db.Prepare("SELECT schemaId, definition FROM sv_form ORDER BY name");
+  while (select.Step()) {
+    auto form = DecodeForm(select.Blob(1));
+    if (form) forms.push_back(StoredForm{select.Int(0), std::move(*form)});
+  }
+  return forms;
+}
+
+std::vector<std::string> ListFormNames(Database& db, std::uint32_t schemaType,
+                                       ARTimestamp changedSince) {
+  std::vector<std::string> names;
+  auto select = db.Prepare(
+      "SELECT name FROM arschema WHERE (?1 = 0 OR schemaType = ?1) AND timestamp >= ?2 "
+      "ORDER BY name");
+  select.Bind(1, schemaType).Bind(2, changedSince);
+  while (select.Step()) names.push_back(select.Text(0));
+  return names;
+}
+
+std::vector<std::optional<ARFieldDefinition>> ReadFields(Database& db, std::int64_t schemaId,
+                                                         const std::vector<std::uint32_t>& ids) {
+  std::vector<std::string> texts;
+  for (const auto id : ids) texts.push_back(std::to_string(id));
+  std::vector<std::optional<ARFieldDefinition>> result(ids.size());
+  auto select = db.Prepare(
+      "SELECT j.key, f.definition FROM json_each(?2) j, sv_field f "
+      "WHERE f.schemaId = ?1 AND f.fieldId = CAST(j.value AS INTEGER)");
+  select.Bind(1, schemaId).Bind(2, JsonArray(texts));
+  while (select.Step()) {
+    result[static_cast<std::size_t>(select.Int(0))] = DecodeField(select.Blob(1));
+  }
+  return result;
+}
+
+std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId) {
+  std::vector<ARFieldDefinition> fields;
+  auto select = db.Prepare("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
+  select.Bind(1, schemaId);
+  while (select.Step()) {
+    auto field = DecodeField(select.Blob(0));
+    if (field) fields.push_back(std::move(*field));
+  }
+  return fields;
+}
+
+}  // namespace arserver

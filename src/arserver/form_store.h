@@ -1,0 +1,66 @@
+#pragma once
+// Forms with their views and fields: stored whole in sv_form and sv_field, and derived into
+// the AR System's tables (arschema, field, field_char, field_enum_values, field_dispprop,
+// field_table, vui, schema_join) and a T<schemaId> data table in the same transaction.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arapi/ar_definitions.h"
+#include "arserver/sqlite_database.h"
+
+namespace arserver {
+
+/// A stored form with its id.
+struct StoredForm {
+  std::int64_t schemaId = 0;
+  arapi::ARFormDefinition form;
+};
+
+/// Stores forms, replacing a form of the same name (its id and its data are kept). Holds its
+/// prepared statements, so storing many forms costs no preparing; the caller owns the
+/// transaction.
+class FormWriter {
+ public:
+  explicit FormWriter(Database& db);
+  /// False and a status when the form is not consistent (a field id twice, a join member that
+  /// does not exist, a name too long) or the database fails; nothing of it is then stored as
+  /// far as the caller's transaction is rolled back.
+  bool Put(const arapi::ARFormDefinition& form, const std::vector<arapi::ARFieldDefinition>& fields,
+           arapi::ARStatusList* status);
+
+ private:
+  bool Derive(std::int64_t id, const arapi::ARFormDefinition& form,
+              const std::vector<arapi::ARFieldDefinition>& fields, arapi::ARStatusList* status);
+  bool DeriveField(std::int64_t id, const arapi::ARFieldDefinition& field);
+  bool MakeDataTable(std::int64_t id, const arapi::ARFormDefinition& form,
+                     const std::vector<arapi::ARFieldDefinition>& fields);
+  Database& m_db;
+  Statement m_findForm, m_insertForm, m_updateForm, m_arschema, m_field, m_fieldChar, m_enum,
+      m_dispprop, m_fieldTable, m_vui, m_join, m_svField;
+  std::vector<Statement> m_clear;
+};
+
+/// The form of that name; none when there is none or its record is damaged.
+std::optional<StoredForm> ReadForm(Database& db, const std::string& name);
+/// The forms of these names, in the order asked for (none where one is missing), in one query.
+std::vector<std::optional<StoredForm>> ReadForms(Database& db,
+                                                 const std::vector<std::string>& names);
+/// Every form, by name.
+std::vector<StoredForm> ReadAllForms(Database& db);
+/// The names of the forms of a type (0: all) changed at or after a time, by name.
+std::vector<std::string> ListFormNames(Database& db, std::uint32_t schemaType,
+                                       arapi::ARTimestamp changedSince);
+
+/// The fields of a form: all of them by id (ids empty), or those asked for in that order
+/// (none where one is missing), in one query.
+std::vector<std::optional<arapi::ARFieldDefinition>> ReadFields(
+    Database& db, std::int64_t schemaId, const std::vector<std::uint32_t>& ids);
+std::vector<arapi::ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId);
+
+/// A JSON array of texts, for binding a list of names to json_each().
+std::string JsonArray(const std::vector<std::string>& texts);
+
+}  // namespace arserver

@@ -1,0 +1,33 @@
+#pragma once
+// Large servers for benchmarks and trials: forms, fields and active links made up from a seed,
+// the same for the same seed and counts on every machine.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "arapi/ar_types.h"
+#include "arserver/sqlite_database.h"
+
+namespace arserver {
+
+struct GeneratorSettings {
+  std::uint64_t seed = 1;
+  int forms = 20;
+  int fieldsPerForm = 40;  ///< at least the 9 core fields every form has
+  int activeLinks = 200;
+  int actionsPerActiveLink = 3;
+  /// How often each active link action type (1 to 18) is drawn; index 0 is not used. All
+  /// zero: every type equally often.
+  std::vector<int> actionWeights;
+};
+
+/// Reads "2:40,4:20,3:10" (type:weight, ...) into settings.actionWeights; false for a text of
+/// another shape or a type outside 1 to 18.
+bool ParseActionWeights(const std::string& text, GeneratorSettings* settings);
+
+/// Adds the forms and active links to a server in one transaction, with prepared statements.
+/// False and a status when the database fails (nothing is then added).
+bool GenerateServer(Database& db, const GeneratorSettings& settings, arapi::ARStatusList* status);
+
+}  // namespace arserver

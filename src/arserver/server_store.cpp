@@ -1,0 +1,121 @@
+#include "arserver/server_store.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "arapi/ar_errors.h"
+#include "arserver/server_schema.h"
+
+namespace arserver {
+namespace {
+
+using arapi::ARError;
+
+ARError ErrorOfOpen(int code) {
+  switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return ARError::ServerLocked;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return ARError::NotAServer;
+    default:
+      return ARError::ServerUnreadable;
+  }
+}
+
+void Configure(Database& db) {
+  sqlite3_busy_timeout(db.Handle(), kServerBusyTimeoutMs);
+  db.Execute("PRAGMA foreign_keys = OFF");
+}
+
+}  // namespace
+
+std::unique_ptr<ServerStore> ServerStore::Create(const std::string& path,
+                                                 arapi::ARStatusList* status) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    arapi::AddARError(status, ARError::StoreFailed, "the server file exists already: " + path);
+    return nullptr;
+  }
+  Database db;
+  if (!db.Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
+    arapi::AddARError(status, ARError::StoreFailed, path + ": " + db.Error());
+    return nullptr;
+  }
+  // The file holds the users' password hashes: only its owner reads it (SQLite gives the WAL
+  // files the same mode).
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
+  Configure(db);
+  if (!db.Execute("PRAGMA journal_mode = WAL") || !CreateServerSchema(db)) {
+    arapi::AddARError(status, ARError::StoreFailed, path + ": " + db.Error());
+    db = Database();
+    std::filesystem::remove(path, ec);
+    return nullptr;
+  }
+  return std::unique_ptr<ServerStore>(new ServerStore(std::move(db), path));
+}
+
+std::unique_ptr<ServerStore> ServerStore::Open(const std::string& path,
+                                               arapi::ARStatusList* status) {
+  std::error_code ec;
+  const auto kind = std::filesystem::status(path, ec).type();
+  if (kind == std::filesystem::file_type::not_found) {
+    arapi::AddARError(status, ARError::Network, "no server file " + path);
+    return nullptr;
+  }
+  if (kind != std::filesystem::file_type::regular) {
+    arapi::AddARError(status, ARError::ServerUnreadable, path + " is not a file");
+    return nullptr;
+  }
+  Database db;
+  if (!db.Open(path, SQLITE_OPEN_READWRITE)) {
+    arapi::AddARError(status, ErrorOfOpen(db.ErrorCode()), path + ": " + db.Error());
+    return nullptr;
+  }
+  Configure(db);
+  // The first read proves the file is a database of ours and not held by another program.
+  auto format = db.Prepare("SELECT value FROM sv_server WHERE key = 'format'");
+  const bool found = format.Ok() && format.Step();
+  if (!format.Ok() || !format.Error().empty()) {
+    const int code = sqlite3_errcode(db.Handle());
+    const bool missingTable = code == SQLITE_ERROR;
+    arapi::AddARError(status, missingTable ? ARError::NotAServer : ErrorOfOpen(code),
+                      path + ": " + sqlite3_errmsg(db.Handle()));
+    return nullptr;
+  }
+  if (!found || format.Text(0) != kServerFormat) {
+    arapi::AddARError(status, ARError::NotAServer, path);
+    return nullptr;
+  }
+  format = Statement();
+  auto store = std::unique_ptr<ServerStore>(new ServerStore(std::move(db), path));
+  const auto version = store->Setting("version");
+  if (!version || std::atoi(version->c_str()) > kServerFormatVersion) {
+    arapi::AddARError(status, ARError::NotAServer, path + ": made by a newer version");
+    return nullptr;
+  }
+  return store;
+}
+
+std::optional<std::string> ServerStore::Setting(const std::string& key) {
+  auto select = m_db.Prepare("SELECT value FROM sv_server WHERE key = ?1");
+  select.Bind(1, key);
+  if (!select.Step()) return std::nullopt;
+  return select.Text(0);
+}
+
+int ServerStore::Port() {
+  const auto port = Setting("port");
+  return port ? std::atoi(port->c_str()) : 0;
+}
+
+bool ServerStore::SetPort(int port) {
+  auto upsert = m_db.Prepare(
+      "INSERT INTO sv_server (key, value) VALUES ('port', ?1) "
+      "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  return upsert.Bind(1, std::to_string(port)).Run();
+}
+
+}  // namespace arserver

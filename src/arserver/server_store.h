@@ -1,0 +1,40 @@
+#pragma once
+// One stand-in server: its database file, opened and checked, and its settings.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "arapi/ar_types.h"
+#include "arserver/sqlite_database.h"
+
+namespace arserver {
+
+class ServerStore {
+ public:
+  /// Creates a new server file (WAL mode) with every table; none and a status when the file
+  /// exists already or cannot be written.
+  static std::unique_ptr<ServerStore> Create(const std::string& path, arapi::ARStatusList* status);
+  /// Opens an existing server file; none and a status when it is missing (network error, as a
+  /// client gets for an unknown server), unreadable, locked by another program, or not a
+  /// server.
+  static std::unique_ptr<ServerStore> Open(const std::string& path, arapi::ARStatusList* status);
+
+  Database& Db() { return m_db; }
+  const std::string& Path() const { return m_path; }
+
+  /// The TCP port the server listens on; 0 means any port is accepted.
+  int Port();
+  bool SetPort(int port);
+
+ private:
+  ServerStore(Database db, std::string path) : m_db(std::move(db)), m_path(std::move(path)) {}
+  std::optional<std::string> Setting(const std::string& key);
+  Database m_db;
+  std::string m_path;
+};
+
+/// How long a call waits for another program's lock on a server file before it gives up.
+inline constexpr int kServerBusyTimeoutMs = 1000;
+
+}  // namespace arserver

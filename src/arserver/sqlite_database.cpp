@@ -1,0 +1,187 @@
+#include "arserver/sqlite_database.h"
+
+#include <utility>
+
+namespace arserver {
+
+Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
+  if (db == nullptr) {
+    m_error = "no database";
+    return;
+  }
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, nullptr) !=
+      SQLITE_OK) {
+    m_error = sqlite3_errmsg(db);
+    sqlite3_finalize(m_stmt);
+    m_stmt = nullptr;
+  } else if (m_stmt == nullptr) {
+    m_error = "the statement is empty";
+  }
+}
+
+Statement::~Statement() { sqlite3_finalize(m_stmt); }
+
+Statement::Statement(Statement&& other) noexcept
+    : m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_db(other.m_db),
+      m_error(std::move(other.m_error)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+  if (this != &other) {
+    sqlite3_finalize(m_stmt);
+    m_stmt = std::exchange(other.m_stmt, nullptr);
+    m_db = other.m_db;
+    m_error = std::move(other.m_error);
+  }
+  return *this;
+}
+
+Statement& Statement::Bind(int index, std::int64_t value) {
+  if (m_stmt != nullptr) sqlite3_bind_int64(m_stmt, index, value);
+  return *this;
+}
+
+Statement& Statement::Bind(int index, std::string_view value) {
+  if (m_stmt != nullptr) {
+    sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+  }
+  return *this;
+}
+
+Statement& Statement::BindBlob(int index, const std::vector<std::uint8_t>& value) {
+  if (m_stmt != nullptr) {
+    sqlite3_bind_blob(m_stmt, index, value.data(), static_cast<int>(value.size()),
+                      SQLITE_TRANSIENT);
+  }
+  return *this;
+}
+
+Statement& Statement::BindNull(int index) {
+  if (m_stmt != nullptr) sqlite3_bind_null(m_stmt, index);
+  return *this;
+}
+
+Statement& Statement::BindOptional(int index, const std::optional<std::int64_t>& value) {
+  return value ? Bind(index, *value) : BindNull(index);
+}
+
+bool Statement::Step() {
+  if (m_stmt == nullptr) return false;
+  const int rc = sqlite3_step(m_stmt);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) m_error = sqlite3_errmsg(m_db);
+  return false;
+}
+
+bool Statement::Run() {
+  if (m_stmt == nullptr) return false;
+  m_error.clear();
+  while (Step()) {
+  }
+  const bool ok = m_error.empty();
+  sqlite3_reset(m_stmt);
+  return ok;
+}
+
+void Statement::Reset() {
+  if (m_stmt == nullptr) return;
+  sqlite3_reset(m_stmt);
+  sqlite3_clear_bindings(m_stmt);
+  m_error.clear();
+}
+
+int Statement::ColumnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+
+bool Statement::IsNull(int column) const {
+  return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+std::string Statement::Text(int column) const {
+  const auto* text = sqlite3_column_text(m_stmt, column);
+  if (text == nullptr) return {};
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
+}
+
+std::vector<std::uint8_t> Statement::Blob(int column) const {
+  const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_stmt, column));
+  const int size = sqlite3_column_bytes(m_stmt, column);
+  if (data == nullptr || size <= 0) return {};
+  return std::vector<std::uint8_t>(data, data + size);
+}
+
+Database::~Database() { sqlite3_close_v2(m_db); }
+
+Database::Database(Database&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr)),
+      m_error(std::move(other.m_error)),
+      m_errorCode(other.m_errorCode) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    sqlite3_close_v2(m_db);
+    m_db = std::exchange(other.m_db, nullptr);
+    m_error = std::move(other.m_error);
+    m_errorCode = other.m_errorCode;
+  }
+  return *this;
+}
+
+bool Database::Open(const std::string& path, int flags) {
+  sqlite3_close_v2(m_db);
+  m_db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+    Remember();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    return false;
+  }
+  sqlite3_extended_result_codes(m_db, 0);
+  return true;
+}
+
+bool Database::Execute(std::string_view sql) {
+  const std::string text(sql);
+  char* message = nullptr;
+  if (sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    m_errorCode = sqlite3_errcode(m_db);
+    m_error = message != nullptr ? message : sqlite3_errmsg(m_db);
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+
+void Database::Remember() {
+  m_errorCode = m_db != nullptr ? sqlite3_errcode(m_db) : SQLITE_CANTOPEN;
+  m_error = m_db != nullptr ? sqlite3_errmsg(m_db) : "out of memory";
+}
+
+Transaction::Transaction(Database& db) : m_db(db) { m_began = m_db.Execute("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  if (m_began && !m_done) m_db.Execute("ROLLBACK");
+}
+
+bool Transaction::Commit() {
+  if (!m_began || m_done) return false;
+  m_done = m_db.Execute("COMMIT");
+  return m_done;
+}
+
+std::string QuoteIdentifier(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char c : name) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+}  // namespace arserver

@@ -1,0 +1,111 @@
+#pragma once
+// Owning wrappers of SQLite connections and prepared statements, and a transaction guard.
+// Values put into SQL by the server are always bound, never pasted into the text.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace arserver {
+
+/// One prepared statement; finalized when destroyed.
+class Statement {
+ public:
+  Statement() = default;
+  Statement(sqlite3* db, std::string_view sql);
+  ~Statement();
+  Statement(Statement&& other) noexcept;
+  Statement& operator=(Statement&& other) noexcept;
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  /// False when the text could not be prepared (Error() says why).
+  bool Ok() const { return m_stmt != nullptr; }
+  const std::string& Error() const { return m_error; }
+  sqlite3_stmt* Handle() const { return m_stmt; }
+
+  /// Binds by 1-based position; returns *this so binds chain.
+  Statement& Bind(int index, std::int64_t value);
+  Statement& Bind(int index, std::string_view value);
+  Statement& Bind(int index, const char* value) { return Bind(index, std::string_view(value)); }
+  Statement& Bind(int index, const std::string& value) {
+    return Bind(index, std::string_view(value));
+  }
+  Statement& BindBlob(int index, const std::vector<std::uint8_t>& value);
+  Statement& BindNull(int index);
+  Statement& BindOptional(int index, const std::optional<std::int64_t>& value);
+
+  /// One step: true while a row is there; false at the end or on an error (Error() is then set).
+  bool Step();
+  /// Runs to the end; false on an error.
+  bool Run();
+  /// Ready for the next binds and steps.
+  void Reset();
+
+  int ColumnCount() const;
+  bool IsNull(int column) const;
+  std::int64_t Int(int column) const;
+  std::string Text(int column) const;
+  std::vector<std::uint8_t> Blob(int column) const;
+
+ private:
+  sqlite3_stmt* m_stmt = nullptr;
+  sqlite3* m_db = nullptr;
+  std::string m_error;
+};
+
+/// One open connection to a server's database file.
+class Database {
+ public:
+  Database() = default;
+  ~Database();
+  Database(Database&& other) noexcept;
+  Database& operator=(Database&& other) noexcept;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  /// Opens a file (flags are sqlite3_open_v2's). False and Error() on failure; the connection
+  /// is then closed.
+  bool Open(const std::string& path, int flags);
+  bool IsOpen() const { return m_db != nullptr; }
+  sqlite3* Handle() const { return m_db; }
+  const std::string& Error() const { return m_error; }
+  /// The primary result code of the last failure (SQLITE_BUSY, SQLITE_NOTADB, ...).
+  int ErrorCode() const { return m_errorCode; }
+
+  /// Runs statements without results; false and Error() on failure.
+  bool Execute(std::string_view sql);
+  Statement Prepare(std::string_view sql) const { return Statement(m_db, sql); }
+  std::int64_t LastInsertId() const;
+
+ private:
+  void Remember();
+  sqlite3* m_db = nullptr;
+  std::string m_error;
+  int m_errorCode = SQLITE_OK;
+};
+
+/// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless Commit() succeeded.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  bool Began() const { return m_began; }
+  bool Commit();
+
+ private:
+  Database& m_db;
+  bool m_began = false;
+  bool m_done = false;
+};
+
+/// A name quoted as an SQL identifier ("T12", "C536870913").
+std::string QuoteIdentifier(std::string_view name);
+
+}  // namespace arserver

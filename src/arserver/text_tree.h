@@ -1,0 +1,36 @@
+#pragma once
+// The lines of a definition text as a tree: "key : value" lines and "begin key" ... "end"
+// blocks, with the line number of each (see definition_text.md).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace arserver {
+
+struct TextNode {
+  std::string key;
+  std::string value;  ///< unescaped; empty for a block
+  bool block = false;
+  int line = 0;
+  std::vector<TextNode> children;
+};
+
+/// Why a text could not be read, and on which line (1-based).
+struct TextTreeError {
+  int line = 0;
+  std::string reason;
+};
+
+/// Reads the whole text into a root node whose children are the top-level blocks and lines.
+/// False and the error for an unclosed block, a stray "end", a line of no known shape or a
+/// value with a bad escape.
+bool ParseTextTree(std::string_view text, TextNode* root, TextTreeError* error);
+
+/// A value as the text writes it: backslash, line breaks, tabs and other control characters
+/// escaped (\\, \n, \r, \t, \xHH), so every value stays on its line.
+std::string EscapeTextValue(std::string_view value);
+/// Undoes EscapeTextValue; false for a bad escape.
+bool UnescapeTextValue(std::string_view text, std::string* value);
+
+}  // namespace arserver

@@ -1,0 +1,216 @@
+#include "serverwindow/column_preferences.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+
+#include "app/app_folders.h"
+#include "app/archive_codec.h"
+#include "app/messages.h"
+
+namespace veltrane {
+namespace {
+
+struct TypeColumns {
+  int objectType;
+  int firstColumnId;
+  std::vector<const char*> captions;
+};
+
+const std::vector<TypeColumns>& DefaultRuns() {
+  static const std::vector<TypeColumns> runs = {
+      {0,
+       1,
+       {"ID", "Type", "Modified", "Modified By", "Fields", "Views", "Permissions", "Help Text"}},
+      {1,
+       1,
+       {"Order", "Enabled", "Primary Form", "Modified", "Modified By", "Button", "Field",
+        "Execute On", "If Actions", "Else Actions", "Run If", "Permissions", "Help Text"}},
+      {2,
+       1,
+       {"Order", "Enabled", "Primary Form", "Modified", "Modified By", "Execute On", "If Actions",
+        "Else Actions", "Run If", "Help Text"}},
+      {3,
+       1,
+       {"Enabled", "Primary Form", "Modified", "Modified By", "Time/Interval", "Time Criteria",
+        "If Actions", "Else Actions", "Run If", "Help Text"}},
+      {4,
+       1,
+       {"Label", "Primary Form", "Modified", "Modified By", "Description", "Permissions",
+        "Help Text"}},
+      {5, 1, {"Label", "Primary Form", "Modified", "Modified By", "Description", "Help Text"}},
+      {6, 1, {"Label", "Modified", "Modified By", "Description", "Permissions", "Help Text"}},
+      {7, 1, {"Label", "Modified", "Modified By", "Description", "Permissions", "Help Text"}},
+      {8, 1, {"Label", "Modified", "Modified By", "Description", "Permissions", "Help Text"}},
+      {9, 1, {"Type", "Refresh On", "Modified", "Modified By", "Help Text"}},
+      {10,
+       1,
+       {"ID", "Type", "Entry Mode", "QBE Match", "Max Length", "Menu", "Form", "Modified",
+        "Modified By", "Permissions", "Help Text"}},
+      {11, 1, {"Image Type", "Description", "Modified", "Modified By"}},
+      {12,
+       0,
+       {"Workflow type", "Workflow Name", "Form", "Number", "Type", "Message Text", "Prompt Bar"}},
+      {13,
+       0,
+       {"Workflow type", "Workflow Name", "Enabled", "Form", "Mechanism", "User Name",
+        "Notification Text"}},
+  };
+  return runs;
+}
+
+std::string SettingsPath() { return UserDataFolder() + kColumnSettingsFile; }
+
+std::optional<CVeltraneColumns> ReadRecord(ArchiveReader& reader) {
+  CVeltraneColumns entry;
+  auto caption = reader.ReadString();
+  if (!caption) return std::nullopt;
+  entry.caption = std::move(*caption);
+  for (std::int32_t* field : {&entry.objectType, &entry.columnId, &entry.visible}) {
+    const auto value = reader.ReadInt32();
+    if (!value) return std::nullopt;
+    *field = *value;
+  }
+  return entry;
+}
+
+std::string DamagedFileMessage(const std::string& path, int recordsRead) {
+  return "The column preferences file \"" + path +
+         "\" is damaged or incomplete: " + std::to_string(recordsRead) + " of " +
+         std::to_string(kColumnPreferenceCount) +
+         " columns could be read. The other columns keep their default settings.";
+}
+
+}  // namespace
+
+ColumnRun ColumnRunOf(int objectType) {
+  int first = 0;
+  for (const TypeColumns& run : DefaultRuns()) {
+    const int count = static_cast<int>(run.captions.size());
+    if (run.objectType == objectType) return {first, count};
+    first += count;
+  }
+  return {};
+}
+
+const std::vector<CVeltraneColumns>& DefaultColumnTable() {
+  static const std::vector<CVeltraneColumns> table = [] {
+    std::vector<CVeltraneColumns> entries;
+    for (const TypeColumns& run : DefaultRuns()) {
+      int columnId = run.firstColumnId;
+      for (const char* caption : run.captions) {
+        entries.push_back({caption, run.objectType, columnId++, 1});
+      }
+    }
+    return entries;
+  }();
+  return table;
+}
+
+std::vector<CVeltraneColumns>& ColumnTable() {
+  static std::vector<CVeltraneColumns> table;
+  return table;
+}
+
+std::string ColumnSettingsBytes(const std::vector<CVeltraneColumns>& table) {
+  ArchiveWriter writer;
+  const auto& defaults = DefaultColumnTable();
+  for (int i = 0; i < kColumnPreferenceCount; ++i) {
+    const CVeltraneColumns& entry = i < static_cast<int>(table.size()) ? table[i] : defaults[i];
+    writer.WriteString(entry.caption);
+    writer.WriteInt32(entry.objectType);
+    writer.WriteInt32(entry.columnId);
+    writer.WriteInt32(entry.visible);
+  }
+  return writer.Bytes();
+}
+
+ColumnSettingsRead ParseColumnSettings(std::string_view bytes) {
+  ColumnSettingsRead result;
+  result.columns = DefaultColumnTable();
+  ArchiveReader reader(bytes);
+  while (result.recordsRead < kColumnPreferenceCount) {
+    auto entry = ReadRecord(reader);
+    if (!entry) break;
+    result.columns[result.recordsRead++] = std::move(*entry);
+  }
+  return result;
+}
+
+int LoadColumnSettingsFrom(const std::string& path, std::vector<CVeltraneColumns>& table) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    ResetColumnSettingsTo(path, table);
+    return 0;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ColumnSettingsRead read = ParseColumnSettings(bytes);
+  table = std::move(read.columns);
+  if (file.bad() || !read.complete()) {
+    ShowMessage(DamagedFileMessage(path, read.recordsRead), true);
+    return 0;
+  }
+  return 1;
+}
+
+int SaveColumnSettingsTo(const std::string& path, const std::vector<CVeltraneColumns>& table) {
+  const std::string temporary = path + ".new";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) return 0;
+    const std::string bytes = ColumnSettingsBytes(table);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return 0;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    std::filesystem::remove(temporary, error);
+    return 0;
+  }
+  return 1;
+}
+
+int ResetColumnSettingsTo(const std::string& path, std::vector<CVeltraneColumns>& table) {
+  table = DefaultColumnTable();
+  return SaveColumnSettingsTo(path, table);
+}
+
+int LoadColumnSettings() { return LoadColumnSettingsFrom(SettingsPath(), ColumnTable()); }
+
+int SaveColumnSettings() { return SaveColumnSettingsTo(SettingsPath(), ColumnTable()); }
+
+int ResetColumnSettings() { return ResetColumnSettingsTo(SettingsPath(), ColumnTable()); }
+
+int IsColumnVisible(int objectType, int columnId) {
+  const auto& table = ColumnTable();
+  const int count = std::min<int>(static_cast<int>(table.size()), kColumnPreferenceCount);
+  for (int i = 0; i < count; ++i) {
+    if (table[i].objectType == objectType && table[i].columnId == columnId) {
+      return table[i].visible;
+    }
+  }
+  return 1;
+}
+
+std::vector<int> HiddenColumnsOf(int objectType) {
+  std::vector<int> hidden;
+  const auto& table = ColumnTable();
+  const int count = std::min<int>(static_cast<int>(table.size()), kColumnPreferenceCount);
+  for (int i = 0; i < count; ++i) {
+    if (table[i].objectType == objectType && table[i].visible == 0) {
+      hidden.push_back(table[i].columnId);
+    }
+  }
+  return hidden;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,68 @@
+#include "serverwindow/object_types.h"
+
+#include <array>
+
+namespace veltrane {
+namespace {
+
+constexpr std::array<std::string_view, 15> kPluralNames = {
+    "Forms",         "Active Links", "Filters",       "Escalations",   "Active Link Guides",
+    "Filter Guides", "Applications", "Packing Lists", "Web Services",  "Menus",
+    "Fields",        "Images",       "Messages",      "Notifications", "SQL Results"};
+
+}  // namespace
+
+std::string_view PluralTypeName(int objectType) {
+  if (objectType < 0 || objectType >= static_cast<int>(kPluralNames.size())) return {};
+  return kPluralNames[objectType];
+}
+
+bool TypeOffersViewBy(int objectType) {
+  switch (objectType) {
+    case ObjectType::ActiveLinks:
+    case ObjectType::Filters:
+    case ObjectType::Escalations:
+    case ObjectType::ActiveLinkGuides:
+    case ObjectType::FilterGuides:
+    case ObjectType::Fields:
+    case ObjectType::Messages:
+    case ObjectType::Notifications:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int TypeOfTreeText(std::string_view text) {
+  for (const TreeItem& item : kObjectTreeItems) {
+    if (text == item.text) return item.objectType;
+  }
+  return ObjectType::None;
+}
+
+std::optional<int> CriteriaTypeOfTreeText(std::string_view text) {
+  const int type = TypeOfTreeText(text);
+  if (type < kCriteriaTypeCount) return type;
+  return std::nullopt;
+}
+
+std::string RootText(const std::string& serverName) {
+  // Counts letters, not bytes: a UTF-8 continuation byte does not start a letter.
+  int letters = 0;
+  for (std::size_t i = 0; i < serverName.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(serverName[i]) & 0xC0) != 0x80;
+    if (starts && ++letters > kRootTextLength) return serverName.substr(0, i);
+  }
+  return serverName;
+}
+
+std::string CountPaneText(int objectType, int rowCount, int sqlMatchCount) {
+  if (objectType == ObjectType::SqlResults) {
+    return "SQL Results: Displaying " + std::to_string(rowCount) + " of " +
+           std::to_string(sqlMatchCount);
+  }
+  if (objectType < 0 || objectType >= kCriteriaTypeCount) return {};
+  return std::string(PluralTypeName(objectType)) + ": " + std::to_string(rowCount);
+}
+
+}  // namespace veltrane

@@ -1,0 +1,29 @@
+#include "serverwindow/result_list_sort.h"
+
+#include "serverwindow/object_types.h"
+
+namespace veltrane {
+
+std::array<SortState, 15>& ResultListSortState() {
+  static std::array<SortState, 15> states{};
+  return states;
+}
+
+int ResultListSortKind(int objectType, int column) {
+  constexpr int kInteger = kSortInteger, kText = kSortText;
+  switch (objectType) {
+    case ObjectType::Forms:
+      return column == 1 || column == 5 || column == 6 ? kInteger : kText;
+    case ObjectType::ActiveLinks:
+    case ObjectType::Filters:
+    case ObjectType::Escalations:
+    case ObjectType::Fields:
+      return column == 1 ? kInteger : kText;
+    case ObjectType::Messages:
+      return column == 3 ? kInteger : kText;
+    default:
+      return kText;
+  }
+}
+
+}  // namespace veltrane

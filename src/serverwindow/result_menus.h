@@ -1,0 +1,38 @@
+#pragma once
+// The context menus of the result lists, one per object type, the rules that grey their items,
+// and the process-wide text that Copy puts on the clipboard.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "serverwindow/menu_items.h"
+
+namespace veltrane {
+
+/// The context menu of the object type (0 to 14); empty for any other type.
+const MenuItems& ResultListMenu(int objectType);
+
+/// The resource number of that menu (50028 ...); 0 for a type without one.
+int ResultListMenuNumber(int objectType);
+
+/// Whether a right click at row shows the menu: only on a row of a list that has rows.
+bool ShowsResultListMenu(int rowCount, int row);
+
+/// The commands greyed in the type's menu with selectedCount rows selected, when the clicked
+/// row's column 2 ("Type" for forms) reads typeCell.
+std::vector<int> GreyedResultCommands(int objectType, int selectedCount, std::string_view typeCell);
+
+/// The commands of the menus that later work of the program provides (exports, references,
+/// data browser, workflow), and what each says until then: "... is not built yet."; empty for
+/// a command the result lists carry out themselves.
+std::string PendingResultCommandText(int commandId);
+
+/// What a double click on a row of the type says until the details windows can be opened.
+std::string PendingOpenText(int objectType);
+
+/// The text of the result-list cell last right-clicked (empty below the last row), shared by
+/// every window whose lists offer Copy.
+std::string& CopyText();
+
+}  // namespace veltrane

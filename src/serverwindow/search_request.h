@@ -1,0 +1,35 @@
+#pragma once
+// The checks a search makes before its loader runs, and what the search bar says while the
+// loaders are not there yet.
+
+#include <string>
+#include <string_view>
+
+namespace veltrane {
+
+/// One search as the search bar reads it.
+struct SearchRequest {
+  int objectType = 0;
+  std::string criterion;  ///< the criterion box
+  std::string text;       ///< the search text box
+};
+
+/// Why a search does not run.
+enum class SearchRefusal { None, NothingToSearchFor, NoViewByForm };
+
+/// The message of a refusal ("Nothing to search for.", "You must choose a form to "View By".");
+/// empty for None.
+std::string_view RefusalText(SearchRefusal refusal);
+
+/// Whether a search of the type by the criterion honours the View By restriction, and so is
+/// refused while the check box is checked and no form is chosen.
+bool SearchChecksViewBy(int objectType, std::string_view criterion);
+
+/// The checks in their order: an empty text (but for "Execute On"), then View By.
+SearchRefusal CheckSearch(const SearchRequest& request, bool viewByChecked,
+                          const std::string& activeViewByClause);
+
+/// "Searching Active Links by Name is not built yet." and the like.
+std::string SearchNotBuiltText(const SearchRequest& request);
+
+}  // namespace veltrane

@@ -1,0 +1,49 @@
+#pragma once
+// What the server window reads from the server besides its searches: the forms of the View By
+// dialog and the record count of a form. Each read is a function the window's document holds,
+// so the access layer can supply it and tests can answer it; the defaults below say that the
+// read is not built yet.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/server_connection.h"
+#include "serverwindow/view_by.h"
+
+namespace veltrane {
+
+/// The answer of one read: a value, or none with what went wrong. An empty failure text means
+/// that the read has already shown why (as the status list dialog of a failed statement does).
+template <class T>
+struct ServerAnswer {
+  std::optional<T> value;
+  std::string failure;
+};
+
+/// The forms of the server ("SELECT name, schemaId FROM arschema ORDER BY name"), in the
+/// server's order.
+using FormListReader = std::function<ServerAnswer<std::vector<FormRow>>(const ServerConnection&)>;
+
+/// The number of records of the form with the given id, as the server's text of it.
+using RecordCounter =
+    std::function<ServerAnswer<std::string>(const ServerConnection&, const std::string& formId)>;
+
+/// The reads of one server window.
+struct ServerReads {
+  FormListReader readForms;
+  RecordCounter countRecords;
+};
+
+/// The reads that say they are not built yet.
+ServerReads DefaultServerReads();
+
+/// The statement that counts a form's records, "SELECT COUNT(C1) FROM T%s"; no value when the
+/// id is not a whole number.
+std::optional<std::string> CountStatement(const std::string& formId);
+
+/// The message box text of Count: "%s - record(s)", or what went wrong.
+std::string RecordCountMessage(const ServerAnswer<std::string>& answer);
+
+}  // namespace veltrane

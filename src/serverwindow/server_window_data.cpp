@@ -1,0 +1,12 @@
+#include "serverwindow/server_window_data.h"
+
+namespace veltrane {
+
+std::string ServerWindowTitle(const ServerConnection& connection) {
+  const std::string user = connection.control.user;
+  const std::string server = connection.control.server;
+  if (user.empty() && server.empty()) return "Veltrane Search";
+  return "Veltrane Search: [" + user + "] on [" + server + "]";
+}
+
+}  // namespace veltrane

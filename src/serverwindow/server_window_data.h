@@ -1,0 +1,36 @@
+#pragma once
+// What the views, dialogs and loaders of one server window share: its connection, the object
+// type chosen in the tree, the View By restriction, the match count of the last SQL command and
+// the last clicked cell of a result list. The window's document holds it.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/list_model.h"
+#include "app/server_connection.h"
+#include "serverwindow/object_types.h"
+#include "serverwindow/server_reads.h"
+
+namespace veltrane {
+
+struct ServerWindowData {
+  /// The result list of each object type 0 to 15; the result lists view owns them and
+  /// registers them here in its initial update (null before).
+  std::array<ListModel*, kResultListCount> resultLists{};
+  ServerConnection connection;
+  int currentType = ObjectType::Forms;       ///< the type chosen in the tree
+  std::string activeViewByClause;            ///< what the loaders append; empty: no restriction
+  std::string viewByClause;                  ///< built by the last OK of the View By dialog
+  std::vector<std::string> viewByForms;      ///< the forms of that OK, in list order
+  int sqlMatchCount = 0;                     ///< rows matched by the last SQL command
+  int lastRow = -1;                          ///< result-list row last double- or right-clicked
+  int lastColumn = 0;                        ///< result-list column last right-clicked
+  ServerReads reads = DefaultServerReads();  ///< the View By form list and Count
+};
+
+/// The title of a server window: "Veltrane Search: [user] on [server]" with the names as the
+/// control record holds them; "Veltrane Search" before a login filled it.
+std::string ServerWindowTitle(const ServerConnection& connection);
+
+}  // namespace veltrane

@@ -1,0 +1,109 @@
+#include "serverwindow/ui/column_preferences_dialog.h"
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "app/ui/wx_string.h"
+#include "resources/ids.h"
+#include "serverwindow/column_preferences.h"
+#include "serverwindow/ui/object_tree_images.h"
+
+namespace veltrane {
+
+ColumnPreferences::ColumnPreferences(wxWindow* parent)
+    : CBDialog(parent, ids::kColumnPreferencesDialog, "Column Preferences") {
+  SetBitmapMode(static_cast<int>(BitmapMode::TopCentre));
+  SetBitmap(ids::kBannerBitmap);
+  CreateControls();
+  FillLists();
+  currentType = 0;
+
+  typeTree->Bind(wxEVT_TREE_SEL_CHANGED, &ColumnPreferences::OnSelChangedTypeTree, this);
+  Bind(wxEVT_BUTTON, &ColumnPreferences::OnOK, this, wxID_OK);
+  Bind(wxEVT_BUTTON, &ColumnPreferences::OnReset, this, ids::kColumnResetButton);
+}
+
+void ColumnPreferences::CreateControls() {
+  const int margin = FromDIP(10);
+  typeTree = new wxTreeCtrl(
+      this, ids::kColumnTypeTree, wxDefaultPosition, FromDIP(wxSize(170, 300)),
+      wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_FULL_ROW_HIGHLIGHT | wxTR_SINGLE | wxBORDER_SUNKEN);
+  typeTree->AssignImageList(NewObjectTreeImages());
+  const wxTreeItemId root = typeTree->AddRoot(wxString());
+  for (const TreeItem& item : kObjectTreeItems) {
+    if (item.objectType < kCriteriaTypeCount) {
+      typeTree->AppendItem(root, item.text, item.image, item.image);
+    }
+  }
+
+  m_book = new wxSimplebook(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(200, 300)));
+  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+    columnLists[type] = new wxCheckListBox(m_book, ids::kColumnListForms + type);
+    m_book->AddPage(columnLists[type], wxString());
+  }
+
+  auto* explanation = new wxStaticText(this, wxID_ANY, kExplanation);
+  explanation->Wrap(FromDIP(380));
+  auto* middle = new wxBoxSizer(wxHORIZONTAL);
+  middle->Add(typeTree, wxSizerFlags(0).Expand());
+  middle->Add(m_book, wxSizerFlags(1).Expand().Border(wxLEFT, margin));
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(new wxButton(this, ids::kColumnResetButton, "Reset"));
+  buttons->AddStretchSpacer();
+  auto* save = new wxButton(this, wxID_OK, "Save");
+  save->SetDefault();
+  buttons->Add(save, wxSizerFlags().Border(wxRIGHT, FromDIP(6)));
+  buttons->Add(new wxButton(this, wxID_CANCEL, "Close"));
+
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->AddSpacer(BannerHeight());
+  sizer->Add(explanation, wxSizerFlags().Border(wxALL, margin));
+  sizer->Add(middle, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, margin));
+  sizer->Add(buttons, wxSizerFlags().Expand().Border(wxALL, margin));
+  sizer->SetMinSize(wxSize(BannerWidth(), 0));
+  SetSizerAndFit(sizer);
+  CentreOnParent();
+}
+
+void ColumnPreferences::FillLists() {
+  const auto& table = ColumnTable();
+  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+    wxCheckListBox* box = columnLists[type];
+    box->Clear();
+    const ColumnRun run = ColumnRunOf(type);
+    for (int i = 0; i < run.count && run.first + i < static_cast<int>(table.size()); ++i) {
+      const CVeltraneColumns& entry = table[run.first + i];
+      const int line = box->Append(ToWx(entry.caption));
+      box->Check(line, entry.visible != 0);
+    }
+  }
+}
+
+void ColumnPreferences::OnSelChangedTypeTree(wxTreeEvent& event) {
+  if (!event.GetItem().IsOk()) return;
+  const auto type = CriteriaTypeOfTreeText(FromWx(typeTree->GetItemText(event.GetItem())));
+  if (!type) return;
+  currentType = *type;
+  m_book->ChangeSelection(currentType);
+}
+
+void ColumnPreferences::OnOK(wxCommandEvent&) {
+  auto& table = ColumnTable();
+  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+    const ColumnRun run = ColumnRunOf(type);
+    for (int i = 0; i < run.count && run.first + i < static_cast<int>(table.size()); ++i) {
+      table[run.first + i].visible = columnLists[type]->IsChecked(i) ? 1 : 0;
+    }
+  }
+  SaveColumnSettings();
+}
+
+void ColumnPreferences::OnReset(wxCommandEvent&) {
+  ResetColumnSettings();
+  FillLists();
+}
+
+}  // namespace veltrane

@@ -1,0 +1,76 @@
+// The search bar's commands: the search, the SQL statement, the View By restriction and the
+// text editor.
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "app/messages.h"
+#include "app/ui/text_expand_dialog.h"
+#include "app/ui/wx_string.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/search_bar.h"
+#include "serverwindow/ui/search_dispatch.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
+#include "serverwindow/ui/view_by_dialog.h"
+
+namespace veltrane {
+
+void VeltraneSearch::OnSearch(wxCommandEvent&) {
+  StoreSearchText();
+  const SearchRequest request{m_doc->currentType, FromWx(criterionEdit->GetValue()),
+                              FromWx(searchEdit->GetValue())};
+  const SearchRefusal refusal =
+      CheckSearch(request, viewByCheck->GetValue(), m_doc->activeViewByClause);
+  if (refusal != SearchRefusal::None) {
+    ShowMessage(std::string(RefusalText(refusal)), true);
+    return;
+  }
+  DispatchSearch(*this, *m_doc, request);
+  if (request.objectType >= ObjectType::ActiveLinks &&
+      request.objectType <= ObjectType::Notifications) {
+    Frame()->ResultsView()->ApplyColumnPreferences(request.objectType);
+  }
+  UpdateStatusCount();
+}
+
+void VeltraneSearch::UpdateStatusCount() {
+  const int type = m_doc->currentType;
+  Frame()->SetStatusText(
+      CountPaneText(type, Frame()->ResultsView()->RowCount(type), m_doc->sqlMatchCount));
+}
+
+void VeltraneSearch::OnRunSql(wxCommandEvent&) {
+  ShowMessage("Running SQL statements is not built yet.", false);
+  UpdateStatusCount();
+}
+
+void VeltraneSearch::OnSqlCommands(wxCommandEvent&) {
+  ShowMessage("The SQL Commands dialog is not built yet.", false);
+}
+
+void VeltraneSearch::OnViewBy(wxCommandEvent&) {
+  const ServerAnswer<std::vector<FormRow>> forms = m_doc->reads.readForms(m_doc->connection);
+  if (!forms.value && !forms.failure.empty()) ShowMessage(forms.failure, true);
+  ViewBy dialog(this, {forms.value.value_or(std::vector<FormRow>{}), m_doc->viewByForms});
+  if (dialog.ShowModal() != wxID_OK) return;
+  m_doc->viewByClause = dialog.Choice().clause;
+  m_doc->viewByForms = dialog.Choice().forms;
+  if (!m_doc->viewByClause.empty()) m_doc->activeViewByClause = m_doc->viewByClause;
+}
+
+void VeltraneSearch::OnViewBySelectedForms(wxCommandEvent&) {
+  const bool checked = viewByCheck->GetValue();
+  m_doc->activeViewByClause = checked ? m_doc->viewByClause : std::string();
+  viewByButton->Enable(checked && viewByCheck->IsEnabled());
+}
+
+void VeltraneSearch::OnExpandText(wxCommandEvent&) {
+  TextExpand editor(this);
+  editor.text = FromWx(sqlEdit->GetValue());
+  editor.ShowModal();
+  if (!editor.text.empty()) sqlEdit->ChangeValue(ToWx(editor.text));
+}
+
+}  // namespace veltrane

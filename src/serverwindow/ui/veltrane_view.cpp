@@ -1,0 +1,75 @@
+#include "serverwindow/ui/veltrane_view.h"
+
+#include <wx/sizer.h>
+
+#include "app/ui/model_list_ctrl.h"
+#include "serverwindow/result_columns.h"
+#include "serverwindow/result_list_sort.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/veltrane_doc.h"
+
+namespace veltrane {
+
+CVeltraneView::CVeltraneView(wxWindow* parent, CVeltraneDoc* doc)
+    : wxPanel(parent, wxID_ANY), m_doc(doc) {
+  CreateLists();
+  BindEvents();
+}
+
+CVeltraneView::~CVeltraneView() { DestroyChildren(); }
+
+void CVeltraneView::CreateLists() {
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  for (int type = 0; type < kResultListCount; ++type) {
+    m_lists[type] = new ModelListCtrl(this, ResultListIds()[type], &m_models[type],
+                                      wxLC_HRULES | wxLC_VRULES, FromDIP(wxSize(646, 406)));
+    m_lists[type]->Hide();
+    sizer->Add(m_lists[type], wxSizerFlags(1).Expand());
+  }
+  SetSizer(sizer);
+}
+
+CChildFrame* CVeltraneView::Frame() const {
+  return FindChildFrame(const_cast<CVeltraneView*>(this));
+}
+
+void CVeltraneView::OnInitialUpdate() {
+  for (int type = 0; type < kResultListCount; ++type) m_doc->resultLists[type] = &m_models[type];
+  for (int type : kHeaderOrder) {
+    for (const std::string& header : ResultListHeaders(type)) m_models[type].AddColumn(header);
+    ApplyColumnPreferences(type);
+  }
+  for (int type = 0; type <= ObjectType::SqlResults; ++type) {
+    std::vector<int> kinds;
+    for (int column = 0; column < static_cast<int>(ResultListHeaders(type).size()); ++column) {
+      kinds.push_back(ResultListSortKind(type, column));
+    }
+    m_lists[type]->EnableSorting(std::move(kinds), &ResultListSortState()[type]);
+  }
+  m_listsReady = 1;
+  Frame()->SetServerText(m_doc->connection.serverName);
+}
+
+void CVeltraneView::ShowList(int objectType) {
+  if (objectType < 0 || objectType >= kResultListCount) return;
+  m_lists[objectType]->Show();
+  Layout();
+}
+
+void CVeltraneView::HideList(int objectType) {
+  if (objectType < 0 || objectType >= kResultListCount) return;
+  m_lists[objectType]->Hide();
+}
+
+int CVeltraneView::RowCount(int objectType) const {
+  if (objectType < 0 || objectType >= kResultListCount) return 0;
+  return m_models[objectType].RowCount();
+}
+
+void CVeltraneView::ApplyColumnPreferences(int objectType) {
+  if (objectType < 0 || objectType >= kResultListCount) return;
+  veltrane::ApplyColumnPreferences(m_models[objectType], objectType,
+                                   m_lists[objectType]->Measurer());
+}
+
+}  // namespace veltrane

@@ -1,0 +1,72 @@
+// The result lists' own commands: Select All, Remove, Copy, Count and Convert to Date/Time.
+
+#include <wx/clipbrd.h>
+#include <wx/msgdlg.h>
+
+#include "app/application_info.h"
+#include "app/list_helpers.h"
+#include "app/messages.h"
+#include "app/ui/model_list_ctrl.h"
+#include "app/ui/wx_string.h"
+#include "serverwindow/result_columns.h"
+#include "serverwindow/result_menus.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
+
+namespace veltrane {
+
+void CVeltraneView::OnSelectAll(wxCommandEvent&) {
+  const int type = m_doc->currentType;
+  if (type < 0 || type >= kResultListCount) return;
+  SelectAllRows(m_models[type]);
+}
+
+void CVeltraneView::OnRemove(wxCommandEvent&) {
+  const int type = m_doc->currentType;
+  if (type < 0 || type > ObjectType::SqlResults) return;
+  RemoveSelectedRows(m_models[type]);
+  m_lists[type]->SetFocus();
+  Frame()->SetStatusText(RemainingRowsText(type, m_models[type].RowCount()));
+}
+
+void CVeltraneView::OnCopyCell(wxCommandEvent&) {
+  wxClipboardLocker clipboard;
+  if (!clipboard) return;
+  wxTheClipboard->SetData(new wxTextDataObject(ToWx(CopyText())));
+}
+
+void CVeltraneView::OnCount(wxCommandEvent&) {
+  const ListModel& forms = m_models[ObjectType::Forms];
+  if (forms.RowCount() == 0) return;
+  const std::vector<int> selected = forms.SelectedRows();
+  const int row = !selected.empty() ? selected.back() : m_doc->lastRow;
+  if (row < 0 || row >= forms.RowCount()) return;
+  ServerAnswer<std::string> answer;
+  {
+    BusyCursor busy;
+    answer = m_doc->reads.countRecords(m_doc->connection, forms.CellText(row, 1));
+  }
+  const std::string text = RecordCountMessage(answer);
+  if (answer.value) {
+    wxMessageBox(ToWx(text), kAppTitle, wxOK | wxICON_NONE, this);
+  } else {
+    ShowMessage(text, true);
+  }
+}
+
+void CVeltraneView::OnConvertToDateTime(wxCommandEvent&) {
+  const int type = m_doc->currentType;
+  if (type < 0 || type >= kResultListCount) return;
+  ListModel& list = m_models[type];
+  {
+    ListModel::Batch batch(list);
+    for (int row = 0; row < list.RowCount(); ++row) {
+      list.SetCellText(row, m_doc->lastColumn,
+                       CellAsDateTime(list.CellText(row, m_doc->lastColumn)));
+    }
+  }
+  ApplyColumnPreferences(type);
+}
+
+}  // namespace veltrane

@@ -1,0 +1,87 @@
+// The result lists' right click, context menus and double click.
+
+#include <memory>
+
+#include "app/ui/model_list_ctrl.h"
+#include "resources/ids.h"
+#include "serverwindow/result_menus.h"
+#include "serverwindow/ui/menu_builder.h"
+#include "serverwindow/ui/result_list_openers.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
+
+namespace veltrane {
+
+void CVeltraneView::BindEvents() {
+  for (int type = 0; type <= ObjectType::SqlResults; ++type) BindListEvents(type);
+  Bind(wxEVT_MENU, &CVeltraneView::OnSelectAll, this, ids::kSelectAllRows);
+  Bind(wxEVT_MENU, &CVeltraneView::OnRemove, this, ids::kRemoveRows);
+  Bind(wxEVT_MENU, &CVeltraneView::OnCopyCell, this, ids::kCopyCell);
+  Bind(wxEVT_MENU, &CVeltraneView::OnCount, this, ids::kCountRecords);
+  Bind(wxEVT_MENU, &CVeltraneView::OnConvertToDateTime, this, ids::kConvertToDateTime);
+  for (int command :
+       {ids::kExportCsv, ids::kExportHtml, ids::kExportDefinitions, ids::kExportImageFiles,
+        ids::kExportFormsHtmlDetails, ids::kExportApplicationsHtmlDetails, ids::kFormReferences,
+        ids::kFieldReferences, ids::kRelatedFields, ids::kWorkflow, ids::kBrowseData}) {
+    Bind(wxEVT_MENU, &CVeltraneView::OnPendingCommand, this, command);
+  }
+}
+
+void CVeltraneView::BindListEvents(int objectType) {
+  ModelListCtrl* list = m_lists[objectType];
+  // A right click below the last row counts too, so the rows' own window reports it.
+  list->ItemArea()->Bind(wxEVT_RIGHT_UP, [this, list](wxMouseEvent& event) {
+    const wxPoint point = event.GetPosition();
+    const ListCell cell = list->CellAt(point);
+    const int column =
+        cell.column >= 0 ? cell.column : list->Model().ColumnAt(point.x + list->HorizontalScroll());
+    OnRClickList(cell.row, column);
+  });
+  if (objectType < ObjectType::SqlResults) {
+    list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this, objectType](wxListEvent& event) {
+      OnDblClkList(objectType, static_cast<int>(event.GetIndex()));
+    });
+  }
+}
+
+void CVeltraneView::OnRClickList(int row, int column) {
+  RememberClickedCell(row, column);
+  ShowContextMenu(row, column);
+}
+
+void CVeltraneView::RememberClickedCell(int row, int column) {
+  m_doc->lastRow = row;
+  m_doc->lastColumn = column;
+  const int type = m_doc->currentType;
+  CopyText() = row >= 0 && type >= 0 && type < kResultListCount
+                   ? m_models[type].CellText(row, column)
+                   : std::string();
+}
+
+wxMenu* CVeltraneView::NewContextMenu(int row) {
+  const int type = m_doc->currentType;
+  if (type < 0 || type > ObjectType::SqlResults) return nullptr;
+  const ListModel& model = m_models[type];
+  if (!ShowsResultListMenu(model.RowCount(), row)) return nullptr;
+  wxMenu* menu = BuildMenu(ResultListMenu(type));
+  for (int command : GreyedResultCommands(type, model.SelectedCount(), model.CellText(row, 2))) {
+    menu->Enable(command, false);
+  }
+  return menu;
+}
+
+void CVeltraneView::ShowContextMenu(int row, int) {
+  const std::unique_ptr<wxMenu> menu(NewContextMenu(row));
+  if (menu) PopupMenu(menu.get());
+}
+
+void CVeltraneView::OnDblClkList(int objectType, int row) {
+  m_doc->lastRow = row;
+  OpenResultRow(*this, *m_doc, objectType, row);
+}
+
+void CVeltraneView::OnPendingCommand(wxCommandEvent& event) {
+  RunResultCommand(*this, *m_doc, event.GetId());
+}
+
+}  // namespace veltrane

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "arapi/ar_errors.h"
+#include "arapi/ar_operations.h"
+#include "support/sample_definitions.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace arapi;
+using namespace veltrane::testing;
+
+class FormOperationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto store = m_servers.CreateServer("hd");
+    ASSERT_TRUE(store);
+    StoreSamples(*store);
+  }
+  TestServerDirectory m_servers;
+  ARControlStruct m_control = UserControl("hd");
+  ARStatusList m_status;
+};
+
+TEST_F(FormOperationsTest, GetFormReturnsOnlyWhatIsAskedFor) {
+  ARPermissionList permissions;
+  ARCompoundSchema schema;
+  std::string helpText;
+  ASSERT_EQ(ARGetSchema(&m_control, "Ticket Join", &schema, &permissions, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, &helpText, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        &m_status),
+            AR_RETURN_OK);
+  EXPECT_TRUE(m_status.empty());
+  EXPECT_EQ(schema.schemaType, AR_SCHEMA_JOIN);
+  EXPECT_EQ(schema.join.memberB, "Person");
+  EXPECT_EQ(schema.join.option, AR_JOIN_OPTION_OUTER);
+  EXPECT_EQ(permissions, SampleForm().groupList);
+  EXPECT_EQ(helpText, "Help of Ticket Join");
+}
+
+TEST_F(FormOperationsTest, AMissingFormIs303AndLeavesOutputsEmpty) {
+  ARPermissionList permissions;
+  permissions.permissionList.resize(2);
+  EXPECT_EQ(
+      ARGetSchema(&m_control, "Nothing", nullptr, &permissions, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+      AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(m_status, ARError::FormMissing));
+  EXPECT_EQ(permissions.numItems(), 0u);
+}
+
+TEST_F(FormOperationsTest, GetSeveralFormsIsParallelToTheNamesAskedFor) {
+  ARNameList names{{"Person", "Missing", "Ticket"}};
+  ARBooleanList exists;
+  ARNameList found;
+  ARIndexListList indexes;
+  ARUnsignedIntList types{{AR_LIST_SCHEMA_ALL_WITH_HIDDEN}};
+  ASSERT_EQ(ARGetMultipleSchemas(&m_control, 0, &types, &names, &exists, &found, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, &indexes, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  EXPECT_EQ(exists.booleanList, (std::vector<std::uint8_t>{1, 0, 1}));
+  EXPECT_EQ(found.nameList, names.nameList);
+  ASSERT_EQ(indexes.numItems(), 3u);
+  EXPECT_EQ(indexes.indexListList[2], SampleForm().indexList);
+  EXPECT_EQ(indexes.indexListList[1].numItems(), 0u);
+}
+
+TEST_F(FormOperationsTest, ListFormsByType) {
+  const std::pair<unsigned, std::vector<std::string>> cases[] = {
+      {AR_LIST_SCHEMA_ALL_WITH_HIDDEN, {"Person", "Ticket", "Ticket Join"}},
+      {0, {"Person", "Ticket", "Ticket Join"}},
+      {AR_SCHEMA_JOIN, {"Ticket Join"}},
+      {AR_SCHEMA_VENDOR, {}}};
+  for (const auto& [type, expected] : cases) {
+    ARNameList names;
+    ASSERT_EQ(ARGetListSchema(&m_control, 0, type, &names, &m_status), AR_RETURN_OK);
+    EXPECT_EQ(names.nameList, expected) << type;
+  }
+}
+
+TEST_F(FormOperationsTest, GetFieldFoundAndMissing) {
+  std::string name;
+  unsigned dataType = 0;
+  ARFieldLimitStruct limit;
+  ARDisplayInstanceList display;
+  ASSERT_EQ(
+      ARGetField(&m_control, "Ticket", 8, &name, nullptr, &dataType, nullptr, nullptr, nullptr,
+                 nullptr, &limit, &display, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+      AR_RETURN_OK);
+  EXPECT_EQ(name, "Short Description");
+  EXPECT_EQ(dataType, AR_DATA_TYPE_CHAR);
+  EXPECT_EQ(limit.charMenu, "Summaries");
+  EXPECT_EQ(display.dInstanceList.at(0).props.props.at(0).value.charVal, "Summary");
+
+  EXPECT_EQ(
+      ARGetField(&m_control, "Ticket", 9, &name, nullptr, nullptr, nullptr, nullptr, nullptr,
+                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+      AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(m_status, ARError::FieldMissing));
+  EXPECT_TRUE(name.empty());
+  EXPECT_EQ(
+      ARGetField(&m_control, "Nothing", 8, &name, nullptr, nullptr, nullptr, nullptr, nullptr,
+                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+      AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(m_status, ARError::FormMissing));
+}
+
+TEST_F(FormOperationsTest, GetSeveralFieldsAllByIdOrThoseAskedFor) {
+  ARInternalIdList ids;
+  ARNameList names;
+  ASSERT_EQ(ARGetMultipleFields(&m_control, "Ticket", nullptr, nullptr, &ids, &names, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  EXPECT_EQ(ids.internalIdList, (std::vector<std::int32_t>{1, 7, 8, 536870920, 536870921}));
+  EXPECT_EQ(names.nameList.at(1), "Status");
+
+  ARInternalIdList wanted{{8, 99, 7}};
+  ARBooleanList exists;
+  ARUnsignedIntList types;
+  ASSERT_EQ(ARGetMultipleFields(&m_control, "Ticket", &wanted, &exists, &ids, nullptr, nullptr,
+                                &types, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  EXPECT_EQ(exists.booleanList, (std::vector<std::uint8_t>{1, 0, 1}));
+  EXPECT_EQ(ids.internalIdList, wanted.internalIdList);
+  EXPECT_EQ(types.unsignedIntList,
+            (std::vector<std::uint32_t>{AR_DATA_TYPE_CHAR, AR_DATA_TYPE_CHAR, AR_DATA_TYPE_ENUM}));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "arserver/definition_text.h"
+
+#include <gtest/gtest.h>
+
+#include "arapi/ar_errors.h"
+#include "arapi/ar_operations.h"
+#include "arserver/form_store.h"
+#include "arserver/text_tree.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace arapi;
+using namespace arserver;
+using namespace veltrane::testing;
+
+constexpr const char* kGoodForm =
+    "begin form\n"
+    "  name : Good\n"
+    "  type : 1\n"
+    "  begin field\n"
+    "    id : 1\n"
+    "    name : Request ID\n"
+    "  end\n"
+    "  begin field\n"
+    "    id : 7\n"
+    "    name : Status\n"
+    "    data type : 6\n"
+    "    begin limit\n"
+    "      data type : 6\n"
+    "      begin selection\n"
+    "        label : New\n"
+    "      end\n"
+    "    end\n"
+    "  end\n"
+    "end\n";
+
+std::size_t Count(Database& db, const std::string& table) {
+  auto select = db.Prepare("SELECT COUNT(*) FROM " + table);
+  return select.Step() ? static_cast<std::size_t>(select.Int(0)) : 0;
+}
+
+class DefinitionTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_store = m_servers.CreateServer("hd");
+    ASSERT_TRUE(m_store);
+  }
+  TestServerDirectory m_servers;
+  std::unique_ptr<ServerStore> m_store;
+};
+
+struct Malformed {
+  const char* name;
+  const char* tail;  // appended after a good form
+  int line;          // of the fault, counted in the whole text
+  ARError error;
+};
+
+void PrintTo(const Malformed& m, std::ostream* out) { *out << m.name; }
+
+class MalformedDefinitionTest : public DefinitionTextTest,
+                                public ::testing::WithParamInterface<Malformed> {};
+
+TEST_P(MalformedDefinitionTest, IsRefusedWithItsLineAndStoresNothing) {
+  const std::string text = std::string(kGoodForm) + GetParam().tail;
+  ARStatusList status;
+  EXPECT_FALSE(ImportDefinitionText(m_store->Db(), text, &status));
+  ASSERT_EQ(status.numItems(), 1u);
+  EXPECT_EQ(status.statusList[0].messageNum, static_cast<int>(GetParam().error));
+  const std::string where = "line " + std::to_string(GetParam().line) + ":";
+  EXPECT_NE(status.statusList[0].appendedText.value_or("").find(where), std::string::npos)
+      << status.statusList[0].appendedText.value_or("");
+  EXPECT_EQ(Count(m_store->Db(), "sv_form"), 0u);
+  EXPECT_EQ(Count(m_store->Db(), "arschema"), 0u);
+  EXPECT_EQ(Count(m_store->Db(), "field"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedDefinitionTest,
+    ::testing::Values(
+        Malformed{"unknown_key", "begin form\n  name : B\n  colour : red\nend\n", 22,
+                  ARError::DefinitionBad},
+        Malformed{"bad_number", "begin form\n  name : B\n  type : one\nend\n", 22,
+                  ARError::DefinitionBad},
+        Malformed{"negative_id", "begin form\n  name : B\n  begin field\n    id : -1\n  end\nend\n",
+                  23, ARError::DefinitionBad},
+        Malformed{"twice", "begin form\n  name : B\n  name : C\nend\n", 22, ARError::DefinitionBad},
+        Malformed{"unclosed", "begin form\n  name : B\n", 20, ARError::DefinitionBad},
+        Malformed{"unknown_kind", "begin filter\n  name : F\nend\n", 20, ARError::DefinitionBad},
+        Malformed{"line_outside", "name : loose\n", 20, ARError::DefinitionBad},
+        Malformed{"block_for_line", "begin form\n  begin name\n  end\nend\n", 21,
+                  ARError::DefinitionBad},
+        Malformed{"bad_qualification",
+                  "begin active link\n  name : A\n  form : Good\n  run if : 'Nothing' = 1\nend\n",
+                  23, ARError::DefinitionBad},
+        Malformed{"missing_form", "begin active link\n  name : A\n  form : Gone\nend\n", 20,
+                  ARError::DefinitionInconsistent},
+        Malformed{"duplicate_field",
+                  "begin form\n  name : B\n  begin field\n    id : 1\n    name : X\n  end\n"
+                  "  begin field\n    id : 1\n    name : Y\n  end\nend\n",
+                  20, ARError::DefinitionInconsistent},
+        Malformed{"entry_of_missing_field", "begin entry\n  form : Good\n  value : 99 : x\nend\n",
+                  20, ARError::DefinitionInconsistent}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DefinitionTextTest, NamesWithQuotesSlashesAndOtherLettersComeBack) {
+  const std::string name = "O'Brien's 100% / \xC3\xA9t\xC3\xA9 \\ \"quoted\"";
+  std::string text = kGoodForm;
+  text.replace(text.find("Good"), 4, EscapeTextValue(name));
+  ARStatusList status;
+  ASSERT_TRUE(ImportDefinitionText(m_store->Db(), text, &status));
+  std::string exported;
+  ASSERT_TRUE(
+      ExportDefinitionText(m_store->Db(), {{AR_STRUCT_ITEM_SCHEMA, name}}, &exported, &status));
+  ASSERT_TRUE(ReadForm(m_store->Db(), name));
+  auto second = m_servers.CreateServer("second");
+  ASSERT_TRUE(ImportDefinitionText(second->Db(), exported, &status));
+  std::string again;
+  ASSERT_TRUE(ExportDefinitionText(second->Db(), {{AR_STRUCT_ITEM_SCHEMA, name}}, &again, &status));
+  EXPECT_EQ(again, exported);
+}
+
+TEST_F(DefinitionTextTest, ExportOfAMissingObjectGivesItsNumberAndNoText) {
+  const std::pair<std::uint32_t, ARError> cases[] = {
+      {AR_STRUCT_ITEM_SCHEMA, ARError::FormMissing},
+      {AR_STRUCT_ITEM_ACTIVE_LINK, ARError::ActiveLinkMissing},
+      {AR_STRUCT_ITEM_FILTER, ARError::ExportUnsupported}};
+  for (const auto& [type, error] : cases) {
+    std::string text = "old";
+    ARStatusList status;
+    EXPECT_FALSE(ExportDefinitionText(m_store->Db(), {{type, "Nothing"}}, &text, &status));
+    EXPECT_TRUE(HasARError(status, error)) << type;
+    EXPECT_EQ(text, "old");
+  }
+}
+
+TEST_F(DefinitionTextTest, ImportIsForAdministrators) {
+  ARControlStruct user = UserControl("hd");
+  ARStatusList status;
+  EXPECT_EQ(ARImport(&user, kGoodForm, &status), AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::NotAdministrator));
+  ARControlStruct admin = AdministratorControl("hd");
+  EXPECT_EQ(ARImport(&admin, kGoodForm, &status), AR_RETURN_OK);
+  EXPECT_TRUE(status.empty());
+  EXPECT_EQ(Count(m_store->Db(), "arschema"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "arserver/form_store.h"
+
+#include <gtest/gtest.h>
+
+#include "arapi/ar_errors.h"
+#include "support/sample_definitions.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace arapi;
+using namespace arserver;
+using namespace veltrane::testing;
+
+// Every cell of a statement's rows, as text ("NULL" for none).
+std::vector<std::string> Cells(Database& db, const std::string& sql) {
+  std::vector<std::string> cells;
+  auto select = db.Prepare(sql);
+  EXPECT_TRUE(select.Ok()) << select.Error();
+  while (select.Step()) {
+    for (int c = 0; c < select.ColumnCount(); ++c) {
+      cells.push_back(select.IsNull(c) ? "NULL" : select.Text(c));
+    }
+  }
+  return cells;
+}
+
+class FormStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_store = m_servers.CreateServer("hd");
+    ASSERT_TRUE(m_store);
+    StoreSamples(*m_store);
+  }
+  Database& Db() { return m_store->Db(); }
+  TestServerDirectory m_servers;
+  std::unique_ptr<ServerStore> m_store;
+};
+
+TEST_F(FormStoreTest, TheArTablesAgreeWithTheDefinition) {
+  EXPECT_EQ(Cells(Db(),
+                  "SELECT schemaType, numFields, numVuis, defaultVui, helpText FROM arschema "
+                  "WHERE name = 'Ticket'"),
+            (std::vector<std::string>{"1", "5", "1", "Default Admin View", "Help of Ticket"}));
+  EXPECT_EQ(Cells(Db(),
+                  "SELECT a.vuiId FROM vui a, arschema b WHERE a.schemaId = b.schemaId AND "
+                  "a.vuiName = b.defaultVui AND b.name = 'Ticket'"),
+            (std::vector<std::string>{"536870912"}));
+  EXPECT_EQ(Cells(Db(),
+                  "SELECT c.fieldId, c.maxLength, c.qbeMatchOp, c.charMenu FROM field_char c, "
+                  "arschema s WHERE s.name = 'Ticket' AND c.schemaId = s.schemaId ORDER BY 1"),
+            (std::vector<std::string>{"1", "15", "1", "NULL", "8", "NULL", "2", "Summaries"}));
+  EXPECT_EQ(Cells(Db(),
+                  "SELECT e.enumId, e.value FROM field_enum_values e, arschema s WHERE "
+                  "s.name = 'Ticket' AND e.schemaId = s.schemaId ORDER BY 1"),
+            (std::vector<std::string>{"0", "New", "1", "Assigned", "2", "Closed"}));
+  EXPECT_EQ(Cells(Db(), "SELECT memberA, memberB, options FROM schema_join"),
+            (std::vector<std::string>{"Ticket", "Person", "2"}));
+}
+
+TEST_F(FormStoreTest, AliasesAreStoredAsTheEncodedDisplayProperty) {
+  const auto props = Cells(Db(),
+                           "SELECT a.propShort FROM field_dispprop a, arschema b WHERE "
+                           "b.schemaId = a.schemaId AND b.name = 'Ticket'");
+  ASSERT_EQ(props.size(), 1u);
+  EXPECT_NE(props[0].find("\\206\\4\\12\\Ticket Alias\\"), std::string::npos) << props[0];
+}
+
+TEST_F(FormStoreTest, RegularAndJoinFormsCanBeCounted) {
+  for (const char* form : {"Ticket", "Ticket Join"}) {
+    const auto id =
+        Cells(Db(), std::string("SELECT schemaId FROM arschema WHERE name = '") + form + "'");
+    EXPECT_EQ(Cells(Db(), "SELECT COUNT(C1) FROM T" + id.at(0)), (std::vector<std::string>{"0"}));
+  }
+}
+
+TEST_F(FormStoreTest, ReplacingAFormKeepsItsIdAndItsEntries) {
+  const auto before = ReadForm(Db(), "Ticket");
+  ASSERT_TRUE(before);
+  const std::string table = "T" + std::to_string(before->schemaId);
+  ASSERT_TRUE(Db().Execute("INSERT INTO " + table + " (C1, C8) VALUES ('000000000000001', 'x')"));
+  auto changed = SampleForm("Ticket");
+  changed.info.helpText = "new help";
+  auto fields = SampleFields();
+  fields.pop_back();
+  auto extra = fields.front();
+  extra.fieldId = 536870930;
+  extra.fieldName = "Extra";
+  fields.push_back(extra);
+  ARStatusList status;
+  FormWriter writer(Db());
+  ASSERT_TRUE(writer.Put(changed, fields, &status));
+  const auto after = ReadForm(Db(), "Ticket");
+  EXPECT_EQ(after->schemaId, before->schemaId);
+  EXPECT_EQ(after->form.info.helpText, "new help");
+  EXPECT_EQ(Cells(Db(), "SELECT C8, C536870930 FROM " + table),
+            (std::vector<std::string>{"x", "NULL"}));
+  EXPECT_EQ(Cells(Db(), "SELECT numFields FROM arschema WHERE name = 'Ticket'"),
+            (std::vector<std::string>{"5"}));
+  EXPECT_EQ(ReadAllFields(Db(), after->schemaId).back().fieldName, "Extra");
+}
+
+struct BadForm {
+  const char* name;
+  ARError error;
+};
+
+class BadFormTest : public FormStoreTest, public ::testing::WithParamInterface<BadForm> {};
+
+TEST_P(BadFormTest, IsRefused) {
+  auto form = SampleForm("New Form");
+  auto fields = SampleFields();
+  const std::string name = GetParam().name;
+  if (name == "duplicate_field_id") fields[1].fieldId = fields[0].fieldId;
+  if (name == "duplicate_field_name") fields[1].fieldName = fields[0].fieldName;
+  if (name == "long_name") form.name = std::string(255, 'x');
+  if (name == "missing_join_member") {
+    form.schema.schemaType = AR_SCHEMA_JOIN;
+    form.schema.join.memberA = "Ticket";
+    form.schema.join.memberB = "Nowhere";
+  }
+  ARStatusList status;
+  FormWriter writer(Db());
+  EXPECT_FALSE(writer.Put(form, fields, &status));
+  EXPECT_TRUE(HasARError(status, GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFormTest,
+    ::testing::Values(BadForm{"duplicate_field_id", ARError::DefinitionInconsistent},
+                      BadForm{"duplicate_field_name", ARError::DefinitionInconsistent},
+                      BadForm{"long_name", ARError::BadArgument},
+                      BadForm{"missing_join_member", ARError::DefinitionInconsistent}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormStoreTest, NamesMayHoldQuotesPercentSignsAndOtherLetters) {
+  const std::string name = "O'Brien's 100% \xC3\xA9t\xC3\xA9 / \"x\"" + std::string(200, 'n');
+  ARStatusList status;
+  FormWriter writer(Db());
+  ASSERT_TRUE(writer.Put(SampleForm(name), SampleFields(), &status));
+  const auto forms = ReadForms(Db(), {name, "Ticket"});
+  ASSERT_TRUE(forms[0]);
+  EXPECT_EQ(forms[0]->form.name, name);
+}
+
+}  // namespace

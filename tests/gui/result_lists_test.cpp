@@ -1,0 +1,265 @@
+// The server window's result lists: which list shows, headers, column preferences, sorting
+// shared between windows, the context menus and their commands.
+
+#include <wx/checklst.h>
+#include <wx/clipbrd.h>
+#include <wx/menu.h>
+#include <wx/splitter.h>
+
+#include "app/list_model.h"
+#include "app/ui/document_windows.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/model_list_ctrl.h"
+#include "app/ui/wx_string.h"
+#include "resources/ids.h"
+#include "serverwindow/column_preferences.h"
+#include "serverwindow/result_list_sort.h"
+#include "serverwindow/result_menus.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/child_status_bar.h"
+#include "serverwindow/ui/column_preferences_dialog.h"
+#include "serverwindow/ui/left_view.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
+#include "support/gui_testing.h"
+
+VELTRANE_EXPECT_MODAL(veltrane::ColumnPreferences);
+
+namespace veltrane {
+namespace {
+
+using gui::MainFrame;
+
+struct Window {
+  CVeltraneDoc* doc = nullptr;
+  CLeftView* tree = nullptr;
+  CChildFrame* frame = nullptr;
+  CVeltraneView* results = nullptr;
+};
+
+Window OpenWindow() {
+  Window window;
+  window.doc = wxDynamicCast(OpenNewDocument(ServerWindowTemplate), CVeltraneDoc);
+  if (window.doc == nullptr) return window;
+  window.tree = dynamic_cast<CLeftView*>(window.doc->GetFirstView());
+  window.frame = window.tree->Frame();
+  window.results = window.frame->ResultsView();
+  gui::WaitUntil(
+      [&] { return GetActiveSearchDoc() == window.doc && window.frame->GetClientSize().x > 300; });
+  return window;
+}
+
+class ResultListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gui::StartApplication());
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    w = OpenWindow();
+    ASSERT_NE(w.doc, nullptr);
+  }
+
+  void TearDown() override {
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    gui::Settle();
+  }
+
+  void Select(const std::string& text) {
+    wxTreeCtrl* tree = w.tree->Tree();
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId root = tree->GetRootItem();
+    for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
+         item = tree->GetNextChild(root, cookie)) {
+      if (FromWx(tree->GetItemText(item)) == text) tree->SelectItem(item);
+    }
+    ASSERT_EQ(FromWx(tree->GetItemText(tree->GetSelection())), text);
+  }
+
+  void Command(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    w.results->GetEventHandler()->ProcessEvent(event);
+  }
+
+  // Fills the Forms list as the loader would: rows kept in name order whatever the order in.
+  void FillForms() {
+    ListModel& forms = *w.doc->resultLists[ObjectType::Forms];
+    forms.InsertSorted({"User", "3", "Regular", "2011/05/12 03:04:05 PM", "Demo", "40", "2"});
+    forms.InsertSorted(
+        {"HPD:Help Desk", "12", "Join", "2011/05/13 09:00:00 AM", "Demo", "312", "4"});
+    forms.InsertSorted(
+        {"alpha's 100%", "15", "Display-Only", "2010/01/01 12:00:00 AM", "Ä. Müller", "7", "1"});
+    forms.InsertSorted({"AR System Administration: Server Information", "100", "Regular",
+                        "2012/02/29 11:59:59 PM", "Demo", "1201", "9"});
+    w.results->ApplyColumnPreferences(ObjectType::Forms);
+  }
+
+  std::string CountPane() const { return FromWx(w.frame->StatusPanes()->GetPaneText(1)); }
+
+  Window w;
+};
+
+// Runs first: dialogs shown by later tests can leave the screen behind for the picture.
+TEST_F(ResultListsTest, ScreenshotWithAFilledList) {
+  Select("Forms");
+  FillForms();
+  w.results->ApplyColumnPreferences(ObjectType::Forms);
+  w.doc->resultLists[ObjectType::Forms]->SetSelected(1, true);
+  w.frame->SetStatusText(std::string("Forms: 4"));
+  gui::Settle(300);
+  gui::SaveScreenshot(MainFrame(), "server_window_forms");
+}
+
+TEST_F(ResultListsTest, TheTreeShowsOneListAtATime) {
+  EXPECT_EQ(w.frame->StatusPanes()->GetPaneText(0), "");  // the server name, before a login
+  for (int type = 0; type < kResultListCount; ++type) {
+    ASSERT_EQ(w.doc->resultLists[type], &w.results->Model(type));
+    EXPECT_FALSE(w.results->List(type)->IsShown()) << type;
+  }
+  Select("Fields");
+  EXPECT_TRUE(w.results->List(ObjectType::Fields)->IsShown());
+  FillForms();
+  Select("Forms");
+  EXPECT_FALSE(w.results->List(ObjectType::Fields)->IsShown());
+  EXPECT_TRUE(w.results->List(ObjectType::Forms)->IsShown());
+  EXPECT_EQ(CountPane(), "Forms: 4");
+
+  const ListModel& forms = w.results->Model(ObjectType::Forms);
+  ASSERT_EQ(forms.ColumnCount(), 9);
+  EXPECT_EQ(forms.Column(0).caption, "Form");
+  EXPECT_EQ(forms.Column(8).caption, "Help Text");
+  EXPECT_EQ(w.results->Model(ObjectType::Messages).Column(5).caption, "Message Test");
+  EXPECT_EQ(w.results->Model(ObjectType::SqlResults).ColumnCount(), 0);
+  // The rows stand in name order, ignoring case.
+  EXPECT_EQ(forms.CellText(0, 0), "alpha's 100%");
+  EXPECT_EQ(forms.CellText(3, 0), "User");
+}
+
+TEST_F(ResultListsTest, ColumnPreferencesHideAColumn) {
+  ResetColumnSettings();
+  FillForms();
+  Select("Forms");
+  ListModel& forms = w.results->Model(ObjectType::Forms);
+  EXPECT_GT(w.results->List(ObjectType::Forms)->GetColumnWidth(5), 0);
+  auto switchOff = [](ColumnPreferences* dialog) {
+    dialog->columnLists[0]->Check(4, false);  // Forms "Fields" (column 5)
+    dialog->OnOK(*std::make_unique<wxCommandEvent>());
+    return wxID_CANCEL;
+  };
+  wxCommandEvent command(wxEVT_MENU, ids::kColumnPreferences);
+  wxTEST_DIALOG(w.frame->ProcessWindowEvent(command),
+                wxExpectModal<ColumnPreferences>(wxID_CANCEL, switchOff));
+  EXPECT_TRUE(forms.Column(5).hidden);
+  EXPECT_EQ(w.results->List(ObjectType::Forms)->GetColumnWidth(5), 0);
+  EXPECT_GT(w.results->List(ObjectType::Forms)->GetColumnWidth(6), 0);
+  ResetColumnSettings();
+  w.results->ApplyColumnPreferences(ObjectType::Forms);
+  EXPECT_GT(w.results->List(ObjectType::Forms)->GetColumnWidth(5), 0);
+}
+
+TEST_F(ResultListsTest, CopyPutsTheRightClickedCellOnTheClipboard) {
+  FillForms();
+  Select("Forms");
+  w.results->RememberClickedCell(1, 4);
+  EXPECT_EQ(w.doc->lastRow, 1);
+  EXPECT_EQ(w.doc->lastColumn, 4);
+  EXPECT_EQ(CopyText(), "Demo");
+  w.results->RememberClickedCell(0, 4);
+  EXPECT_EQ(CopyText(), "Ä. Müller");
+  Command(ids::kCopyCell);
+  wxTextDataObject data;
+  {
+    wxClipboardLocker clipboard;
+    ASSERT_TRUE(!!clipboard);
+    ASSERT_TRUE(wxTheClipboard->GetData(data));
+  }
+  EXPECT_EQ(FromWx(data.GetText()), "Ä. Müller");
+
+  // Below the last row: no menu, an empty text.
+  w.results->OnRClickList(-1, 2);
+  EXPECT_EQ(w.doc->lastRow, -1);
+  EXPECT_TRUE(CopyText().empty());
+}
+
+TEST_F(ResultListsTest, ContextMenuGreying) {
+  FillForms();
+  Select("Forms");
+  ListModel& forms = w.results->Model(ObjectType::Forms);
+  auto enabled = [&](int row, int id) {
+    const std::unique_ptr<wxMenu> menu(w.results->NewContextMenu(row));
+    if (!menu) return false;
+    menu->UpdateUI();  // no update handler may undo the greying
+    return menu->IsEnabled(id);
+  };
+  // Row 0 is the display-only form: Count and Browse Data greyed.
+  EXPECT_FALSE(enabled(0, ids::kCountRecords));
+  EXPECT_FALSE(enabled(0, ids::kBrowseData));
+  EXPECT_TRUE(enabled(0, ids::kFormReferences));
+  EXPECT_TRUE(enabled(1, ids::kCountRecords));  // a regular form
+  forms.SetSelected(1, true);
+  forms.SetSelected(2, true);
+  EXPECT_FALSE(enabled(1, ids::kFormReferences));
+  EXPECT_FALSE(enabled(1, ids::kCopyCell));
+  EXPECT_EQ(w.results->NewContextMenu(-1), nullptr);
+
+  Select("Packing Lists");
+  w.results->Model(ObjectType::PackingLists).AppendRow({"PL:One"});
+  EXPECT_FALSE(enabled(0, ids::kWorkflow));
+}
+
+TEST_F(ResultListsTest, RemoveCountAndConvert) {
+  FillForms();
+  Select("Forms");
+  ListModel& forms = w.results->Model(ObjectType::Forms);
+  forms.SetSelected(3, true);
+  Command(ids::kRemoveRows);
+  EXPECT_EQ(forms.RowCount(), 3);
+  EXPECT_EQ(CountPane(), "Forms: 3");
+  EXPECT_TRUE(forms.IsSelected(2));  // the new last row
+
+  w.doc->reads.countRecords = [](const ServerConnection&, const std::string& id) {
+    return ServerAnswer<std::string>{id == "12" ? std::optional<std::string>("42") : std::nullopt,
+                                     ""};
+  };
+  forms.SetAllSelected(false);
+  forms.SetSelected(2, true);  // HPD:Help Desk, id 12
+  wxTEST_DIALOG(Command(ids::kCountRecords), gui::ExpectMessageBox("42 - record(s)", wxOK));
+  forms.SetAllSelected(false);
+  forms.SetSelected(1, true);
+  wxTEST_DIALOG(Command(ids::kCountRecords),
+                gui::ExpectMessageBox("The number of records of this form could not be read.", wxOK,
+                                      wxICON_ERROR));
+
+  Select("SQL");
+  ListModel& sql = w.results->Model(ObjectType::SqlResults);
+  sql.AddColumn("Column 1");
+  sql.AddColumn("Column 2");
+  sql.AppendRow({"a", "86400"});
+  sql.AppendRow({"b", "text"});
+  w.results->RememberClickedCell(0, 1);
+  Command(ids::kConvertToDateTime);
+  EXPECT_EQ(sql.CellText(0, 1), "1970/01/02 12:00:00 AM");
+  EXPECT_EQ(sql.CellText(1, 1), "1970/01/01 12:00:00 AM");
+  EXPECT_EQ(sql.CellText(0, 0), "a");
+
+  wxTEST_DIALOG(Command(ids::kExportCsv),
+                gui::ExpectMessageBox("The CSV export is not built yet.", wxOK));
+}
+
+TEST_F(ResultListsTest, TwoWindowsShareTheSortState) {
+  FillForms();
+  Window second = OpenWindow();
+  ASSERT_NE(second.doc, nullptr);
+  ListModel& other = *second.doc->resultLists[ObjectType::Forms];
+  other.AppendRow({"b", "1", "Regular", "2011/01/01 12:00:00 AM", "Zed"});
+  other.AppendRow({"a", "2", "Regular", "2011/01/01 12:00:00 AM", "Abe"});
+
+  ResultListSortState()[ObjectType::Forms] = {};
+  w.results->List(ObjectType::Forms)->SortOnColumn(4);  // another column: ascending
+  EXPECT_EQ(w.results->Model(ObjectType::Forms).CellText(0, 4), "Demo");
+  second.results->List(ObjectType::Forms)->SortOnColumn(4);  // the same column: descending
+  EXPECT_EQ(other.CellText(0, 4), "Zed");
+  second.results->List(ObjectType::Forms)->SortOnColumn(1);  // the ID column sorts as numbers
+  EXPECT_EQ(other.CellText(0, 1), "1");
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,47 @@
+#include "serverwindow/search_request.h"
+
+#include <gtest/gtest.h>
+
+namespace veltrane {
+namespace {
+
+TEST(SearchRequest, ChecksInOrder) {
+  struct Case {
+    int type;
+    const char* criterion;
+    const char* text;
+    bool checked;
+    const char* clause;
+    SearchRefusal refusal;
+  };
+  using R = SearchRefusal;
+  const Case cases[] = {
+      {0, "Name", "", false, "", R::NothingToSearchFor},
+      {1, "Execute On", "", true, "(x)", R::None},  // Execute On runs with an empty text
+      {1, "Name", "a", true, "", R::NoViewByForm},
+      {1, "Name", "a", false, "", R::None},
+      {1, "Name", "a", true, "((schemaId = 7))", R::None},
+      {2, "Name", "a", true, "", R::None},  // filters check View By for lists only
+      {2, "All", "a", true, "", R::NoViewByForm},
+      {2, "Modified Since", "a", true, "", R::NoViewByForm},
+      {2, "Execute On", "", true, "", R::None},
+      {3, "Escalation Type", "Time Based", true, "", R::NoViewByForm},
+      {4, "Help Text", "a", true, "", R::None},
+      {10, "Name", "a", true, "", R::NoViewByForm},
+      {12, "Message Number", "5", true, "", R::NoViewByForm},
+      {0, "All", "a", true, "", R::None},  // never for forms ...
+      {9, "All", "a", true, "", R::None},  // ... or menus
+      {11, "Name", "a", true, "", R::None},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckSearch({c.type, c.criterion, c.text}, c.checked, c.clause), c.refusal)
+        << c.type << " " << c.criterion;
+  }
+  EXPECT_EQ(RefusalText(R::NoViewByForm), "You must choose a form to \"View By\".");
+  EXPECT_EQ(RefusalText(R::NothingToSearchFor), "Nothing to search for.");
+  EXPECT_EQ(SearchNotBuiltText({1, "Name", "x"}),
+            "Searching Active Links by Name is not built yet.");
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,23 @@
+#pragma once
+// A few definitions built in code, for tests of the store and the operations: a regular form
+// "Ticket" with its fields and a view, a join "Ticket Join" over it and "Person", and active
+// links on them.
+
+#include <vector>
+
+#include "arapi/ar_definitions.h"
+#include "arserver/server_store.h"
+
+namespace veltrane::testing {
+
+arapi::ARFormDefinition SampleForm(const std::string& name = "Ticket");
+std::vector<arapi::ARFieldDefinition> SampleFields();
+arapi::ARActiveLinkDefinition SampleActiveLink(const std::string& name, const std::string& form);
+/// A comparison 'field' = integer.
+arapi::ARQualifierStruct FieldEquals(std::uint32_t fieldId, std::int32_t value);
+
+/// Stores "Ticket", "Person", the join "Ticket Join" and the active links "Ticket Submit" (on
+/// Ticket) and "Both Forms" (on Ticket and Person); fails the test when they cannot be stored.
+void StoreSamples(arserver::ServerStore& store);
+
+}  // namespace veltrane::testing

@@ -1,0 +1,120 @@
+#include "arserverctl/arserverctl_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "support/test_server.h"
+
+namespace {
+
+using namespace veltrane::testing;
+
+struct Outcome {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+Outcome Ctl(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int code = arserverctl::Run(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+class ArserverctlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("VELTRANE_PASSWORD", "s3cret", 1); }
+  void TearDown() override {
+    unsetenv("VELTRANE_PASSWORD");
+    unsetenv("VELTRANE_DEMO_PASSWORD");
+    unsetenv("VELTRANE_DEMO_USER_PASSWORD");
+  }
+  TestServerDirectory m_servers;
+};
+
+TEST_F(ArserverctlTest, CreateImportExportAndSql) {
+  ASSERT_EQ(Ctl({"create", "hd", "--admin", "Boss", "--port", "2020"}).code, 0);
+  const std::string def = m_servers.Path() / "in.def";
+  WriteFileBytes(def,
+                 "begin form\n  name : Ticket\n  begin field\n    id : 1\n    name : Request ID\n  "
+                 "end\nend\n");
+  ASSERT_EQ(Ctl({"import", "hd", def}).code, 0);
+  const auto exported = Ctl({"export", "hd"});
+  EXPECT_EQ(exported.code, 0);
+  EXPECT_NE(exported.out.find("name : Ticket"), std::string::npos);
+  const auto sql = Ctl({"sql", "hd", "--user", "Boss", "SELECT name, numFields FROM arschema"});
+  EXPECT_EQ(sql.code, 0) << sql.err;
+  EXPECT_EQ(sql.out, "Ticket\t1\n");
+}
+
+TEST_F(ArserverctlTest, UsersAndPasswordsComeFromTheEnvironment) {
+  ASSERT_EQ(Ctl({"create", "hd", "--admin", "Boss"}).code, 0);
+  setenv("VELTRANE_PASSWORD", "other", 1);
+  ASSERT_EQ(Ctl({"user", "hd", "Clerk", "--group", "Submitter"}).code, 0);
+  const auto refused = Ctl({"sql", "hd", "--user", "Clerk", "SELECT 1"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("9111"), std::string::npos);
+  EXPECT_EQ(Ctl({"user", "hd", "Clerk", "--group", "No Such Group"}).code, 1);
+  const auto wrong = Ctl({"sql", "hd", "--user", "Boss", "SELECT 1"});
+  EXPECT_NE(wrong.err.find("9110"), std::string::npos);
+}
+
+TEST_F(ArserverctlTest, AMalformedImportIsReportedWithItsLine) {
+  ASSERT_EQ(Ctl({"create", "hd", "--admin", "Boss"}).code, 0);
+  const std::string def = m_servers.Path() / "bad.def";
+  WriteFileBytes(def, "begin form\n  name : T\n  colour : red\nend\n");
+  const auto result = Ctl({"import", "hd", def});
+  EXPECT_EQ(result.code, 1);
+  EXPECT_NE(result.err.find("line 3"), std::string::npos) << result.err;
+  EXPECT_EQ(Ctl({"import", "hd", (m_servers.Path() / "missing.def").string()}).code, 1);
+}
+
+TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
+  const std::vector<std::string> options = {
+      "--admin",  "Boss", "--seed",         "7",  "--forms",          "3",
+      "--fields", "20",   "--active-links", "30", "--action-weights", "2:3,4:1,18:1"};
+  auto first = options;
+  first.insert(first.begin(), {"generate", "one"});
+  auto second = options;
+  second.insert(second.begin(), {"generate", "two"});
+  ASSERT_EQ(Ctl(first).code, 0);
+  ASSERT_EQ(Ctl(second).code, 0);
+  const std::string sql =
+      "SELECT a.name, a.executeMask, a.enable, b.schemaId FROM actlink a, actlink_mapping b "
+      "WHERE a.actlinkId = b.actlinkId ORDER BY a.name";
+  const auto one = Ctl({"sql", "one", "--user", "Boss", sql});
+  const auto two = Ctl({"sql", "two", "--user", "Boss", sql});
+  EXPECT_EQ(one.out, two.out);
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 30);
+  EXPECT_EQ(Ctl({"generate", "bad", "--admin", "Boss", "--action-weights", "19:1"}).code, 2);
+}
+
+TEST_F(ArserverctlTest, DemoMakesUpPasswordsAndKeepsThemPrivate) {
+  const std::string file = m_servers.Path() / "demo-passwords";
+  const auto result =
+      Ctl({"demo", "demo", "--demo-dir", (SourceDir() / "demo").string(), "--password-file", file});
+  ASSERT_EQ(result.code, 0) << result.err;
+  EXPECT_NE(result.out.find("Demo: "), std::string::npos);
+  struct stat info {};
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  const std::string saved = ReadFileBytes(file);
+  const std::string password = saved.substr(6, saved.find('\n') - 6);
+  setenv("VELTRANE_PASSWORD", password.c_str(), 1);
+  EXPECT_EQ(Ctl({"sql", "demo", "--user", "Demo", "SELECT schemaId FROM arschema"}).code, 0);
+  const std::string stored = ReadFileBytes(m_servers.ServerFile("demo"));
+  EXPECT_EQ(stored.find(password), std::string::npos);
+}
+
+TEST_F(ArserverctlTest, BadUsageIsRefused) {
+  EXPECT_EQ(Ctl({}).code, 2);
+  EXPECT_EQ(Ctl({"fly", "hd"}).code, 2);
+  EXPECT_EQ(Ctl({"create", "../escape", "--admin", "Boss"}).code, 1);
+  EXPECT_EQ(Ctl({"export", "nowhere"}).code, 1);
+}
+
+}  // namespace

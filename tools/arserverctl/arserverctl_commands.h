@@ -1,0 +1,27 @@
+#pragma once
+// The commands of arserverctl. Servers are named as the API names them and found in the
+// server directory (VELTRANE_SERVER_DIR, see arapi/server_directory.h).
+//
+//   create <server> --admin <user> [--port <n>]     a new, empty server and its administrator
+//   import <server> <file.def>...                    store the definitions of the files
+//   export <server> [--form <name>]... [--active-link <name>]...   (none: everything)
+//   user <server> <user> [--group <group>]...        add a user or set a user's password/groups
+//   sql <server> --user <user> <statement>           run one statement, print its rows
+//   generate <server> --admin <user> [--seed n] [--forms n] [--fields n] [--active-links n]
+//            [--actions n] [--action-weights type:weight,...]
+//   demo <server> [--demo-dir <folder>] [--password-file <file>]
+//
+// Passwords come from VELTRANE_PASSWORD (demo: VELTRANE_DEMO_PASSWORD and
+// VELTRANE_DEMO_USER_PASSWORD, made up when not set) or a prompt.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace arserverctl {
+
+/// Runs one command; returns the process exit code (0 done, 1 failed, 2 bad usage) after
+/// writing results to out and messages to err.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace arserverctl

@@ -14,7 +14,7 @@
 
 namespace veltrane {
 
-PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxPanel(parent) {
+PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxScrolled<wxPanel>(parent) {
   const int gap = FromDIP(5);
   const auto layout = ActivelinkExecuteLayout();
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -45,6 +45,7 @@ PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxPanel(parent) {
   runIf->Add(m_runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
   sizer->Add(runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
   SetSizer(sizer);
+  SetScrollRate(FromDIP(8), FromDIP(8));
 }
 
 // "Enable" and "Execution Order:" beside the forms list.
@@ -71,7 +72,7 @@ wxSizer* PPActivelinkBasic::BuildTop() {
 
 wxSizer* PPActivelinkBasic::BuildGroup(const std::vector<std::vector<int>>& rows) {
   auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
-  auto* grid = new wxGridSizer(static_cast<int>(rows.front().size()), wxSize(FromDIP(6), 0));
+  auto* grid = new wxFlexGridSizer(static_cast<int>(rows.front().size()), wxSize(FromDIP(6), 0));
   for (const auto& row : rows) {
     for (std::size_t i = 0; i < rows.front().size(); ++i) {
       if (i >= row.size()) {

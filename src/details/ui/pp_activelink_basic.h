@@ -1,9 +1,10 @@
 #pragma once
 // The General page of the active link window: enabled, order, forms, the execute-on boxes, the
 // focus and control fields, the interval and the Run If qualification. Everything is shown
-// read-only (boxes and combos disabled).
+// read-only (boxes and combos disabled). The page scrolls when the window is too small for it.
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include <map>
 
@@ -17,7 +18,7 @@ namespace veltrane {
 
 class ModelListCtrl;
 
-class PPActivelinkBasic : public wxPanel {
+class PPActivelinkBasic : public wxScrolled<wxPanel> {
  public:
   explicit PPActivelinkBasic(wxWindow* parent);
 

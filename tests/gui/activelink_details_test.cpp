@@ -1,0 +1,186 @@
+// The active link details window against the demo server: its pages show the definition, an
+// open window comes forward instead of a second, a missing active link closes the windows of
+// its kind, and Close closes them all.
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+#include "app/ui/main_frame.h"
+#include "app/ui/model_list_ctrl.h"
+#include "app/ui/veltrane_app.h"
+#include "app/ui/wx_string.h"
+#include "details/activelink_general_page.h"
+#include "details/ui/details_activelink_view.h"
+#include "details/ui/details_openers.h"
+#include "details/ui/pp_actions.h"
+#include "details/ui/pp_activelink_basic.h"
+#include "details/ui/pp_permissions.h"
+#include "resources/ids.h"
+#include "support/gui_testing.h"
+#include "support/test_server.h"
+
+namespace veltrane {
+namespace {
+
+std::vector<wxDocument*> DocumentsOf(DetailsKind kind) {
+  std::vector<wxDocument*> docs;
+  for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
+    if (doc->GetDocumentTemplate() == wxGetApp().DetailsTemplate(kind)) docs.push_back(doc);
+  }
+  return docs;
+}
+
+std::vector<std::string> Column0(const ListModel& model) {
+  std::vector<std::string> texts;
+  for (int row = 0; row < model.RowCount(); ++row) texts.push_back(model.CellText(row, 0));
+  return texts;
+}
+
+class ActiveLinkWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    s_servers = new testing::TestServerDirectory;
+    s_servers->BuildDemoServer();
+  }
+  static void TearDownTestSuite() {
+    delete s_servers;
+    s_servers = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(gui::StartApplication());
+    CloseAll();
+  }
+  void TearDown() override { CloseAll(); }
+
+  static void CloseAll() {
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    gui::Settle();
+  }
+
+  /// Opens the active link through its opener; the window of that title.
+  static DetailsActivelinkView* Open(const std::string& name) {
+    OpenActiveLinkDetails(testing::AdministratorControl("demo"), name);
+    const std::string title = "Active Link: [" + name + "] on [demo]";
+    for (wxDocument* doc : DocumentsOf(DetailsKind::ActiveLink)) {
+      if (FromWx(doc->GetTitle()) == title) {
+        return dynamic_cast<DetailsActivelinkView*>(doc->GetFirstView());
+      }
+    }
+    return nullptr;
+  }
+
+  template <class T>
+  static T* Control(DetailsView* view, int id) {
+    return dynamic_cast<T*>(view->GetFrame()->FindWindow(id));
+  }
+
+  static testing::TestServerDirectory* s_servers;
+};
+
+testing::TestServerDirectory* ActiveLinkWindowTest::s_servers = nullptr;
+
+TEST_F(ActiveLinkWindowTest, GeneralPageShowsTheDefinition) {
+  DetailsActivelinkView* view = Open("HD:Incident Closed Read Only");
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->GetFrame()->IsShown());
+  EXPECT_EQ(view->TreeItems(), (std::vector<std::string>{"General", "Actions", "Permissions",
+                                                         "Change History", "Help Text"}));
+  EXPECT_EQ(view->CurrentPage(), 0);
+  EXPECT_EQ(view->NameText(), "HD:Incident Closed Read Only");
+
+  EXPECT_TRUE(Control<wxCheckBox>(view, ids::kActivelinkEnable)->IsChecked());
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kActivelinkOrder)->GetValue()), "10");
+  EXPECT_EQ(Column0(Control<ModelListCtrl>(view, ids::kActivelinkForms)->Model()),
+            std::vector<std::string>{"HD Incident"});
+  for (const ActivelinkExecuteBox& box : ActivelinkExecuteBoxes()) {
+    wxCheckBox* check = view->GeneralPage()->Box(box.id);
+    ASSERT_NE(check, nullptr) << box.caption;
+    EXPECT_EQ(check->IsChecked(), box.id == ids::kAlDisplay) << box.caption;
+    EXPECT_FALSE(check->IsEnabled()) << box.caption;
+    EXPECT_EQ(check->IsShown(), !box.hidden) << box.caption;
+  }
+  EXPECT_EQ(FromWx(Control<wxComboBox>(view, ids::kActivelinkInterval)->GetValue()), "NONE");
+  EXPECT_EQ(FromWx(Control<wxComboBox>(view, ids::kActivelinkControlField)->GetValue()), "");
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kActivelinkRunIf)->GetValue()),
+            "'Status' = \"Closed\"");
+  EXPECT_FALSE(Control<wxTextCtrl>(view, ids::kActivelinkRunIf)->IsEditable());
+  gui::SaveScreenshot(gui::MainFrame(), "active_link_details");
+
+  view->SelectTreeItem("Actions");
+  EXPECT_EQ(view->CurrentPage(), 1);
+  EXPECT_EQ(Column0(view->ActionsPage()->IfList()->Model()),
+            std::vector<std::string>{"Change Field"});
+  EXPECT_EQ(Column0(view->ActionsPage()->ElseList()->Model()),
+            (std::vector<std::string>{"Change Field", "Message"}));
+  EXPECT_EQ(view->ActionsPage()->IfList()->Model().Column(0).caption, "If Actions");
+
+  view->SelectTreeItem("Help Text");
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kHelpText)->GetValue()),
+            "A closed incident keeps its resolution.");
+}
+
+TEST_F(ActiveLinkWindowTest, FieldsIntervalPermissionsAndChangeHistory) {
+  DetailsActivelinkView* escalate = Open("HD:Incident Escalate");
+  ASSERT_NE(escalate, nullptr);
+  EXPECT_EQ(FromWx(Control<wxComboBox>(escalate, ids::kActivelinkControlField)->GetValue()),
+            "Escalate");
+  EXPECT_TRUE(escalate->GeneralPage()->Box(ids::kAlButtonMenuItem)->IsChecked());
+  EXPECT_EQ(Column0(escalate->PermissionsPage()->List()->Model()),
+            (std::vector<std::string>{"Help Desk Staff", "Help Desk Managers"}));
+
+  DetailsActivelinkView* poll = Open("HD:Incident Poll");
+  ASSERT_NE(poll, nullptr);
+  EXPECT_EQ(FromWx(Control<wxComboBox>(poll, ids::kActivelinkInterval)->GetValue()), "300");
+
+  DetailsActivelinkView* defaults = Open("HD:Incident Set Defaults");
+  ASSERT_NE(defaults, nullptr);
+  defaults->SelectTreeItem("Change History");
+  EXPECT_EQ(defaults->CurrentPage(), 3);
+  const std::string diary = FromWx(Control<wxTextCtrl>(defaults, ids::kHistoryDiary)->GetValue());
+  EXPECT_NE(diary.find("Demo"), std::string::npos) << diary;
+  EXPECT_NE(diary.find("Reviewed by the support team."), std::string::npos) << diary;
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(defaults, ids::kHistoryOwner)->GetValue()), "Demo");
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(defaults, ids::kHistoryLastChangedTime)->GetValue()),
+            "2023/11/17 05:46:40 AM");
+  EXPECT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 3u);
+}
+
+TEST_F(ActiveLinkWindowTest, OpeningTheSameAgainBringsTheWindowForward) {
+  DetailsActivelinkView* first = Open("HD:Incident Escalate");
+  ASSERT_NE(first, nullptr);
+  Open("HD:Incident Poll");
+  EXPECT_EQ(Open("HD:Incident Escalate"), first);
+  EXPECT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 2u);
+  EXPECT_EQ(gui::MainFrame()->GetActiveChild(), first->GetFrame());
+}
+
+TEST_F(ActiveLinkWindowTest, MissingActiveLinkClosesTheWindowsOfItsKindOnly) {
+  ASSERT_NE(Open("HD:Incident Escalate"), nullptr);
+  ASSERT_NE(Open("HD:Incident Poll"), nullptr);
+  OpenFilterDetails(testing::AdministratorControl("demo"), "Any Filter");
+  wxTEST_DIALOG(OpenActiveLinkDetails(testing::AdministratorControl("demo"), "HD:Deleted Link"),
+                gui::ExpectMessageBox("Unable to open the selected item.", wxOK, wxICON_WARNING));
+  gui::Settle();
+  EXPECT_TRUE(DocumentsOf(DetailsKind::ActiveLink).empty());
+  EXPECT_EQ(DocumentsOf(DetailsKind::Filter).size(), 1u);
+  // The window can be opened again afterwards.
+  EXPECT_NE(Open("HD:Incident Poll"), nullptr);
+}
+
+TEST_F(ActiveLinkWindowTest, CloseClosesEveryActiveLinkWindow) {
+  DetailsActivelinkView* view = Open("HD:Incident Escalate");
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(Open("HD:Incident Poll"), nullptr);
+  wxWindow* button = view->GetFrame()->FindWindow(ids::kDetailsClose);
+  wxCommandEvent click(wxEVT_BUTTON, ids::kDetailsClose);
+  click.SetEventObject(button);
+  button->ProcessWindowEvent(click);
+  gui::Settle();
+  EXPECT_TRUE(DocumentsOf(DetailsKind::ActiveLink).empty());
+}
+
+}  // namespace
+}  // namespace veltrane

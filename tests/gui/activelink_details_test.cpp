@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "app/ui/document_windows.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/model_list_ctrl.h"
 #include "app/ui/veltrane_app.h"
@@ -19,6 +20,11 @@
 #include "details/ui/pp_activelink_basic.h"
 #include "details/ui/pp_permissions.h"
 #include "resources/ids.h"
+#include "serverwindow/object_types.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/left_view.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
 #include "support/gui_testing.h"
 #include "support/test_server.h"
 
@@ -180,6 +186,35 @@ TEST_F(ActiveLinkWindowTest, CloseClosesEveryActiveLinkWindow) {
   button->ProcessWindowEvent(click);
   gui::Settle();
   EXPECT_TRUE(DocumentsOf(DetailsKind::ActiveLink).empty());
+}
+
+TEST_F(ActiveLinkWindowTest, DoubleClickOnAResultRowOpensItsWindow) {
+  auto* doc = wxDynamicCast(OpenNewDocument(ServerWindowTemplate), CVeltraneDoc);
+  ASSERT_NE(doc, nullptr);
+  doc->connection.control = testing::AdministratorControl("demo");
+  CVeltraneView* results = dynamic_cast<CLeftView*>(doc->GetFirstView())->Frame()->ResultsView();
+  results->Model(ObjectType::ActiveLinks).AppendRow({"HD:Incident Poll"});
+  results->Model(ObjectType::Menus).AppendRow({"HD:Staff", "Search"});
+  doc->lastRow = 7;
+
+  results->OnDblClkList(ObjectType::ActiveLinks, -1);  // not on a row
+  EXPECT_TRUE(DocumentsOf(DetailsKind::ActiveLink).empty());
+  EXPECT_EQ(doc->lastRow, 7);
+
+  ModelListCtrl* list = results->List(ObjectType::ActiveLinks);
+  wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+  activated.SetEventObject(list);
+  activated.m_itemIndex = 0;
+  list->ProcessWindowEvent(activated);
+  ASSERT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 1u);
+  EXPECT_EQ(FromWx(DocumentsOf(DetailsKind::ActiveLink).front()->GetTitle()),
+            "Active Link: [HD:Incident Poll] on [demo]");
+  EXPECT_EQ(doc->lastRow, 0);
+
+  results->OnDblClkList(ObjectType::Menus, 0);  // a kind whose pages come later
+  ASSERT_EQ(DocumentsOf(DetailsKind::Menu).size(), 1u);
+  EXPECT_EQ(FromWx(DocumentsOf(DetailsKind::Menu).front()->GetTitle()),
+            "Menu: [HD:Staff] on [demo]");
 }
 
 }  // namespace

@@ -74,9 +74,8 @@ std::optional<ActiveLinkDetails> LoadActiveLinkDetails(arapi::ARControlStruct co
   if (IsObjectMissing(status, DetailsViewSpecOf(DetailsKind::ActiveLink).notFoundNumber)) {
     return std::nullopt;
   }
-  arapi::FreeARStatusList(&status);
-
   ActiveLinkDetails details;
+  details.getStatus = std::move(status);
   details.general = GeneralOf(control, al);
   details.ifActions = ActionNames(al.ifActions);
   details.elseActions = ActionNames(al.elseActions);

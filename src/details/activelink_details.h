@@ -23,10 +23,14 @@ struct ActiveLinkDetails {
   TextTable permissions;                 ///< "Name", "ID", "Type"
   HistoryTexts history;
   std::string help;  ///< CR LF lines
+  /// The get call's messages when it failed for another reason than a missing active link
+  /// (the pages then hold only what came back); empty when it succeeded.
+  arapi::ARStatusList getStatus;
 };
 
 /// The active link of that name; no value when the server has none (message 346). Any other
-/// failure of a call leaves what it would have given empty.
+/// failure of a call leaves what it would have given empty; a failing get call also leaves its
+/// messages in getStatus.
 std::optional<ActiveLinkDetails> LoadActiveLinkDetails(arapi::ARControlStruct control,
                                                        const std::string& name);
 

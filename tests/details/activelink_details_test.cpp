@@ -94,6 +94,15 @@ TEST_F(ActiveLinkDetailsTest, MissingActiveLinkGivesNothing) {
   EXPECT_FALSE(LoadActiveLinkDetails(AdministratorControl("demo"), "HD:No Such Link").has_value());
 }
 
+TEST_F(ActiveLinkDetailsTest, FailedGetKeepsTheServersMessages) {
+  const auto details = LoadActiveLinkDetails(AdministratorControl("nowhere"), "HD:Incident Poll");
+  ASSERT_TRUE(details.has_value());
+  ASSERT_FALSE(details->getStatus.empty());
+  EXPECT_EQ(details->getStatus.statusList.front().messageNum, 90);
+  EXPECT_TRUE(details->general.forms.empty());
+  EXPECT_TRUE(Load("HD:Incident Poll").getStatus.empty());
+}
+
 // A form name with a quote and a qualification far longer than a fixed command buffer still
 // give the server's text.
 TEST_F(ActiveLinkDetailsTest, RunIfOfAQuotedFormAndALongQualification) {

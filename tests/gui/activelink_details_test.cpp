@@ -11,6 +11,7 @@
 #include "app/ui/document_windows.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/model_list_ctrl.h"
+#include "app/ui/status_list_dialog.h"
 #include "app/ui/veltrane_app.h"
 #include "app/ui/wx_string.h"
 #include "details/activelink_general_page.h"
@@ -27,6 +28,8 @@
 #include "serverwindow/ui/veltrane_view.h"
 #include "support/gui_testing.h"
 #include "support/test_server.h"
+
+VELTRANE_EXPECT_MODAL(veltrane::StatusList);
 
 namespace veltrane {
 namespace {
@@ -174,6 +177,12 @@ TEST_F(ActiveLinkWindowTest, MissingActiveLinkClosesTheWindowsOfItsKindOnly) {
   EXPECT_EQ(DocumentsOf(DetailsKind::Filter).size(), 1u);
   // The window can be opened again afterwards.
   EXPECT_NE(Open("HD:Incident Poll"), nullptr);
+}
+
+TEST_F(ActiveLinkWindowTest, ServerFailureIsShownNotTakenForTheActiveLink) {
+  wxTEST_DIALOG(OpenActiveLinkDetails(testing::AdministratorControl("nowhere"), "HD:Incident Poll"),
+                wxExpectModal<StatusList>(wxID_OK));
+  EXPECT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 1u);
 }
 
 TEST_F(ActiveLinkWindowTest, CloseClosesEveryActiveLinkWindow) {

@@ -1,5 +1,6 @@
 #include "details/ui/details_activelink_view.h"
 
+#include "app/status_list_text.h"
 #include "app/ui_port.h"
 #include "details/activelink_details.h"
 #include "details/ui/pp_actions.h"
@@ -27,6 +28,8 @@ bool DetailsActivelinkView::LoadObject() {
     details = LoadActiveLinkDetails(Request().control, Request().objectName);
   }
   if (!details) return false;
+  // The window still opens with what came back, but not as if it were the active link.
+  if (!details->getStatus.empty()) ShowStatusList(details->getStatus, "ARGetActiveLink");
   InsertTreeItems();
   CreatePages();
   m_general->ShowGeneral(details->general);

@@ -6,25 +6,16 @@
 
 #include "arapi/ar_operations.h"
 #include "resources/ids.h"
+#include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
-#include "support/test_server.h"
 
 namespace veltrane {
 namespace {
 
 using testing::AdministratorControl;
 
-class ActiveLinkDetailsTest : public ::testing::Test {
+class ActiveLinkDetailsTest : public testing::DemoServerSuite {
  protected:
-  static void SetUpTestSuite() {
-    s_servers = new testing::TestServerDirectory;
-    s_servers->BuildDemoServer();
-  }
-  static void TearDownTestSuite() {
-    delete s_servers;
-    s_servers = nullptr;
-  }
-
   static ActiveLinkDetails Load(const std::string& name) {
     auto details = LoadActiveLinkDetails(AdministratorControl("demo"), name);
     EXPECT_TRUE(details.has_value()) << name;
@@ -41,10 +32,7 @@ class ActiveLinkDetailsTest : public ::testing::Test {
 
   testing::ScriptedUi m_ui;
   ScopedUi m_installed{m_ui};
-  static testing::TestServerDirectory* s_servers;
 };
-
-testing::TestServerDirectory* ActiveLinkDetailsTest::s_servers = nullptr;
 
 TEST_F(ActiveLinkDetailsTest, GeneralActionsAndHelpOfTheDefinition) {
   const ActiveLinkDetails details = Load("HD:Incident Closed Read Only");
@@ -119,7 +107,7 @@ TEST_F(ActiveLinkDetailsTest, RunIfOfAQuotedFormAndALongQualification) {
       qualification +
       "\n"
       "  begin action\n    type : 12\n  end\nend\n";
-  s_servers->CreateServer("quotes");
+  testing::SharedDemoServer::Servers().CreateServer("quotes");
   arapi::ARControlStruct control = AdministratorControl("quotes");
   arapi::ARStatusList status;
   ASSERT_EQ(arapi::ARImport(&control, text, &status), arapi::AR_RETURN_OK)

@@ -26,21 +26,16 @@
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
+#include "support/demo_server_suite.h"
+#include "support/details_windows.h"
 #include "support/gui_testing.h"
-#include "support/test_server.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::StatusList);
 
 namespace veltrane {
 namespace {
 
-std::vector<wxDocument*> DocumentsOf(DetailsKind kind) {
-  std::vector<wxDocument*> docs;
-  for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
-    if (doc->GetDocumentTemplate() == wxGetApp().DetailsTemplate(kind)) docs.push_back(doc);
-  }
-  return docs;
-}
+using gui::DetailsDocumentsOf;
 
 std::vector<std::string> Column0(const ListModel& model) {
   std::vector<std::string> texts;
@@ -48,32 +43,16 @@ std::vector<std::string> Column0(const ListModel& model) {
   return texts;
 }
 
-class ActiveLinkWindowTest : public ::testing::Test {
+class ActiveLinkWindowTest : public gui::WindowsClosedTest {
  protected:
-  static void SetUpTestSuite() {
-    s_servers = new testing::TestServerDirectory;
-    s_servers->BuildDemoServer();
-  }
-  static void TearDownTestSuite() {
-    delete s_servers;
-    s_servers = nullptr;
-  }
-  void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
-    CloseAll();
-  }
-  void TearDown() override { CloseAll(); }
-
-  static void CloseAll() {
-    wxDocManager::GetDocumentManager()->CloseDocuments(true);
-    gui::Settle();
-  }
+  static void SetUpTestSuite() { testing::SharedDemoServer::Start(); }
+  static void TearDownTestSuite() { testing::SharedDemoServer::Stop(); }
 
   /// Opens the active link through its opener; the window of that title.
   static DetailsActivelinkView* Open(const std::string& name) {
     OpenActiveLinkDetails(testing::AdministratorControl("demo"), name);
     const std::string title = "Active Link: [" + name + "] on [demo]";
-    for (wxDocument* doc : DocumentsOf(DetailsKind::ActiveLink)) {
+    for (wxDocument* doc : DetailsDocumentsOf(DetailsKind::ActiveLink)) {
       if (FromWx(doc->GetTitle()) == title) {
         return dynamic_cast<DetailsActivelinkView*>(doc->GetFirstView());
       }
@@ -85,11 +64,7 @@ class ActiveLinkWindowTest : public ::testing::Test {
   static T* Control(DetailsView* view, int id) {
     return dynamic_cast<T*>(view->GetFrame()->FindWindow(id));
   }
-
-  static testing::TestServerDirectory* s_servers;
 };
-
-testing::TestServerDirectory* ActiveLinkWindowTest::s_servers = nullptr;
 
 TEST_F(ActiveLinkWindowTest, GeneralPageShowsTheDefinition) {
   DetailsActivelinkView* view = Open("HD:Incident Closed Read Only");
@@ -154,7 +129,7 @@ TEST_F(ActiveLinkWindowTest, FieldsIntervalPermissionsAndChangeHistory) {
   EXPECT_EQ(FromWx(Control<wxTextCtrl>(defaults, ids::kHistoryOwner)->GetValue()), "Demo");
   EXPECT_EQ(FromWx(Control<wxTextCtrl>(defaults, ids::kHistoryLastChangedTime)->GetValue()),
             "2023/11/17 05:46:40 AM");
-  EXPECT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 3u);
+  EXPECT_EQ(DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 3u);
 }
 
 TEST_F(ActiveLinkWindowTest, OpeningTheSameAgainBringsTheWindowForward) {
@@ -162,7 +137,7 @@ TEST_F(ActiveLinkWindowTest, OpeningTheSameAgainBringsTheWindowForward) {
   ASSERT_NE(first, nullptr);
   Open("HD:Incident Poll");
   EXPECT_EQ(Open("HD:Incident Escalate"), first);
-  EXPECT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 2u);
+  EXPECT_EQ(DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 2u);
   EXPECT_EQ(gui::MainFrame()->GetActiveChild(), first->GetFrame());
 }
 
@@ -173,8 +148,8 @@ TEST_F(ActiveLinkWindowTest, MissingActiveLinkClosesTheWindowsOfItsKindOnly) {
   wxTEST_DIALOG(OpenActiveLinkDetails(testing::AdministratorControl("demo"), "HD:Deleted Link"),
                 gui::ExpectMessageBox("Unable to open the selected item.", wxOK, wxICON_WARNING));
   gui::Settle();
-  EXPECT_TRUE(DocumentsOf(DetailsKind::ActiveLink).empty());
-  EXPECT_EQ(DocumentsOf(DetailsKind::Filter).size(), 1u);
+  EXPECT_TRUE(DetailsDocumentsOf(DetailsKind::ActiveLink).empty());
+  EXPECT_EQ(DetailsDocumentsOf(DetailsKind::Filter).size(), 1u);
   // The window can be opened again afterwards.
   EXPECT_NE(Open("HD:Incident Poll"), nullptr);
 }
@@ -182,19 +157,15 @@ TEST_F(ActiveLinkWindowTest, MissingActiveLinkClosesTheWindowsOfItsKindOnly) {
 TEST_F(ActiveLinkWindowTest, ServerFailureIsShownNotTakenForTheActiveLink) {
   wxTEST_DIALOG(OpenActiveLinkDetails(testing::AdministratorControl("nowhere"), "HD:Incident Poll"),
                 wxExpectModal<StatusList>(wxID_OK));
-  EXPECT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 1u);
+  EXPECT_EQ(DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 1u);
 }
 
 TEST_F(ActiveLinkWindowTest, CloseClosesEveryActiveLinkWindow) {
   DetailsActivelinkView* view = Open("HD:Incident Escalate");
   ASSERT_NE(view, nullptr);
   ASSERT_NE(Open("HD:Incident Poll"), nullptr);
-  wxWindow* button = view->GetFrame()->FindWindow(ids::kDetailsClose);
-  wxCommandEvent click(wxEVT_BUTTON, ids::kDetailsClose);
-  click.SetEventObject(button);
-  button->ProcessWindowEvent(click);
-  gui::Settle();
-  EXPECT_TRUE(DocumentsOf(DetailsKind::ActiveLink).empty());
+  gui::PressDetailsClose(view);
+  EXPECT_TRUE(DetailsDocumentsOf(DetailsKind::ActiveLink).empty());
 }
 
 TEST_F(ActiveLinkWindowTest, DoubleClickOnAResultRowOpensItsWindow) {
@@ -207,7 +178,7 @@ TEST_F(ActiveLinkWindowTest, DoubleClickOnAResultRowOpensItsWindow) {
   doc->lastRow = 7;
 
   results->OnDblClkList(ObjectType::ActiveLinks, -1);  // not on a row
-  EXPECT_TRUE(DocumentsOf(DetailsKind::ActiveLink).empty());
+  EXPECT_TRUE(DetailsDocumentsOf(DetailsKind::ActiveLink).empty());
   EXPECT_EQ(doc->lastRow, 7);
 
   ModelListCtrl* list = results->List(ObjectType::ActiveLinks);
@@ -215,14 +186,14 @@ TEST_F(ActiveLinkWindowTest, DoubleClickOnAResultRowOpensItsWindow) {
   activated.SetEventObject(list);
   activated.m_itemIndex = 0;
   list->ProcessWindowEvent(activated);
-  ASSERT_EQ(DocumentsOf(DetailsKind::ActiveLink).size(), 1u);
-  EXPECT_EQ(FromWx(DocumentsOf(DetailsKind::ActiveLink).front()->GetTitle()),
+  ASSERT_EQ(DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 1u);
+  EXPECT_EQ(FromWx(DetailsDocumentsOf(DetailsKind::ActiveLink).front()->GetTitle()),
             "Active Link: [HD:Incident Poll] on [demo]");
   EXPECT_EQ(doc->lastRow, 0);
 
   results->OnDblClkList(ObjectType::Menus, 0);  // a kind whose pages come later
-  ASSERT_EQ(DocumentsOf(DetailsKind::Menu).size(), 1u);
-  EXPECT_EQ(FromWx(DocumentsOf(DetailsKind::Menu).front()->GetTitle()),
+  ASSERT_EQ(DetailsDocumentsOf(DetailsKind::Menu).size(), 1u);
+  EXPECT_EQ(FromWx(DetailsDocumentsOf(DetailsKind::Menu).front()->GetTitle()),
             "Menu: [HD:Staff] on [demo]");
 }
 

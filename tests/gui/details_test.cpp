@@ -14,6 +14,7 @@
 #include "details/ui/details_view.h"
 #include "details/ui/pp_permissions.h"
 #include "resources/ids.h"
+#include "support/details_windows.h"
 #include "support/gui_testing.h"
 
 namespace veltrane {
@@ -26,42 +27,15 @@ arapi::ARControlStruct Control(const std::string& server) {
   return control;
 }
 
-std::vector<wxDocument*> DocumentsOf(DetailsKind kind) {
-  std::vector<wxDocument*> docs;
-  for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
-    if (doc->GetDocumentTemplate() == wxGetApp().DetailsTemplate(kind)) docs.push_back(doc);
-  }
-  return docs;
-}
-
 DetailsView* ViewOf(wxDocument* doc) { return dynamic_cast<DetailsView*>(doc->GetFirstView()); }
 
 DetailsView* OnlyView(DetailsKind kind) {
-  const std::vector<wxDocument*> docs = DocumentsOf(kind);
+  const std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(kind);
   return docs.size() == 1 ? ViewOf(docs.front()) : nullptr;
 }
 
-class DetailsFrameTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
-    CloseAll();
-  }
-  void TearDown() override { CloseAll(); }
-
-  static void CloseAll() {
-    wxDocManager::GetDocumentManager()->CloseDocuments(true);
-    gui::Settle();
-  }
-
-  static void PressClose(DetailsView* view) {
-    wxCommandEvent click(wxEVT_BUTTON, ids::kDetailsClose);
-    wxWindow* button = view->GetFrame()->FindWindow(ids::kDetailsClose);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-    gui::Settle();
-  }
-};
+using DetailsFrameTest = gui::WindowsClosedTest;
+using gui::PressDetailsClose;
 
 TEST_F(DetailsFrameTest, OpenerTitlesTheWindowAndShowsTheFirstPage) {
   OpenFilterDetails(Control("demo"), "HD:Set 'Status' 100%");
@@ -102,29 +76,29 @@ TEST_F(DetailsFrameTest, SameTitleBringsTheOpenWindowForward) {
   OpenEscalationDetails(Control("demo"), "Nightly");
   OpenFilterDetails(Control("demo"), "Other");
   OpenEscalationDetails(Control("demo"), "Nightly");
-  ASSERT_EQ(DocumentsOf(DetailsKind::Escalation).size(), 1u);
+  ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 1u);
   EXPECT_EQ(gui::MainFrame()->GetActiveChild(),
-            DocumentsOf(DetailsKind::Escalation).front()->GetFirstView()->GetFrame());
+            gui::DetailsDocumentsOf(DetailsKind::Escalation).front()->GetFirstView()->GetFrame());
   OpenEscalationDetails(Control("other"), "Nightly");  // another server: another window
   OpenEscalationDetails(Control("demo"), "nightly");   // titles compare with case
-  EXPECT_EQ(DocumentsOf(DetailsKind::Escalation).size(), 3u);
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 3u);
 
   // Action 0 and Else action 1000 of one object share the title and so the window.
   OpenMessageDetails(Control("demo"), "AL", "Active Link", 0);
   OpenMessageDetails(Control("demo"), "AL", "Active Link", 1000);
-  EXPECT_EQ(DocumentsOf(DetailsKind::Message).size(), 1u);
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 1u);
   OpenMessageDetails(Control("demo"), "AL", "Active Link", 1001);
-  EXPECT_EQ(DocumentsOf(DetailsKind::Message).size(), 2u);
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
 }
 
 TEST_F(DetailsFrameTest, CloseClosesEveryWindowOfTheKindOnly) {
   OpenPackingListDetails(Control("demo"), "One");
   OpenPackingListDetails(Control("demo"), "Two");
   OpenApplicationDetails(Control("demo"), "Three");
-  ASSERT_EQ(DocumentsOf(DetailsKind::PackingList).size(), 2u);
-  PressClose(ViewOf(DocumentsOf(DetailsKind::PackingList).front()));
-  EXPECT_TRUE(DocumentsOf(DetailsKind::PackingList).empty());
-  EXPECT_EQ(DocumentsOf(DetailsKind::Application).size(), 1u);
+  ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::PackingList).size(), 2u);
+  PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::PackingList).front()));
+  EXPECT_TRUE(gui::DetailsDocumentsOf(DetailsKind::PackingList).empty());
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Application).size(), 1u);
 }
 
 // The one test that clicks a Permissions header: the last sort is shared by every such page.

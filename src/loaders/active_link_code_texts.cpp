@@ -75,6 +75,14 @@ std::string ActiveLinkActionTypesText(std::span<const std::uint32_t> actionTypes
   return text;
 }
 
+std::string ActiveLinkActionTypesText(const arapi::ARActiveLinkActionList& actions) {
+  std::vector<std::uint32_t> types;
+  for (const arapi::ARActiveLinkActionStruct& action : actions.actionList) {
+    types.push_back(action.action);
+  }
+  return ActiveLinkActionTypesText(types);
+}
+
 std::span<const ExecuteOnEntry> ActiveLinkExecuteOnTable() { return kExecuteOn; }
 
 std::vector<std::uint32_t> DecomposeExecuteMask(std::uint32_t executeMask) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "arapi/ar_actions.h"
+
 namespace veltrane {
 
 /// The name of an active link action type code ("Run Macro" for 1 ... "Service" for 18); an
@@ -17,6 +19,9 @@ std::string_view ActiveLinkActionTypeName(std::uint32_t actionType);
 /// The names of the actions' types in list order, joined by ", "; actions of an unknown type
 /// add nothing (not even a separator). An empty list gives an empty text.
 std::string ActiveLinkActionTypesText(std::span<const std::uint32_t> actionTypes);
+
+/// The same for an active link's action list (only the actions' type codes are read).
+std::string ActiveLinkActionTypesText(const arapi::ARActiveLinkActionList& actions);
 
 /// One execute-on condition of an active link: its value in the execute mask and its name.
 struct ExecuteOnEntry {

@@ -22,7 +22,12 @@ TEST(ActiveLinkCodeTexts, ActionTypesText) {
        "Run Process, Message, Change Field, DDE, Push Fields, Direct SQL, OLE Automation, "
        "Open Window, Commit Changes, Close Window, Exit Guide, Go To Guide Label, Wait"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ActiveLinkActionTypesText(c.types), c.expected);
+  for (const Case& c : cases) {
+    EXPECT_EQ(ActiveLinkActionTypesText(c.types), c.expected);
+    arapi::ARActiveLinkActionList actions;
+    for (std::uint32_t type : c.types) actions.actionList.emplace_back().action = type;
+    EXPECT_EQ(ActiveLinkActionTypesText(actions), c.expected);
+  }
 }
 
 TEST(ActiveLinkCodeTexts, ExecuteOnText) {

@@ -108,13 +108,17 @@ void PPActivelinkBasic::ShowGeneral(const ActivelinkGeneral& general) {
   for (const std::string& form : general.forms) forms.rows.push_back({form});
   FillListModel(m_forms->Model(), forms);
   m_forms->AutoSizeColumns(-1);
+  ShowExecuteOn(general);
+  m_runIf->ChangeValue(ToWx(general.runIf));
+}
+
+void PPActivelinkBasic::ShowExecuteOn(const ActivelinkGeneral& general) {
   for (auto [id, checked] : general.boxes) {
     if (wxCheckBox* box = Box(id)) box->SetValue(checked);
   }
   m_focusField->SetValue(ToWx(general.focusField));
   m_controlField->SetValue(ToWx(general.controlField));
   m_interval->SetSelection(static_cast<int>(general.interval));
-  m_runIf->ChangeValue(ToWx(general.runIf));
 }
 
 wxCheckBox* PPActivelinkBasic::Box(int id) const {

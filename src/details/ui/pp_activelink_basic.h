@@ -23,6 +23,8 @@ class PPActivelinkBasic : public wxScrolled<wxPanel> {
   explicit PPActivelinkBasic(wxWindow* parent);
 
   void ShowGeneral(const ActivelinkGeneral& general);
+  /// The execute-on boxes, the focus and control fields and the interval of general.
+  void ShowExecuteOn(const ActivelinkGeneral& general);
 
   /// The execute-on box of that id (hidden ones included).
   wxCheckBox* Box(int id) const;

@@ -68,6 +68,8 @@ TEST(ActiveLinkCodeTexts, DecompositionSubtractsFromTheLargestDown) {
   EXPECT_EQ(DecomposeExecuteMask(20), (std::vector<std::uint32_t>{4, 16}));
   // 64 has no entry: it yields 16, 8, 4, 2, 1 and leaves 33 undecoded.
   EXPECT_EQ(DecomposeExecuteMask(64), (std::vector<std::uint32_t>{1, 2, 4, 8, 16}));
+  // A bit above Collapse is taken apart into every one of the 25 values.
+  EXPECT_EQ(DecomposeExecuteMask(134217728).size(), 25u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -158,6 +159,29 @@ TEST_F(ActiveLinkWindowTest, ServerFailureIsShownNotTakenForTheActiveLink) {
   wxTEST_DIALOG(OpenActiveLinkDetails(testing::AdministratorControl("nowhere"), "HD:Incident Poll"),
                 wxExpectModal<StatusList>(wxID_OK));
   EXPECT_EQ(DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 1u);
+}
+
+// Enter and Esc on a page neither close the window nor hide the page.
+TEST_F(ActiveLinkWindowTest, EnterAndEscKeepThePageShown) {
+  DetailsActivelinkView* view = Open("HD:Incident Escalate");
+  ASSERT_NE(view, nullptr);
+  for (const char* page : {"General", "Permissions"}) {
+    view->SelectTreeItem(page);
+    const int shown = view->CurrentPage();
+    wxWindow* target =
+        std::string(page) == "General"
+            ? static_cast<wxWindow*>(Control<wxTextCtrl>(view, ids::kActivelinkRunIf))
+            : view->PermissionsPage()->List();
+    target->SetFocus();
+    gui::Settle(50);
+    wxUIActionSimulator simulator;
+    simulator.Char(WXK_ESCAPE);
+    simulator.Char(WXK_RETURN);
+    gui::Settle(200);
+    ASSERT_EQ(DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 1u) << page;
+    EXPECT_EQ(view->CurrentPage(), shown) << page;
+    EXPECT_TRUE(view->Page(static_cast<std::size_t>(shown))->IsShown()) << page;
+  }
 }
 
 TEST_F(ActiveLinkWindowTest, CloseClosesEveryActiveLinkWindow) {

@@ -71,7 +71,7 @@ std::optional<ActiveLinkDetails> LoadActiveLinkDetails(arapi::ARControlStruct co
                          &al.controlField, &al.focusField, &al.enable, &al.query, &al.ifActions,
                          &al.elseActions, &al.help, &al.timestamp, &al.owner, &al.lastChanged,
                          &al.diary, &al.properties, nullptr, nullptr, &status);
-  if (IsObjectMissing(status, DetailsViewSpecOf(DetailsKind::ActiveLink).notFoundNumber)) {
+  if (IsObjectMissing(status, DetailsLayoutOf(DetailsKind::ActiveLink).notFoundNumber)) {
     return std::nullopt;
   }
   ActiveLinkDetails details;

@@ -15,7 +15,7 @@
 namespace veltrane {
 
 /// One category of the tree and its page.
-struct DetailsPageSpec {
+struct DetailsPageLayout {
   std::string_view category;     ///< the tree item's text ("General", "Change History", ...)
   std::string_view pageClass;    ///< the page's class ("PPHistory", ...)
   std::string_view whatItShows;  ///< said by the page while it is not built yet
@@ -34,19 +34,19 @@ struct DetailsRect {
 };
 
 /// The layout of one kind of details window.
-struct DetailsViewSpec {
+struct DetailsViewLayout {
   DetailsKind kind;
   std::string_view viewClass;
-  std::vector<DetailsPageSpec> pages;  ///< in tree order
-  std::string_view firstPage;          ///< the category shown once the object is loaded
-  std::int32_t notFoundNumber;         ///< first message number of a missing object; 0 none
-  int treeId;                          ///< the control id of the category tree
-  DetailsSize frameSize;               ///< the frame's size where frames have one
-  DetailsRect pageRect;                ///< where a page sits in the view, in pixels
+  std::vector<DetailsPageLayout> pages;  ///< in tree order
+  std::string_view firstPage;            ///< the category shown once the object is loaded
+  std::int32_t notFoundNumber;           ///< first message number of a missing object; 0 none
+  int treeId;                            ///< the control id of the category tree
+  DetailsSize frameSize;                 ///< the frame's size where frames have one
+  DetailsRect pageRect;                  ///< where a page sits in the view, in pixels
 };
 
 /// The layout of the kind's window.
-const DetailsViewSpec& DetailsViewSpecOf(DetailsKind kind);
+const DetailsViewLayout& DetailsLayoutOf(DetailsKind kind);
 
 /// The categories of the kind's tree, in order.
 std::vector<std::string> DetailsCategories(DetailsKind kind);

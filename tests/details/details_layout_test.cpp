@@ -8,35 +8,35 @@ namespace {
 TEST(DetailsLayout, EveryKindHasItsOwnLayoutWithItsFirstPageInTheTree) {
   for (int i = 0; i < kDetailsKindCount; ++i) {
     const auto kind = static_cast<DetailsKind>(i);
-    const DetailsViewSpec& spec = DetailsViewSpecOf(kind);
-    EXPECT_EQ(spec.kind, kind) << spec.viewClass;
-    ASSERT_TRUE(PageOfCategory(DetailsCategories(kind), spec.firstPage).has_value())
-        << spec.viewClass;
+    const DetailsViewLayout& layout = DetailsLayoutOf(kind);
+    EXPECT_EQ(layout.kind, kind) << layout.viewClass;
+    ASSERT_TRUE(PageOfCategory(DetailsCategories(kind), layout.firstPage).has_value())
+        << layout.viewClass;
     const std::vector<std::string> categories = DetailsCategories(kind);
-    EXPECT_TRUE(PageOfCategory(categories, "Change History").has_value()) << spec.viewClass;
+    EXPECT_TRUE(PageOfCategory(categories, "Change History").has_value()) << layout.viewClass;
     if (kind != DetailsKind::Form) {
-      EXPECT_EQ(categories.back(), "Help Text") << spec.viewClass;
+      EXPECT_EQ(categories.back(), "Help Text") << layout.viewClass;
     }
   }
 }
 
 TEST(DetailsLayout, ActiveLinkWindow) {
-  const DetailsViewSpec& spec = DetailsViewSpecOf(DetailsKind::ActiveLink);
+  const DetailsViewLayout& layout = DetailsLayoutOf(DetailsKind::ActiveLink);
   EXPECT_EQ(DetailsCategories(DetailsKind::ActiveLink),
             (std::vector<std::string>{"General", "Actions", "Permissions", "Change History",
                                       "Help Text"}));
-  EXPECT_EQ(spec.notFoundNumber, 346);
-  EXPECT_EQ(spec.treeId, 1298);
-  EXPECT_EQ(spec.frameSize.height, 655);
-  EXPECT_EQ(spec.pageRect.height, 486);
-  EXPECT_EQ(spec.pages[0].pageClass, "PPActivelinkBasic");
+  EXPECT_EQ(layout.notFoundNumber, 346);
+  EXPECT_EQ(layout.treeId, 1298);
+  EXPECT_EQ(layout.frameSize.height, 655);
+  EXPECT_EQ(layout.pageRect.height, 486);
+  EXPECT_EQ(layout.pages[0].pageClass, "PPActivelinkBasic");
 }
 
 TEST(DetailsLayout, FirstPages) {
   EXPECT_EQ(FirstPageOf(DetailsKind::ActiveLink), 0u);
   EXPECT_EQ(FirstPageOf(DetailsKind::Field), 1u);
   EXPECT_EQ(FirstPageOf(DetailsKind::Menu), 0u);
-  EXPECT_EQ(DetailsViewSpecOf(DetailsKind::Form).firstPage, "Views");
+  EXPECT_EQ(DetailsLayoutOf(DetailsKind::Form).firstPage, "Views");
 }
 
 TEST(DetailsLayout, TreeItemTextPicksThePageExactly) {

@@ -18,10 +18,10 @@
 namespace veltrane {
 
 bool DetailsView::OnCreate(wxDocument* doc, long) {
-  const DetailsViewSpec& spec = DetailsViewSpecOf(Kind());
+  const DetailsViewLayout& layout = DetailsLayoutOf(Kind());
   DetailsChild* frame = Kind() == DetailsKind::ActiveLink
-                            ? new DetailsChildActivelink(doc, this, spec.frameSize)
-                            : new DetailsChild(doc, this, spec.frameSize);
+                            ? new DetailsChildActivelink(doc, this, layout.frameSize)
+                            : new DetailsChild(doc, this, layout.frameSize);
   SetFrame(frame);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(BuildView(frame), wxSizerFlags(1).Expand());
@@ -32,11 +32,11 @@ bool DetailsView::OnCreate(wxDocument* doc, long) {
 // The view's one panel: the tree on the left; the Name edit, the page stack and Close on the
 // right.
 wxPanel* DetailsView::BuildView(wxWindow* frame) {
-  const DetailsViewSpec& spec = DetailsViewSpecOf(Kind());
+  const DetailsViewLayout& layout = DetailsLayoutOf(Kind());
   auto* view = new wxPanel(frame);
   const int gap = view->FromDIP(7);
   m_tree = new wxTreeCtrl(
-      view, spec.treeId, wxDefaultPosition, view->FromDIP(wxSize(150, -1)),
+      view, layout.treeId, wxDefaultPosition, view->FromDIP(wxSize(150, -1)),
       wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT | wxBORDER_SUNKEN);
   m_tree->AddRoot(wxString());
   m_nameEdit = new wxTextCtrl(view, ids::kDetailsName, wxString(), wxDefaultPosition, wxDefaultSize,
@@ -105,8 +105,8 @@ void DetailsView::InsertTreeItems() {
 }
 
 void DetailsView::CreatePages() {
-  for (const DetailsPageSpec& spec : DetailsViewSpecOf(Kind()).pages) {
-    AddPage(CreatePlaceholderPage(PageParent(), spec));
+  for (const DetailsPageLayout& layout : DetailsLayoutOf(Kind()).pages) {
+    AddPage(CreatePlaceholderPage(PageParent(), layout));
   }
 }
 
@@ -142,11 +142,11 @@ void CloseDetailsWindowsLater(DetailsKind kind) {
   wxTheApp->CallAfter([docTemplate] { CloseDocumentsOf(docTemplate); });
 }
 
-wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageSpec& spec) {
+wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout) {
   auto* page = new wxPanel(parent);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(new wxStaticText(page, wxID_ANY,
-                              ToWx("This page will show " + std::string(spec.whatItShows) + ".")),
+                              ToWx("This page will show " + std::string(layout.whatItShows) + ".")),
              wxSizerFlags().Border(wxALL, page->FromDIP(10)));
   page->SetSizer(sizer);
   return page;

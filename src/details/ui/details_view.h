@@ -80,6 +80,6 @@ class DetailsView : public CVltView {
 void CloseDetailsWindowsLater(DetailsKind kind);
 
 /// A page that says what it will show once it is built.
-wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageSpec& spec);
+wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout);
 
 }  // namespace veltrane

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/text_compare.h"
+#include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_lookups.h"
 #include "loaders/active_link_statements.h"
 
@@ -109,6 +110,26 @@ LoadOutcome LoadActiveLinksByText(const LoaderTarget& target, const std::string&
   spec.rowTest = [wanted = FoldedText(text)](const SqlRow& row) {
     const std::string cell = row.Text(ActiveLinkColumn::SearchedText);
     return !cell.empty() && FoldedText(cell).find(wanted) != std::u32string::npos;
+  };
+  return RunLoader(target, spec);
+}
+
+LoadOutcome LoadActiveLinksByExecuteOn(const LoaderTarget& target, std::uint32_t mask,
+                                       int controlFieldFlag, int /*focusFieldFlag*/,
+                                       const std::string& viewByCondition) {
+  LoaderSpec spec = ActiveLinkSpec(target, ActiveLinkExecuteOnStatement(controlFieldFlag),
+                                   EnabledRule::TextIsOne);
+  spec.viewByCondition = viewByCondition;
+  spec.showErrors = false;
+  // Each active link is listed once, with its first kept row; its later rows would be dropped
+  // at the fill, so they are not completed at all.
+  spec.duplicateRule = DuplicateRule::AnyCollected;
+  spec.rowTest = [chosen = DecomposeExecuteMask(mask)](const SqlRow& row) {
+    const std::vector<std::uint32_t> settings =
+        DecomposeExecuteMask(static_cast<std::uint32_t>(row.Int(ActiveLinkColumn::ExecuteMask)));
+    return std::any_of(settings.begin(), settings.end(), [&](std::uint32_t setting) {
+      return std::find(chosen.begin(), chosen.end(), setting) != chosen.end();
+    });
   };
   return RunLoader(target, spec);
 }

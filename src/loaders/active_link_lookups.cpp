@@ -6,6 +6,7 @@
 #include "app/sql_cells.h"
 #include "app/time_texts.h"
 #include "arapi/ar_operations.h"
+#include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_statements.h"
 #include "serverwindow/object_types.h"
 
@@ -87,6 +88,10 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   record.modifiedBy = row.Text(Column::LastChanged);
   record.helpText = row.Text(Column::HelpText);
   ReadDefinitionParts(record);
+  if (m_shown(ListColumn::ExecuteOn)) {
+    record.executeOn = ActiveLinkExecuteOnText(
+        static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), row.Int(Column::ControlField));
+  }
   const bool enabled = m_enabledRule == EnabledRule::TextIsOne ? row.Text(Column::Enable) == "1"
                                                                : row.Int(Column::Enable) == 1;
   record.enabled = enabled ? "Yes" : "No";
@@ -109,6 +114,10 @@ void ActiveLinkCompletion::ReadDefinitionParts(CActivelink& record) {
   DefinitionParts parts;
   ReadParts(m_target.control, record.name, permissions, actions, parts);
   if (permissions) record.permissions = PermittedGroupNames(parts.groups, m_groups.Groups());
+  if (actions) {
+    record.ifActions = ActiveLinkActionTypesText(parts.ifActions);
+    record.elseActions = ActiveLinkActionTypesText(parts.elseActions);
+  }
 }
 
 const std::string& ActiveLinkCompletion::FieldName(const std::string& fieldId,

@@ -61,6 +61,10 @@ TEST_F(ActiveLinkLoadersTest, AnActiveLinkOnThreeFormsShowsItsFirstRow) {
   EXPECT_EQ(row[Column::PrimaryForm], "HD Incident");
   EXPECT_EQ(row[Column::Permissions], "Help Desk Managers; Help Desk Staff");
   EXPECT_EQ(row[Column::ModifiedBy], "O'Brien");
+  EXPECT_EQ(row[Column::ExecuteOn], "Button, Submit, Modify");
+  EXPECT_EQ(row[Column::IfActions], "Set Fields, Message, Set Fields");
+  EXPECT_EQ(row[Column::ElseActions], "");
+  EXPECT_EQ(RowNamed(kShared)[Column::Enabled], "Yes");
 }
 
 TEST_F(ActiveLinkLoadersTest, ViewByRestrictsEveryStatementOnItsAlias) {
@@ -95,6 +99,48 @@ TEST_F(ActiveLinkLoadersTest, ExecuteOnWithoutSettingsListsTheActiveLinksWithout
   ASSERT_FALSE(expected.empty());
   ASSERT_EQ(list.RowCount(), static_cast<int>(expected.size()));
   EXPECT_EQ(CountOf("HD:Guide Step"), 1);
+}
+
+TEST_F(ActiveLinkLoadersTest, ExecuteOnListsTheActiveLinksSharingAChosenSetting) {
+  const auto maskOf = [this](const std::string& name) {
+    return Query("SELECT executeMask FROM actlink WHERE name = '" + name + "'").at(0).at(0);
+  };
+  ASSERT_EQ(maskOf("HD:Incident Closed Read Only"), "16");
+  EXPECT_EQ(LoadActiveLinksByExecuteOn(Target(), 4, 0, 0, "").end, LoadEnd::Listed);
+  EXPECT_EQ(CountOf(kShared), 1);
+  EXPECT_EQ(CountOf("HD:Incident Closed Read Only"), 0);
+  for (int row = 0; row < list.RowCount(); ++row) {
+    EXPECT_NE(list.CellText(row, Column::ExecuteOn).find("Submit"), std::string::npos);
+  }
+  const auto twelve = Query("SELECT name FROM actlink WHERE executeMask = 12");
+  ASSERT_EQ(twelve.size(), 1u);
+  EXPECT_EQ(CountOf(twelve[0][0]), 1);
+  EXPECT_EQ(RowNamed(kShared)[Column::Enabled], "Yes");
+
+  // With Button/Menu Item the statement leaves out the active links without a control field.
+  LoadActiveLinksByExecuteOn(Target(), 1, 10, 0, "");
+  const auto buttons = Query(
+      "SELECT DISTINCT name FROM actlink WHERE executeMask > 0 AND controlfieldId > 0 ORDER BY "
+      "name");
+  EXPECT_EQ(list.RowCount(), static_cast<int>(buttons.size()));
+  for (int row = 0; row < list.RowCount(); ++row) {
+    EXPECT_FALSE(list.CellText(row, Column::Button).empty()) << list.CellText(row, 0);
+  }
+
+  const std::string console = "AND ((c.schemaId = " + FormId("HD Console") + "))";
+  LoadActiveLinksByExecuteOn(Target(), 16384 | 1, 10, 0, console);
+  EXPECT_EQ(Names(), std::vector<std::string>{"HD:Console Search"});
+}
+
+TEST_F(ActiveLinkLoadersTest, AFailedExecuteOnSearchSaysSo) {
+  FillEarlierRow();
+  LoaderTarget target = Target();
+  target.control = testing::UserControl("demo");
+  EXPECT_EQ(LoadActiveLinksByExecuteOn(target, 4, 0, 0, "").end, LoadEnd::Failed);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("The search of Active Links failed", 0), 0u);
+  EXPECT_TRUE(ui.statusLists.empty());
 }
 
 TEST_F(ActiveLinkLoadersTest, TheHelpTextSearchIgnoresCaseAndSkipsEmptyTexts) {

@@ -3,20 +3,9 @@
 #include "app/sql_cells.h"
 #include "arapi/ar_operations.h"
 #include "serverwindow/result_columns.h"
+#include "support/test_server.h"
 
 namespace veltrane::testing {
-
-TestServerDirectory* DemoLoaderTest::s_servers = nullptr;
-
-void DemoLoaderTest::SetUpTestSuite() {
-  s_servers = new TestServerDirectory;
-  s_servers->BuildDemoServer();
-}
-
-void DemoLoaderTest::TearDownTestSuite() {
-  delete s_servers;
-  s_servers = nullptr;
-}
 
 void DemoLoaderTest::SetUp() {
   m_savedColumns = ColumnTable();

@@ -11,15 +11,13 @@
 #include "app/ui_port.h"
 #include "loaders/loader_skeleton.h"
 #include "serverwindow/column_preferences.h"
+#include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
-#include "support/test_server.h"
 
 namespace veltrane::testing {
 
-class DemoLoaderTest : public ::testing::Test {
+class DemoLoaderTest : public DemoServerSuite {
  protected:
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
 
@@ -48,7 +46,6 @@ class DemoLoaderTest : public ::testing::Test {
  private:
   ScopedUi m_installed{ui};
   std::vector<CVeltraneColumns> m_savedColumns;
-  static TestServerDirectory* s_servers;
 };
 
 }  // namespace veltrane::testing

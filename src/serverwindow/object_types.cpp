@@ -65,4 +65,10 @@ std::string CountPaneText(int objectType, int rowCount, int sqlMatchCount) {
   return std::string(PluralTypeName(objectType)) + ": " + std::to_string(rowCount);
 }
 
+std::string FailedSearchPaneText(int objectType) {
+  const std::string_view name = PluralTypeName(objectType);
+  if (name.empty()) return {};
+  return std::string(name) + ": search failed";
+}
+
 }  // namespace veltrane

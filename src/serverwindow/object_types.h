@@ -86,4 +86,8 @@ std::string RootText(const std::string& serverName);
 /// %d of %d" (rows listed, rows matched) for SQL Results, empty for any other type.
 std::string CountPaneText(int objectType, int rowCount, int sqlMatchCount);
 
+/// The count pane after a search the server refused: "Active Links: search failed" and the
+/// like; empty for a type without a plural name.
+std::string FailedSearchPaneText(int objectType);
+
 }  // namespace veltrane

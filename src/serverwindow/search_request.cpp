@@ -47,6 +47,19 @@ SearchRefusal CheckSearch(const SearchRequest& request, bool viewByChecked,
   return SearchRefusal::None;
 }
 
+bool RefusalKeepsCount(const SearchRequest& request, SearchRefusal refusal) {
+  if (refusal != SearchRefusal::NoViewByForm || request.criterion != "Modified Since") return false;
+  switch (request.objectType) {
+    case ObjectType::Filters:
+    case ObjectType::Escalations:
+    case ObjectType::ActiveLinkGuides:
+    case ObjectType::FilterGuides:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string SearchNotBuiltText(const SearchRequest& request) {
   return "Searching " + std::string(PluralTypeName(request.objectType)) + " by " +
          request.criterion + " is not built yet.";

@@ -29,7 +29,12 @@ bool SearchChecksViewBy(int objectType, std::string_view criterion);
 SearchRefusal CheckSearch(const SearchRequest& request, bool viewByChecked,
                           const std::string& activeViewByClause);
 
-/// "Searching Active Links by Name is not built yet." and the like.
+/// Whether the columns are sized and the count pane written after the refusal all the same: a
+/// View By refusal of the Modified Since searches of filters, escalations and both guide kinds,
+/// whose check belongs to their date step.
+bool RefusalKeepsCount(const SearchRequest& request, SearchRefusal refusal);
+
+/// "Searching Filters by Name is not built yet." and the like.
 std::string SearchNotBuiltText(const SearchRequest& request);
 
 }  // namespace veltrane

@@ -43,5 +43,28 @@ TEST(SearchRequest, ChecksInOrder) {
             "Searching Active Links by Name is not built yet.");
 }
 
+TEST(SearchRequest, OnlyTheDateStepsOfFiltersEscalationsAndGuidesCountAfterAViewByRefusal) {
+  using R = SearchRefusal;
+  const struct {
+    int type;
+    const char* criterion;
+    R refusal;
+    bool counts;
+  } cases[] = {
+      {2, "Modified Since", R::NoViewByForm, true},
+      {3, "Modified Since", R::NoViewByForm, true},
+      {4, "Modified Since", R::NoViewByForm, true},
+      {5, "Modified Since", R::NoViewByForm, true},
+      {1, "Modified Since", R::NoViewByForm, false},
+      {10, "Modified Since", R::NoViewByForm, false},
+      {2, "All", R::NoViewByForm, false},
+      {2, "Modified Since", R::NothingToSearchFor, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RefusalKeepsCount({c.type, c.criterion, "x"}, c.refusal), c.counts)
+        << c.type << " " << c.criterion;
+  }
+}
+
 }  // namespace
 }  // namespace veltrane

@@ -10,6 +10,7 @@
 #include "serverwindow/object_types.h"
 #include "serverwindow/search_criteria.h"
 #include "serverwindow/search_layout.h"
+#include "serverwindow/search_routes.h"
 
 class wxButton;
 class wxCheckBox;
@@ -55,6 +56,9 @@ class VeltraneSearch : public wxPanel {
   void OnExpandText(wxCommandEvent& event);
   /// Writes the count of the current type's list into the window's count pane.
   void UpdateStatusCount();
+  /// After a search of the type: sizes its list's columns (types 1 to 13) and writes the count
+  /// pane, or that the search failed.
+  void FinishSearch(int objectType, SearchEnd end);
 
   // The criteria (search_bar_criteria.cpp).
   void OnCriteriaMenu(wxCommandEvent& event);

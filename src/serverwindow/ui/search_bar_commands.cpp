@@ -25,14 +25,21 @@ void VeltraneSearch::OnSearch(wxCommandEvent&) {
       CheckSearch(request, viewByCheck->GetValue(), m_doc->activeViewByClause);
   if (refusal != SearchRefusal::None) {
     ShowMessage(std::string(RefusalText(refusal)), true);
+    if (RefusalKeepsCount(request, refusal)) FinishSearch(request.objectType, SearchEnd::Done);
     return;
   }
-  DispatchSearch(*this, *m_doc, request);
-  if (request.objectType >= ObjectType::ActiveLinks &&
-      request.objectType <= ObjectType::Notifications) {
-    Frame()->ResultsView()->ApplyColumnPreferences(request.objectType);
+  FinishSearch(request.objectType, DispatchSearch(*this, *m_doc, request));
+}
+
+void VeltraneSearch::FinishSearch(int objectType, SearchEnd end) {
+  if (objectType >= ObjectType::ActiveLinks && objectType <= ObjectType::Notifications) {
+    Frame()->ResultsView()->ApplyColumnPreferences(objectType);
   }
-  UpdateStatusCount();
+  if (end == SearchEnd::Failed) {
+    Frame()->SetStatusText(FailedSearchPaneText(objectType));
+  } else {
+    UpdateStatusCount();
+  }
 }
 
 void VeltraneSearch::UpdateStatusCount() {

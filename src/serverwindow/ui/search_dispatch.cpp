@@ -1,11 +1,82 @@
 #include "serverwindow/ui/search_dispatch.h"
 
+#include <wx/textctrl.h>
+
 #include "app/messages.h"
+#include "app/time_texts.h"
+#include "app/ui/date_and_time_dialog.h"
+#include "app/ui/wx_string.h"
+#include "loaders/active_link_code_texts.h"
+#include "serverwindow/object_types.h"
+#include "serverwindow/ui/execute_on_dialogs.h"
+#include "serverwindow/ui/search_bar.h"
+#include "serverwindow/ui/veltrane_doc.h"
 
 namespace veltrane {
+namespace {
 
-void DispatchSearch(VeltraneSearch&, CVeltraneDoc&, const SearchRequest& request) {
-  ShowMessage(SearchNotBuiltText(request), false);
+// The moment the person chose, remembered for the next Modified Since search of the type and
+// shown in the search text; false after Cancel.
+bool AskModifiedSince(VeltraneSearch& bar, int objectType, SearchInput& input) {
+  SearchCriteria& record = bar.Criteria(objectType);
+  DateAndTime dialog(&bar);
+  dialog.pickedTime = record.modifiedSinceTime;
+  if (dialog.ShowModal() != wxID_OK) return false;
+  const auto time = static_cast<std::uint32_t>(dialog.pickedTime);
+  record.modifiedSinceTime = time;
+  record.modifiedSinceText = FormatTimestamp(false, time);
+  bar.searchEdit->ChangeValue(ToWx(record.modifiedSinceText));
+  input.modifiedSince = time;
+  return true;
+}
+
+// The settings the person chose, named in the search text; false after Cancel.
+bool AskActiveLinkExecuteOn(VeltraneSearch& bar, SearchInput& input) {
+  const std::optional<ExecuteMaskChoice> choice = AskExecuteMask(nullptr);
+  if (!choice) return false;
+  SearchCriteria& record = bar.Criteria(ObjectType::ActiveLinks);
+  record.executeOnText = ActiveLinkExecuteOnText(static_cast<std::uint32_t>(choice->executeMask),
+                                                 choice->controlFieldFlag);
+  bar.searchEdit->ChangeValue(ToWx(record.executeOnText));
+  input.executeOn = *choice;
+  return true;
+}
+
+bool AskFilterExecuteOn(SearchInput& input) {
+  const std::optional<std::int32_t> mask = AskOperationMask(nullptr);
+  if (!mask) return false;
+  input.operationMask = *mask;
+  return true;
+}
+
+}  // namespace
+
+SearchEnd DispatchSearch(VeltraneSearch& bar, CVeltraneDoc& doc, const SearchRequest& request) {
+  const SearchRoute* route = FindSearchRoute(request.objectType, request.criterion);
+  if (route == nullptr) {
+    ShowMessage(SearchNotBuiltText(request), false);
+    return SearchEnd::NotBuilt;
+  }
+  SearchInput input{request.criterion, request.text};
+  if (route->loader != nullptr) {
+    bool asked = true;
+    switch (route->step) {
+      case SearchStep::ModifiedSince:
+        asked = AskModifiedSince(bar, request.objectType, input);
+        break;
+      case SearchStep::ActiveLinkExecuteOn:
+        asked = AskActiveLinkExecuteOn(bar, input);
+        break;
+      case SearchStep::FilterExecuteOn:
+        asked = AskFilterExecuteOn(input);
+        break;
+      case SearchStep::Load:
+      case SearchStep::CountOnly:
+        break;
+    }
+    if (!asked) return SearchEnd::Done;
+  }
+  return RunSearchRoute(*route, doc, input);
 }
 
 }  // namespace veltrane

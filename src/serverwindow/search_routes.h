@@ -1,0 +1,66 @@
+#pragma once
+// Where a search goes: for each object type and criterion the step before the loader (the date
+// of Modified Since, the settings of Execute On) and the loader itself. Kinds whose loaders are
+// still to come have a route without a loader; their search says that it is not built yet.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "loaders/loader_skeleton.h"
+#include "serverwindow/execute_on_choices.h"
+
+namespace veltrane {
+
+struct ServerWindowData;
+
+/// What the search bar asks before the loader runs.
+enum class SearchStep {
+  Load,                 ///< nothing: the loader runs at once
+  ModifiedSince,        ///< a date and time (the "Date and Time" dialog)
+  ActiveLinkExecuteOn,  ///< the execute-on settings of active links (ExecuteMask)
+  FilterExecuteOn,      ///< the operations of filters (Opset)
+  CountOnly,            ///< no search: only the count pane is written (SQL Results)
+};
+
+/// What one search hands its loader.
+struct SearchInput {
+  std::string criterion;
+  std::string text;                ///< the search text as the search started
+  std::int64_t modifiedSince = 0;  ///< Modified Since: the chosen moment, seconds since 1970
+  ExecuteMaskChoice executeOn;     ///< Execute On of active links: the chosen settings
+  std::int32_t operationMask = 0;  ///< Execute On of filters: the chosen operations
+};
+
+/// A loader as the dispatch calls it.
+using SearchLoader = LoadOutcome (*)(const LoaderTarget& target, const SearchInput& input);
+
+/// One row of the dispatch table.
+struct SearchRoute {
+  int objectType;
+  std::string_view criterion;
+  SearchStep step;
+  std::string_view loaderName;  ///< the loader that serves it ("LoadActiveLinksByName", ...)
+  SearchLoader loader;          ///< null while that loader is not built
+};
+
+/// Every route, by object type.
+std::span<const SearchRoute> SearchRoutes();
+
+/// The route of a criterion of an object type; null when the type does not offer it.
+const SearchRoute* FindSearchRoute(int objectType, std::string_view criterion);
+
+/// How a search ended for the search bar.
+enum class SearchEnd {
+  Done,      ///< the loader ran (listed, stopped, cancelled, refused or found nothing)
+  Failed,    ///< the server refused the search; the list is as it was
+  NotBuilt,  ///< the kind's loader is still to come (the person was told)
+  NoSearch,  ///< no loader runs (SQL Results)
+};
+
+/// Runs the route's loader on the server window's list of its type; a route without a loader
+/// says "Searching ... is not built yet.".
+SearchEnd RunSearchRoute(const SearchRoute& route, ServerWindowData& doc, const SearchInput& input);
+
+}  // namespace veltrane

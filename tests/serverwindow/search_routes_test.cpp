@@ -1,0 +1,82 @@
+#include "serverwindow/search_routes.h"
+
+#include <gtest/gtest.h>
+
+#include "app/list_model.h"
+#include "serverwindow/criteria_menus.h"
+#include "serverwindow/object_types.h"
+#include "serverwindow/result_columns.h"
+#include "serverwindow/server_window_data.h"
+#include "support/loader_fixture.h"
+
+namespace veltrane {
+namespace {
+
+TEST(SearchRoutesTest, EveryCriterionOfTheMenusHasARoute) {
+  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+    SearchCriteria record;
+    ASSERT_NE(FindSearchRoute(type, "All"), nullptr) << type;
+    for (int command : CommandsOf(CriteriaMenu(type))) {
+      ASSERT_TRUE(ApplyCriterionCommand(command, type, record));
+      const SearchRoute* route = FindSearchRoute(type, record.criterion);
+      ASSERT_NE(route, nullptr) << type << " " << record.criterion;
+      EXPECT_FALSE(route->loaderName.empty());
+    }
+  }
+  EXPECT_EQ(FindSearchRoute(ObjectType::SqlResults, "")->step, SearchStep::CountOnly);
+  EXPECT_EQ(FindSearchRoute(ObjectType::Forms, "Field ID"), nullptr);
+  EXPECT_EQ(FindSearchRoute(ObjectType::ActiveLinks, "Modified Since")->step,
+            SearchStep::ModifiedSince);
+  EXPECT_EQ(FindSearchRoute(ObjectType::Filters, "Execute On")->step, SearchStep::FilterExecuteOn);
+}
+
+class SearchRouteRunTest : public testing::DemoLoaderTest {
+ protected:
+  void SetUp() override {
+    DemoLoaderTest::SetUp();
+    doc.connection.control = testing::AdministratorControl("demo");
+    doc.resultLists[ObjectType::ActiveLinks] = &list;
+    doc.resultLists[ObjectType::Filters] = &filters;
+  }
+
+  SearchEnd Run(int type, SearchInput input) {
+    return RunSearchRoute(*FindSearchRoute(type, input.criterion), doc, input);
+  }
+
+  ServerWindowData doc;
+  ListModel filters;
+};
+
+TEST_F(SearchRouteRunTest, ExecuteOnWithoutSettingsFindsTheActiveLinksWithoutAny) {
+  SearchInput input{"Execute On", ""};
+  EXPECT_EQ(Run(ObjectType::ActiveLinks, input), SearchEnd::Done);
+  const auto none = Names();
+  ASSERT_FALSE(none.empty());
+  input.executeOn = {4, 0, 0};
+  Run(ObjectType::ActiveLinks, input);
+  EXPECT_NE(Names(), none);
+  EXPECT_NE(RowNamed("HD:Shared Stamp Note").size(), 0u);
+}
+
+TEST_F(SearchRouteRunTest, TheViewByOfTheDocumentReachesTheExecuteOnSearch) {
+  doc.activeViewByClause = "((schemaId = " + FormId("HD Console") + "))";
+  Run(ObjectType::ActiveLinks, {"Execute On", "", 0, {16384, 0, 0}});
+  EXPECT_EQ(Names(), std::vector<std::string>{"HD:Console Clear"});
+}
+
+TEST_F(SearchRouteRunTest, AKindNotBuiltYetSaysSoAndLeavesItsList) {
+  filters.AppendRow({"Earlier Row"});
+  EXPECT_EQ(Run(ObjectType::Filters, {"Name", "HD%"}), SearchEnd::NotBuilt);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Searching Filters by Name is not built yet.");
+  EXPECT_EQ(filters.RowCount(), 1);
+}
+
+TEST_F(SearchRouteRunTest, AFailedSearchIsNoAnswer) {
+  doc.connection.control = testing::UserControl("demo");
+  EXPECT_EQ(Run(ObjectType::ActiveLinks, {"All", "x"}), SearchEnd::Failed);
+  EXPECT_EQ(ui.statusLists.size(), 1u);
+}
+
+}  // namespace
+}  // namespace veltrane

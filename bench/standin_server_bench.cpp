@@ -2,75 +2,20 @@
 // one get active link, and the "All" active link statement of the loaders, each beside the bare
 // SQLite work it stands on.
 //
-// By default a server of a twentieth of the size is used, so a trial run stays short; set
-// VELTRANE_BENCH_FULL=1 for 2,000 forms, 200,000 fields and 25,000 active links.
+// The server's size: see generated_server.h.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "arapi/ar_operations.h"
-#include "arapi/server_directory.h"
-#include "arapi/server_session.h"
-#include "arserver/server_generator.h"
-#include "arserver/server_store.h"
-#include "arserver/user_directory.h"
+#include "generated_server.h"
 
 namespace {
 
-constexpr const char* kPassword = "bench-password";
-
-arserver::GeneratorSettings Settings() {
-  arserver::GeneratorSettings settings;
-  const bool full = std::getenv("VELTRANE_BENCH_FULL") != nullptr;
-  settings.seed = 42;
-  settings.forms = full ? 2000 : 100;
-  settings.fieldsPerForm = 100;
-  settings.activeLinks = full ? 25000 : 1250;
-  settings.actionsPerActiveLink = 3;
-  return settings;
-}
-
-std::filesystem::path Folder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "veltrane-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    setenv(arapi::kServerDirectoryVariable, pattern.c_str(), 1);
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
-}
-
-bool Generate(const std::string& server) {
-  const auto file = Folder() / (server + ".db");
-  std::filesystem::remove(file);
-  arapi::ARStatusList status;
-  auto store = arserver::ServerStore::Create(file.string(), &status);
-  return store && arserver::PutUser(store->Db(), "Bench", kPassword, {"Administrator"}, &status) &&
-         arserver::GenerateServer(store->Db(), Settings(), &status);
-}
-
-// The server the reading benchmarks share, generated once.
-const std::string& SharedServer() {
-  static const std::string server = [] {
-    if (!Generate("shared")) std::abort();
-    return std::string("shared");
-  }();
-  return server;
-}
-
-arapi::ARControlStruct Control() {
-  arapi::ARControlStruct control;
-  arapi::SetControlText(control.server, SharedServer());
-  arapi::SetControlText(control.user, "Bench");
-  arapi::SetControlText(control.password, kPassword);
-  return control;
-}
+using bench::SharedServer;
 
 const char* const kAllStatement =
     "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, a.enable, "
@@ -80,24 +25,24 @@ const char* const kAllStatement =
 
 void BM_GenerateServer(benchmark::State& state) {
   for (auto _ : state) {
-    if (!Generate("generated")) state.SkipWithError("generation failed");
+    if (!bench::Generate("generated")) state.SkipWithError("generation failed");
   }
-  const auto settings = Settings();
+  const auto settings = bench::GeneratedSettings();
   state.counters["forms"] = settings.forms;
   state.counters["fields"] = settings.forms * settings.fieldsPerForm;
   state.counters["active_links"] = settings.activeLinks;
   state.counters["file_MB"] =
-      static_cast<double>(std::filesystem::file_size(Folder() / "generated.db")) / 1e6;
+      static_cast<double>(std::filesystem::file_size(bench::ServerFolder() / "generated.db")) / 1e6;
 }
 BENCHMARK(BM_GenerateServer)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_GetActiveLink(benchmark::State& state) {
-  auto control = Control();
+  auto control = bench::SharedControl();
   int i = 0;
   for (auto _ : state) {
     char name[64];
     std::snprintf(name, sizeof name, "Generated Active Link %05d",
-                  1 + (i++ * 7919) % Settings().activeLinks);
+                  1 + (i++ * 7919) % bench::GeneratedSettings().activeLinks);
     unsigned order = 0, mask = 0, enable = 0, controlField = 0, focusField = 0;
     arapi::ARNameList forms;
     arapi::ARInternalIdList groups;
@@ -119,15 +64,15 @@ BENCHMARK(BM_GetActiveLink)->Unit(benchmark::kMicrosecond);
 // The SQLite work under a get active link: one indexed look-up of the stored definition.
 void BM_GetActiveLinkBareSqlite(benchmark::State& state) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2((Folder() / (SharedServer() + ".db")).c_str(), &db, SQLITE_OPEN_READONLY,
-                  nullptr);
+  sqlite3_open_v2((bench::ServerFolder() / (SharedServer() + ".db")).c_str(), &db,
+                  SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* stmt = nullptr;
   sqlite3_prepare_v2(db, "SELECT definition FROM sv_actlink WHERE name = ?1", -1, &stmt, nullptr);
   int i = 0;
   for (auto _ : state) {
     char name[64];
     std::snprintf(name, sizeof name, "Generated Active Link %05d",
-                  1 + (i++ * 7919) % Settings().activeLinks);
+                  1 + (i++ * 7919) % bench::GeneratedSettings().activeLinks);
     sqlite3_bind_text(stmt, 1, name, -1, SQLITE_TRANSIENT);
     if (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_blob(stmt, 0));
     sqlite3_reset(stmt);
@@ -138,7 +83,7 @@ void BM_GetActiveLinkBareSqlite(benchmark::State& state) {
 BENCHMARK(BM_GetActiveLinkBareSqlite)->Unit(benchmark::kMicrosecond);
 
 void BM_AllActiveLinksStatement(benchmark::State& state) {
-  auto control = Control();
+  auto control = bench::SharedControl();
   for (auto _ : state) {
     arapi::ARValueListList rows;
     arapi::ARStatusList status;
@@ -151,8 +96,8 @@ BENCHMARK(BM_AllActiveLinksStatement)->Unit(benchmark::kMillisecond);
 
 void BM_AllActiveLinksBareSqlite(benchmark::State& state) {
   sqlite3* db = nullptr;
-  sqlite3_open_v2((Folder() / (SharedServer() + ".db")).c_str(), &db, SQLITE_OPEN_READONLY,
-                  nullptr);
+  sqlite3_open_v2((bench::ServerFolder() / (SharedServer() + ".db")).c_str(), &db,
+                  SQLITE_OPEN_READONLY, nullptr);
   for (auto _ : state) {
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, kAllStatement, -1, &stmt, nullptr);
@@ -170,12 +115,4 @@ BENCHMARK(BM_AllActiveLinksBareSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  arapi::ResetServerSessions();
-  std::error_code ec;
-  std::filesystem::remove_all(Folder(), ec);
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -23,6 +23,7 @@ LoaderSpec ActiveLinkSpec(const ActiveLinkStatement& statement,
   spec.kindName = kKindName;
   spec.statement = statement.text;
   spec.viewByAlias = statement.alias;
+  spec.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
   spec.complete = [completion](const SqlRow& row) {
     return ActiveLinkListRow(completion->Complete(row));
   };

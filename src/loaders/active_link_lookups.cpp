@@ -16,22 +16,16 @@ namespace {
 namespace Column = ActiveLinkColumn;
 namespace ListColumn = ActiveLinkListColumn;
 
-// The parts of an active link's definition the list shows; only those asked for are read.
-struct DefinitionParts {
-  arapi::ARInternalIdList groups;
-  arapi::ARActiveLinkActionList ifActions;
-  arapi::ARActiveLinkActionList elseActions;
-};
-
-void ReadParts(arapi::ARControlStruct control, const std::string& name, bool groups, bool actions,
-               DefinitionParts& parts) {
-  arapi::ARStatusList status;
-  arapi::ARGetActiveLink(&control, name, nullptr, nullptr, groups ? &parts.groups : nullptr,
-                         nullptr, nullptr, nullptr, nullptr, nullptr,
-                         actions ? &parts.ifActions : nullptr,
-                         actions ? &parts.elseActions : nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr, nullptr, &status);
-  arapi::FreeARStatusList(&status);
+// The ids of the rows, for an IN list (the server's own decimal texts).
+std::string IdList(const std::vector<SqlRow>& rows) {
+  std::string list;
+  for (const SqlRow& row : rows) {
+    const std::string id = row.Text(ActiveLinkColumn::Id);
+    if (id.empty()) continue;
+    if (!list.empty()) list += ", ";
+    list += id;
+  }
+  return list;
 }
 
 // The first cell of a look-up statement's first row; no value when it found no row.
@@ -50,11 +44,15 @@ std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStr
 std::string GetActiveLinkPermissions(arapi::ARControlStruct control, const std::string& name) {
   arapi::ARGroupInfoList groups;
   GetGroupList(control, &groups);
-  DefinitionParts parts;
-  ReadParts(control, name, true, false, parts);
-  std::string text = PermittedGroupNames(parts.groups, groups);
+  arapi::ARInternalIdList ids;
+  arapi::ARStatusList status;
+  arapi::ARGetActiveLink(&control, name, nullptr, nullptr, &ids, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, &status);
+  std::string text = PermittedGroupNames(ids, groups);
   arapi::FreeARGroupInfoList(&groups);
-  arapi::FreeARInternalIdList(&parts.groups);
+  arapi::FreeARInternalIdList(&ids);
+  arapi::FreeARStatusList(&status);
   return text;
 }
 
@@ -73,21 +71,18 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   CActivelink record;
   record.name = row.Text(Column::Name);
   if (m_shown(ListColumn::RunIf)) {
-    m_target.Count(&LoaderCounts::qualifications);
-    record.runIf = FormatQualification(m_target.control, row.Text(Column::FormName),
-                                       row.Text(Column::Qualification));
+    record.runIf = RunIfText(row.Text(Column::FormName), row.Text(Column::Qualification));
   }
   record.order = row.Text(Column::Order);
   record.actlinkId = row.Text(Column::Id);
   record.modified = FormatTimestamp(false, static_cast<std::uint32_t>(row.Int(Column::Timestamp)));
   if (m_shown(ListColumn::PrimaryForm)) {
-    m_target.Count(&LoaderCounts::statements);
-    record.primaryForm =
-        GetActiveLinkPrimaryForm(m_target.control, m_target.status, record.actlinkId);
+    const auto found = m_primaryForms.find(record.actlinkId);
+    if (found != m_primaryForms.end()) record.primaryForm = found->second;
   }
   record.modifiedBy = row.Text(Column::LastChanged);
   record.helpText = row.Text(Column::HelpText);
-  ReadDefinitionParts(record);
+  FillDefinitionParts(record);
   if (m_shown(ListColumn::ExecuteOn)) {
     record.executeOn = ActiveLinkExecuteOnText(
         static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), row.Int(Column::ControlField));
@@ -105,19 +100,87 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   return record;
 }
 
-// One get call serves both the permissions and the action texts.
-void ActiveLinkCompletion::ReadDefinitionParts(CActivelink& record) {
+void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
+  if (m_shown(ListColumn::PrimaryForm)) ReadPrimaryForms(rows);
+  ReadDefinitions(rows);
+}
+
+// The form at mapping position 0 of each active link of the block, in one statement.
+void ActiveLinkCompletion::ReadPrimaryForms(const std::vector<SqlRow>& rows) {
+  m_primaryForms.clear();
+  const std::string ids = IdList(rows);
+  if (ids.empty()) return;
+  m_target.Count(&LoaderCounts::statements);
+  arapi::ARValueListList found;
+  RunSQL(
+      "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND "
+      "a.actlinkId IN (" +
+          ids + ") AND b.schemaId = a.schemaId",
+      &found, m_target.control, m_target.status, false);
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    m_primaryForms.emplace(GetSQLText(row, 0, found), GetSQLText(row, 1, found));
+  }
+}
+
+// The permitted groups and the actions of each active link of the block, in one get call.
+void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
+  m_definitions.clear();
   const bool permissions = m_shown(ListColumn::Permissions);
   const bool actions = m_shown(ListColumn::IfActions) || m_shown(ListColumn::ElseActions);
   if (!permissions && !actions) return;
+  arapi::ARNameList names;
+  for (const SqlRow& row : rows) names.nameList.push_back(row.Text(Column::Name));
   m_target.Count(&LoaderCounts::objectReads);
-  DefinitionParts parts;
-  ReadParts(m_target.control, record.name, permissions, actions, parts);
-  if (permissions) record.permissions = PermittedGroupNames(parts.groups, m_groups.Groups());
-  if (actions) {
-    record.ifActions = ActiveLinkActionTypesText(parts.ifActions);
-    record.elseActions = ActiveLinkActionTypesText(parts.elseActions);
+  arapi::ARBooleanList exist;
+  arapi::ARNameList found;
+  arapi::ARInternalIdListList groups;
+  arapi::ARActiveLinkActionListList ifLists;
+  arapi::ARActiveLinkActionListList elseLists;
+  arapi::ARStatusList status;
+  arapi::ARControlStruct control = m_target.control;
+  arapi::ARGetMultipleActiveLinks(&control, 0, &names, &exist, &found, nullptr, nullptr,
+                                  permissions ? &groups : nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, actions ? &ifLists : nullptr,
+                                  actions ? &elseLists : nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+  arapi::FreeARStatusList(&status);
+  for (std::size_t i = 0; i < names.numItems() && i < exist.booleanList.size(); ++i) {
+    if (exist.booleanList[i] == 0) continue;
+    Definition& definition = m_definitions[names.nameList[i]];
+    if (permissions && i < groups.internalIdListList.size()) {
+      definition.groups = std::move(groups.internalIdListList[i]);
+    }
+    if (actions && i < ifLists.actionListList.size() && i < elseLists.actionListList.size()) {
+      definition.ifActions = std::move(ifLists.actionListList[i]);
+      definition.elseActions = std::move(elseLists.actionListList[i]);
+    }
   }
+}
+
+void ActiveLinkCompletion::FillDefinitionParts(CActivelink& record) {
+  const auto found = m_definitions.find(record.name);
+  if (found == m_definitions.end()) return;
+  const Definition& definition = found->second;
+  if (m_shown(ListColumn::Permissions)) {
+    record.permissions = PermittedGroupNames(definition.groups, m_groups.Groups());
+  }
+  if (m_shown(ListColumn::IfActions) || m_shown(ListColumn::ElseActions)) {
+    record.ifActions = ActiveLinkActionTypesText(definition.ifActions);
+    record.elseActions = ActiveLinkActionTypesText(definition.elseActions);
+  }
+}
+
+// The server's reply is the same for the same form and qualification.
+const std::string& ActiveLinkCompletion::RunIfText(const std::string& form,
+                                                   const std::string& qualification) {
+  const std::string key = form + '\n' + qualification;
+  auto found = m_runIfTexts.find(key);
+  if (found == m_runIfTexts.end()) {
+    m_target.Count(&LoaderCounts::qualifications);
+    found =
+        m_runIfTexts.emplace(key, FormatQualification(m_target.control, form, qualification)).first;
+  }
+  return found->second;
 }
 
 const std::string& ActiveLinkCompletion::FieldName(const std::string& fieldId,

@@ -5,7 +5,9 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "arapi/ar_actions.h"
 #include "arapi/ar_types.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/group_list_cache.h"
@@ -28,17 +30,30 @@ enum class EnabledRule {
   TextIsOne,    ///< the cell's text is exactly "1" (the execute-on search)
 };
 
-/// Completes the rows of one search into records. The group list and each control or focus
-/// field's name are read once for the whole search.
+/// Completes the rows of one search into records. The group list, each control or focus
+/// field's name and each readable qualification are read once for the whole search; the
+/// primary forms and the definitions of a block of rows in one call each (Prepare).
 class ActiveLinkCompletion {
  public:
   explicit ActiveLinkCompletion(const LoaderTarget& target,
                                 EnabledRule enabledRule = EnabledRule::NumberIsOne);
 
+  /// Reads the primary forms and the permissions and actions of the rows' active links, as far
+  /// as their columns show.
+  void Prepare(const std::vector<SqlRow>& rows);
   CActivelink Complete(const SqlRow& row);
 
  private:
-  void ReadDefinitionParts(CActivelink& record);
+  struct Definition {
+    arapi::ARInternalIdList groups;
+    arapi::ARActiveLinkActionList ifActions;
+    arapi::ARActiveLinkActionList elseActions;
+  };
+
+  void ReadPrimaryForms(const std::vector<SqlRow>& rows);
+  void ReadDefinitions(const std::vector<SqlRow>& rows);
+  void FillDefinitionParts(CActivelink& record);
+  const std::string& RunIfText(const std::string& form, const std::string& qualification);
   /// The field's name on the form, "~~Possible Orphan" when the form has no such field.
   const std::string& FieldName(const std::string& fieldId, const std::string& schemaId);
 
@@ -47,6 +62,9 @@ class ActiveLinkCompletion {
   ShownColumns m_shown;
   GroupListCache m_groups;
   std::unordered_map<std::string, std::string> m_fieldNames;
+  std::unordered_map<std::string, std::string> m_runIfTexts;
+  std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
+  std::unordered_map<std::string, Definition> m_definitions;    // of the prepared block, by name
 };
 
 /// The text of a control or focus field that is not on the active link's form.

@@ -1,5 +1,6 @@
 #include "loaders/loader_skeleton.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
@@ -15,15 +16,15 @@
 namespace veltrane {
 namespace {
 
-// The rows collected by the row loop, with what the duplicate rule compares.
-class Collection {
+// What the duplicate rule remembers of the rows kept so far.
+class RepeatFilter {
  public:
-  explicit Collection(DuplicateRule rule) : m_rule(rule) {}
+  explicit RepeatFilter(DuplicateRule rule) : m_rule(rule) {}
 
   bool IsRepeat(const std::string& key) const {
     switch (m_rule) {
       case DuplicateRule::LastCollected:
-        return !m_rows.empty() && key == m_lastKey;
+        return m_kept && key == m_lastKey;
       case DuplicateRule::AnyCollected:
         return m_keys.contains(key);
       case DuplicateRule::None:
@@ -32,39 +33,58 @@ class Collection {
     return false;
   }
 
-  void Add(std::string key, ListRow row) {
+  void Keep(std::string key) {
     if (m_rule == DuplicateRule::AnyCollected) m_keys.insert(key);
     m_lastKey = std::move(key);
-    m_rows.push_back(std::move(row));
+    m_kept = true;
   }
-
-  std::vector<ListRow>& Rows() { return m_rows; }
 
  private:
   DuplicateRule m_rule;
-  std::vector<ListRow> m_rows;
+  bool m_kept = false;
   std::string m_lastKey;
   std::unordered_set<std::string> m_keys;
 };
 
+// Rows are taken in blocks: the duplicate rule and the row test choose a block's rows first,
+// so that the kind can read what their completion needs in one go (spec.prepare).
+constexpr int kBlockRows = 256;
+
 enum class LoopEnd { Finished, Stopped, Cancelled };
 
-LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderSpec& spec, Progress& progress,
-                Collection& collected) {
-  const int count = static_cast<int>(rows.numItems());
-  for (int index = 0; index < count; ++index) {
+// The rows of the block starting at first that the duplicate rule and the row test keep.
+std::vector<SqlRow> KeptRows(const arapi::ARValueListList& rows, int first, int end,
+                             const LoaderSpec& spec, RepeatFilter& repeats) {
+  std::vector<SqlRow> kept;
+  for (int index = first; index < end; ++index) {
     const SqlRow row(rows, index);
     std::string key;
     if (spec.duplicateRule != DuplicateRule::None) {
       key = spec.duplicateKey ? spec.duplicateKey(row) : row.Text(0);
     }
-    if (!collected.IsRepeat(key) && (!spec.rowTest || spec.rowTest(row))) {
-      collected.Add(std::move(key), spec.complete(row));
+    if (repeats.IsRepeat(key) || (spec.rowTest && !spec.rowTest(row))) continue;
+    repeats.Keep(std::move(key));
+    kept.push_back(row);
+  }
+  return kept;
+}
+
+LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderSpec& spec, Progress& progress,
+                std::vector<ListRow>& collected) {
+  const int count = static_cast<int>(rows.numItems());
+  RepeatFilter repeats(spec.duplicateRule);
+  for (int first = 0; first < count; first += kBlockRows) {
+    const int end = std::min(count, first + kBlockRows);
+    const std::vector<SqlRow> kept = KeptRows(rows, first, end, spec, repeats);
+    if (spec.prepare && !kept.empty()) spec.prepare(kept);
+    auto next = kept.begin();
+    for (int index = first; index < end; ++index) {
+      if (next != kept.end() && next->Index() == index) collected.push_back(spec.complete(*next++));
+      progress.SetPos(index);
+      progress.PumpMessages(true);
+      if (progress.Cancelled()) return LoopEnd::Cancelled;
+      if (progress.Stopped()) return LoopEnd::Stopped;
     }
-    progress.SetPos(index);
-    progress.PumpMessages(true);
-    if (progress.Cancelled()) return LoopEnd::Cancelled;
-    if (progress.Stopped()) return LoopEnd::Stopped;
   }
   return LoopEnd::Finished;
 }
@@ -154,7 +174,7 @@ LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec) {
   std::unique_ptr<Progress> progress = CurrentUi().BeginProgress("Progress");
   progress->SetRange(0, static_cast<int>(rows.numItems()), 1);
   progress->SetText("Processing " + spec.kindName + ".....");
-  Collection collected(spec.duplicateRule);
+  std::vector<ListRow> collected;
   const LoopEnd end = RowLoop(rows, spec, *progress, collected);
   arapi::FreeARValueListList(&rows);
   if (end == LoopEnd::Cancelled) {
@@ -162,7 +182,7 @@ LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec) {
     return {LoadEnd::Cancelled};
   }
   if (end == LoopEnd::Stopped) SetStopFlag(1);
-  Fill(*target.list, collected.Rows());
+  Fill(*target.list, collected);
   progress.reset();
   return {end == LoopEnd::Stopped ? LoadEnd::Stopped : LoadEnd::Listed};
 }

@@ -113,7 +113,10 @@ struct LoaderSpec {
   std::function<std::string(const SqlRow&)> duplicateKey;
   /// The criterion's own test of a row; not given: every row passes.
   std::function<bool(const SqlRow&)> rowTest;
-  /// Completes a kept row into the list row: look-ups happen only here.
+  /// Told the kept rows of the next block before they are completed, so that the kind can
+  /// read what their completion needs in one call; optional.
+  std::function<void(const std::vector<SqlRow>&)> prepare;
+  /// Completes a kept row into the list row: look-ups happen only here (and in prepare).
   std::function<ListRow(const SqlRow&)> complete;
 };
 

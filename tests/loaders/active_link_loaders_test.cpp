@@ -204,7 +204,7 @@ TEST_F(ActiveLinkLoadersTest, HiddenColumnsCostNothing) {
 TEST_F(ActiveLinkLoadersTest, OneSearchReadsTheGroupListOnce) {
   LoadActiveLinks(Target(), "All", "");
   EXPECT_EQ(counts.groupListReads, 1);
-  EXPECT_EQ(counts.objectReads, list.RowCount());
+  EXPECT_EQ(counts.objectReads, 1);  // the demo's rows are one block
 }
 
 TEST_F(ActiveLinkLoadersTest, TheListSearchesClearTheFlagsAndTheOthersKeepThem) {

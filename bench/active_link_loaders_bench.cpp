@@ -1,0 +1,172 @@
+// The "All" active link search of a server window on a generated server, into the list model
+// the window shows: once with every column shown and once with the costly columns switched
+// off, each beside the bare "All" statement measured in the same run (the "ratio" counter).
+// Then filling the list model with the rows and sorting it by a column.
+//
+// The server's size: see generated_server.h.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/ar_access.h"
+#include "app/list_model.h"
+#include "app/list_sorting.h"
+#include "app/ui_port.h"
+#include "generated_server.h"
+#include "loaders/active_link_loaders.h"
+#include "loaders/active_link_statements.h"
+#include "serverwindow/column_preferences.h"
+#include "serverwindow/object_types.h"
+#include "serverwindow/result_columns.h"
+
+namespace {
+
+using namespace veltrane;
+
+// A person who never presses Stop or Cancel.
+class QuietProgress : public Progress {
+ public:
+  void SetRange(int, int, int) override {}
+  void SetText(const std::string&) override {}
+  int SetPos(int position) override { return std::exchange(m_position, position); }
+  void PumpMessages(bool) override {}
+  bool Cancelled() const override { return false; }
+  bool Stopped() const override { return false; }
+
+ private:
+  int m_position = 0;
+};
+
+class QuietUi : public Ui {
+ public:
+  void ShowMessage(const std::string& text, bool) override {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+  bool AskYesNo(const std::string&, bool) override { return false; }
+  void ShowStatusList(const std::string& text) override {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+  std::optional<std::string> PickFolder(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> PickSaveFile(const SaveFileRequest&) override { return std::nullopt; }
+  void SetBusy(bool) override {}
+  std::unique_ptr<Progress> BeginProgress(const std::string&) override {
+    return std::make_unique<QuietProgress>();
+  }
+};
+
+std::string BareStatement() {
+  return WithViewByCondition(ActiveLinkListStatement("All")->text, "");
+}
+
+// Seconds of the bare statement: the best of three runs through the API.
+double BareSeconds() {
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    arapi::ARValueListList rows;
+    RunSQL(BareStatement(), &rows, bench::SharedControl(), {}, false);
+    benchmark::DoNotOptimize(rows);
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+void SetCostlyColumns(bool shown) {
+  ColumnTable() = DefaultColumnTable();
+  if (shown) return;
+  for (CVeltraneColumns& column : ColumnTable()) {
+    if (column.objectType != ObjectType::ActiveLinks) continue;
+    switch (column.columnId) {
+      case 3:
+      case 6:
+      case 7:
+      case 8:
+      case 9:
+      case 10:
+      case 11:
+      case 12:
+        column.visible = 0;
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void LoadAll(benchmark::State& state, bool costly) {
+  QuietUi ui;
+  ScopedUi installed(ui);
+  SetCostlyColumns(costly);
+  ListModel list;
+  for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks))
+    list.AddColumn(header);
+  LoaderTarget target;
+  target.control = bench::SharedControl();
+  target.list = &list;
+  const double bare = BareSeconds();
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (LoadActiveLinks(target, "All", "").end != LoadEnd::Listed) state.SkipWithError("failed");
+    benchmark::DoNotOptimize(list.CellText(0, 0));
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["rows"] = list.RowCount();
+  state.counters["bare_ms"] = bare * 1000;
+  state.counters["ratio"] = total / static_cast<double>(state.iterations()) / bare;
+}
+
+void BM_AllStatementBare(benchmark::State& state) {
+  const arapi::ARControlStruct control = bench::SharedControl();
+  for (auto _ : state) {
+    arapi::ARValueListList rows;
+    RunSQL(BareStatement(), &rows, control, {}, false);
+    state.counters["rows"] = static_cast<double>(rows.numItems());
+  }
+}
+BENCHMARK(BM_AllStatementBare)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadAllCostlyColumnsOff(benchmark::State& state) { LoadAll(state, false); }
+BENCHMARK(BM_LoadAllCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LoadAllEveryColumn(benchmark::State& state) { LoadAll(state, true); }
+BENCHMARK(BM_LoadAllEveryColumn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The fill and the sort of the GUI's list, without the server.
+ListModel& FilledList(int rows) {
+  static ListModel list;
+  list.DeleteAllRows();
+  ListModel::Batch batch(list);
+  for (int row = 0; row < rows; ++row) {
+    std::vector<std::string> cells(14, "cell text of a typical length");
+    cells[0] = "Generated Active Link " + std::to_string((row * 7919) % rows);
+    cells[1] = std::to_string((row * 31) % 1000);
+    list.InsertSorted(std::move(cells));
+  }
+  benchmark::DoNotOptimize(list.CellText(0, 0));
+  return list;
+}
+
+void BM_FillList(benchmark::State& state) {
+  const int rows = bench::FullSize() ? 25000 : 1250;
+  for (auto _ : state) FilledList(rows);
+}
+BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
+
+void BM_SortListByOrder(benchmark::State& state) {
+  ListModel& list = FilledList(bench::FullSize() ? 25000 : 1250);
+  bool ascending = false;
+  for (auto _ : state) {
+    CSortClass(list, 1).Sort(ascending = !ascending, kSortInteger);
+    benchmark::DoNotOptimize(list.CellText(0, 1));
+  }
+}
+BENCHMARK(BM_SortListByOrder)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -160,11 +160,6 @@ std::string PendingResultCommandText(int commandId) {
   }
 }
 
-std::string PendingOpenText(int objectType) {
-  return "The details windows of " + std::string(PluralTypeName(objectType)) +
-         " are not built yet.";
-}
-
 std::string& CopyText() {
   static std::string text;
   return text;

@@ -28,9 +28,6 @@ std::vector<int> GreyedResultCommands(int objectType, int selectedCount, std::st
 /// a command the result lists carry out themselves.
 std::string PendingResultCommandText(int commandId);
 
-/// What a double click on a row of the type says until the details windows can be opened.
-std::string PendingOpenText(int objectType);
-
 /// The text of the result-list cell last right-clicked (empty below the last row), shared by
 /// every window whose lists offer Copy.
 std::string& CopyText();

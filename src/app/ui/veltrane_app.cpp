@@ -12,6 +12,7 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/wx_string.h"
 #include "app/ui/wx_ui.h"
+#include "details/ui/details_activelink_view.h"
 #include "details/ui/details_doc.h"
 #include "details/ui/details_views.h"
 #include "references/ui/analysis_windows.h"

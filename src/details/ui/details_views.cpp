@@ -3,7 +3,6 @@
 namespace veltrane {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsFormView, wxView);
-wxIMPLEMENT_DYNAMIC_CLASS(DetailsActivelinkView, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsActivelinkguideView, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsFilterView, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsFilterguideView, wxView);

@@ -1,23 +1,33 @@
 #pragma once
-// The views of the fourteen details windows.
+// The views of the details windows whose pages are not built yet: each has the shared frame,
+// tree, Name edit, page stack and Close, and pages that say what they will show.
 
-#include "app/ui/placeholder_view.h"
+#include "details/ui/details_view.h"
 
 namespace veltrane {
 
-VELTRANE_PLACEHOLDER_VIEW(DetailsFormView, "the form's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsActivelinkView, "the active link's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsActivelinkguideView, "the active link guide's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsFilterView, "the filter's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsFilterguideView, "the filter guide's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsEscalationView, "the escalation's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsApplicationView, "the application's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsPackinglistView, "the packing list's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsWebserviceView, "the web service's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsFieldView, "the field's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsMenuView, "the menu's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsMessageView, "the message's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsNotificationView, "the notification's details");
-VELTRANE_PLACEHOLDER_VIEW(DetailsImageView, "the image's details");
+/// Declares the view class of a kind whose pages say what they will show.
+#define VELTRANE_DETAILS_PLACEHOLDER_VIEW(Name, kind)              \
+  class Name : public ::veltrane::DetailsView {                    \
+   public:                                                         \
+    ::veltrane::DetailsKind Kind() const override { return kind; } \
+                                                                   \
+   private:                                                        \
+    wxDECLARE_DYNAMIC_CLASS(Name);                                 \
+  }
+
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFormView, DetailsKind::Form);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsActivelinkguideView, DetailsKind::ActiveLinkGuide);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFilterView, DetailsKind::Filter);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFilterguideView, DetailsKind::FilterGuide);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsEscalationView, DetailsKind::Escalation);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsApplicationView, DetailsKind::Application);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsPackinglistView, DetailsKind::PackingList);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsWebserviceView, DetailsKind::WebService);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFieldView, DetailsKind::Field);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsMenuView, DetailsKind::Menu);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsMessageView, DetailsKind::Message);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsNotificationView, DetailsKind::Notification);
+VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsImageView, DetailsKind::Image);
 
 }  // namespace veltrane

@@ -1,15 +1,15 @@
 #pragma once
-// What the result lists hand to the windows and exports that later work of the program
-// provides: a double click on a row, and the menu commands the lists do not carry out
-// themselves (the exports, references, related fields, workflow and the data browser).
+// What the result lists hand to other windows: a double click on a row opens the row's details
+// window; the menu commands the lists do not carry out themselves (the exports, references,
+// related fields, workflow and the data browser) go to the work that provides them.
 
 namespace veltrane {
 
 class CVeltraneDoc;
 class CVeltraneView;
 
-/// A double click on row of the type's list (types 0 to 13): opens the object's details window.
-/// The details windows are not built yet: it says so.
+/// A double click on row of the type's list (types 0 to 13): opens the object's details window
+/// (or brings its open window forward); nothing for a row the list does not have.
 void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, int objectType, int row);
 
 /// A command of the context menu of the current type that later work provides; the document

@@ -76,6 +76,7 @@ void CVeltraneView::ShowContextMenu(int row, int) {
 }
 
 void CVeltraneView::OnDblClkList(int objectType, int row) {
+  if (row < 0) return;  // not on a row: the last clicked row stays
   m_doc->lastRow = row;
   OpenResultRow(*this, *m_doc, objectType, row);
 }

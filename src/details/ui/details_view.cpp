@@ -1,0 +1,155 @@
+#include "details/ui/details_view.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include "app/messages.h"
+#include "app/ui/veltrane_app.h"
+#include "app/ui/wx_string.h"
+#include "details/ui/details_child.h"
+#include "resources/ids.h"
+
+namespace veltrane {
+
+bool DetailsView::OnCreate(wxDocument* doc, long) {
+  const DetailsViewLayout& layout = DetailsLayoutOf(Kind());
+  DetailsChild* frame = Kind() == DetailsKind::ActiveLink
+                            ? new DetailsChildActivelink(doc, this, layout.frameSize)
+                            : new DetailsChild(doc, this, layout.frameSize);
+  SetFrame(frame);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(BuildView(frame), wxSizerFlags(1).Expand());
+  frame->SetSizer(sizer);
+  return true;
+}
+
+// The view's one panel: the tree on the left; the Name edit, the page stack and Close on the
+// right.
+wxPanel* DetailsView::BuildView(wxWindow* frame) {
+  const DetailsViewLayout& layout = DetailsLayoutOf(Kind());
+  auto* view = new wxPanel(frame);
+  const int gap = view->FromDIP(7);
+  m_tree = new wxTreeCtrl(
+      view, layout.treeId, wxDefaultPosition, view->FromDIP(wxSize(150, -1)),
+      wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT | wxBORDER_SUNKEN);
+  m_tree->AddRoot(wxString());
+  m_nameEdit = new wxTextCtrl(view, ids::kDetailsName, wxString(), wxDefaultPosition, wxDefaultSize,
+                              wxTE_READONLY);
+  m_pages = new wxSimplebook(view);
+  auto* close = new wxButton(view, ids::kDetailsClose, "Close");
+
+  auto* name = new wxBoxSizer(wxHORIZONTAL);
+  name->Add(new wxStaticText(view, wxID_ANY, "Name:"), wxSizerFlags().CentreVertical());
+  name->Add(m_nameEdit, wxSizerFlags(1).Border(wxLEFT, gap));
+  auto* right = new wxBoxSizer(wxVERTICAL);
+  right->Add(name, wxSizerFlags().Expand());
+  right->Add(m_pages, wxSizerFlags(1).Expand().Border(wxTOP | wxBOTTOM, gap));
+  right->Add(close, wxSizerFlags().Right());
+  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+  sizer->Add(m_tree, wxSizerFlags().Expand().Border(wxALL, gap));
+  sizer->Add(right, wxSizerFlags(1).Expand().Border(wxTOP | wxRIGHT | wxBOTTOM, gap));
+  view->SetSizer(sizer);
+
+  m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &DetailsView::OnSelchangedTree, this);
+  close->Bind(wxEVT_BUTTON, &DetailsView::OnCloseButton, this);
+  return view;
+}
+
+void DetailsView::OnInitialUpdate() {
+  m_request = wxGetApp().DetailsRequest;
+  if (!LoadObject()) {
+    ShowMessage(std::string(kUnableToOpenText), false);
+    CloseDetailsWindowsLater(Kind());
+    return;
+  }
+  m_tree->SetFocus();
+  GetFrame()->Layout();
+}
+
+std::vector<std::string> DetailsView::TreeItems() const {
+  std::vector<std::string> items;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = m_tree->GetFirstChild(m_tree->GetRootItem(), cookie); item.IsOk();
+       item = m_tree->GetNextChild(m_tree->GetRootItem(), cookie)) {
+    items.push_back(FromWx(m_tree->GetItemText(item)));
+  }
+  return items;
+}
+
+int DetailsView::CurrentPage() const { return m_pages->GetSelection(); }
+
+wxWindow* DetailsView::Page(std::size_t index) const { return m_pages->GetPage(index); }
+
+std::string DetailsView::NameText() const { return FromWx(m_nameEdit->GetValue()); }
+
+void DetailsView::SelectTreeItem(const std::string& text) {
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = m_tree->GetFirstChild(m_tree->GetRootItem(), cookie); item.IsOk();
+       item = m_tree->GetNextChild(m_tree->GetRootItem(), cookie)) {
+    if (FromWx(m_tree->GetItemText(item)) == text) m_tree->SelectItem(item);
+  }
+}
+
+wxWindow* DetailsView::PageParent() const { return m_pages; }
+
+void DetailsView::InsertTreeItems() {
+  for (const std::string& category : DetailsCategories(Kind())) {
+    m_tree->AppendItem(m_tree->GetRootItem(), ToWx(category));
+  }
+}
+
+void DetailsView::CreatePages() {
+  for (const DetailsPageLayout& layout : DetailsLayoutOf(Kind()).pages) {
+    AddPage(CreatePlaceholderPage(PageParent(), layout));
+  }
+}
+
+void DetailsView::AddPage(wxWindow* page) { m_pages->AddPage(page, wxString()); }
+
+bool DetailsView::LoadObject() {
+  InsertTreeItems();
+  CreatePages();
+  ShowFirstPageAndName();
+  return true;
+}
+
+void DetailsView::ShowFirstPageAndName() {
+  ShowPage(FirstPageOf(Kind()));
+  m_nameEdit->ChangeValue(ToWx(m_request.objectName));
+}
+
+void DetailsView::ShowPage(std::size_t index) {
+  if (index < m_pages->GetPageCount()) m_pages->ChangeSelection(index);
+}
+
+void DetailsView::OnSelchangedTree(wxTreeEvent& event) {
+  const wxTreeItemId item = event.GetItem();
+  if (!item.IsOk()) return;
+  const auto page = PageOfCategory(DetailsCategories(Kind()), FromWx(m_tree->GetItemText(item)));
+  if (page) ShowPage(*page);
+}
+
+void DetailsView::OnCloseButton(wxCommandEvent&) { CloseDetailsWindowsLater(Kind()); }
+
+void CloseDetailsWindowsLater(DetailsKind kind) {
+  wxDocTemplate* docTemplate = wxGetApp().DetailsTemplate(kind);
+  wxTheApp->CallAfter([docTemplate] { CloseDocumentsOf(docTemplate); });
+}
+
+wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout) {
+  auto* page = new wxPanel(parent);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(new wxStaticText(page, wxID_ANY,
+                              ToWx("This page will show " + std::string(layout.whatItShows) + ".")),
+             wxSizerFlags().Border(wxALL, page->FromDIP(10)));
+  page->SetSizer(sizer);
+  return page;
+}
+
+}  // namespace veltrane

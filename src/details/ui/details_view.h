@@ -1,0 +1,85 @@
+#pragma once
+// The view every details window is built on: a category tree on the left, the object's name
+// and a stack of pages (one shown at a time) on the right, and "Close", which closes every
+// window of the kind. The view reads its request once, in its initial update, loads its object
+// and fills its pages; it never writes anything back to the server.
+//
+// A kind derives from DetailsView, names its kind, creates its pages in CreatePages (one per
+// category, in tree order) and fills them in LoadObject.
+
+#include <wx/docmdi.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ui/document_windows.h"
+#include "details/details_layout.h"
+#include "details/details_request.h"
+
+class wxPanel;
+class wxSimplebook;
+class wxTextCtrl;
+class wxTreeCtrl;
+class wxTreeEvent;
+
+namespace veltrane {
+
+class DetailsView : public CVltView {
+ public:
+  bool OnCreate(wxDocument* doc, long flags) override;
+  void OnDraw(wxDC*) override {}
+  void OnInitialUpdate() override;
+
+  /// The kind of window this view shows.
+  virtual DetailsKind Kind() const = 0;
+
+  /// The categories of the tree, in order.
+  std::vector<std::string> TreeItems() const;
+  /// The page now shown (its index in tree order), or -1 before the load.
+  int CurrentPage() const;
+  /// The page of that index.
+  wxWindow* Page(std::size_t index) const;
+  /// The text of the Name edit.
+  std::string NameText() const;
+  /// Selects the tree item of that text, as a click on it does.
+  void SelectTreeItem(const std::string& text);
+
+ protected:
+  /// The request this window was opened with (copied in the initial update).
+  const DetailsRequest& Request() const { return m_request; }
+  /// The parent of the pages.
+  wxWindow* PageParent() const;
+
+  /// Inserts the kind's categories as items of the tree, each after the last.
+  void InsertTreeItems();
+  /// Creates the kind's pages in tree order (by default pages that say what they will show).
+  virtual void CreatePages();
+  /// Adds a page; call once per category, in tree order.
+  void AddPage(wxWindow* page);
+  /// Fetches and shows the object; false when it does not exist. By default only the tree,
+  /// the pages, the first page and the Name edit.
+  virtual bool LoadObject();
+  /// Makes the kind's first page the current page and writes the name into the Name edit.
+  void ShowFirstPageAndName();
+  /// Shows the page of that index and hides the one shown before.
+  void ShowPage(std::size_t index);
+
+ private:
+  wxPanel* BuildView(wxWindow* frame);
+  void OnSelchangedTree(wxTreeEvent& event);
+  void OnCloseButton(wxCommandEvent& event);
+
+  DetailsRequest m_request;
+  wxTreeCtrl* m_tree = nullptr;
+  wxTextCtrl* m_nameEdit = nullptr;
+  wxSimplebook* m_pages = nullptr;
+};
+
+/// Closes every window of the kind once the events now pending are handled: never while one of
+/// them is still being built or handling its own event.
+void CloseDetailsWindowsLater(DetailsKind kind);
+
+/// A page that says what it will show once it is built.
+wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout);
+
+}  // namespace veltrane

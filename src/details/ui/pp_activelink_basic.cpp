@@ -1,0 +1,129 @@
+#include "details/ui/pp_activelink_basic.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/ui/model_list_ctrl.h"
+#include "app/ui/wx_string.h"
+#include "details/text_table.h"
+#include "resources/ids.h"
+
+namespace veltrane {
+
+PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxScrolled<wxPanel>(parent) {
+  const int gap = FromDIP(5);
+  const auto layout = ActivelinkExecuteLayout();
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(BuildTop(), wxSizerFlags().Expand().Border(wxALL, gap));
+  sizer->Add(BuildGroup(layout[0]), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
+  sizer->Add(BuildCombo("Field:", m_focusField, ids::kActivelinkFocusField, 0),
+             wxSizerFlags().Expand().Border(wxALL, gap));
+  sizer->Add(BuildGroup(layout[1]), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
+  sizer->Add(BuildCombo("Button/Menu Field:", m_controlField, ids::kActivelinkControlField, 0),
+             wxSizerFlags().Expand().Border(wxALL, gap));
+  sizer->Add(BuildCombo("Interval:", m_interval, ids::kActivelinkInterval, wxCB_READONLY),
+             wxSizerFlags().Border(wxLEFT | wxRIGHT, gap));
+  for (const IntervalChoice& choice : IntervalChoices()) {
+    m_interval->Append(ToWx(std::string(choice.text)));
+  }
+  m_interval->SetSelection(0);
+
+  // Kept with their values, never shown.
+  for (int id : {ids::kAlButtonMenuItem, ids::kAlInterval}) {
+    m_boxes[id] = new wxCheckBox(this, id, ToWx(std::string(ActivelinkBoxCaption(id))));
+    m_boxes[id]->Disable();
+    m_boxes[id]->Hide();
+  }
+
+  auto* runIf = new wxStaticBoxSizer(wxVERTICAL, this, "Run If :");
+  m_runIf = new wxTextCtrl(runIf->GetStaticBox(), ids::kActivelinkRunIf, wxString(),
+                           wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
+  runIf->Add(m_runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
+  sizer->Add(runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
+  SetSizer(sizer);
+  SetScrollRate(FromDIP(8), FromDIP(8));
+}
+
+// "Enable" and "Execution Order:" beside the forms list.
+wxSizer* PPActivelinkBasic::BuildTop() {
+  const int gap = FromDIP(5);
+  m_enable = new wxCheckBox(this, ids::kActivelinkEnable, "Enable");
+  m_enable->Disable();
+  m_order = new wxTextCtrl(this, ids::kActivelinkOrder, wxString(), wxDefaultPosition,
+                           FromDIP(wxSize(60, -1)), wxTE_READONLY);
+  m_forms = new ModelListCtrl(this, ids::kActivelinkForms, nullptr, wxLC_HRULES | wxLC_VRULES);
+  m_forms->SetMinSize(FromDIP(wxSize(-1, 70)));
+  auto* left = new wxBoxSizer(wxVERTICAL);
+  left->Add(m_enable, wxSizerFlags().Border(wxBOTTOM, gap));
+  auto* order = new wxBoxSizer(wxHORIZONTAL);
+  order->Add(new wxStaticText(this, wxID_ANY, "Execution Order:"),
+             wxSizerFlags().CentreVertical().Border(wxRIGHT, gap));
+  order->Add(m_order);
+  left->Add(order);
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->Add(left, wxSizerFlags().Border(wxRIGHT, FromDIP(10)));
+  top->Add(m_forms, wxSizerFlags(1).Expand());
+  return top;
+}
+
+wxSizer* PPActivelinkBasic::BuildGroup(const std::vector<std::vector<int>>& rows) {
+  auto* group = new wxStaticBoxSizer(wxVERTICAL, this);
+  auto* grid = new wxFlexGridSizer(static_cast<int>(rows.front().size()), wxSize(FromDIP(6), 0));
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < rows.front().size(); ++i) {
+      if (i >= row.size()) {
+        grid->AddSpacer(0);
+        continue;
+      }
+      auto* box = new wxCheckBox(group->GetStaticBox(), row[i],
+                                 ToWx(std::string(ActivelinkBoxCaption(row[i]))));
+      box->Disable();
+      m_boxes[row[i]] = box;
+      grid->Add(box, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(2)));
+    }
+  }
+  group->Add(grid, wxSizerFlags().Expand().Border(wxALL, FromDIP(3)));
+  return group;
+}
+
+wxSizer* PPActivelinkBasic::BuildCombo(const char* label, wxComboBox*& combo, int id, long style) {
+  combo = new wxComboBox(this, id, wxString(), wxDefaultPosition, FromDIP(wxSize(220, -1)), 0,
+                         nullptr, style);
+  combo->Disable();
+  auto* row = new wxBoxSizer(wxHORIZONTAL);
+  row->Add(new wxStaticText(this, wxID_ANY, label),
+           wxSizerFlags().CentreVertical().Border(wxRIGHT, FromDIP(5)));
+  row->Add(combo);
+  return row;
+}
+
+void PPActivelinkBasic::ShowGeneral(const ActivelinkGeneral& general) {
+  m_enable->SetValue(general.enabled);
+  m_order->ChangeValue(ToWx(general.order));
+  TextTable forms{{"Form Name"}, {}};
+  for (const std::string& form : general.forms) forms.rows.push_back({form});
+  FillListModel(m_forms->Model(), forms);
+  m_forms->AutoSizeColumns(-1);
+  ShowExecuteOn(general);
+  m_runIf->ChangeValue(ToWx(general.runIf));
+}
+
+void PPActivelinkBasic::ShowExecuteOn(const ActivelinkGeneral& general) {
+  for (auto [id, checked] : general.boxes) {
+    if (wxCheckBox* box = Box(id)) box->SetValue(checked);
+  }
+  m_focusField->SetValue(ToWx(general.focusField));
+  m_controlField->SetValue(ToWx(general.controlField));
+  m_interval->SetSelection(static_cast<int>(general.interval));
+}
+
+wxCheckBox* PPActivelinkBasic::Box(int id) const {
+  const auto found = m_boxes.find(id);
+  return found != m_boxes.end() ? found->second : nullptr;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,130 @@
+// The details windows: the openers, the shared frame with its tree, Name edit and page stack,
+// and Close.
+
+#include <wx/button.h>
+
+#include <vector>
+
+#include "app/ui/document_windows.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/model_list_ctrl.h"
+#include "app/ui/veltrane_app.h"
+#include "app/ui/wx_string.h"
+#include "details/ui/details_openers.h"
+#include "details/ui/details_view.h"
+#include "details/ui/pp_permissions.h"
+#include "resources/ids.h"
+#include "support/details_windows.h"
+#include "support/gui_testing.h"
+
+namespace veltrane {
+namespace {
+
+arapi::ARControlStruct Control(const std::string& server) {
+  arapi::ARControlStruct control;
+  arapi::SetControlText(control.user, "Demo");
+  arapi::SetControlText(control.server, server);
+  return control;
+}
+
+DetailsView* ViewOf(wxDocument* doc) { return dynamic_cast<DetailsView*>(doc->GetFirstView()); }
+
+DetailsView* OnlyView(DetailsKind kind) {
+  const std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(kind);
+  return docs.size() == 1 ? ViewOf(docs.front()) : nullptr;
+}
+
+using DetailsFrameTest = gui::WindowsClosedTest;
+using gui::PressDetailsClose;
+
+TEST_F(DetailsFrameTest, OpenerTitlesTheWindowAndShowsTheFirstPage) {
+  OpenFilterDetails(Control("demo"), "HD:Set 'Status' 100%");
+  DetailsView* view = OnlyView(DetailsKind::Filter);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(FromWx(view->GetDocument()->GetTitle()), "Filter: [HD:Set 'Status' 100%] on [demo]");
+  EXPECT_EQ(FromWx(view->GetFrame()->GetLabel()), "Filter: [HD:Set 'Status' 100%] on [demo]");
+  EXPECT_EQ(view->TreeItems(),
+            (std::vector<std::string>{"General", "Actions", "Change History", "Help Text"}));
+  EXPECT_EQ(view->CurrentPage(), 0);
+  EXPECT_EQ(view->NameText(), "HD:Set 'Status' 100%");
+  EXPECT_TRUE(view->GetFrame()->IsShown());
+
+  view->SelectTreeItem("Help Text");
+  EXPECT_EQ(view->CurrentPage(), 3);
+  EXPECT_TRUE(view->Page(3)->IsShown());
+  EXPECT_FALSE(view->Page(0)->IsShown());
+  view->SelectTreeItem("Help Text");  // the same item again keeps its page
+  EXPECT_EQ(view->CurrentPage(), 3);
+  view->SelectTreeItem("Actions");
+  EXPECT_EQ(view->CurrentPage(), 1);
+}
+
+TEST_F(DetailsFrameTest, FieldAndMenuWindowsOpenOnChangeHistory) {
+  OpenFieldDetails(Control("demo"), "Status", "7", "HD:Ticket");
+  DetailsView* field = OnlyView(DetailsKind::Field);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(FromWx(field->GetDocument()->GetTitle()), "Field: [Status] Form [HD:Ticket] on [demo]");
+  EXPECT_EQ(field->CurrentPage(), 1);
+  OpenMenuDetails(Control("demo"), "Priorities", "Character");
+  DetailsView* menu = OnlyView(DetailsKind::Menu);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->TreeItems(), (std::vector<std::string>{"Change History", "Help Text"}));
+  EXPECT_EQ(menu->CurrentPage(), 0);
+}
+
+TEST_F(DetailsFrameTest, SameTitleBringsTheOpenWindowForward) {
+  OpenEscalationDetails(Control("demo"), "Nightly");
+  OpenFilterDetails(Control("demo"), "Other");
+  OpenEscalationDetails(Control("demo"), "Nightly");
+  ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 1u);
+  EXPECT_EQ(gui::MainFrame()->GetActiveChild(),
+            gui::DetailsDocumentsOf(DetailsKind::Escalation).front()->GetFirstView()->GetFrame());
+  OpenEscalationDetails(Control("other"), "Nightly");  // another server: another window
+  OpenEscalationDetails(Control("demo"), "nightly");   // titles compare with case
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 3u);
+
+  // Action 0 and Else action 1000 of one object share the title and so the window.
+  OpenMessageDetails(Control("demo"), "AL", "Active Link", 0);
+  OpenMessageDetails(Control("demo"), "AL", "Active Link", 1000);
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 1u);
+  OpenMessageDetails(Control("demo"), "AL", "Active Link", 1001);
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
+}
+
+TEST_F(DetailsFrameTest, CloseClosesEveryWindowOfTheKindOnly) {
+  OpenPackingListDetails(Control("demo"), "One");
+  OpenPackingListDetails(Control("demo"), "Two");
+  OpenApplicationDetails(Control("demo"), "Three");
+  ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::PackingList).size(), 2u);
+  PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::PackingList).front()));
+  EXPECT_TRUE(gui::DetailsDocumentsOf(DetailsKind::PackingList).empty());
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Application).size(), 1u);
+}
+
+// The one test that clicks a Permissions header: the last sort is shared by every such page.
+TEST_F(DetailsFrameTest, PermissionsListSortsOnHeaderClick) {
+  auto* page = new PPPermissions(gui::MainFrame());
+  page->ShowPermissions(
+      {{"Name", "ID", "Type"},
+       {{"beta", "3", "View"}, {"Alpha", "-12", "None"}, {"gamma", "1", "Change"}}});
+  auto click = [page](int column) {
+    wxListEvent event(wxEVT_LIST_COL_CLICK, page->List()->GetId());
+    event.SetEventObject(page->List());
+    event.m_col = column;
+    page->List()->ProcessWindowEvent(event);
+    std::vector<std::string> firstColumn;
+    for (int row = 0; row < page->List()->Model().RowCount(); ++row) {
+      firstColumn.push_back(page->List()->Model().CellText(row, 0));
+    }
+    return firstColumn;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(click(0), (Names{"gamma", "beta", "Alpha"}));  // a first click on Name: descending
+  EXPECT_EQ(click(1), (Names{"Alpha", "gamma", "beta"}));  // ID as text, ascending
+  EXPECT_EQ(click(1), (Names{"beta", "gamma", "Alpha"}));
+  EXPECT_EQ(page->List()->Model().ColumnCount(), 3);
+  page->Destroy();
+}
+
+}  // namespace
+}  // namespace veltrane

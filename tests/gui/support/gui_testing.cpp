@@ -30,12 +30,14 @@ namespace {
 std::optional<bool> g_started;
 std::string g_dataHome;
 std::unique_ptr<testing::TestServerDirectory> g_servers;
+int g_realModalDialogs = 0;
 
 // Answers a modal dialog that no wxTEST_DIALOG expected (or that its hook let through) with
 // Cancel, after failing the test: a dialog shown for real would wait for a person forever.
 class UnexpectedDialogHook : public wxModalDialogHook {
  protected:
   int Enter(wxDialog* dialog) override {
+    if (g_realModalDialogs > 0) return wxID_NONE;
     ADD_FAILURE() << "a modal dialog \"" << FromWx(dialog->GetTitle())
                   << "\" was shown outside wxTEST_DIALOG";
     return wxID_CANCEL;
@@ -68,6 +70,10 @@ int Answer(int answer) {
 void GtestModalHook::ReportFailure(const wxString& message) {
   ADD_FAILURE() << "dialog expectation: " << FromWx(message);
 }
+
+AllowRealModalDialogs::AllowRealModalDialogs() { ++g_realModalDialogs; }
+
+AllowRealModalDialogs::~AllowRealModalDialogs() { --g_realModalDialogs; }
 
 LoginAnswer CancelLogin() {
   return [](Login*) { return wxID_CANCEL; };

@@ -74,6 +74,17 @@ bool StartLoggedIn();
 /// laid out. Returns its document, or null when no window opened.
 CVeltraneDoc* OpenServerWindow(const LoginAnswer& answer = LogInAsAdministrator());
 
+/// While it lives, a modal dialog that no wxTEST_DIALOG answers really shows, for a test that
+/// drives the dialog itself (for example through CallAfter). Otherwise such a dialog fails the
+/// test and is answered Cancel, so that no test waits for a person.
+class AllowRealModalDialogs {
+ public:
+  AllowRealModalDialogs();
+  ~AllowRealModalDialogs();
+  AllowRealModalDialogs(const AllowRealModalDialogs&) = delete;
+  AllowRealModalDialogs& operator=(const AllowRealModalDialogs&) = delete;
+};
+
 /// The main frame, once the application started.
 CMainFrame* MainFrame();
 

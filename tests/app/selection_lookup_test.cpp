@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "app/ui_port.h"
+#include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
-#include "support/test_server.h"
 
 namespace veltrane {
 namespace {
 
-TEST(SelectionLookup, LabelsComeFromTheServer) {
-  testing::TestServerDirectory servers;
-  servers.BuildDemoServer();
+using SelectionLookupTest = testing::DemoServerSuite;
+
+TEST_F(SelectionLookupTest, LabelsComeFromTheServer) {
   testing::ScriptedUi ui;
   ScopedUi installed(ui);
   const SelectionLookup lookup = ServerSelectionLookup(testing::AdministratorControl("demo"));

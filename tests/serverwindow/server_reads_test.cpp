@@ -5,23 +5,14 @@
 #include <algorithm>
 
 #include "app/ui_port.h"
+#include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
-#include "support/test_server.h"
 
 namespace veltrane {
 namespace {
 
-class ServerReadsTest : public ::testing::Test {
+class ServerReadsTest : public testing::DemoServerSuite {
  protected:
-  static void SetUpTestSuite() {
-    s_servers = new testing::TestServerDirectory;
-    s_servers->BuildDemoServer();
-  }
-  static void TearDownTestSuite() {
-    delete s_servers;
-    s_servers = nullptr;
-  }
-
   static ServerConnection Connection(const arapi::ARControlStruct& control) {
     ServerConnection connection;
     connection.control = control;
@@ -41,10 +32,7 @@ class ServerReadsTest : public ::testing::Test {
   ServerConnection m_admin = Connection(testing::AdministratorControl("demo"));
   testing::ScriptedUi m_ui;
   ScopedUi m_installed{m_ui};
-  static testing::TestServerDirectory* s_servers;
 };
-
-testing::TestServerDirectory* ServerReadsTest::s_servers = nullptr;
 
 TEST_F(ServerReadsTest, FormsComeInNameOrderWithTheirIds) {
   const ServerAnswer<std::vector<FormRow>> forms = DefaultServerReads().readForms(m_admin);

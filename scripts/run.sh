@@ -21,6 +21,21 @@ elif [ -s "$passwords" ]; then
   echo "The demo server's made-up passwords (kept in $passwords):"
   cat "$passwords"
 fi
+# A first run gets the demo server as its default account, with its administrator as default
+# user, so that a newcomer can log in at once. An accounts file already there is left alone.
+case "${XDG_DATA_HOME:-}" in
+  /*) accounts="$XDG_DATA_HOME/Veltrane/Veltrane8/VLTServers.ini" ;;
+  *) accounts="$HOME/.local/share/Veltrane/Veltrane8/VLTServers.ini" ;;
+esac
+if [ ! -e "$accounts" ]; then
+  mkdir -p "$(dirname "$accounts")"
+  printf '[DSERVER]demo\r\n[DPORT]\r\n[DUSER]Demo\r\n[DNOTES]The demo server\r\n' >"$accounts"
+  if grep -q '^Demo: ' "$passwords" 2>/dev/null; then
+    echo "Log in to the demo server as Demo with the password printed above for Demo."
+  else
+    echo "Log in to the demo server as Demo with the password set in VELTRANE_DEMO_PASSWORD."
+  fi
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "There is no display. Start Veltrane on a virtual one with:" >&2
   echo "  xvfb-run -a -s '-screen 0 1280x1024x24' ./scripts/run.sh" >&2

@@ -13,6 +13,9 @@ inline void ShowMessage(const std::string& text, bool isError) {
   CurrentUi().ShowMessage(text, isError);
 }
 
+/// A message box with an OK button and no icon, captioned with the application title.
+inline void ShowPlainMessage(const std::string& text) { CurrentUi().ShowPlainMessage(text); }
+
 /// A Yes/No/Cancel question with the warning icon.
 inline Answer AskYesNoCancel(const std::string& text) { return CurrentUi().AskYesNoCancel(text); }
 

@@ -43,6 +43,8 @@ class Ui {
 
   /// A message box captioned with the application title: error icon when isError, else warning.
   virtual void ShowMessage(const std::string& text, bool isError) = 0;
+  /// A message box with an OK button and no icon, captioned with the application title.
+  virtual void ShowPlainMessage(const std::string& text) = 0;
   /// A Yes/No/Cancel question with the warning icon.
   virtual Answer AskYesNoCancel(const std::string& text) = 0;
   /// A Yes/No question with the question icon; defaultNo makes No the default button.

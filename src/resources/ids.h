@@ -46,6 +46,13 @@ inline constexpr int kAccountsAdd = Id(50001);
 inline constexpr int kAccountsDelete = Id(50004);
 inline constexpr int kAccountsList = Id(50262);
 
+// Login (dialog 50018).
+inline constexpr int kLoginDialog = Id(50018);
+inline constexpr int kLoginUser = Id(50251);      ///< "User Name:" combo box
+inline constexpr int kLoginPassword = Id(50249);  ///< "Password:" edit, password style
+inline constexpr int kLoginServer = Id(50362);    ///< "Server:" edit, read-only
+inline constexpr int kLoginAccounts = Id(50439);  ///< "Accounts"
+
 // The editor of an in-place editing list.
 inline constexpr int kEditItem = 4660;
 

@@ -3,19 +3,42 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/ar_access.h"
+#include "app/sql_cells.h"
+
 namespace veltrane {
 
-ServerReads DefaultServerReads() {
-  ServerReads reads;
-  reads.readForms = [](const ServerConnection&) {
-    return ServerAnswer<std::vector<FormRow>>{std::nullopt,
-                                              "Reading the forms of the server is not built yet."};
-  };
-  reads.countRecords = [](const ServerConnection&, const std::string&) {
-    return ServerAnswer<std::string>{std::nullopt,
-                                     "Counting the records of a form is not built yet."};
-  };
-  return reads;
+ServerReads DefaultServerReads() { return {ReadServerForms, CountFormRecords}; }
+
+ServerAnswer<std::vector<FormRow>> ReadServerForms(const ServerConnection& connection) {
+  arapi::ARValueListList rows;
+  SqlOutcome outcome;
+  RunSQL("SELECT name, schemaId FROM arschema ORDER BY name", &rows, connection.control,
+         connection.status, true, &outcome);
+  if (outcome.failed) return {std::nullopt, std::string()};
+  std::vector<FormRow> forms;
+  forms.reserve(rows.numItems());
+  for (int row = 0; row < static_cast<int>(rows.numItems()); ++row) {
+    forms.push_back({GetSQLText(row, 0, rows), GetSQLText(row, 1, rows)});
+  }
+  arapi::FreeARValueListList(&rows);
+  return {std::move(forms), std::string()};
+}
+
+ServerAnswer<std::string> CountFormRecords(const ServerConnection& connection,
+                                           const std::string& formId) {
+  const std::optional<std::string> statement = CountStatement(formId);
+  if (!statement) return {std::nullopt, kCountUnreadable};
+  arapi::ARValueListList rows;
+  SqlOutcome outcome;
+  RunSQL(*statement, &rows, connection.control, connection.status, false, &outcome);
+  if (outcome.failed || rows.numItems() == 0) {
+    const std::string why = outcome.message.empty() ? "" : "\n" + outcome.message;
+    return {std::nullopt, kCountUnreadable + why};
+  }
+  std::string count = GetSQLText(0, 0, rows);
+  arapi::FreeARValueListList(&rows);
+  return {std::move(count), std::string()};
 }
 
 std::optional<std::string> CountStatement(const std::string& formId) {
@@ -29,7 +52,7 @@ std::optional<std::string> CountStatement(const std::string& formId) {
 std::string RecordCountMessage(const ServerAnswer<std::string>& answer) {
   if (answer.value) return *answer.value + " - record(s)";
   if (!answer.failure.empty()) return answer.failure;
-  return "The number of records of this form could not be read.";
+  return kCountUnreadable;
 }
 
 }  // namespace veltrane

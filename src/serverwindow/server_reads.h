@@ -1,8 +1,7 @@
 #pragma once
 // What the server window reads from the server besides its searches: the forms of the View By
-// dialog and the record count of a form. Each read is a function the window's document holds,
-// so the access layer can supply it and tests can answer it; the defaults below say that the
-// read is not built yet.
+// dialog and the record count of a form. Each read is a function the window's document holds;
+// the defaults below read the server through the access layer.
 
 #include <functional>
 #include <optional>
@@ -36,12 +35,24 @@ struct ServerReads {
   RecordCounter countRecords;
 };
 
-/// The reads that say they are not built yet.
+/// The reads through RunSQL: the form list with the server's messages shown (a failure then
+/// has an empty failure text), the count without them (a failure says that the count could not
+/// be read, and why).
 ServerReads DefaultServerReads();
+
+/// The form list as DefaultServerReads reads it.
+ServerAnswer<std::vector<FormRow>> ReadServerForms(const ServerConnection& connection);
+
+/// The record count as DefaultServerReads reads it.
+ServerAnswer<std::string> CountFormRecords(const ServerConnection& connection,
+                                           const std::string& formId);
 
 /// The statement that counts a form's records, "SELECT COUNT(C1) FROM T%s"; no value when the
 /// id is not a whole number.
 std::optional<std::string> CountStatement(const std::string& formId);
+
+inline constexpr const char* kCountUnreadable =
+    "The number of records of this form could not be read.";
 
 /// The message box text of Count: "%s - record(s)", or what went wrong.
 std::string RecordCountMessage(const ServerAnswer<std::string>& answer);

@@ -27,7 +27,7 @@ const char kTwoDefaults[] =
 class AccountsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
+    ASSERT_TRUE(gui::StartWithoutLogin());
     m_path = ServersFilePath();
     testing::WriteFileBytes(m_path, kTwoDefaults);
   }

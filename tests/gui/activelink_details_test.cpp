@@ -27,9 +27,9 @@
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
-#include "support/demo_server_suite.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/test_server.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::StatusList);
 
@@ -46,8 +46,7 @@ std::vector<std::string> Column0(const ListModel& model) {
 
 class ActiveLinkWindowTest : public gui::WindowsClosedTest {
  protected:
-  static void SetUpTestSuite() { testing::SharedDemoServer::Start(); }
-  static void TearDownTestSuite() { testing::SharedDemoServer::Stop(); }
+  static void SetUpTestSuite() { gui::UseDemoServer(); }
 
   /// Opens the active link through its opener; the window of that title.
   static DetailsActivelinkView* Open(const std::string& name) {
@@ -193,9 +192,8 @@ TEST_F(ActiveLinkWindowTest, CloseClosesEveryActiveLinkWindow) {
 }
 
 TEST_F(ActiveLinkWindowTest, DoubleClickOnAResultRowOpensItsWindow) {
-  auto* doc = wxDynamicCast(OpenNewDocument(ServerWindowTemplate), CVeltraneDoc);
+  CVeltraneDoc* doc = gui::OpenServerWindow();
   ASSERT_NE(doc, nullptr);
-  doc->connection.control = testing::AdministratorControl("demo");
   CVeltraneView* results = dynamic_cast<CLeftView*>(doc->GetFirstView())->Frame()->ResultsView();
   results->Model(ObjectType::ActiveLinks).AppendRow({"HD:Incident Poll"});
   results->Model(ObjectType::Menus).AppendRow({"HD:Staff", "Search"});

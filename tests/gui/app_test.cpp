@@ -24,7 +24,7 @@ using gui::MainFrame;
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
+    ASSERT_TRUE(gui::StartLoggedIn());
     gui::Settle();
   }
 
@@ -130,7 +130,8 @@ TEST_F(AppTest, ServerWindowCommandsGreyWithoutServerWindow) {
   EXPECT_TRUE(Enabled(ids::kFileNew));
   EXPECT_TRUE(Enabled(ids::kAppAbout));
 
-  MainFrame()->ProcessCommand(ids::kFileNew);
+  wxTEST_DIALOG(MainFrame()->ProcessCommand(ids::kFileNew),
+                gui::ExpectLogin(gui::LogInAsAdministrator()));
   ASSERT_TRUE(gui::WaitUntil([] { return MainFrame()->GetActiveChild() != nullptr; }));
   EXPECT_TRUE(Enabled(ids::kQuickExport));
   EXPECT_TRUE(Enabled(ids::kColumnPreferences));
@@ -153,7 +154,8 @@ TEST_F(AppTest, StatusBarPanes) {
 
 TEST_F(AppTest, ActivateOpenDocumentMatchesExactTitleOnly) {
   CloseAllWindows();
-  MainFrame()->ProcessCommand(ids::kFileNew);
+  wxTEST_DIALOG(MainFrame()->ProcessCommand(ids::kFileNew),
+                gui::ExpectLogin(gui::LogInAsAdministrator()));
   ASSERT_TRUE(gui::WaitUntil([] { return MainFrame()->GetActiveChild() != nullptr; }));
   const std::string title = FromWx(MainFrame()->GetActiveChild()->GetTitle());
   EXPECT_TRUE(ActivateOpenDocument(title));

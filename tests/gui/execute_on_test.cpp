@@ -23,7 +23,7 @@ void Check(wxWindow* dialog, int id) {
 class ExecuteOnTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
+    ASSERT_TRUE(gui::StartWithoutLogin());
     wxDocManager::GetDocumentManager()->CloseDocuments(true);
     gui::Settle();
   }
@@ -59,6 +59,7 @@ TEST_F(ExecuteOnTest, SearchButtonStoresTheValuesAndClosesWithOk) {
     click.SetEventObject(dialog.FindWindow(ids::kExecuteMaskSearch));
     dialog.ProcessWindowEvent(click);
   });
+  gui::AllowRealModalDialogs realModal;
   EXPECT_EQ(dialog.ShowModal(), wxID_OK);
   EXPECT_EQ(dialog.executeMask, 4194304 + 16);
   EXPECT_EQ(dialog.controlFieldFlag, 0);

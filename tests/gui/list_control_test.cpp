@@ -20,7 +20,7 @@ constexpr int kRows = 25000;
 class ListControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
+    ASSERT_TRUE(gui::StartWithoutLogin());
     m_frame = new wxFrame(nullptr, wxID_ANY, "List", wxPoint(950, 50), wxSize(700, 500));
     // Beside the main frame: without a window manager it may cover a newer window.
     m_model.AddColumn("Name", 220);

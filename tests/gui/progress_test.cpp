@@ -67,7 +67,7 @@ wxPoint Centre(wxWindow* window) {
 class ProgressTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
+    ASSERT_TRUE(gui::StartWithoutLogin());
     gui::Settle();
   }
   void TearDown() override { gui::Settle(50); }

@@ -15,6 +15,7 @@
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/result_list_sort.h"
 #include "serverwindow/result_menus.h"
+#include "serverwindow/server_reads.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/child_status_bar.h"
 #include "serverwindow/ui/column_preferences_dialog.h"
@@ -39,20 +40,18 @@ struct Window {
 
 Window OpenWindow() {
   Window window;
-  window.doc = wxDynamicCast(OpenNewDocument(ServerWindowTemplate), CVeltraneDoc);
+  window.doc = gui::OpenServerWindow();
   if (window.doc == nullptr) return window;
   window.tree = dynamic_cast<CLeftView*>(window.doc->GetFirstView());
   window.frame = window.tree->Frame();
   window.results = window.frame->ResultsView();
-  gui::WaitUntil(
-      [&] { return GetActiveSearchDoc() == window.doc && window.frame->GetClientSize().x > 300; });
   return window;
 }
 
 class ResultListsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
+    ASSERT_TRUE(gui::StartLoggedIn());
     wxDocManager::GetDocumentManager()->CloseDocuments(true);
     w = OpenWindow();
     ASSERT_NE(w.doc, nullptr);
@@ -109,7 +108,7 @@ TEST_F(ResultListsTest, ScreenshotWithAFilledList) {
 }
 
 TEST_F(ResultListsTest, TheTreeShowsOneListAtATime) {
-  EXPECT_EQ(w.frame->StatusPanes()->GetPaneText(0), "");  // the server name, before a login
+  EXPECT_EQ(w.frame->StatusPanes()->GetPaneText(0), "demo");  // the server name
   for (int type = 0; type < kResultListCount; ++type) {
     ASSERT_EQ(w.doc->resultLists[type], &w.results->Model(type));
     EXPECT_FALSE(w.results->List(type)->IsShown()) << type;
@@ -242,6 +241,20 @@ TEST_F(ResultListsTest, RemoveCountAndConvert) {
 
   wxTEST_DIALOG(Command(ids::kExportCsv),
                 gui::ExpectMessageBox("The CSV export is not built yet.", wxOK));
+}
+
+TEST_F(ResultListsTest, CountReadsTheServer) {
+  Select("Forms");
+  const ServerAnswer<std::vector<FormRow>> forms = ReadServerForms(w.doc->connection);
+  ASSERT_TRUE(forms.value.has_value());
+  ListModel& list = w.results->Model(ObjectType::Forms);
+  for (const FormRow& form : *forms.value) {
+    if (form.name == "HD Incident") list.AppendRow({form.name, form.id, "Regular"});
+  }
+  ASSERT_EQ(list.RowCount(), 1);
+  list.SetSelected(0, true);
+  wxTEST_DIALOG(Command(ids::kCountRecords),
+                gui::ExpectMessageBox("2 - record(s)", wxOK, wxICON_NONE));
 }
 
 TEST_F(ResultListsTest, TwoWindowsShareTheSortState) {

@@ -44,15 +44,14 @@ using gui::MainFrame;
 class ServerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(gui::StartApplication());
+    ASSERT_TRUE(gui::StartLoggedIn());
     wxDocManager::GetDocumentManager()->CloseDocuments(true);
-    doc = wxDynamicCast(OpenNewDocument(ServerWindowTemplate), CVeltraneDoc);
+    doc = gui::OpenServerWindow();
     ASSERT_NE(doc, nullptr);
     view = dynamic_cast<CLeftView*>(doc->GetFirstView());
     frame = view->Frame();
     bar = frame->SearchBar();
-    ASSERT_TRUE(gui::WaitUntil(
-        [this] { return GetActiveSearchDoc() == doc && frame->GetClientSize().x > 300; }));
+    ASSERT_EQ(GetActiveSearchDoc(), doc);
   }
 
   void TearDown() override {
@@ -111,10 +110,11 @@ TEST_F(ServerWindowTest, Screenshot) {
 TEST_F(ServerWindowTest, OpensWithTheTreeAndThePanesAtTheirSizes) {
   EXPECT_EQ(frame->OuterSplitter()->GetSashPosition(), frame->FromDIP(150));
   EXPECT_EQ(frame->InnerSplitter()->GetSashPosition(), frame->FromDIP(88));
-  EXPECT_EQ(FromWx(frame->GetTitle()), "Veltrane Search");
+  EXPECT_EQ(FromWx(frame->GetTitle()), "Veltrane Search: [Demo] on [demo]");
   EXPECT_EQ(doc->currentType, 0);
 
   wxTreeCtrl* tree = view->Tree();
+  EXPECT_EQ(FromWx(tree->GetItemText(tree->GetRootItem())), "demo");
   EXPECT_TRUE(tree->IsExpanded(tree->GetRootItem()));
   EXPECT_EQ(tree->GetChildrenCount(tree->GetRootItem(), false), 15u);
   EXPECT_EQ(tree->GetItemImage(tree->GetRootItem()), 0);
@@ -128,7 +128,7 @@ TEST_F(ServerWindowTest, OpensWithTheTreeAndThePanesAtTheirSizes) {
   ASSERT_TRUE(gui::WaitUntil([&] { return tree->GetSize().x > 150; }));
   gui::Settle();
   EXPECT_EQ(frame->StatusPanes()->ServerPaneWidth(), tree->GetSize().x - 4);
-  EXPECT_EQ(frame->StatusPanes()->GetPaneText(0), "");  // the server name, empty before a login
+  EXPECT_EQ(frame->StatusPanes()->GetPaneText(0), "demo");  // the server name
 }
 
 TEST_F(ServerWindowTest, SelectingEachItemShowsItsCountAndCriteria) {
@@ -288,6 +288,18 @@ TEST_F(ServerWindowTest, ViewByMovesFormsAndTheCheckBoxGreysTheButton) {
   Select("Forms");
   EXPECT_FALSE(bar->viewByCheck->IsEnabled());
   EXPECT_FALSE(bar->viewByButton->IsEnabled());
+}
+
+TEST_F(ServerWindowTest, ViewByListsTheServersForms) {
+  Select("Active Links");
+  auto look = [](ViewBy* dialog) {
+    EXPECT_GE(dialog->availableList->GetItemCount(), 7);
+    EXPECT_EQ(FromWx(dialog->availableList->GetItemText(0)), "HD Asset Vendor");
+    EXPECT_EQ(dialog->viewByList->GetItemCount(), 0);
+    return wxID_CANCEL;
+  };
+  wxCommandEvent none;
+  wxTEST_DIALOG(bar->OnViewBy(none), wxExpectModal<ViewBy>(wxID_CANCEL, look));
 }
 
 TEST_F(ServerWindowTest, TextEditorEditsTheSqlStatement) {

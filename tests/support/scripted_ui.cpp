@@ -65,6 +65,10 @@ void ScriptedUi::ShowMessage(const std::string& text, bool isError) {
   messages.push_back({text, isError});
 }
 
+void ScriptedUi::ShowPlainMessage(const std::string& text) {
+  messages.push_back({text, false, true});
+}
+
 Answer ScriptedUi::AskYesNoCancel(const std::string& text) {
   questions.push_back(text);
   return TakeAnswer(yesNoCancelAnswers, text).value_or(Answer::Cancel);

@@ -15,6 +15,7 @@ namespace veltrane::testing {
 struct ShownMessage {
   std::string text;
   bool isError = false;
+  bool plain = false;  ///< a box without an icon
 };
 
 /// What one progress window went through.
@@ -41,6 +42,7 @@ struct ProgressScript {
 class ScriptedUi : public Ui {
  public:
   void ShowMessage(const std::string& text, bool isError) override;
+  void ShowPlainMessage(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;
   bool AskYesNo(const std::string& text, bool defaultNo) override;
   void ShowStatusList(const std::string& text) override;

@@ -48,9 +48,8 @@ wxDocument* OpenNewDocument(wxDocTemplate* docTemplate) {
   manager->AddDocument(doc);
   doc->SetCommandProcessor(doc->OnCreateCommandProcessor());
   if (!doc->OnNewDocument() || !doc->OnCreate(wxString(), wxDOC_NEW)) {
-    const bool hadViews = !doc->GetViewsVector().empty();
-    doc->DeleteAllViews();  // deletes the document with its last view
-    if (!hadViews) delete doc;
+    // Deletes the document: with its last view, or at once when it has none (a refused login).
+    doc->DeleteAllViews();
     return nullptr;
   }
   // OnInitialUpdate may close the document (a missing object): keep the views in a copy.

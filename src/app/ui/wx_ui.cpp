@@ -21,6 +21,10 @@ void WxUi::ShowMessage(const std::string& text, bool isError) {
                DialogParent());
 }
 
+void WxUi::ShowPlainMessage(const std::string& text) {
+  wxMessageBox(ToWx(text), kAppTitle, wxOK | wxICON_NONE, DialogParent());
+}
+
 Answer WxUi::AskYesNoCancel(const std::string& text) {
   switch (
       wxMessageBox(ToWx(text), kAppTitle, wxYES_NO | wxCANCEL | wxICON_WARNING, DialogParent())) {

@@ -11,6 +11,7 @@ namespace veltrane {
 class WxUi : public Ui {
  public:
   void ShowMessage(const std::string& text, bool isError) override;
+  void ShowPlainMessage(const std::string& text) override;
   Answer AskYesNoCancel(const std::string& text) override;
   bool AskYesNo(const std::string& text, bool defaultNo) override;
   void ShowStatusList(const std::string& text) override;

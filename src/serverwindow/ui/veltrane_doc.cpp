@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/docmdi.h>
 
+#include "app/password_wipe.h"
+#include "app/ui/login_dialog.h"
 #include "app/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/child_frame.h"
@@ -17,9 +19,14 @@ CVeltraneDoc::CVeltraneDoc() {
   Bind(wxEVT_MENU, &CVeltraneDoc::OnColumnPreferences, this, ids::kColumnPreferences);
 }
 
+CVeltraneDoc::~CVeltraneDoc() { WipePassword(connection.control); }
+
 bool CVeltraneDoc::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;
   sqlMatchCount = 0;
+  Login login(nullptr);
+  if (login.ShowModal() != wxID_OK) return false;
+  connection = login.Connection();
   SetTitle(ToWx(ServerWindowTitle(connection)));
   return true;
 }

@@ -11,9 +11,12 @@ namespace veltrane {
 class CVeltraneDoc : public wxDocument, public ServerWindowData {
  public:
   CVeltraneDoc();
+  /// Wipes the password of the connection.
+  ~CVeltraneDoc() override;
 
-  /// Accepts the new window. (The login that fills the connection and titles the document
-  /// "Veltrane Search: [user] on [server]" comes with the server accounts.)
+  /// Runs the Login dialog before the window exists: false when it was cancelled (no window
+  /// then opens); after a proved login the connection is filled and the document is titled
+  /// "Veltrane Search: [user] on [server]".
   bool OnNewDocument() override;
 
   /// Command 50600: the Column Preferences dialog, then the preferences applied again to the

@@ -1,9 +1,7 @@
 // The result lists' own commands: Select All, Remove, Copy, Count and Convert to Date/Time.
 
 #include <wx/clipbrd.h>
-#include <wx/msgdlg.h>
 
-#include "app/application_info.h"
 #include "app/list_helpers.h"
 #include "app/messages.h"
 #include "app/ui/model_list_ctrl.h"
@@ -49,7 +47,7 @@ void CVeltraneView::OnCount(wxCommandEvent&) {
   }
   const std::string text = RecordCountMessage(answer);
   if (answer.value) {
-    wxMessageBox(ToWx(text), kAppTitle, wxOK | wxICON_NONE, this);
+    ShowPlainMessage(text);
   } else {
     ShowMessage(text, true);
   }

@@ -26,7 +26,7 @@ void PressDetailsClose(DetailsView* view) {
 }
 
 void WindowsClosedTest::SetUp() {
-  ASSERT_TRUE(StartApplication());
+  ASSERT_TRUE(StartWithoutLogin());
   CloseAll();
 }
 

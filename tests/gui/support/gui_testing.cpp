@@ -1,26 +1,48 @@
 #include "gui_testing.h"
 
 #include <wx/app.h>
+#include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <thread>
 
+#include "app/app_folders.h"
+#include "app/servers_file.h"
+#include "app/ui/document_windows.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/wx_string.h"
+#include "serverwindow/ui/veltrane_doc.h"
 #include "support/temp_folder.h"
+#include "support/test_server.h"
 
 namespace veltrane::gui {
 namespace {
 
 std::optional<bool> g_started;
 std::string g_dataHome;
+std::unique_ptr<testing::TestServerDirectory> g_servers;
+int g_realModalDialogs = 0;
+
+// Answers a modal dialog that no wxTEST_DIALOG expected (or that its hook let through) with
+// Cancel, after failing the test: a dialog shown for real would wait for a person forever.
+class UnexpectedDialogHook : public wxModalDialogHook {
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (g_realModalDialogs > 0) return wxID_NONE;
+    ADD_FAILURE() << "a modal dialog \"" << FromWx(dialog->GetTitle())
+                  << "\" was shown outside wxTEST_DIALOG";
+    return wxID_CANCEL;
+  }
+};
 
 void GtestAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
                         const wxString& msg) {
@@ -49,9 +71,62 @@ void GtestModalHook::ReportFailure(const wxString& message) {
   ADD_FAILURE() << "dialog expectation: " << FromWx(message);
 }
 
-bool StartApplication() {
-  if (!g_started) g_started = wxTheApp->CallOnInit();
+AllowRealModalDialogs::AllowRealModalDialogs() { ++g_realModalDialogs; }
+
+AllowRealModalDialogs::~AllowRealModalDialogs() { --g_realModalDialogs; }
+
+LoginAnswer CancelLogin() {
+  return [](Login*) { return wxID_CANCEL; };
+}
+
+LoginAnswer LogInAs(const std::string& user, const std::string& password) {
+  return [user, password](Login* dialog) {
+    dialog->userCombo->SetValue(ToWx(user));
+    dialog->passwordEdit->SetValue(ToWx(password));
+    return dialog->TryLogin() ? wxID_OK : wxID_CANCEL;
+  };
+}
+
+LoginAnswer LogInAsAdministrator() {
+  return LogInAs(testing::kTestAdministrator, testing::kTestAdministratorPassword);
+}
+
+void WriteServersFile(const std::string& bytes) {
+  const std::filesystem::path folder =
+      std::filesystem::path(g_dataHome) / kVendorFolder / kProgramFolder;
+  std::filesystem::create_directories(folder);
+  testing::WriteFileBytes((folder / "VLTServers.ini").string(), bytes);
+}
+
+void UseDemoServer(const std::string& server) {
+  static std::set<std::string> built;
+  if (g_servers == nullptr) g_servers = std::make_unique<testing::TestServerDirectory>();
+  if (built.insert(server).second) g_servers->BuildDemoServer(server);
+  WriteServersFile(FormatServers({{server, "", testing::kTestAdministrator, "", true}}));
+}
+
+bool StartApplication(const LoginAnswer& answer) {
+  if (!g_started) {
+    wxTEST_DIALOG(g_started = wxTheApp->CallOnInit(), ExpectLogin(answer));
+  }
   return *g_started;
+}
+
+bool StartWithoutLogin() { return StartApplication(CancelLogin()); }
+
+bool StartLoggedIn() {
+  UseDemoServer();
+  return StartApplication(LogInAsAdministrator());
+}
+
+CVeltraneDoc* OpenServerWindow(const LoginAnswer& answer) {
+  wxDocument* opened = nullptr;
+  wxTEST_DIALOG(opened = OpenNewDocument(ServerWindowTemplate), ExpectLogin(answer));
+  auto* doc = wxDynamicCast(opened, CVeltraneDoc);
+  if (doc == nullptr) return nullptr;
+  wxWindow* frame = doc->GetFirstView()->GetFrame();
+  WaitUntil([&] { return GetActiveSearchDoc() == doc && frame->GetClientSize().x > 300; });
+  return doc;
 }
 
 CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()); }
@@ -157,12 +232,15 @@ int main(int argc, char** argv) {
   wxApp::SetInstance(new veltrane::CVeltraneApp);
   if (!wxEntryStart(argc, argv)) return 2;
   wxSetAssertHandler(veltrane::gui::GtestAssertHandler);
+  veltrane::gui::UnexpectedDialogHook unexpectedDialogs;
+  unexpectedDialogs.Register();
   const int result = RUN_ALL_TESTS();
   if (veltrane::gui::g_started.value_or(false)) {
     if (wxWindow* top = wxTheApp->GetTopWindow()) top->Destroy();
     veltrane::gui::Settle(50);
     wxTheApp->OnExit();
   }
+  veltrane::gui::g_servers.reset();
   wxEntryCleanup();
   return result;
 }

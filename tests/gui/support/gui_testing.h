@@ -21,13 +21,15 @@ class GtestModalHook;
 #define wxTEST_DIALOG_HOOK_CLASS ::veltrane::gui::GtestModalHook
 #include <wx/testing.h>
 
+#include "app/ui/login_dialog.h"
 #include "app/ui/veltrane_app.h"
 
 class wxWindow;
 
 namespace veltrane {
 class CMainFrame;
-}
+class CVeltraneDoc;
+}  // namespace veltrane
 
 namespace veltrane::gui {
 
@@ -39,9 +41,49 @@ class GtestModalHook : public wxTestingModalHook {
   void ReportFailure(const wxString& message) override;
 };
 
-/// Runs the application's start-up once (later calls return the first result). Wrap it in
-/// wxTEST_DIALOG to answer the dialogs start-up shows.
-bool StartApplication();
+/// How a test answers the Login dialog of a new server window: the script gets the dialog
+/// (built, not shown) and returns the answer of its ShowModal.
+using LoginAnswer = std::function<int(Login*)>;
+
+/// Presses Cancel.
+LoginAnswer CancelLogin();
+/// Types the user name and password and presses OK once: wxID_OK when the login was proved,
+/// else Cancel after the dialog's messages (which the caller's wxTEST_DIALOG must expect).
+LoginAnswer LogInAs(const std::string& user, const std::string& password);
+/// LogInAs the test administrator of the demo server ("Demo" with the test password).
+LoginAnswer LogInAsAdministrator();
+
+/// Builds the demo server under that name with the test passwords, once, in a server folder
+/// that lives as long as the test program, and writes "VLTServers.ini" of the test data folder
+/// with it as the default account and the test administrator as its default user.
+void UseDemoServer(const std::string& server = "demo");
+/// Writes "VLTServers.ini" of the test data folder with these bytes.
+void WriteServersFile(const std::string& bytes);
+
+/// Runs the application's start-up once (later calls return the first result without asking),
+/// answering the first server window's login with answer. Wrap it in wxTEST_DIALOG when the
+/// answer shows further dialogs.
+bool StartApplication(const LoginAnswer& answer);
+/// Start-up with its login cancelled: the main window without a server window.
+bool StartWithoutLogin();
+/// Start-up logged in to the demo server (UseDemoServer) as the test administrator: the main
+/// window with one server window.
+bool StartLoggedIn();
+
+/// Opens a new server window, its login answered with answer, and waits until it is active and
+/// laid out. Returns its document, or null when no window opened.
+CVeltraneDoc* OpenServerWindow(const LoginAnswer& answer = LogInAsAdministrator());
+
+/// While it lives, a modal dialog that no wxTEST_DIALOG answers really shows, for a test that
+/// drives the dialog itself (for example through CallAfter). Otherwise such a dialog fails the
+/// test and is answered Cancel, so that no test waits for a person.
+class AllowRealModalDialogs {
+ public:
+  AllowRealModalDialogs();
+  ~AllowRealModalDialogs();
+  AllowRealModalDialogs(const AllowRealModalDialogs&) = delete;
+  AllowRealModalDialogs& operator=(const AllowRealModalDialogs&) = delete;
+};
 
 /// The main frame, once the application started.
 CMainFrame* MainFrame();
@@ -98,3 +140,15 @@ class ExpectDialog : public wxExpectModalBase<T, ExpectDialog<T>> {
    public:                                                                     \
     using ::veltrane::gui::ExpectDialog<Dialog>::ExpectDialog;                 \
   }
+
+// Every server window asks for its login, so every test program expects it.
+VELTRANE_EXPECT_MODAL(veltrane::Login);
+
+namespace veltrane::gui {
+
+/// The expectation that answers a Login dialog, for wxTEST_DIALOG.
+inline wxExpectModal<Login> ExpectLogin(LoginAnswer answer) {
+  return wxExpectModal<Login>(wxID_CANCEL, std::move(answer));
+}
+
+}  // namespace veltrane::gui

@@ -1,0 +1,109 @@
+#include "app/ui/login_dialog.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/password_wipe.h"
+#include "app/server_login.h"
+#include "app/ui/accounts_dialog.h"
+#include "app/ui/wx_string.h"
+#include "resources/ids.h"
+
+namespace veltrane {
+
+Login::Login(wxWindow* parent, LoginInput input)
+    : CBDialog(parent, ids::kLoginDialog, "Login Information"), m_input(std::move(input)) {
+  SetBitmapMode(static_cast<int>(BitmapMode::TopCentre));
+  SetBitmap(ids::kBannerBitmap);
+
+  const wxSize field = FromDIP(wxSize(240, -1));
+  userCombo = new wxComboBox(this, ids::kLoginUser, wxString(), wxDefaultPosition, field);
+  passwordEdit = new wxTextCtrl(this, ids::kLoginPassword, wxString(), wxDefaultPosition, field,
+                                wxTE_PASSWORD);
+  serverEdit =
+      new wxTextCtrl(this, ids::kLoginServer, wxString(), wxDefaultPosition, field, wxTE_READONLY);
+
+  const int gap = FromDIP(6);
+  auto* fields = new wxFlexGridSizer(2, gap, 2 * gap);
+  for (const auto& [caption, control] : {std::pair<const char*, wxWindow*>{"User Name:", userCombo},
+                                         {"Password:", passwordEdit},
+                                         {"Server:", serverEdit}}) {
+    fields->Add(new wxStaticText(this, wxID_ANY, caption), wxSizerFlags().CenterVertical());
+    fields->Add(control, wxSizerFlags().Expand());
+  }
+
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->Add(new wxButton(this, ids::kLoginAccounts, "Accounts"));
+  buttons->AddStretchSpacer();
+  auto* ok = new wxButton(this, wxID_OK, "OK");
+  ok->SetDefault();
+  buttons->Add(ok, wxSizerFlags().Border(wxRIGHT, gap));
+  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->AddSpacer(BannerHeight());
+  sizer->Add(fields, wxSizerFlags().Center().Border(wxALL, 2 * gap));
+  sizer->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 2 * gap));
+  sizer->SetMinSize(wxSize(BannerWidth(), 0));
+  SetSizerAndFit(sizer);
+  CentreOnParent();
+
+  ReadDefaultServer();
+  userCombo->SetValue(ToWx(m_default.user));
+  BindEvents();
+}
+
+Login::~Login() {
+  WipePassword(m_connection.control);
+  passwordEdit->ChangeValue(wxString());
+}
+
+void Login::BindEvents() {
+  Bind(wxEVT_INIT_DIALOG, &Login::OnInitDialog, this);
+  Bind(wxEVT_BUTTON, &Login::OnOK, this, wxID_OK);
+  Bind(wxEVT_BUTTON, &Login::OnAccounts, this, ids::kLoginAccounts);
+}
+
+void Login::ReadDefaultServer() {
+  m_default = ReadDefaultServerFile(m_input.serversPath, m_default);
+  serverEdit->ChangeValue(ToWx(m_default.server));
+}
+
+wxWindow* Login::InitialFocus() const {
+  if (m_default.user.empty()) return userCombo;
+  return passwordEdit;
+}
+
+void Login::OnInitDialog(wxInitDialogEvent& event) {
+  event.Skip();
+  InitialFocus()->SetFocus();
+}
+
+bool Login::TryLogin() {
+  LoginRequest request{m_default, FromWx(userCombo->GetValue()), FromWx(passwordEdit->GetValue())};
+  std::optional<ServerConnection> connection = LogIn(request);
+  WipeText(request.password);
+  if (!connection) return false;
+  m_connection = *connection;
+  WipePassword(connection->control);
+  return true;
+}
+
+void Login::OnOK(wxCommandEvent&) {
+  if (TryLogin()) EndModal(wxID_OK);
+}
+
+void Login::OnAccounts(wxCommandEvent&) {
+  {
+    Accounts accounts(this, m_input.serversPath);
+    accounts.ShowModal();
+  }
+  ReadDefaultServer();
+  if (userCombo->GetValue().empty()) userCombo->SetValue(ToWx(m_default.user));
+  userCombo->SetFocus();
+}
+
+}  // namespace veltrane

@@ -1,0 +1,60 @@
+#pragma once
+// "Login Information": logs in to the default account of "VLTServers.ini" with the user name
+// and password typed here. OK closes the dialog only after a proved login; the connection is
+// then the dialog's answer.
+
+#include <string>
+
+#include "app/server_connection.h"
+#include "app/servers_file.h"
+#include "app/ui/bdialog.h"
+
+class wxComboBox;
+class wxInitDialogEvent;
+class wxTextCtrl;
+
+namespace veltrane {
+
+/// What the dialog starts from: the accounts file it reads the default account from.
+struct LoginInput {
+  std::string serversPath = ServersFilePath();
+};
+
+class Login : public CBDialog {
+ public:
+  Login(wxWindow* parent, LoginInput input = {});
+  /// Wipes the dialog's copies of the password.
+  ~Login() override;
+
+  /// After wxID_OK: the proved connection.
+  const ServerConnection& Connection() const { return m_connection; }
+  /// The default account shown, as last read.
+  const DefaultServer& Default() const { return m_default; }
+
+  /// Reads the default account from the accounts file (what the file does not give keeps its
+  /// value) and shows its server.
+  void ReadDefaultServer();
+  /// Logs in with what the dialog holds; true when the login was proved. On false the person
+  /// has been told why and the dialog stays.
+  bool TryLogin();
+  /// The control that gets the focus when the dialog shows: the user name while it is empty,
+  /// else the password.
+  wxWindow* InitialFocus() const;
+
+  void OnOK(wxCommandEvent& event);
+  void OnAccounts(wxCommandEvent& event);
+
+  wxComboBox* userCombo = nullptr;     ///< 50251 "User Name:"
+  wxTextCtrl* passwordEdit = nullptr;  ///< 50249 "Password:"
+  wxTextCtrl* serverEdit = nullptr;    ///< 50362 "Server:"
+
+ private:
+  void BindEvents();
+  void OnInitDialog(wxInitDialogEvent& event);
+
+  LoginInput m_input;
+  DefaultServer m_default;
+  ServerConnection m_connection;
+};
+
+}  // namespace veltrane

@@ -1,0 +1,232 @@
+// The login of a server window against the demo server: the first one before the main window
+// shows, a wrong password, no default account, Cancel, the Accounts button, and a second window.
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include "app/account_list.h"
+#include "app/list_model.h"
+#include "app/server_login.h"
+#include "app/servers_file.h"
+#include "app/ui/accounts_dialog.h"
+#include "app/ui/document_windows.h"
+#include "app/ui/edit_list.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/status_list_dialog.h"
+#include "app/ui/wx_string.h"
+#include "resources/ids.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/child_status_bar.h"
+#include "serverwindow/ui/left_view.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "support/gui_testing.h"
+#include "support/test_server.h"
+
+VELTRANE_EXPECT_MODAL(veltrane::Accounts);
+VELTRANE_EXPECT_MODAL(veltrane::StatusList);
+
+namespace veltrane {
+namespace {
+
+using gui::MainFrame;
+
+std::vector<CVeltraneDoc*> ServerWindows() {
+  std::vector<CVeltraneDoc*> docs;
+  for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
+    if (auto* serverDoc = wxDynamicCast(doc, CVeltraneDoc)) docs.push_back(serverDoc);
+  }
+  return docs;
+}
+
+std::string Label(wxWindow* dialog, int id) { return FromWx(dialog->FindWindow(id)->GetLabel()); }
+
+// Defined before the fixture's tests, so it runs first: it is the program's start-up.
+TEST(LoginStartUp, FirstLoginShowsBeforeTheMainWindow) {
+  gui::UseDemoServer();
+  bool mainHidden = false;
+  auto login = [&](Login* dialog) {
+    mainHidden = MainFrame() != nullptr && !MainFrame()->IsShown();
+    return gui::LogInAsAdministrator()(dialog);
+  };
+  ASSERT_TRUE(gui::StartApplication(login));
+  EXPECT_TRUE(mainHidden);
+  EXPECT_TRUE(MainFrame()->IsShown());
+  const std::vector<CVeltraneDoc*> windows = ServerWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(FromWx(windows[0]->GetTitle()), "Veltrane Search: [Demo] on [demo]");
+  // Before any dialog has shown: without a window manager the main frame may not paint again
+  // for a later picture.
+  ASSERT_TRUE(gui::WaitUntil([&] {
+    return GetActiveSearchDoc() == windows[0] &&
+           windows[0]->GetFirstView()->GetFrame()->GetClientSize().x > 300;
+  }));
+  gui::Settle(300);
+  gui::SaveScreenshot(MainFrame(), "server_window_logged_in");
+}
+
+class LoginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gui::StartLoggedIn());
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    gui::Settle();
+    gui::UseDemoServer();
+  }
+
+  void TearDown() override {
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    gui::Settle();
+  }
+
+  // "Veltrane Search" from the menu; the new window's document, or null when none opened.
+  static CVeltraneDoc* VeltraneSearch() {
+    const std::size_t before = ServerWindows().size();
+    MainFrame()->ProcessCommand(ids::kFileNew);
+    const std::vector<CVeltraneDoc*> after = ServerWindows();
+    return after.size() > before ? after.back() : nullptr;
+  }
+};
+
+TEST_F(LoginTest, DialogShowsTheDefaultAccount) {
+  Login dialog(MainFrame());
+  EXPECT_EQ(FromWx(dialog.GetTitle()), "Login Information");
+  EXPECT_EQ(dialog.GetId(), ids::kLoginDialog);
+  EXPECT_EQ(FromWx(dialog.serverEdit->GetValue()), "demo");
+  EXPECT_FALSE(dialog.serverEdit->IsEditable());
+  EXPECT_EQ(FromWx(dialog.userCombo->GetValue()), testing::kTestAdministrator);
+  EXPECT_EQ(dialog.userCombo->GetCount(), 0u);
+  EXPECT_TRUE(dialog.passwordEdit->HasFlag(wxTE_PASSWORD));
+  EXPECT_EQ(dialog.InitialFocus(), dialog.passwordEdit);
+  EXPECT_EQ(Label(&dialog, ids::kLoginAccounts), "Accounts");
+  EXPECT_EQ(Label(&dialog, wxID_OK), "OK");
+  EXPECT_EQ(Label(&dialog, wxID_CANCEL), "Cancel");
+  EXPECT_TRUE(dialog.HasBitmap());
+  EXPECT_EQ(dialog.Mode(), BitmapMode::TopCentre);
+  dialog.Move(950, 50);
+  dialog.Show();
+  gui::SaveScreenshot(&dialog, "login_dialog");
+  dialog.Hide();
+
+  // No default user: the user name gets the focus.
+  gui::WriteServersFile("[DSERVER]demo\r\n[DPORT]\r\n[DUSER]\r\n[DNOTES]\r\n");
+  Login empty(MainFrame());
+  EXPECT_EQ(empty.InitialFocus(), empty.userCombo);
+}
+
+TEST_F(LoginTest, RightPasswordOpensAServerWindowTitledWithUserAndServer) {
+  CVeltraneDoc* doc = nullptr;
+  wxTEST_DIALOG(doc = VeltraneSearch(), gui::ExpectLogin(gui::LogInAsAdministrator()));
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(FromWx(doc->GetTitle()), "Veltrane Search: [Demo] on [demo]");
+  EXPECT_EQ(doc->connection.userName, testing::kTestAdministrator);
+  EXPECT_EQ(doc->connection.serverName, "demo");
+  auto* view = dynamic_cast<CLeftView*>(doc->GetFirstView());
+  ASSERT_TRUE(gui::WaitUntil([&] { return GetActiveSearchDoc() == doc; }));
+  EXPECT_EQ(FromWx(view->Frame()->GetTitle()), "Veltrane Search: [Demo] on [demo]");
+  EXPECT_EQ(FromWx(view->Tree()->GetItemText(view->Tree()->GetRootItem())), "demo");
+  EXPECT_EQ(FromWx(view->Frame()->StatusPanes()->GetPaneText(0)), "demo");
+}
+
+TEST_F(LoginTest, WrongPasswordSaysSoAndStaysInTheDialog) {
+  int returnCode = -1;
+  auto login = [&](Login* dialog) {
+    dialog->userCombo->SetValue(testing::kTestAdministrator);
+    dialog->passwordEdit->SetValue("not the password");
+    dialog->OnOK(*std::make_unique<wxCommandEvent>());
+    returnCode = dialog->GetReturnCode();
+    // The person types the right password and presses OK again.
+    dialog->passwordEdit->SetValue(testing::kTestAdministratorPassword);
+    return dialog->TryLogin() ? wxID_OK : wxID_CANCEL;
+  };
+  auto status = [](StatusList* dialog) {
+    const std::string text =
+        FromWx(dynamic_cast<wxTextCtrl*>(dialog->FindWindow(ids::kStatusListText))->GetValue());
+    EXPECT_NE(text.find("MESSAGE_NUMBER - 9110"), std::string::npos) << text;
+    EXPECT_NE(text.find(kLoginProvingStatement), std::string::npos) << text;
+    return wxID_OK;
+  };
+  CVeltraneDoc* doc = nullptr;
+  wxTEST_DIALOG(doc = VeltraneSearch(), gui::ExpectLogin(login),
+                wxExpectModal<StatusList>(wxID_OK, status),
+                gui::ExpectMessageBox(kUnableToLogin, wxOK, wxICON_ERROR));
+  EXPECT_EQ(returnCode, 0);  // OK did not close the dialog
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(FromWx(doc->GetTitle()), "Veltrane Search: [Demo] on [demo]");
+}
+
+TEST_F(LoginTest, NoDefaultAccountSaysServerNotSelected) {
+  gui::WriteServersFile("[SERVER]demo\r\n[PORT]\r\n[USER]Demo\r\n[NOTES]\r\n");
+  auto login = [](Login* dialog) {
+    EXPECT_EQ(FromWx(dialog->serverEdit->GetValue()), "");
+    dialog->passwordEdit->SetValue(testing::kTestAdministratorPassword);
+    dialog->OnOK(*std::make_unique<wxCommandEvent>());
+    EXPECT_EQ(dialog->GetReturnCode(), 0);
+    return wxID_CANCEL;
+  };
+  CVeltraneDoc* doc = nullptr;
+  wxTEST_DIALOG(doc = VeltraneSearch(), gui::ExpectLogin(login),
+                gui::ExpectMessageBox(kServerNotSelected, wxOK, wxICON_ERROR));
+  EXPECT_EQ(doc, nullptr);
+}
+
+TEST_F(LoginTest, CancelLeavesNoWindow) {
+  CVeltraneDoc* doc = nullptr;
+  wxTEST_DIALOG(doc = VeltraneSearch(), gui::ExpectLogin(gui::CancelLogin()));
+  EXPECT_EQ(doc, nullptr);
+  EXPECT_TRUE(ServerWindows().empty());
+  EXPECT_EQ(MainFrame()->GetActiveChild(), nullptr);
+  EXPECT_TRUE(wxDocManager::GetDocumentManager()->GetDocumentsVector().empty());
+}
+
+TEST_F(LoginTest, AccountsButtonChangesTheDefaultTheLoginShows) {
+  auto addDefault = [](Accounts* accounts) {
+    ListModel& rows = accounts->List()->Model();
+    const int row = rows.AppendRow({"", "second", "2020", "Support", ""});
+    rows.SetChecked(row, true);
+    KeepOneDefault(rows, row);
+    accounts->SaveServers();
+    return wxID_OK;
+  };
+  auto changeNothing = [](Accounts* accounts) {
+    accounts->List()->Model().DeleteAllRows();
+    return wxID_CANCEL;
+  };
+  auto login = [&](Login* dialog) {
+    dialog->userCombo->SetValue("");
+    dialog->OnAccounts(*std::make_unique<wxCommandEvent>());
+    EXPECT_EQ(FromWx(dialog->serverEdit->GetValue()), "second");
+    EXPECT_EQ(FromWx(dialog->userCombo->GetValue()), "Support");  // the combo was empty
+    EXPECT_EQ(dialog->Default(), (DefaultServer{"second", "2020", "Support"}));
+    dialog->userCombo->SetValue("Someone");
+    dialog->OnAccounts(*std::make_unique<wxCommandEvent>());
+    EXPECT_EQ(FromWx(dialog->serverEdit->GetValue()), "second");
+    EXPECT_EQ(FromWx(dialog->userCombo->GetValue()), "Someone");  // typed text stays
+    return wxID_CANCEL;
+  };
+  CVeltraneDoc* doc = nullptr;
+  wxTEST_DIALOG(doc = VeltraneSearch(), gui::ExpectLogin(login),
+                wxExpectModal<Accounts>(wxID_OK, addDefault),
+                wxExpectModal<Accounts>(wxID_CANCEL, changeNothing));
+  EXPECT_EQ(doc, nullptr);
+  EXPECT_EQ(ReadDefaultServerFile(ServersFilePath()), (DefaultServer{"second", "2020", "Support"}));
+}
+
+TEST_F(LoginTest, SecondVeltraneSearchOpensASecondWindow) {
+  CVeltraneDoc* first = nullptr;
+  wxTEST_DIALOG(first = VeltraneSearch(), gui::ExpectLogin(gui::LogInAsAdministrator()));
+  ASSERT_NE(first, nullptr);
+  gui::UseDemoServer("demo2");
+  CVeltraneDoc* second = nullptr;
+  wxTEST_DIALOG(second = VeltraneSearch(), gui::ExpectLogin(gui::LogInAsAdministrator()));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(ServerWindows().size(), 2u);
+  EXPECT_EQ(FromWx(first->GetTitle()), "Veltrane Search: [Demo] on [demo]");
+  EXPECT_EQ(FromWx(second->GetTitle()), "Veltrane Search: [Demo] on [demo2]");
+  EXPECT_TRUE(gui::WaitUntil([&] { return GetActiveSearchDoc() == second; }));
+  EXPECT_NE(first->GetFirstView()->GetFrame(), second->GetFirstView()->GetFrame());
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -44,6 +44,7 @@ class QuietUi : public Ui {
   void ShowMessage(const std::string& text, bool) override {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
+  void ShowPlainMessage(const std::string& text) override { ShowMessage(text, false); }
   Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
   bool AskYesNo(const std::string&, bool) override { return false; }
   void ShowStatusList(const std::string& text) override {

@@ -23,25 +23,33 @@ std::optional<T> First(Statement& s, Read read) {
 
 }  // namespace
 
-StoreFieldCatalog::StoreFieldCatalog(Database& db)
-    : m_byName(db.Prepare(
-          "SELECT f.fieldId FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = s.schemaId "
-          "AND f.fieldName = ?2")),
-      m_byId(db.Prepare("SELECT f.fieldName FROM field f, arschema s WHERE s.name = ?1 AND "
-                        "f.schemaId = s.schemaId AND f.fieldId = ?2")),
-      m_enumValue(
-          db.Prepare("SELECT e.enumId FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
-                     "e.schemaId = s.schemaId AND e.fieldId = ?2 AND e.value = ?3")),
-      m_enumLabel(
-          db.Prepare("SELECT e.value FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
-                     "e.schemaId = s.schemaId AND e.fieldId = ?2 AND e.enumId = ?3")) {}
+constexpr const char* kByName =
+    "SELECT f.fieldId FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = s.schemaId AND "
+    "f.fieldName = ?2";
+constexpr const char* kById =
+    "SELECT f.fieldName FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = s.schemaId "
+    "AND f.fieldId = ?2";
+constexpr const char* kEnumValue =
+    "SELECT e.enumId FROM field_enum_values e, arschema s WHERE s.name = ?1 AND e.schemaId = "
+    "s.schemaId AND e.fieldId = ?2 AND e.value = ?3";
+constexpr const char* kEnumLabel =
+    "SELECT e.value FROM field_enum_values e, arschema s WHERE s.name = ?1 AND e.schemaId = "
+    "s.schemaId AND e.fieldId = ?2 AND e.enumId = ?3";
+
+StoreFieldCatalog::StoreFieldCatalog(Database& db) : m_db(db) {}
+
+Statement& StoreFieldCatalog::Prepared(std::optional<Statement>& statement, const char* sql) const {
+  if (!statement) statement.emplace(m_db.Prepare(sql));
+  return *statement;
+}
 
 std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
                                                         const std::string& name) const {
-  m_byName.Reset();
-  m_byName.Bind(1, form).Bind(2, name);
+  Statement& statement = Prepared(m_byName, kByName);
+  statement.Reset();
+  statement.Bind(1, form).Bind(2, name);
   const auto id = First<std::uint32_t>(
-      m_byName, [](Statement& s) { return static_cast<std::uint32_t>(s.Int(0)); });
+      statement, [](Statement& s) { return static_cast<std::uint32_t>(s.Int(0)); });
   if (id) return id;
   const auto digits = Digits(name);
   if (digits && FieldName(form, *digits)) return digits;
@@ -50,26 +58,29 @@ std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
 
 std::optional<std::string> StoreFieldCatalog::FieldName(const std::string& form,
                                                         std::uint32_t fieldId) const {
-  m_byId.Reset();
-  m_byId.Bind(1, form).Bind(2, fieldId);
-  return First<std::string>(m_byId, [](Statement& s) { return s.Text(0); });
+  Statement& statement = Prepared(m_byId, kById);
+  statement.Reset();
+  statement.Bind(1, form).Bind(2, fieldId);
+  return First<std::string>(statement, [](Statement& s) { return s.Text(0); });
 }
 
 std::optional<std::uint32_t> StoreFieldCatalog::EnumValue(const std::string& form,
                                                           std::uint32_t fieldId,
                                                           const std::string& label) const {
-  m_enumValue.Reset();
-  m_enumValue.Bind(1, form).Bind(2, fieldId).Bind(3, label);
-  return First<std::uint32_t>(m_enumValue,
+  Statement& statement = Prepared(m_enumValue, kEnumValue);
+  statement.Reset();
+  statement.Bind(1, form).Bind(2, fieldId).Bind(3, label);
+  return First<std::uint32_t>(statement,
                               [](Statement& s) { return static_cast<std::uint32_t>(s.Int(0)); });
 }
 
 std::optional<std::string> StoreFieldCatalog::EnumLabel(const std::string& form,
                                                         std::uint32_t fieldId,
                                                         std::uint32_t value) const {
-  m_enumLabel.Reset();
-  m_enumLabel.Bind(1, form).Bind(2, fieldId).Bind(3, value);
-  return First<std::string>(m_enumLabel, [](Statement& s) { return s.Text(0); });
+  Statement& statement = Prepared(m_enumLabel, kEnumLabel);
+  statement.Reset();
+  statement.Bind(1, form).Bind(2, fieldId).Bind(3, value);
+  return First<std::string>(statement, [](Statement& s) { return s.Text(0); });
 }
 
 }  // namespace arserver

@@ -2,6 +2,8 @@
 // The expression language's view of a server's fields, read from its field and
 // field_enum_values tables (so it also sees forms stored earlier in the same transaction).
 
+#include <optional>
+
 #include "arserver/expression_text.h"
 #include "arserver/sqlite_database.h"
 
@@ -20,7 +22,11 @@ class StoreFieldCatalog : public FieldCatalog {
                                        std::uint32_t value) const override;
 
  private:
-  mutable Statement m_byName, m_byId, m_enumValue, m_enumLabel;
+  // Prepared when first used: formatting a qualification mostly needs field names only.
+  Statement& Prepared(std::optional<Statement>& statement, const char* sql) const;
+
+  Database& m_db;
+  mutable std::optional<Statement> m_byName, m_byId, m_enumValue, m_enumLabel;
 };
 
 }  // namespace arserver

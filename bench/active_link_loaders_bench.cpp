@@ -62,18 +62,15 @@ std::string BareStatement() {
   return WithViewByCondition(ActiveLinkListStatement("All")->text, "");
 }
 
-// Seconds of the bare statement: the best of three runs through the API.
-double BareSeconds() {
-  double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
+// Seconds of one run of the bare statement through the API, its rows released.
+double BareSeconds(const arapi::ARControlStruct& control) {
+  const auto start = std::chrono::steady_clock::now();
+  {
     arapi::ARValueListList rows;
-    RunSQL(BareStatement(), &rows, bench::SharedControl(), {}, false);
+    RunSQL(BareStatement(), &rows, control, {}, false);
     benchmark::DoNotOptimize(rows);
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  return best;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SetCostlyColumns(bool shown) {
@@ -98,27 +95,34 @@ void SetCostlyColumns(bool shown) {
   }
 }
 
+// Each iteration runs the bare statement too, just before the search, so that both meet the
+// same state of the machine; the time reported is the search's.
 void LoadAll(benchmark::State& state, bool costly) {
   QuietUi ui;
   ScopedUi installed(ui);
   SetCostlyColumns(costly);
   ListModel list;
-  for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks))
+  for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {
     list.AddColumn(header);
+  }
   LoaderTarget target;
   target.control = bench::SharedControl();
   target.list = &list;
-  const double bare = BareSeconds();
-  double total = 0;
+  double bare = 0;
+  double search = 0;
   for (auto _ : state) {
+    bare += BareSeconds(target.control);
     const auto start = std::chrono::steady_clock::now();
     if (LoadActiveLinks(target, "All", "").end != LoadEnd::Listed) state.SkipWithError("failed");
     benchmark::DoNotOptimize(list.CellText(0, 0));
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    search += seconds;
+    state.SetIterationTime(seconds);
   }
   state.counters["rows"] = list.RowCount();
-  state.counters["bare_ms"] = bare * 1000;
-  state.counters["ratio"] = total / static_cast<double>(state.iterations()) / bare;
+  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = search / bare;
 }
 
 void BM_AllStatementBare(benchmark::State& state) {
@@ -132,10 +136,10 @@ void BM_AllStatementBare(benchmark::State& state) {
 BENCHMARK(BM_AllStatementBare)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LoadAllCostlyColumnsOff(benchmark::State& state) { LoadAll(state, false); }
-BENCHMARK(BM_LoadAllCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadAllCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_LoadAllEveryColumn(benchmark::State& state) { LoadAll(state, true); }
-BENCHMARK(BM_LoadAllEveryColumn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LoadAllEveryColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The fill and the sort of the GUI's list, without the server.
 ListModel& FilledList(int rows) {

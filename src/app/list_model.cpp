@@ -98,7 +98,8 @@ void ListModel::PlaceSortedRows() const {
     return CompareTextIgnoringCase(x, y) < 0;
   };
   const auto middle = m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed);
-  std::stable_sort(middle, m_rows.end(), before);
+  // Loaders hand their rows over in name order already; then one pass sees it.
+  if (!std::is_sorted(middle, m_rows.end(), before)) std::stable_sort(middle, m_rows.end(), before);
   std::inplace_merge(m_rows.begin(), middle, m_rows.end(), before);
   m_placed = m_rows.size();
   RefindFocus();

@@ -18,8 +18,7 @@ int ARExecuteProcess(ARControlStruct* control, const std::string& command, int* 
   ClearOutputs(returnStatus, returnString);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
-  const arserver::StoreFieldCatalog catalog(session->Db());
-  auto result = arserver::RunProcessCommand(command, catalog);
+  auto result = arserver::RunProcessCommand(command, session->store.FieldCatalog());
   if (!result.ok) {
     SetOutput(returnStatus, 1);
     AddARError(status, ARError::ProcessFailed,
@@ -65,8 +64,7 @@ int ARLoadARQualifierStruct(ARControlStruct* control, const std::string& schema,
     AddARError(status, ARError::FormMissing, schema);
     return AR_RETURN_ERROR;
   }
-  const arserver::StoreFieldCatalog catalog(session->Db());
-  auto parsed = arserver::ParseQualification(qualString, schema, catalog);
+  auto parsed = arserver::ParseQualification(qualString, schema, session->store.FieldCatalog());
   if (!parsed) {
     AddARError(status, ARError::QualificationBad,
                "character " + std::to_string(parsed.error.position) + ": " + parsed.error.reason);

@@ -27,6 +27,10 @@ ARError ErrorOfOpen(int code) {
 void Configure(Database& db) {
   sqlite3_busy_timeout(db.Handle(), kServerBusyTimeoutMs);
   db.Execute("PRAGMA foreign_keys = OFF");
+  // A server stays open for the whole session: reading its pages through a map and keeping
+  // more of them spares the list searches most of their file reads.
+  db.Execute("PRAGMA mmap_size = 1073741824");
+  db.Execute("PRAGMA cache_size = -65536");
 }
 
 }  // namespace
@@ -116,6 +120,11 @@ bool ServerStore::SetPort(int port) {
       "INSERT INTO sv_server (key, value) VALUES ('port', ?1) "
       "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   return upsert.Bind(1, std::to_string(port)).Run();
+}
+
+const StoreFieldCatalog& ServerStore::FieldCatalog() {
+  if (!m_catalog) m_catalog = std::make_unique<StoreFieldCatalog>(m_db);
+  return *m_catalog;
 }
 
 }  // namespace arserver

@@ -7,6 +7,7 @@
 
 #include "arapi/ar_types.h"
 #include "arserver/sqlite_database.h"
+#include "arserver/store_field_catalog.h"
 
 namespace arserver {
 
@@ -21,6 +22,9 @@ class ServerStore {
   static std::unique_ptr<ServerStore> Open(const std::string& path, arapi::ARStatusList* status);
 
   Database& Db() { return m_db; }
+  /// The server's fields as the expression language reads them, kept with the open server so
+  /// that its statements are prepared once.
+  const StoreFieldCatalog& FieldCatalog();
   const std::string& Path() const { return m_path; }
 
   /// The TCP port the server listens on; 0 means any port is accepted.
@@ -32,6 +36,7 @@ class ServerStore {
   std::optional<std::string> Setting(const std::string& key);
   Database m_db;
   std::string m_path;
+  std::unique_ptr<StoreFieldCatalog> m_catalog;
 };
 
 /// How long a call waits for another program's lock on a server file before it gives up.

@@ -15,31 +15,33 @@ namespace {
 
 constexpr const char* kKindName = "Active Links";
 
-// The spec of an active link search: its statement, the duplicate rule on the name, and the
-// completion of a kept row by the search's own completion (which lives as long as the spec).
-LoaderSpec ActiveLinkSpec(const ActiveLinkStatement& statement,
-                          std::shared_ptr<ActiveLinkCompletion> completion) {
-  LoaderSpec spec;
-  spec.kindName = kKindName;
-  spec.statement = statement.text;
-  spec.viewByAlias = statement.alias;
-  spec.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  spec.complete = [completion](const SqlRow& row) {
+// An active link search: its statement, the duplicate rule on the name, and the completion
+// of its kept rows, which lives as long as the description.
+LoaderDescription ActiveLinkDescription(const ActiveLinkStatement& statement,
+                                        std::shared_ptr<ActiveLinkCompletion> completion) {
+  LoaderDescription search;
+  search.kindName = kKindName;
+  search.statement = statement.text;
+  search.viewByAlias = statement.alias;
+  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
+  search.complete = [completion](const SqlRow& row) {
     return ActiveLinkListRow(completion->Complete(row));
   };
-  return spec;
+  return search;
 }
 
-LoaderSpec ActiveLinkSpec(const LoaderTarget& target, const ActiveLinkStatement& statement,
-                          EnabledRule enabledRule = EnabledRule::NumberIsOne) {
-  return ActiveLinkSpec(statement, std::make_shared<ActiveLinkCompletion>(target, enabledRule));
+LoaderDescription ActiveLinkDescription(const LoaderTarget& target,
+                                        const ActiveLinkStatement& statement,
+                                        EnabledRule enabledRule = EnabledRule::NumberIsOne) {
+  return ActiveLinkDescription(statement,
+                               std::make_shared<ActiveLinkCompletion>(target, enabledRule));
 }
 
 LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
-  LoaderSpec spec;
-  spec.kindName = kKindName;
-  spec.refusal = std::move(message);
-  return RunLoader(target, spec);
+  LoaderDescription search;
+  search.kindName = kKindName;
+  search.refusal = std::move(message);
+  return RunLoader(target, search);
 }
 
 // Blanks around the number are forgiven; anything else makes it no whole number.
@@ -57,18 +59,24 @@ std::optional<std::string> WholeNumberText(const std::string& text) {
 
 }  // namespace
 
-ListRow ActiveLinkListRow(const CActivelink& record) {
-  return {{record.name, record.order, record.enabled, record.primaryForm, record.modified,
-           record.modifiedBy, record.controlField, record.focusField, record.executeOn,
-           record.ifActions, record.elseActions, record.runIf, record.permissions, record.helpText},
-          0};
+ListRow ActiveLinkListRow(CActivelink record) {
+  ListRow row;
+  row.cells.reserve(14);
+  for (std::string* cell :
+       {&record.name, &record.order, &record.enabled, &record.primaryForm, &record.modified,
+        &record.modifiedBy, &record.controlField, &record.focusField, &record.executeOn,
+        &record.ifActions, &record.elseActions, &record.runIf, &record.permissions,
+        &record.helpText}) {
+    row.cells.push_back(std::move(*cell));
+  }
+  return row;
 }
 
 LoadOutcome FillActiveLinkRows(const LoaderTarget& target, const std::string& statement,
                                const std::string& alias) {
-  LoaderSpec spec = ActiveLinkSpec(target, {statement, alias});
-  spec.clearFlags = false;
-  return RunLoader(target, spec);
+  LoaderDescription search = ActiveLinkDescription(target, {statement, alias});
+  search.clearFlags = false;
+  return RunLoader(target, search);
 }
 
 LoadOutcome LoadActiveLinks(const LoaderTarget& target, const std::string& criterion,
@@ -77,8 +85,8 @@ LoadOutcome LoadActiveLinks(const LoaderTarget& target, const std::string& crite
   if (!statement && criterion == "Action") statement = ActiveLinkActionStatement(text);
   if (!statement) return Refuse(target, "\"" + text + "\" is not an action of active links.");
   // The list searches clear the flags themselves, then run as the common row processor does.
-  LoaderSpec spec = ActiveLinkSpec(target, *statement);
-  return RunLoader(target, spec);
+  LoaderDescription search = ActiveLinkDescription(target, *statement);
+  return RunLoader(target, search);
 }
 
 LoadOutcome LoadActiveLinksByName(const LoaderTarget& target, const std::string& pattern) {
@@ -107,32 +115,32 @@ LoadOutcome LoadActiveLinksByText(const LoaderTarget& target, const std::string&
                                   const std::string& criterion) {
   const std::optional<ActiveLinkStatement> statement = ActiveLinkTextStatement(criterion);
   if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of active links.");
-  LoaderSpec spec = ActiveLinkSpec(target, *statement);
-  spec.rowTest = [wanted = FoldedText(text)](const SqlRow& row) {
+  LoaderDescription search = ActiveLinkDescription(target, *statement);
+  search.rowTest = [wanted = FoldedText(text)](const SqlRow& row) {
     const std::string cell = row.Text(ActiveLinkColumn::SearchedText);
     return !cell.empty() && FoldedText(cell).find(wanted) != std::u32string::npos;
   };
-  return RunLoader(target, spec);
+  return RunLoader(target, search);
 }
 
 LoadOutcome LoadActiveLinksByExecuteOn(const LoaderTarget& target, std::uint32_t mask,
                                        int controlFieldFlag, int /*focusFieldFlag*/,
                                        const std::string& viewByCondition) {
-  LoaderSpec spec = ActiveLinkSpec(target, ActiveLinkExecuteOnStatement(controlFieldFlag),
-                                   EnabledRule::TextIsOne);
-  spec.viewByCondition = viewByCondition;
-  spec.showErrors = false;
+  LoaderDescription search = ActiveLinkDescription(
+      target, ActiveLinkExecuteOnStatement(controlFieldFlag), EnabledRule::TextIsOne);
+  search.viewByCondition = viewByCondition;
+  search.showErrors = false;
   // Each active link is listed once, with its first kept row; its later rows would be dropped
   // at the fill, so they are not completed at all.
-  spec.duplicateRule = DuplicateRule::AnyCollected;
-  spec.rowTest = [chosen = DecomposeExecuteMask(mask)](const SqlRow& row) {
+  search.duplicateRule = DuplicateRule::AnyCollected;
+  search.rowTest = [chosen = DecomposeExecuteMask(mask)](const SqlRow& row) {
     const std::vector<std::uint32_t> settings =
         DecomposeExecuteMask(static_cast<std::uint32_t>(row.Int(ActiveLinkColumn::ExecuteMask)));
     return std::any_of(settings.begin(), settings.end(), [&](std::uint32_t setting) {
       return std::find(chosen.begin(), chosen.end(), setting) != chosen.end();
     });
   };
-  return RunLoader(target, spec);
+  return RunLoader(target, search);
 }
 
 }  // namespace veltrane

@@ -50,7 +50,7 @@ inline constexpr int HelpText = 13;
 }  // namespace ActiveLinkListColumn
 
 /// The record as a list row: the fourteen columns, actlinkId left out.
-ListRow ActiveLinkListRow(const CActivelink& record);
+ListRow ActiveLinkListRow(CActivelink record);
 
 /// "All", "Enabled", "Disabled", "Execute On" with no setting chosen, and "Action" (the text
 /// names the action type). Another criterion, or an action name that is not one, refuses.

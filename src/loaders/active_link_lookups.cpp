@@ -90,12 +90,11 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   const bool enabled = m_enabledRule == EnabledRule::TextIsOne ? row.Text(Column::Enable) == "1"
                                                                : row.Int(Column::Enable) == 1;
   record.enabled = enabled ? "Yes" : "No";
-  const std::string schemaId = row.Text(Column::FormId);
   if (m_shown(ListColumn::Button) && row.Int(Column::ControlField) != 0) {
-    record.controlField = FieldName(row.Text(Column::ControlField), schemaId);
+    record.controlField = FieldName(row.Text(Column::ControlField), row.Text(Column::FormId));
   }
   if (m_shown(ListColumn::Field) && row.Int(Column::FocusField) != 0) {
-    record.focusField = FieldName(row.Text(Column::FocusField), schemaId);
+    record.focusField = FieldName(row.Text(Column::FocusField), row.Text(Column::FormId));
   }
   return record;
 }
@@ -112,11 +111,7 @@ void ActiveLinkCompletion::ReadPrimaryForms(const std::vector<SqlRow>& rows) {
   if (ids.empty()) return;
   m_target.Count(&LoaderCounts::statements);
   arapi::ARValueListList found;
-  RunSQL(
-      "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND "
-      "a.actlinkId IN (" +
-          ids + ") AND b.schemaId = a.schemaId",
-      &found, m_target.control, m_target.status, false);
+  RunSQL(ActiveLinkPrimaryFormsStatement(ids), &found, m_target.control, m_target.status, false);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_primaryForms.emplace(GetSQLText(row, 0, found), GetSQLText(row, 1, found));
   }

@@ -114,4 +114,10 @@ std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId) {
          actlinkId + " AND b.schemaId = a.schemaId";
 }
 
+std::string ActiveLinkPrimaryFormsStatement(const std::string& actlinkIds) {
+  return "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND "
+         "a.actlinkId IN (" +
+         actlinkIds + ") AND b.schemaId = a.schemaId";
+}
+
 }  // namespace veltrane

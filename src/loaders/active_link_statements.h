@@ -68,4 +68,8 @@ std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::
 /// The form at mapping position 0 of the active link with id actlinkId (a decimal text).
 std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId);
 
+/// The same for several active links at once: rows of id and form name, for ids a list of
+/// decimal texts separated by ", ".
+std::string ActiveLinkPrimaryFormsStatement(const std::string& actlinkIds);
+
 }  // namespace veltrane

@@ -47,39 +47,40 @@ class RepeatFilter {
 };
 
 // Rows are taken in blocks: the duplicate rule and the row test choose a block's rows first,
-// so that the kind can read what their completion needs in one go (spec.prepare).
+// so that the kind can read what their completion needs in one go (search.prepare).
 constexpr int kBlockRows = 256;
 
 enum class LoopEnd { Finished, Stopped, Cancelled };
 
 // The rows of the block starting at first that the duplicate rule and the row test keep.
 std::vector<SqlRow> KeptRows(const arapi::ARValueListList& rows, int first, int end,
-                             const LoaderSpec& spec, RepeatFilter& repeats) {
+                             const LoaderDescription& search, RepeatFilter& repeats) {
   std::vector<SqlRow> kept;
   for (int index = first; index < end; ++index) {
     const SqlRow row(rows, index);
     std::string key;
-    if (spec.duplicateRule != DuplicateRule::None) {
-      key = spec.duplicateKey ? spec.duplicateKey(row) : row.Text(0);
+    if (search.duplicateRule != DuplicateRule::None) {
+      key = search.duplicateKey ? search.duplicateKey(row) : row.Text(0);
     }
-    if (repeats.IsRepeat(key) || (spec.rowTest && !spec.rowTest(row))) continue;
+    if (repeats.IsRepeat(key) || (search.rowTest && !search.rowTest(row))) continue;
     repeats.Keep(std::move(key));
     kept.push_back(row);
   }
   return kept;
 }
 
-LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderSpec& spec, Progress& progress,
-                std::vector<ListRow>& collected) {
+LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderDescription& search,
+                Progress& progress, std::vector<ListRow>& collected) {
   const int count = static_cast<int>(rows.numItems());
-  RepeatFilter repeats(spec.duplicateRule);
+  RepeatFilter repeats(search.duplicateRule);
   for (int first = 0; first < count; first += kBlockRows) {
     const int end = std::min(count, first + kBlockRows);
-    const std::vector<SqlRow> kept = KeptRows(rows, first, end, spec, repeats);
-    if (spec.prepare && !kept.empty()) spec.prepare(kept);
+    const std::vector<SqlRow> kept = KeptRows(rows, first, end, search, repeats);
+    if (search.prepare && !kept.empty()) search.prepare(kept);
     auto next = kept.begin();
     for (int index = first; index < end; ++index) {
-      if (next != kept.end() && next->Index() == index) collected.push_back(spec.complete(*next++));
+      if (next != kept.end() && next->Index() == index)
+        collected.push_back(search.complete(*next++));
       progress.SetPos(index);
       progress.PumpMessages(true);
       if (progress.Cancelled()) return LoopEnd::Cancelled;
@@ -95,12 +96,12 @@ void Fill(ListModel& list, std::vector<ListRow>& rows) {
   for (ListRow& row : rows) list.InsertSorted(std::move(row.cells), row.itemData);
 }
 
-std::string StatementOf(const LoaderTarget& target, const LoaderSpec& spec) {
-  if (spec.viewByAlias.empty() && !spec.viewByCondition) return spec.statement;
-  const std::string condition = spec.viewByCondition
-                                    ? *spec.viewByCondition
-                                    : ViewByCondition(target.activeViewByClause, spec.viewByAlias);
-  return WithViewByCondition(spec.statement, condition);
+std::string StatementOf(const LoaderTarget& target, const LoaderDescription& search) {
+  if (search.viewByAlias.empty() && !search.viewByCondition) return search.statement;
+  const std::string condition =
+      search.viewByCondition ? *search.viewByCondition
+                             : ViewByCondition(target.activeViewByClause, search.viewByAlias);
+  return WithViewByCondition(search.statement, condition);
 }
 
 }  // namespace
@@ -147,13 +148,13 @@ std::string SearchFailedText(const std::string& kindName, const std::string& ser
   return text + ".";
 }
 
-LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec) {
-  if (!spec.refusal.empty()) {
-    ShowMessage(spec.refusal, true);
+LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& search) {
+  if (!search.refusal.empty()) {
+    ShowMessage(search.refusal, true);
     return {LoadEnd::Refused};
   }
-  const std::string statement = StatementOf(target, spec);
-  if (spec.clearFlags) {
+  const std::string statement = StatementOf(target, search);
+  if (search.clearFlags) {
     SetStopFlag(0);
     SetCancelFlag(0);
   }
@@ -161,10 +162,10 @@ LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec) {
   arapi::ARValueListList rows;
   SqlOutcome ran;
   target.Count(&LoaderCounts::statements);
-  RunSQL(statement, &rows, target.control, target.status, spec.showErrors, &ran);
+  RunSQL(statement, &rows, target.control, target.status, search.showErrors, &ran);
   if (ran.failed) {
     busy.reset();
-    if (!spec.showErrors) ShowMessage(SearchFailedText(spec.kindName, ran.message), true);
+    if (!search.showErrors) ShowMessage(SearchFailedText(search.kindName, ran.message), true);
     return {LoadEnd::Failed};
   }
   if (rows.numItems() == 0) {
@@ -173,9 +174,9 @@ LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec) {
   }
   std::unique_ptr<Progress> progress = CurrentUi().BeginProgress("Progress");
   progress->SetRange(0, static_cast<int>(rows.numItems()), 1);
-  progress->SetText("Processing " + spec.kindName + ".....");
+  progress->SetText("Processing " + search.kindName + ".....");
   std::vector<ListRow> collected;
-  const LoopEnd end = RowLoop(rows, spec, *progress, collected);
+  const LoopEnd end = RowLoop(rows, search, *progress, collected);
   arapi::FreeARValueListList(&rows);
   if (end == LoopEnd::Cancelled) {
     SetCancelFlag(1);

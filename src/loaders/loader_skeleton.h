@@ -2,7 +2,7 @@
 // The steps every object list loader follows, written once: the typed text refused, the View By
 // condition put into the statement, the Stop and Cancel flags, the statement, the empty result,
 // the progress window, the row loop with the duplicate rule and the row test, Cancel and Stop,
-// and the fill of the kind's list. A kind's loader describes its search (LoaderSpec: the
+// and the fill of the kind's list. A kind's loader describes its search (LoaderDescription: the
 // statement, how to recognise a repeated object, its row test and its completion of a row) and
 // hands it to RunLoader.
 
@@ -92,7 +92,7 @@ enum class DuplicateRule {
 };
 
 /// What one kind's search is.
-struct LoaderSpec {
+struct LoaderDescription {
   /// The kind's plural name, for the progress text "Processing Active Links.....".
   std::string kindName;
   /// The statement; its last "%s" takes the View By condition.
@@ -144,7 +144,7 @@ std::string WithViewByCondition(const std::string& statement, const std::string&
 
 /// Runs a loader's search into target.list. Shows the hourglass while it runs; the list is
 /// changed only when the search ends Listed, NoRows or Stopped.
-LoadOutcome RunLoader(const LoaderTarget& target, const LoaderSpec& spec);
+LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& search);
 
 /// The text the person sees when a statement run without the "Status List" dialog fails.
 std::string SearchFailedText(const std::string& kindName, const std::string& serverMessage);

@@ -24,25 +24,25 @@ TEST(ViewByConditionTest, QualifiesTheClauseAndFillsTheLastPlaceholder) {
 class LoaderSkeletonTest : public DemoLoaderTest {
  protected:
   // The names of the demo's active links, one row per mapped form.
-  LoaderSpec NamesSpec(const std::string& condition = {}) {
-    LoaderSpec spec;
-    spec.kindName = "Active Links";
-    spec.statement =
+  LoaderDescription NamesSearch(const std::string& condition = {}) {
+    LoaderDescription search;
+    search.kindName = "Active Links";
+    search.statement =
         "SELECT a.name, b.objIndex FROM actlink a, actlink_mapping b WHERE a.actlinkId = "
         "b.actlinkId" +
         condition + " %s ORDER BY a.name";
-    spec.viewByAlias = "b";
-    spec.complete = [this](const SqlRow& row) {
+    search.viewByAlias = "b";
+    search.complete = [this](const SqlRow& row) {
       ++completed;
       return ListRow{{row.Text(0), row.Text(1)}, row.Int(1)};
     };
-    return spec;
+    return search;
   }
   int completed = 0;
 };
 
 TEST_F(LoaderSkeletonTest, FillsTheListSortedByName) {
-  const LoadOutcome outcome = RunLoader(Target(), NamesSpec());
+  const LoadOutcome outcome = RunLoader(Target(), NamesSearch());
   EXPECT_EQ(outcome.end, LoadEnd::Listed);
   const auto expected = Query("SELECT name FROM actlink ORDER BY name");
   ASSERT_EQ(list.RowCount(), static_cast<int>(expected.size()));
@@ -69,27 +69,29 @@ TEST_F(LoaderSkeletonTest, DuplicateRulesCompareTheLastOrAnyCollectedName) {
                {DuplicateRule::AnyCollected, 2}};
   for (const auto& c : cases) {
     completed = 0;
-    LoaderSpec spec = NamesSpec();
-    spec.statement = sql;
-    spec.viewByAlias.clear();
-    spec.duplicateRule = c.rule;
-    RunLoader(Target(), spec);
+    LoaderDescription search = NamesSearch();
+    search.statement = sql;
+    search.viewByAlias.clear();
+    search.duplicateRule = c.rule;
+    RunLoader(Target(), search);
     EXPECT_EQ(completed, c.completions) << static_cast<int>(c.rule);
     EXPECT_EQ(list.RowCount(), c.completions);
   }
 }
 
 TEST_F(LoaderSkeletonTest, RowTestSkipsRowsWithoutCompletingThem) {
-  LoaderSpec spec = NamesSpec();
-  spec.rowTest = [](const SqlRow& row) { return row.Text(0).find("Console") != std::string::npos; };
-  RunLoader(Target(), spec);
+  LoaderDescription search = NamesSearch();
+  search.rowTest = [](const SqlRow& row) {
+    return row.Text(0).find("Console") != std::string::npos;
+  };
+  RunLoader(Target(), search);
   EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Console Clear", "HD:Console Search"}));
   EXPECT_EQ(completed, 2);
 }
 
 TEST_F(LoaderSkeletonTest, NoRowsEmptiesTheListAndShowsNoProgress) {
   FillEarlierRow();
-  const LoadOutcome outcome = RunLoader(Target(), NamesSpec(" AND a.name = 'No Such Link'"));
+  const LoadOutcome outcome = RunLoader(Target(), NamesSearch(" AND a.name = 'No Such Link'"));
   EXPECT_EQ(outcome.end, LoadEnd::NoRows);
   EXPECT_EQ(list.RowCount(), 0);
   EXPECT_TRUE(ui.progresses.empty());
@@ -111,7 +113,7 @@ TEST_F(LoaderSkeletonTest, CancelLeavesTheListAndStopKeepsWhatWasRead) {
     SetStopFlag(1);
     SetCancelFlag(1);
     ui.progressScript = c.stop ? testing::ProgressScript{2, -1} : testing::ProgressScript{-1, 2};
-    EXPECT_EQ(RunLoader(Target(), NamesSpec()).end, c.end);
+    EXPECT_EQ(RunLoader(Target(), NamesSearch()).end, c.end);
     EXPECT_EQ(Names(), c.names);
     EXPECT_EQ(GetStopFlag(), c.stop ? 1 : 0);
     EXPECT_EQ(GetCancelFlag(), c.stop ? 0 : 1);
@@ -121,16 +123,16 @@ TEST_F(LoaderSkeletonTest, CancelLeavesTheListAndStopKeepsWhatWasRead) {
 
 TEST_F(LoaderSkeletonTest, FlagsStayWhenTheKindKeepsThem) {
   SetStopFlag(1);
-  LoaderSpec spec = NamesSpec();
-  spec.clearFlags = false;
-  RunLoader(Target(), spec);
+  LoaderDescription search = NamesSearch();
+  search.clearFlags = false;
+  RunLoader(Target(), search);
   EXPECT_EQ(GetStopFlag(), 1);
   SetStopFlag(0);
 }
 
 TEST_F(LoaderSkeletonTest, ViewByConditionRestrictsTheStatement) {
   const std::string console = FormId("HD Console");
-  RunLoader(Target("((schemaId = " + console + "))"), NamesSpec());
+  RunLoader(Target("((schemaId = " + console + "))"), NamesSearch());
   EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Console Clear", "HD:Console Search"}));
 }
 
@@ -138,9 +140,9 @@ TEST_F(LoaderSkeletonTest, AFailedStatementLeavesTheListAndIsReported) {
   for (const bool showErrors : {true, false}) {
     FillEarlierRow();
     ui.ClearRecords();
-    LoaderSpec spec = NamesSpec(" AND no_such_column = 1");
-    spec.showErrors = showErrors;
-    EXPECT_EQ(RunLoader(Target(), spec).end, LoadEnd::Failed);
+    LoaderDescription search = NamesSearch(" AND no_such_column = 1");
+    search.showErrors = showErrors;
+    EXPECT_EQ(RunLoader(Target(), search).end, LoadEnd::Failed);
     EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
     EXPECT_EQ(ui.statusLists.size(), showErrors ? 1u : 0u);
     ASSERT_EQ(ui.messages.size(), showErrors ? 0u : 1u);
@@ -154,9 +156,9 @@ TEST_F(LoaderSkeletonTest, AFailedStatementLeavesTheListAndIsReported) {
 
 TEST_F(LoaderSkeletonTest, ARefusedTextRunsNothing) {
   FillEarlierRow();
-  LoaderSpec spec = NamesSpec();
-  spec.refusal = "Not that.";
-  EXPECT_EQ(RunLoader(Target(), spec).end, LoadEnd::Refused);
+  LoaderDescription search = NamesSearch();
+  search.refusal = "Not that.";
+  EXPECT_EQ(RunLoader(Target(), search).end, LoadEnd::Refused);
   EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Not that.");

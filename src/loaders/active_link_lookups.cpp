@@ -39,6 +39,15 @@ std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStr
   return cell;
 }
 
+// The text kept under key, computed the first time it is asked for.
+template <typename Compute>
+const std::string& Remembered(std::unordered_map<std::string, std::string>& kept,
+                              const std::string& key, Compute compute) {
+  auto found = kept.find(key);
+  if (found == kept.end()) found = kept.emplace(key, compute()).first;
+  return found->second;
+}
+
 }  // namespace
 
 std::string GetActiveLinkPermissions(arapi::ARControlStruct control, const std::string& name) {
@@ -168,28 +177,20 @@ void ActiveLinkCompletion::FillDefinitionParts(CActivelink& record) {
 // The server's reply is the same for the same form and qualification.
 const std::string& ActiveLinkCompletion::RunIfText(const std::string& form,
                                                    const std::string& qualification) {
-  const std::string key = form + '\n' + qualification;
-  auto found = m_runIfTexts.find(key);
-  if (found == m_runIfTexts.end()) {
+  return Remembered(m_runIfTexts, form + '\n' + qualification, [&] {
     m_target.Count(&LoaderCounts::qualifications);
-    found =
-        m_runIfTexts.emplace(key, FormatQualification(m_target.control, form, qualification)).first;
-  }
-  return found->second;
+    return FormatQualification(m_target.control, form, qualification);
+  });
 }
 
 const std::string& ActiveLinkCompletion::FieldName(const std::string& fieldId,
                                                    const std::string& schemaId) {
-  const std::string key = fieldId + "/" + schemaId;
-  auto found = m_fieldNames.find(key);
-  if (found == m_fieldNames.end()) {
+  return Remembered(m_fieldNames, fieldId + "/" + schemaId, [&] {
     m_target.Count(&LoaderCounts::statements);
-    std::string name = FirstCell(ActiveLinkFieldNameStatement(fieldId, schemaId), m_target.control,
-                                 m_target.status)
-                           .value_or(kPossibleOrphan);
-    found = m_fieldNames.emplace(key, std::move(name)).first;
-  }
-  return found->second;
+    return FirstCell(ActiveLinkFieldNameStatement(fieldId, schemaId), m_target.control,
+                     m_target.status)
+        .value_or(kPossibleOrphan);
+  });
 }
 
 }  // namespace veltrane

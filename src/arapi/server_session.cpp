@@ -21,7 +21,8 @@ struct CachedServer {
   std::unique_ptr<arserver::ServerStore> store;
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
-  std::map<std::string, std::string> provedLogins;  // credential digest -> stored hash
+  std::map<std::string, std::string> provedLogins;    // credential digest -> stored hash
+  std::map<std::string, arserver::UserRecord> users;  // kept until the file changes
 };
 
 struct SessionCache {
@@ -103,9 +104,11 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
   std::lock_guard lock(cache.mutex);
   CachedServer* cached = OpenCached(cache, path->string(), status);
   if (cached == nullptr) return std::nullopt;
+  int readError = SQLITE_OK;
+  if (cached->store->Refresh(&readError)) cached->users.clear();
   const int port = ControlPort(*control);
   const int listening = cached->store->Port();
-  if (port != 0 && listening != 0 && port != listening) {
+  if (readError == SQLITE_OK && port != 0 && listening != 0 && port != listening) {
     AddARError(status, ARError::Network,
                server + " does not answer on port " + std::to_string(port));
     return std::nullopt;
@@ -113,8 +116,15 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
   const std::string user(control->user, strnlen(control->user, sizeof control->user));
   const std::string password(control->password,
                              strnlen(control->password, sizeof control->password));
-  int readError = SQLITE_OK;
-  auto record = arserver::FindUser(cached->store->Db(), user, &readError);
+  std::optional<arserver::UserRecord> record;
+  if (readError == SQLITE_OK) {
+    if (auto kept = cached->users.find(user); kept != cached->users.end()) {
+      record = kept->second;
+    } else {
+      record = arserver::FindUser(cached->store->Db(), user, &readError);
+      if (record) cached->users.emplace(user, *record);
+    }
+  }
   if (readError != SQLITE_OK) {
     // Another program may have locked the file since it was opened: say so, not "no user".
     const bool locked = readError == SQLITE_BUSY || readError == SQLITE_LOCKED;

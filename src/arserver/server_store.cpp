@@ -104,21 +104,47 @@ std::unique_ptr<ServerStore> ServerStore::Open(const std::string& path,
 }
 
 std::optional<std::string> ServerStore::Setting(const std::string& key) {
-  auto select = m_db.Prepare("SELECT value FROM sv_server WHERE key = ?1");
+  Statement& select = m_db.Cached("SELECT value FROM sv_server WHERE key = ?1");
   select.Bind(1, key);
-  if (!select.Step()) return std::nullopt;
-  return select.Text(0);
+  std::optional<std::string> value;
+  if (select.Step()) value = select.Text(0);
+  select.Reset();
+  return value;
 }
 
+// "PRAGMA data_version" moves with every commit of another connection (a password changed by
+// another program counts at the very next call); the connection's own commits show in its
+// change count.
+bool ServerStore::Refresh(int* readError) {
+  Statement& version = m_db.Cached("PRAGMA data_version");
+  const bool read = version.Step();
+  const std::int64_t dataVersion = read ? version.Int(0) : -1;
+  if (readError != nullptr) *readError = read ? SQLITE_OK : sqlite3_errcode(m_db.Handle());
+  version.Reset();
+  if (!read) return false;
+  const std::int64_t changes = sqlite3_total_changes64(m_db.Handle());
+  if (dataVersion == m_dataVersion && changes == m_changes) return false;
+  m_dataVersion = dataVersion;
+  m_changes = changes;
+  m_port.reset();
+  if (m_catalog) m_catalog->Forget();
+  return true;
+}
+
+// Every call asks for the port: it is kept until Refresh sees the file change.
 int ServerStore::Port() {
-  const auto port = Setting("port");
-  return port ? std::atoi(port->c_str()) : 0;
+  if (!m_port) {
+    const auto port = Setting("port");
+    m_port = port ? std::atoi(port->c_str()) : 0;
+  }
+  return *m_port;
 }
 
 bool ServerStore::SetPort(int port) {
   auto upsert = m_db.Prepare(
       "INSERT INTO sv_server (key, value) VALUES ('port', ?1) "
       "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  m_port.reset();
   return upsert.Bind(1, std::to_string(port)).Run();
 }
 

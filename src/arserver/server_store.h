@@ -27,6 +27,12 @@ class ServerStore {
   const StoreFieldCatalog& FieldCatalog();
   const std::string& Path() const { return m_path; }
 
+  /// Looks whether the file changed since the last look (a commit by another program or by
+  /// this connection) and, when it did, forgets what was kept of it (the port, field names).
+  /// Returns true when it changed; false with readError set when the file cannot be read
+  /// (SQLITE_BUSY when another program holds a lock).
+  bool Refresh(int* readError);
+
   /// The TCP port the server listens on; 0 means any port is accepted.
   int Port();
   bool SetPort(int port);
@@ -37,6 +43,9 @@ class ServerStore {
   Database m_db;
   std::string m_path;
   std::unique_ptr<StoreFieldCatalog> m_catalog;
+  std::optional<int> m_port;
+  std::int64_t m_dataVersion = -1;
+  std::int64_t m_changes = -1;
 };
 
 /// How long a call waits for another program's lock on a server file before it gives up.

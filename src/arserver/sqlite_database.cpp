@@ -113,16 +113,31 @@ std::vector<std::uint8_t> Statement::Blob(int column) const {
   return std::vector<std::uint8_t>(data, data + size);
 }
 
-Database::~Database() { sqlite3_close_v2(m_db); }
+Database::~Database() { Close(); }
+
+void Database::Close() {
+  m_cached.clear();
+  sqlite3_close_v2(m_db);
+  m_db = nullptr;
+}
+
+Statement& Database::Cached(const std::string& sql) {
+  auto found = m_cached.find(sql);
+  if (found == m_cached.end()) found = m_cached.emplace(sql, Prepare(sql)).first;
+  found->second.Reset();
+  return found->second;
+}
 
 Database::Database(Database&& other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr)),
+    : m_cached(std::move(other.m_cached)),
+      m_db(std::exchange(other.m_db, nullptr)),
       m_error(std::move(other.m_error)),
       m_errorCode(other.m_errorCode) {}
 
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
-    sqlite3_close_v2(m_db);
+    Close();
+    m_cached = std::move(other.m_cached);
     m_db = std::exchange(other.m_db, nullptr);
     m_error = std::move(other.m_error);
     m_errorCode = other.m_errorCode;
@@ -131,8 +146,7 @@ Database& Database::operator=(Database&& other) noexcept {
 }
 
 bool Database::Open(const std::string& path, int flags) {
-  sqlite3_close_v2(m_db);
-  m_db = nullptr;
+  Close();
   if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
     Remember();
     sqlite3_close_v2(m_db);

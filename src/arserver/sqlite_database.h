@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace arserver {
@@ -80,10 +81,15 @@ class Database {
   /// Runs statements without results; false and Error() on failure.
   bool Execute(std::string_view sql);
   Statement Prepare(std::string_view sql) const { return Statement(m_db, sql); }
+  /// The statement for a fixed text, prepared once per connection and kept; it comes back
+  /// reset with its bindings cleared. For the server's own statements, which every call runs.
+  Statement& Cached(const std::string& sql);
   std::int64_t LastInsertId() const;
 
  private:
   void Remember();
+  void Close();
+  std::unordered_map<std::string, Statement> m_cached;
   sqlite3* m_db = nullptr;
   std::string m_error;
   int m_errorCode = SQLITE_OK;

@@ -17,8 +17,21 @@ template <typename T, typename Read>
 std::optional<T> First(Statement& s, Read read) {
   std::optional<T> result;
   if (s.Step()) result = read(s);
-  s.Reset();
   return result;
+}
+
+// The answer kept for key, or the statement's answer, kept unless the read failed (a lock, say,
+// is not "no such field").
+template <typename Map, typename Ask>
+typename Map::mapped_type Kept(Map& kept, typename Map::key_type key, Statement& statement,
+                               Ask ask) {
+  if (auto found = kept.find(key); found != kept.end()) return found->second;
+  statement.Reset();
+  auto answer = ask(statement);
+  const bool failed = !statement.Error().empty();
+  statement.Reset();
+  if (!failed) kept.emplace(std::move(key), answer);
+  return answer;
 }
 
 }  // namespace
@@ -32,9 +45,9 @@ constexpr const char* kById =
 constexpr const char* kEnumValue =
     "SELECT e.enumId FROM field_enum_values e, arschema s WHERE s.name = ?1 AND e.schemaId = "
     "s.schemaId AND e.fieldId = ?2 AND e.value = ?3";
-constexpr const char* kEnumLabel =
-    "SELECT e.value FROM field_enum_values e, arschema s WHERE s.name = ?1 AND e.schemaId = "
-    "s.schemaId AND e.fieldId = ?2 AND e.enumId = ?3";
+constexpr const char* kEnumLabels =
+    "SELECT e.enumId, e.value FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
+    "e.schemaId = s.schemaId AND e.fieldId = ?2";
 
 StoreFieldCatalog::StoreFieldCatalog(Database& db) : m_db(db) {}
 
@@ -45,11 +58,12 @@ Statement& StoreFieldCatalog::Prepared(std::optional<Statement>& statement, cons
 
 std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
                                                         const std::string& name) const {
-  Statement& statement = Prepared(m_byName, kByName);
-  statement.Reset();
-  statement.Bind(1, form).Bind(2, name);
-  const auto id = First<std::uint32_t>(
-      statement, [](Statement& s) { return static_cast<std::uint32_t>(s.Int(0)); });
+  ForgetWhenChanged();
+  const auto id = Kept(m_ids, {form, name}, Prepared(m_byName, kByName), [&](Statement& s) {
+    s.Bind(1, form).Bind(2, name);
+    return First<std::uint32_t>(s,
+                                [](Statement& r) { return static_cast<std::uint32_t>(r.Int(0)); });
+  });
   if (id) return id;
   const auto digits = Digits(name);
   if (digits && FieldName(form, *digits)) return digits;
@@ -58,29 +72,56 @@ std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
 
 std::optional<std::string> StoreFieldCatalog::FieldName(const std::string& form,
                                                         std::uint32_t fieldId) const {
-  Statement& statement = Prepared(m_byId, kById);
-  statement.Reset();
-  statement.Bind(1, form).Bind(2, fieldId);
-  return First<std::string>(statement, [](Statement& s) { return s.Text(0); });
+  ForgetWhenChanged();
+  return Kept(m_names, {form, fieldId}, Prepared(m_byId, kById), [&](Statement& s) {
+    s.Bind(1, form).Bind(2, fieldId);
+    return First<std::string>(s, [](Statement& r) { return r.Text(0); });
+  });
 }
 
 std::optional<std::uint32_t> StoreFieldCatalog::EnumValue(const std::string& form,
                                                           std::uint32_t fieldId,
                                                           const std::string& label) const {
-  Statement& statement = Prepared(m_enumValue, kEnumValue);
-  statement.Reset();
-  statement.Bind(1, form).Bind(2, fieldId).Bind(3, label);
-  return First<std::uint32_t>(statement,
-                              [](Statement& s) { return static_cast<std::uint32_t>(s.Int(0)); });
+  ForgetWhenChanged();
+  return Kept(m_enumValues, {form, fieldId, label}, Prepared(m_enumValue, kEnumValue),
+              [&](Statement& s) {
+                s.Bind(1, form).Bind(2, fieldId).Bind(3, label);
+                return First<std::uint32_t>(
+                    s, [](Statement& r) { return static_cast<std::uint32_t>(r.Int(0)); });
+              });
 }
 
 std::optional<std::string> StoreFieldCatalog::EnumLabel(const std::string& form,
                                                         std::uint32_t fieldId,
                                                         std::uint32_t value) const {
-  Statement& statement = Prepared(m_enumLabel, kEnumLabel);
-  statement.Reset();
-  statement.Bind(1, form).Bind(2, fieldId).Bind(3, value);
-  return First<std::string>(statement, [](Statement& s) { return s.Text(0); });
+  ForgetWhenChanged();
+  // A selection field's labels are few and asked for one after the other: all are read at once.
+  const auto labels =
+      Kept(m_enumLabels, {form, fieldId}, Prepared(m_enumLabel, kEnumLabels), [&](Statement& s) {
+        s.Bind(1, form).Bind(2, fieldId);
+        std::optional<std::map<std::uint32_t, std::string>> all(std::in_place);
+        while (s.Step()) all->emplace(static_cast<std::uint32_t>(s.Int(0)), s.Text(1));
+        return all;
+      });
+  if (!labels) return std::nullopt;
+  const auto found = labels->find(value);
+  if (found == labels->end()) return std::nullopt;
+  return found->second;
+}
+
+void StoreFieldCatalog::Forget() const {
+  m_ids.clear();
+  m_names.clear();
+  m_enumValues.clear();
+  m_enumLabels.clear();
+}
+
+void StoreFieldCatalog::ForgetWhenChanged() const {
+  const std::int64_t changes = sqlite3_total_changes64(m_db.Handle());
+  if (changes != m_changes) {
+    Forget();
+    m_changes = changes;
+  }
 }
 
 }  // namespace arserver

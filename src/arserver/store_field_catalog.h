@@ -2,7 +2,12 @@
 // The expression language's view of a server's fields, read from its field and
 // field_enum_values tables (so it also sees forms stored earlier in the same transaction).
 
+#include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "arserver/expression_text.h"
 #include "arserver/sqlite_database.h"
@@ -21,12 +26,29 @@ class StoreFieldCatalog : public FieldCatalog {
   std::optional<std::string> EnumLabel(const std::string& form, std::uint32_t fieldId,
                                        std::uint32_t value) const override;
 
+  /// Forgets the field names kept so far (the server's file changed).
+  void Forget() const;
+
  private:
+  // Fields are asked for again and again while qualifications are read and written; answers
+  // are kept until the file changes, by another program (Forget) or by this connection (its
+  // change count).
+  void ForgetWhenChanged() const;
+
   // Prepared when first used: formatting a qualification mostly needs field names only.
   Statement& Prepared(std::optional<Statement>& statement, const char* sql) const;
 
   Database& m_db;
   mutable std::optional<Statement> m_byName, m_byId, m_enumValue, m_enumLabel;
+  mutable std::map<std::pair<std::string, std::string>, std::optional<std::uint32_t>> m_ids;
+  mutable std::map<std::pair<std::string, std::uint32_t>, std::optional<std::string>> m_names;
+  mutable std::map<std::tuple<std::string, std::uint32_t, std::string>,
+                   std::optional<std::uint32_t>>
+      m_enumValues;
+  mutable std::map<std::pair<std::string, std::uint32_t>,
+                   std::optional<std::map<std::uint32_t, std::string>>>
+      m_enumLabels;
+  mutable std::int64_t m_changes = -1;
 };
 
 }  // namespace arserver

@@ -109,7 +109,7 @@ bool AddGroup(Database& db, std::int32_t groupId, const std::string& name, std::
 }
 
 std::optional<UserRecord> FindUser(Database& db, const std::string& name, int* readError) {
-  auto select = db.Prepare(
+  Statement& select = db.Cached(
       "SELECT u.passwordHash, g.groupId FROM sv_user u LEFT JOIN sv_user_group g "
       "ON g.userId = u.userId WHERE u.name = ?1 ORDER BY g.groupId");
   select.Bind(1, name);
@@ -120,7 +120,9 @@ std::optional<UserRecord> FindUser(Database& db, const std::string& name, int* r
   }
   if (readError != nullptr)
     *readError = select.Error().empty() ? SQLITE_OK : sqlite3_errcode(db.Handle());
-  if (!select.Error().empty()) return std::nullopt;
+  const bool failed = !select.Error().empty();
+  select.Reset();
+  if (failed) return std::nullopt;
   return user;
 }
 

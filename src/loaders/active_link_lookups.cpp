@@ -1,6 +1,7 @@
 #include "loaders/active_link_lookups.h"
 
 #include <optional>
+#include <set>
 
 #include "app/ar_access.h"
 #include "app/sql_cells.h"
@@ -37,6 +38,19 @@ std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStr
   std::string cell = GetSQLText(0, 0, rows);
   arapi::FreeARValueListList(&rows);
   return cell;
+}
+
+std::string FieldNameKey(const std::string& fieldId, const std::string& schemaId) {
+  return fieldId + "/" + schemaId;
+}
+
+std::string Joined(const std::set<std::string>& ids) {
+  std::string list;
+  for (const std::string& id : ids) {
+    if (!list.empty()) list += ", ";
+    list += id;
+  }
+  return list;
 }
 
 // The text kept under key, computed the first time it is asked for.
@@ -110,7 +124,37 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
 
 void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
   if (m_shown(ListColumn::PrimaryForm)) ReadPrimaryForms(rows);
+  ReadFieldNames(rows);
   ReadDefinitions(rows);
+}
+
+// The control and focus field names of the block not known yet, in one statement over the
+// block's field and form ids; a pair it does not find is a possible orphan, as it is when read
+// one by one.
+void ActiveLinkCompletion::ReadFieldNames(const std::vector<SqlRow>& rows) {
+  std::set<std::string> fieldIds;
+  std::set<std::string> schemaIds;
+  auto want = [&](const SqlRow& row, int column) {
+    if (row.Int(column) == 0) return;
+    const std::string key = FieldNameKey(row.Text(column), row.Text(Column::FormId));
+    if (!m_fieldNames.emplace(key, kPossibleOrphan).second) return;
+    fieldIds.insert(row.Text(column));
+    schemaIds.insert(row.Text(Column::FormId));
+  };
+  for (const SqlRow& row : rows) {
+    if (m_shown(ListColumn::Button)) want(row, Column::ControlField);
+    if (m_shown(ListColumn::Field)) want(row, Column::FocusField);
+  }
+  if (fieldIds.empty()) return;
+  m_target.Count(&LoaderCounts::statements);
+  arapi::ARValueListList found;
+  RunSQL(ActiveLinkFieldNamesStatement(Joined(fieldIds), Joined(schemaIds)), &found,
+         m_target.control, m_target.status, false);
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    auto wanted =
+        m_fieldNames.find(FieldNameKey(GetSQLText(row, 0, found), GetSQLText(row, 1, found)));
+    if (wanted != m_fieldNames.end()) wanted->second = GetSQLText(row, 2, found);
+  }
 }
 
 // The form at mapping position 0 of each active link of the block, in one statement.
@@ -185,7 +229,7 @@ const std::string& ActiveLinkCompletion::RunIfText(const std::string& form,
 
 const std::string& ActiveLinkCompletion::FieldName(const std::string& fieldId,
                                                    const std::string& schemaId) {
-  return Remembered(m_fieldNames, fieldId + "/" + schemaId, [&] {
+  return Remembered(m_fieldNames, FieldNameKey(fieldId, schemaId), [&] {
     m_target.Count(&LoaderCounts::statements);
     return FirstCell(ActiveLinkFieldNameStatement(fieldId, schemaId), m_target.control,
                      m_target.status)

@@ -51,6 +51,7 @@ class ActiveLinkCompletion {
   };
 
   void ReadPrimaryForms(const std::vector<SqlRow>& rows);
+  void ReadFieldNames(const std::vector<SqlRow>& rows);
   void ReadDefinitions(const std::vector<SqlRow>& rows);
   void FillDefinitionParts(CActivelink& record);
   const std::string& RunIfText(const std::string& form, const std::string& qualification);

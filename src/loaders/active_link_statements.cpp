@@ -108,6 +108,12 @@ std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::
   return "SELECT fieldName FROM field WHERE fieldId = " + fieldId + " AND schemaId = " + schemaId;
 }
 
+std::string ActiveLinkFieldNamesStatement(const std::string& fieldIds,
+                                          const std::string& schemaIds) {
+  return "SELECT fieldId, schemaId, fieldName FROM field WHERE schemaId IN (" + schemaIds +
+         ") AND fieldId IN (" + fieldIds + ")";
+}
+
 std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId) {
   return "SELECT b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND a.actlinkId "
          "= " +

@@ -65,6 +65,12 @@ ActiveLinkStatement ActiveLinkExecuteOnStatement(int controlFieldFlag);
 /// The name of field fieldId on form schemaId (both the server's decimal texts).
 std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::string& schemaId);
 
+/// The names of the fields with any of the ids on any of the forms (comma-separated numeric
+/// texts of the server's own cells), as rows of field id, form id and name: the field names of
+/// a block of rows in one statement.
+std::string ActiveLinkFieldNamesStatement(const std::string& fieldIds,
+                                          const std::string& schemaIds);
+
 /// The form at mapping position 0 of the active link with id actlinkId (a decimal text).
 std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId);
 

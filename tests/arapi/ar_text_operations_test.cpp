@@ -2,6 +2,8 @@
 
 #include "arapi/ar_errors.h"
 #include "arapi/ar_operations.h"
+#include "arserver/definition_text.h"
+#include "arserver/server_store.h"
 #include "support/test_server.h"
 
 namespace {
@@ -110,3 +112,38 @@ TEST_F(TextOperationsTest, TheFormatCommandsAnswerWithReadableText) {
 }
 
 }  // namespace
+
+// The server keeps field names between calls; a change made through this API or by another
+// program shows at the next call.
+TEST_F(TextOperationsTest, AFieldRenamedMeanwhileShowsItsNewName) {
+  const std::string qualification = QueryShort("HD:Customer Check Email");
+  const std::string command = "Application-Format-Qual 'HD Customer' " + qualification;
+  ARControlStruct admin = AdministratorControl("demo");
+  int returnStatus = 0;
+  std::string text;
+  ASSERT_EQ(ARExecuteProcess(&admin, command, &returnStatus, &text, &m_status), AR_RETURN_OK);
+  EXPECT_EQ(text, "NOT 'Email' LIKE \"%@%\"");
+
+  std::string form;
+  ARStructItemList items;
+  items.structItemList.push_back({AR_STRUCT_ITEM_SCHEMA, "HD Customer"});
+  ASSERT_EQ(ARExport(&admin, &items, nullptr, 0, 0, nullptr, &form, &m_status), AR_RETURN_OK);
+  auto rename = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = form.find("name : " + from + "\n");
+    ASSERT_NE(at, std::string::npos);
+    form.replace(at, from.size() + 8, "name : " + to + "\n");
+  };
+  rename("Email", "E-mail");
+  {
+    auto other = arserver::ServerStore::Open(s_servers->ServerFile("demo"), &m_status);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(arserver::ImportDefinitionText(other->Db(), form, &m_status));
+  }
+  ASSERT_EQ(ARExecuteProcess(&admin, command, &returnStatus, &text, &m_status), AR_RETURN_OK);
+  EXPECT_EQ(text, "NOT 'E-mail' LIKE \"%@%\"");
+
+  rename("E-mail", "Mail Address");
+  ASSERT_EQ(ARImport(&admin, form, &m_status), AR_RETURN_OK);
+  ASSERT_EQ(ARExecuteProcess(&admin, command, &returnStatus, &text, &m_status), AR_RETURN_OK);
+  EXPECT_EQ(text, "NOT 'Mail Address' LIKE \"%@%\"");
+}

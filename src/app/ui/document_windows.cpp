@@ -102,4 +102,34 @@ void CloseDocumentsOf(wxDocTemplate* docTemplate) {
   }
 }
 
+namespace {
+
+// The MDI parent on GTK finishes inserting a new child (and attaches the active child's menu
+// bar) at its next idle time. Closing that child before then leaves the parent attaching a menu
+// bar that is attached already, so the close waits for the parent's idle processing, which
+// runs before the idle event of its own handlers.
+struct IdleClose {
+  wxDocTemplate* docTemplate;
+  wxWindow* top;
+
+  void OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    top->Unbind(wxEVT_IDLE, &IdleClose::OnIdle, this);
+    wxTheApp->CallAfter([docTemplate = docTemplate] { CloseDocumentsOf(docTemplate); });
+    delete this;
+  }
+};
+
+}  // namespace
+
+void CloseDocumentsOfLater(wxDocTemplate* docTemplate) {
+  wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+  if (top == nullptr) {
+    CloseDocumentsOf(docTemplate);
+    return;
+  }
+  auto* close = new IdleClose{docTemplate, top};
+  top->Bind(wxEVT_IDLE, &IdleClose::OnIdle, close);
+}
+
 }  // namespace veltrane

@@ -48,4 +48,8 @@ bool ActivateOpenDocument(const std::string& title);
 /// Closes every open document of the template with its windows.
 void CloseDocumentsOf(wxDocTemplate* docTemplate);
 
+/// Closes them once the program is idle again, so that a window closing itself (or one still
+/// being built) is not destroyed under its own handlers.
+void CloseDocumentsOfLater(wxDocTemplate* docTemplate);
+
 }  // namespace veltrane

@@ -139,7 +139,7 @@ void DetailsView::OnCloseButton(wxCommandEvent&) { CloseDetailsWindowsLater(Kind
 
 void CloseDetailsWindowsLater(DetailsKind kind) {
   wxDocTemplate* docTemplate = wxGetApp().DetailsTemplate(kind);
-  wxTheApp->CallAfter([docTemplate] { CloseDocumentsOf(docTemplate); });
+  CloseDocumentsOfLater(docTemplate);
 }
 
 wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout) {

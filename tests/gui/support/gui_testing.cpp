@@ -137,7 +137,12 @@ void Settle(int delayMs) {
     wxTheApp->Yield(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   } while (std::chrono::steady_clock::now() < end);
-  wxTheApp->ProcessIdle();
+  // Work the program leaves for idle time may post more events (a deferred close does): a few
+  // rounds let it finish.
+  for (int round = 0; round < 3; ++round) {
+    wxTheApp->ProcessIdle();
+    wxTheApp->Yield(true);
+  }
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {

@@ -104,12 +104,14 @@ class BinaryReader {
   }
   template <typename T, typename F>
   void Objects(const char*, std::vector<T>& list, F&& describe) {
-    list.assign(GetCount(), T{});
+    list.clear();
+    list.resize(GetCount());
     for (auto& item : list) describe(*this, item);
   }
   template <typename T>
   void Values(const char*, std::vector<T>& list) {
-    list.assign(GetCount(), T{});
+    list.clear();
+    list.resize(GetCount());
     for (auto& item : list) Get(item);
   }
   void Qualifier(const char*, arapi::ARQualifierStruct& q, const std::string&) {

@@ -23,14 +23,14 @@ std::optional<T> First(Statement& s, Read read) {
 // The answer kept for key, or the statement's answer, kept unless the read failed (a lock, say,
 // is not "no such field").
 template <typename Map, typename Ask>
-typename Map::mapped_type Kept(Map& kept, typename Map::key_type key, Statement& statement,
+typename Map::mapped_type Kept(Map& kept, const typename Map::key_type& key, Statement& statement,
                                Ask ask) {
   if (auto found = kept.find(key); found != kept.end()) return found->second;
   statement.Reset();
   auto answer = ask(statement);
   const bool failed = !statement.Error().empty();
   statement.Reset();
-  if (!failed) kept.emplace(std::move(key), answer);
+  if (!failed) kept.emplace(key, answer);
   return answer;
 }
 
@@ -42,9 +42,6 @@ constexpr const char* kByName =
 constexpr const char* kById =
     "SELECT f.fieldName FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = s.schemaId "
     "AND f.fieldId = ?2";
-constexpr const char* kEnumValue =
-    "SELECT e.enumId FROM field_enum_values e, arschema s WHERE s.name = ?1 AND e.schemaId = "
-    "s.schemaId AND e.fieldId = ?2 AND e.value = ?3";
 constexpr const char* kEnumLabels =
     "SELECT e.enumId, e.value FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
     "e.schemaId = s.schemaId AND e.fieldId = ?2";
@@ -59,7 +56,7 @@ Statement& StoreFieldCatalog::Prepared(std::optional<Statement>& statement, cons
 std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
                                                         const std::string& name) const {
   ForgetWhenChanged();
-  const auto id = Kept(m_ids, {form, name}, Prepared(m_byName, kByName), [&](Statement& s) {
+  const auto id = Kept(Known(form).ids, name, Prepared(m_byName, kByName), [&](Statement& s) {
     s.Bind(1, form).Bind(2, name);
     return First<std::uint32_t>(s,
                                 [](Statement& r) { return static_cast<std::uint32_t>(r.Int(0)); });
@@ -73,7 +70,7 @@ std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
 std::optional<std::string> StoreFieldCatalog::FieldName(const std::string& form,
                                                         std::uint32_t fieldId) const {
   ForgetWhenChanged();
-  return Kept(m_names, {form, fieldId}, Prepared(m_byId, kById), [&](Statement& s) {
+  return Kept(Known(form).names, fieldId, Prepared(m_byId, kById), [&](Statement& s) {
     s.Bind(1, form).Bind(2, fieldId);
     return First<std::string>(s, [](Statement& r) { return r.Text(0); });
   });
@@ -82,39 +79,49 @@ std::optional<std::string> StoreFieldCatalog::FieldName(const std::string& form,
 std::optional<std::uint32_t> StoreFieldCatalog::EnumValue(const std::string& form,
                                                           std::uint32_t fieldId,
                                                           const std::string& label) const {
-  ForgetWhenChanged();
-  return Kept(m_enumValues, {form, fieldId, label}, Prepared(m_enumValue, kEnumValue),
-              [&](Statement& s) {
-                s.Bind(1, form).Bind(2, fieldId).Bind(3, label);
-                return First<std::uint32_t>(
-                    s, [](Statement& r) { return static_cast<std::uint32_t>(r.Int(0)); });
-              });
+  const auto* labels = EnumLabels(form, fieldId);
+  if (labels == nullptr) return std::nullopt;
+  // The lowest number wins when two entries share a label, as the server's own look-up does.
+  for (const auto& [value, text] : *labels) {
+    if (text == label) return value;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> StoreFieldCatalog::EnumLabel(const std::string& form,
                                                         std::uint32_t fieldId,
                                                         std::uint32_t value) const {
-  ForgetWhenChanged();
-  // A selection field's labels are few and asked for one after the other: all are read at once.
-  const auto labels =
-      Kept(m_enumLabels, {form, fieldId}, Prepared(m_enumLabel, kEnumLabels), [&](Statement& s) {
-        s.Bind(1, form).Bind(2, fieldId);
-        std::optional<std::map<std::uint32_t, std::string>> all(std::in_place);
-        while (s.Step()) all->emplace(static_cast<std::uint32_t>(s.Int(0)), s.Text(1));
-        return all;
-      });
-  if (!labels) return std::nullopt;
+  const auto* labels = EnumLabels(form, fieldId);
+  if (labels == nullptr) return std::nullopt;
   const auto found = labels->find(value);
   if (found == labels->end()) return std::nullopt;
   return found->second;
 }
 
-void StoreFieldCatalog::Forget() const {
-  m_ids.clear();
-  m_names.clear();
-  m_enumValues.clear();
-  m_enumLabels.clear();
+StoreFieldCatalog::FormFields& StoreFieldCatalog::Known(const std::string& form) const {
+  return m_forms[form];
 }
+
+// A selection field's labels are few and asked for one after the other, both ways: all are read
+// at once.
+const StoreFieldCatalog::Labels* StoreFieldCatalog::EnumLabels(const std::string& form,
+                                                               std::uint32_t fieldId) const {
+  ForgetWhenChanged();
+  auto& known = Known(form).enumLabels;
+  if (auto found = known.find(fieldId); found != known.end()) return &found->second;
+  Statement& s = Prepared(m_enumLabel, kEnumLabels);
+  s.Reset();
+  s.Bind(1, form).Bind(2, fieldId);
+  Labels all;
+  while (s.Step()) all.emplace(static_cast<std::uint32_t>(s.Int(0)), s.Text(1));
+  const bool failed = !s.Error().empty();
+  s.Reset();
+  // A failed read (a lock, say) is not "no labels": nothing is kept and nothing is answered.
+  if (failed) return nullptr;
+  return &known.emplace(fieldId, std::move(all)).first->second;
+}
+
+void StoreFieldCatalog::Forget() const { m_forms.clear(); }
 
 void StoreFieldCatalog::ForgetWhenChanged() const {
   const std::int64_t changes = sqlite3_total_changes64(m_db.Handle());

@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
-#include <tuple>
-#include <utility>
 
 #include "arserver/expression_text.h"
 #include "arserver/sqlite_database.h"
@@ -38,16 +37,21 @@ class StoreFieldCatalog : public FieldCatalog {
   // Prepared when first used: formatting a qualification mostly needs field names only.
   Statement& Prepared(std::optional<Statement>& statement, const char* sql) const;
 
+  using Labels = std::map<std::uint32_t, std::string>;
+  // What is known of one form's fields; a form is found by one hash of its name.
+  struct FormFields {
+    std::unordered_map<std::string, std::optional<std::uint32_t>> ids;
+    std::unordered_map<std::uint32_t, std::optional<std::string>> names;
+    std::unordered_map<std::uint32_t, Labels> enumLabels;
+  };
+  FormFields& Known(const std::string& form) const;
+
+  // The labels of a selection field by number; none when they could not be read.
+  const Labels* EnumLabels(const std::string& form, std::uint32_t fieldId) const;
+
   Database& m_db;
-  mutable std::optional<Statement> m_byName, m_byId, m_enumValue, m_enumLabel;
-  mutable std::map<std::pair<std::string, std::string>, std::optional<std::uint32_t>> m_ids;
-  mutable std::map<std::pair<std::string, std::uint32_t>, std::optional<std::string>> m_names;
-  mutable std::map<std::tuple<std::string, std::uint32_t, std::string>,
-                   std::optional<std::uint32_t>>
-      m_enumValues;
-  mutable std::map<std::pair<std::string, std::uint32_t>,
-                   std::optional<std::map<std::uint32_t, std::string>>>
-      m_enumLabels;
+  mutable std::optional<Statement> m_byName, m_byId, m_enumLabel;
+  mutable std::unordered_map<std::string, FormFields> m_forms;
   mutable std::int64_t m_changes = -1;
 };
 

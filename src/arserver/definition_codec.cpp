@@ -10,7 +10,31 @@ namespace {
 
 constexpr std::uint8_t kRecordVersion = 1;
 
-class BinaryWriter {
+// The binary records keep qualifications, assignments and typed values as their structures
+// (the text forms' extra arguments name forms the records do not need).
+template <typename Archive>
+class StructuredParts {
+ public:
+  void Qualifier(const char*, arapi::ARQualifierStruct& q, const std::string&) {
+    describe::Qualifier(Self(), q);
+  }
+  void JoinQualifier(const char*, arapi::ARQualifierStruct& q, const std::string&,
+                     const std::string&) {
+    describe::Qualifier(Self(), q);
+  }
+  void Assignment(const char*, arapi::ARAssignStruct& s, const std::string&, const std::string&) {
+    describe::Assign(Self(), s);
+  }
+  void TypedValue(const char*, arapi::ARValueStruct& v) { describe::Value(Self(), v); }
+  void Properties(const char* key, std::vector<arapi::ARPropStruct>& props) {
+    Self().Objects(key, props, [](auto& a, arapi::ARPropStruct& p) { describe::Prop(a, p); });
+  }
+
+ private:
+  Archive& Self() { return static_cast<Archive&>(*this); }
+};
+
+class BinaryWriter : public StructuredParts<BinaryWriter> {
  public:
   Blob bytes{kRecordVersion};
 
@@ -32,20 +56,6 @@ class BinaryWriter {
   void Values(const char*, std::vector<T>& list) {
     PutCount(list.size());
     for (auto& item : list) Put(item);
-  }
-  void Qualifier(const char*, arapi::ARQualifierStruct& q, const std::string&) {
-    describe::Qualifier(*this, q);
-  }
-  void JoinQualifier(const char*, arapi::ARQualifierStruct& q, const std::string&,
-                     const std::string&) {
-    describe::Qualifier(*this, q);
-  }
-  void Assignment(const char*, arapi::ARAssignStruct& s, const std::string&, const std::string&) {
-    describe::Assign(*this, s);
-  }
-  void TypedValue(const char*, arapi::ARValueStruct& v) { describe::Value(*this, v); }
-  void Properties(const char* key, std::vector<arapi::ARPropStruct>& props) {
-    Objects(key, props, [](auto& a, arapi::ARPropStruct& p) { describe::Prop(a, p); });
   }
 
  private:
@@ -85,7 +95,7 @@ class BinaryWriter {
 
 // Reads what BinaryWriter wrote; any short or inconsistent record sets failed and yields zeros,
 // never a read past the end.
-class BinaryReader {
+class BinaryReader : public StructuredParts<BinaryReader> {
  public:
   explicit BinaryReader(const Blob& blob) : m_blob(blob) {
     if (m_blob.empty() || m_blob[0] != kRecordVersion) m_failed = true;
@@ -113,20 +123,6 @@ class BinaryReader {
     list.clear();
     list.resize(GetCount());
     for (auto& item : list) Get(item);
-  }
-  void Qualifier(const char*, arapi::ARQualifierStruct& q, const std::string&) {
-    describe::Qualifier(*this, q);
-  }
-  void JoinQualifier(const char*, arapi::ARQualifierStruct& q, const std::string&,
-                     const std::string&) {
-    describe::Qualifier(*this, q);
-  }
-  void Assignment(const char*, arapi::ARAssignStruct& s, const std::string&, const std::string&) {
-    describe::Assign(*this, s);
-  }
-  void TypedValue(const char*, arapi::ARValueStruct& v) { describe::Value(*this, v); }
-  void Properties(const char* key, std::vector<arapi::ARPropStruct>& props) {
-    Objects(key, props, [](auto& a, arapi::ARPropStruct& p) { describe::Prop(a, p); });
   }
 
  private:

@@ -4,7 +4,6 @@
 
 #include "arapi/ar_errors.h"
 #include "support/sample_definitions.h"
-#include "support/test_server.h"
 
 namespace {
 
@@ -12,28 +11,10 @@ using namespace arapi;
 using namespace arserver;
 using namespace veltrane::testing;
 
-std::vector<std::string> Column(Database& db, const std::string& sql) {
-  std::vector<std::string> cells;
-  auto select = db.Prepare(sql);
-  EXPECT_TRUE(select.Ok()) << select.Error();
-  while (select.Step()) cells.push_back(select.IsNull(0) ? "NULL" : select.Text(0));
-  return cells;
-}
-
-class ActiveLinkStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_store = m_servers.CreateServer("hd");
-    ASSERT_TRUE(m_store);
-    StoreSamples(*m_store);
-  }
-  Database& Db() { return m_store->Db(); }
-  TestServerDirectory m_servers;
-  std::unique_ptr<ServerStore> m_store;
-};
+using ActiveLinkStoreTest = SampleServerTest;
 
 TEST_F(ActiveLinkStoreTest, EachFormOfTheActiveLinkHasAMappingRow) {
-  EXPECT_EQ(Column(Db(),
+  EXPECT_EQ(Cells(Db(),
                    "SELECT b.name || ':' || a.objIndex FROM actlink_mapping a, arschema b, "
                    "actlink c WHERE a.schemaId = b.schemaId AND c.actlinkId = a.actlinkId AND "
                    "c.name = 'Both Forms' ORDER BY a.objIndex"),
@@ -41,16 +22,16 @@ TEST_F(ActiveLinkStoreTest, EachFormOfTheActiveLinkHasAMappingRow) {
 }
 
 TEST_F(ActiveLinkStoreTest, ActionsLandInTheTableOfTheirKindElseFrom1000) {
-  EXPECT_EQ(Column(Db(),
+  EXPECT_EQ(Cells(Db(),
                    "SELECT m.actionIndex || ' ' || m.msgType || ' ' || m.msgNum || ' ' || "
                    "m.msgPane || ' ' || m.msgText FROM actlink_message m, actlink a WHERE "
                    "a.actlinkId = m.actlinkId AND a.name = 'Ticket Submit'"),
             (std::vector<std::string>{"0 1 10001 1 Saved"}));
-  EXPECT_EQ(Column(Db(),
+  EXPECT_EQ(Cells(Db(),
                    "SELECT o.actionIndex || ' ' || o.schemaName FROM actlink_open o, actlink a "
                    "WHERE a.actlinkId = o.actlinkId AND a.name = 'Ticket Submit'"),
             (std::vector<std::string>{"1000 Person"}));
-  const auto assign = Column(Db(),
+  const auto assign = Cells(Db(),
                              "SELECT assignShort FROM actlink_set WHERE assignShort LIKE "
                              "'%Person%'");
   EXPECT_EQ(assign.size(), 2u);
@@ -62,11 +43,11 @@ TEST_F(ActiveLinkStoreTest, ReplacingAnActiveLinkReplacesItsRows) {
   ARStatusList status;
   ActiveLinkWriter writer(Db());
   ASSERT_TRUE(writer.Put(changed, &status));
-  EXPECT_EQ(Column(Db(),
+  EXPECT_EQ(Cells(Db(),
                    "SELECT COUNT(*) FROM actlink_open o, actlink a WHERE a.actlinkId = "
                    "o.actlinkId AND a.name = 'Ticket Submit'"),
             (std::vector<std::string>{"0"}));
-  EXPECT_EQ(Column(Db(),
+  EXPECT_EQ(Cells(Db(),
                    "SELECT b.name FROM actlink_mapping a, arschema b, actlink c WHERE "
                    "a.schemaId = b.schemaId AND a.actlinkId = c.actlinkId AND "
                    "c.name = 'Ticket Submit'"),

@@ -4,7 +4,6 @@
 
 #include "arapi/ar_errors.h"
 #include "support/sample_definitions.h"
-#include "support/test_server.h"
 
 namespace {
 
@@ -12,30 +11,7 @@ using namespace arapi;
 using namespace arserver;
 using namespace veltrane::testing;
 
-// Every cell of a statement's rows, as text ("NULL" for none).
-std::vector<std::string> Cells(Database& db, const std::string& sql) {
-  std::vector<std::string> cells;
-  auto select = db.Prepare(sql);
-  EXPECT_TRUE(select.Ok()) << select.Error();
-  while (select.Step()) {
-    for (int c = 0; c < select.ColumnCount(); ++c) {
-      cells.push_back(select.IsNull(c) ? "NULL" : select.Text(c));
-    }
-  }
-  return cells;
-}
-
-class FormStoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    m_store = m_servers.CreateServer("hd");
-    ASSERT_TRUE(m_store);
-    StoreSamples(*m_store);
-  }
-  Database& Db() { return m_store->Db(); }
-  TestServerDirectory m_servers;
-  std::unique_ptr<ServerStore> m_store;
-};
+using FormStoreTest = SampleServerTest;
 
 TEST_F(FormStoreTest, TheArTablesAgreeWithTheDefinition) {
   EXPECT_EQ(Cells(Db(),

@@ -4,7 +4,6 @@
 
 #include "arserver/form_store.h"
 #include "support/sample_definitions.h"
-#include "support/test_server.h"
 
 namespace {
 
@@ -12,13 +11,8 @@ using namespace arapi;
 using namespace arserver;
 using namespace veltrane::testing;
 
-class StoreFieldCatalogTest : public ::testing::Test {
+class StoreFieldCatalogTest : public SampleServerTest {
  protected:
-  void SetUp() override {
-    m_store = m_servers.CreateServer("hd");
-    ASSERT_TRUE(m_store);
-    StoreSamples(*m_store);
-  }
   // Stores Ticket again with the labels given to its Status field.
   void RelabelStatus(std::vector<AREnumItemStruct> labels) {
     auto fields = SampleFields();
@@ -27,9 +21,6 @@ class StoreFieldCatalogTest : public ::testing::Test {
     ASSERT_TRUE(FormWriter(m_store->Db()).Put(SampleForm("Ticket"), fields, &status));
   }
   const StoreFieldCatalog& Catalog() { return m_store->FieldCatalog(); }
-
-  TestServerDirectory m_servers;
-  std::unique_ptr<ServerStore> m_store;
 };
 
 TEST_F(StoreFieldCatalogTest, AnswersFieldsAndLabelsBothWays) {

@@ -136,4 +136,22 @@ void StoreSamples(arserver::ServerStore& store) {
   ASSERT_TRUE(transaction.Commit());
 }
 
+std::vector<std::string> Cells(arserver::Database& db, const std::string& sql) {
+  std::vector<std::string> cells;
+  auto select = db.Prepare(sql);
+  EXPECT_TRUE(select.Ok()) << select.Error();
+  while (select.Step()) {
+    for (int c = 0; c < select.ColumnCount(); ++c) {
+      cells.push_back(select.IsNull(c) ? "NULL" : select.Text(c));
+    }
+  }
+  return cells;
+}
+
+void SampleServerTest::SetUp() {
+  m_store = m_servers.CreateServer("hd");
+  ASSERT_TRUE(m_store);
+  StoreSamples(*m_store);
+}
+
 }  // namespace veltrane::testing

@@ -42,12 +42,7 @@ class ActiveLinkSearchTest : public gui::WindowsClosedTest {
     auto* tree = dynamic_cast<CLeftView*>(doc->GetFirstView());
     frame = tree->Frame();
     bar = frame->SearchBar();
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId root = tree->Tree()->GetRootItem();
-    for (wxTreeItemId item = tree->Tree()->GetFirstChild(root, cookie); item.IsOk();
-         item = tree->Tree()->GetNextChild(root, cookie)) {
-      if (tree->Tree()->GetItemText(item) == "Active Links") tree->Tree()->SelectItem(item);
-    }
+    ASSERT_TRUE(gui::SelectTreeItem(tree->Tree(), "Active Links"));
     ASSERT_TRUE(gui::WaitUntil([this] { return doc->currentType == ObjectType::ActiveLinks; }));
   }
 

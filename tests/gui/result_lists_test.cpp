@@ -64,12 +64,7 @@ class ResultListsTest : public ::testing::Test {
 
   void Select(const std::string& text) {
     wxTreeCtrl* tree = w.tree->Tree();
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId root = tree->GetRootItem();
-    for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
-         item = tree->GetNextChild(root, cookie)) {
-      if (FromWx(tree->GetItemText(item)) == text) tree->SelectItem(item);
-    }
+    ASSERT_TRUE(gui::SelectTreeItem(tree, text)) << text;
     ASSERT_EQ(FromWx(tree->GetItemText(tree->GetSelection())), text);
   }
 

@@ -61,21 +61,7 @@ class ServerWindowTest : public ::testing::Test {
 
   // Selects the tree item with that text (the root when text is empty).
   void Select(const std::string& text) {
-    wxTreeCtrl* tree = view->Tree();
-    const wxTreeItemId root = tree->GetRootItem();
-    if (text.empty()) {
-      tree->SelectItem(root);
-      return;
-    }
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
-         item = tree->GetNextChild(root, cookie)) {
-      if (FromWx(tree->GetItemText(item)) == text) {
-        tree->SelectItem(item);
-        return;
-      }
-    }
-    FAIL() << "no tree item " << text;
+    if (!gui::SelectTreeItem(view->Tree(), text)) FAIL() << "no tree item " << text;
   }
 
   // Runs a command as the server window's menu bar sends it.

@@ -6,6 +6,7 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/window.h>
 
 #include <chrono>
@@ -127,6 +128,23 @@ CVeltraneDoc* OpenServerWindow(const LoginAnswer& answer) {
   wxWindow* frame = doc->GetFirstView()->GetFrame();
   WaitUntil([&] { return GetActiveSearchDoc() == doc && frame->GetClientSize().x > 300; });
   return doc;
+}
+
+bool SelectTreeItem(wxTreeCtrl* tree, const std::string& text) {
+  const wxTreeItemId root = tree->GetRootItem();
+  if (text.empty()) {
+    tree->SelectItem(root);
+    return true;
+  }
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
+       item = tree->GetNextChild(root, cookie)) {
+    if (FromWx(tree->GetItemText(item)) == text) {
+      tree->SelectItem(item);
+      return true;
+    }
+  }
+  return false;
 }
 
 CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()); }

@@ -24,6 +24,7 @@ class GtestModalHook;
 #include "app/ui/login_dialog.h"
 #include "app/ui/veltrane_app.h"
 
+class wxTreeCtrl;
 class wxWindow;
 
 namespace veltrane {
@@ -73,6 +74,10 @@ bool StartLoggedIn();
 /// Opens a new server window, its login answered with answer, and waits until it is active and
 /// laid out. Returns its document, or null when no window opened.
 CVeltraneDoc* OpenServerWindow(const LoginAnswer& answer = LogInAsAdministrator());
+
+/// Selects the item of a server window's object tree with that text (the root when text is
+/// empty); false when the root has no such item.
+bool SelectTreeItem(wxTreeCtrl* tree, const std::string& text);
 
 /// While it lives, a modal dialog that no wxTEST_DIALOG answers really shows, for a test that
 /// drives the dialog itself (for example through CallAfter). Otherwise such a dialog fails the

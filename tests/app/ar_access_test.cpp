@@ -7,6 +7,7 @@
 #include "app/ui_port.h"
 #include "arapi/ar_operations.h"
 #include "arserver/definition_text.h"
+#include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
 #include "support/test_server.h"
 
@@ -16,24 +17,12 @@ namespace {
 using testing::AdministratorControl;
 using testing::UserControl;
 
-class ArAccessTest : public ::testing::Test {
+class ArAccessTest : public testing::DemoServerSuite {
  protected:
-  static void SetUpTestSuite() {
-    s_servers = new testing::TestServerDirectory;
-    s_servers->BuildDemoServer();
-  }
-  static void TearDownTestSuite() {
-    delete s_servers;
-    s_servers = nullptr;
-  }
-
   arapi::ARControlStruct m_admin = AdministratorControl("demo");
   testing::ScriptedUi m_ui;
   ScopedUi m_installed{m_ui};
-  static testing::TestServerDirectory* s_servers;
 };
-
-testing::TestServerDirectory* ArAccessTest::s_servers = nullptr;
 
 TEST_F(ArAccessTest, StatementReturnsRowsWithoutDialog) {
   arapi::ARValueListList rows;

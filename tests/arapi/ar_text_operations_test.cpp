@@ -4,6 +4,7 @@
 #include "arapi/ar_operations.h"
 #include "arserver/definition_text.h"
 #include "arserver/server_store.h"
+#include "support/demo_server_suite.h"
 #include "support/test_server.h"
 
 namespace {
@@ -11,16 +12,8 @@ namespace {
 using namespace arapi;
 using namespace veltrane::testing;
 
-class TextOperationsTest : public ::testing::Test {
+class TextOperationsTest : public DemoServerSuite {
  protected:
-  static void SetUpTestSuite() {
-    s_servers = new TestServerDirectory;
-    s_servers->BuildDemoServer();
-  }
-  static void TearDownTestSuite() {
-    delete s_servers;
-    s_servers = nullptr;
-  }
   std::string QueryShort(const std::string& activeLink) {
     ARControlStruct admin = AdministratorControl("demo");
     ARValueListList rows;
@@ -29,12 +22,9 @@ class TextOperationsTest : public ::testing::Test {
                  &rows, nullptr, &status);
     return rows.numItems() == 1 ? rows.valueListList[0].valueList[0].charVal : std::string();
   }
-  static TestServerDirectory* s_servers;
   ARControlStruct m_control = UserControl("demo");
   ARStatusList m_status;
 };
-
-TestServerDirectory* TextOperationsTest::s_servers = nullptr;
 
 TEST_F(TextOperationsTest, TheEncodedRunIfIsWhatTheTableHolds) {
   ARQualifierStruct query;
@@ -135,7 +125,8 @@ TEST_F(TextOperationsTest, AFieldRenamedMeanwhileShowsItsNewName) {
   };
   rename("Email", "E-mail");
   {
-    auto other = arserver::ServerStore::Open(s_servers->ServerFile("demo"), &m_status);
+    auto other =
+        arserver::ServerStore::Open(SharedDemoServer::Servers().ServerFile("demo"), &m_status);
     ASSERT_TRUE(other);
     ASSERT_TRUE(arserver::ImportDefinitionText(other->Db(), form, &m_status));
   }

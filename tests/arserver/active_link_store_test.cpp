@@ -15,25 +15,25 @@ using ActiveLinkStoreTest = SampleServerTest;
 
 TEST_F(ActiveLinkStoreTest, EachFormOfTheActiveLinkHasAMappingRow) {
   EXPECT_EQ(Cells(Db(),
-                   "SELECT b.name || ':' || a.objIndex FROM actlink_mapping a, arschema b, "
-                   "actlink c WHERE a.schemaId = b.schemaId AND c.actlinkId = a.actlinkId AND "
-                   "c.name = 'Both Forms' ORDER BY a.objIndex"),
+                  "SELECT b.name || ':' || a.objIndex FROM actlink_mapping a, arschema b, "
+                  "actlink c WHERE a.schemaId = b.schemaId AND c.actlinkId = a.actlinkId AND "
+                  "c.name = 'Both Forms' ORDER BY a.objIndex"),
             (std::vector<std::string>{"Ticket:0", "Person:1"}));
 }
 
 TEST_F(ActiveLinkStoreTest, ActionsLandInTheTableOfTheirKindElseFrom1000) {
   EXPECT_EQ(Cells(Db(),
-                   "SELECT m.actionIndex || ' ' || m.msgType || ' ' || m.msgNum || ' ' || "
-                   "m.msgPane || ' ' || m.msgText FROM actlink_message m, actlink a WHERE "
-                   "a.actlinkId = m.actlinkId AND a.name = 'Ticket Submit'"),
+                  "SELECT m.actionIndex || ' ' || m.msgType || ' ' || m.msgNum || ' ' || "
+                  "m.msgPane || ' ' || m.msgText FROM actlink_message m, actlink a WHERE "
+                  "a.actlinkId = m.actlinkId AND a.name = 'Ticket Submit'"),
             (std::vector<std::string>{"0 1 10001 1 Saved"}));
   EXPECT_EQ(Cells(Db(),
-                   "SELECT o.actionIndex || ' ' || o.schemaName FROM actlink_open o, actlink a "
-                   "WHERE a.actlinkId = o.actlinkId AND a.name = 'Ticket Submit'"),
+                  "SELECT o.actionIndex || ' ' || o.schemaName FROM actlink_open o, actlink a "
+                  "WHERE a.actlinkId = o.actlinkId AND a.name = 'Ticket Submit'"),
             (std::vector<std::string>{"1000 Person"}));
   const auto assign = Cells(Db(),
-                             "SELECT assignShort FROM actlink_set WHERE assignShort LIKE "
-                             "'%Person%'");
+                            "SELECT assignShort FROM actlink_set WHERE assignShort LIKE "
+                            "'%Person%'");
   EXPECT_EQ(assign.size(), 2u);
 }
 
@@ -44,13 +44,13 @@ TEST_F(ActiveLinkStoreTest, ReplacingAnActiveLinkReplacesItsRows) {
   ActiveLinkWriter writer(Db());
   ASSERT_TRUE(writer.Put(changed, &status));
   EXPECT_EQ(Cells(Db(),
-                   "SELECT COUNT(*) FROM actlink_open o, actlink a WHERE a.actlinkId = "
-                   "o.actlinkId AND a.name = 'Ticket Submit'"),
+                  "SELECT COUNT(*) FROM actlink_open o, actlink a WHERE a.actlinkId = "
+                  "o.actlinkId AND a.name = 'Ticket Submit'"),
             (std::vector<std::string>{"0"}));
   EXPECT_EQ(Cells(Db(),
-                   "SELECT b.name FROM actlink_mapping a, arschema b, actlink c WHERE "
-                   "a.schemaId = b.schemaId AND a.actlinkId = c.actlinkId AND "
-                   "c.name = 'Ticket Submit'"),
+                  "SELECT b.name FROM actlink_mapping a, arschema b, actlink c WHERE "
+                  "a.schemaId = b.schemaId AND a.actlinkId = c.actlinkId AND "
+                  "c.name = 'Ticket Submit'"),
             (std::vector<std::string>{"Person"}));
   EXPECT_EQ(ReadActiveLinks(Db(), {"Ticket Submit"}).front(), changed);
 }

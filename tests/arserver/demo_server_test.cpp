@@ -10,6 +10,7 @@
 
 #include "arapi/ar_errors.h"
 #include "arapi/ar_operations.h"
+#include "support/demo_server_suite.h"
 #include "support/test_server.h"
 
 namespace {
@@ -188,17 +189,8 @@ std::vector<DemoStatement> Statements() {
   return statements;
 }
 
-class DemoServerTest : public ::testing::Test {
+class DemoServerTest : public DemoServerSuite {
  protected:
-  static void SetUpTestSuite() {
-    s_servers = new TestServerDirectory;
-    s_servers->BuildDemoServer();
-  }
-  static void TearDownTestSuite() {
-    delete s_servers;
-    s_servers = nullptr;
-  }
-
   ARValueListList Run(const std::string& sql) {
     ARValueListList rows;
     ARStatusList status;
@@ -241,11 +233,8 @@ class DemoServerTest : public ::testing::Test {
     return sql;
   }
 
-  static TestServerDirectory* s_servers;
   ARControlStruct m_control = AdministratorControl("demo");
 };
-
-TestServerDirectory* DemoServerTest::s_servers = nullptr;
 
 class DemoStatementTest : public DemoServerTest,
                           public ::testing::WithParamInterface<DemoStatement> {};

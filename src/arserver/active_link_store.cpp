@@ -92,9 +92,7 @@ std::string AssignShort(const ARActiveLinkActionStruct& action) {
 
 ActiveLinkWriter::ActiveLinkWriter(Database& db)
     : m_db(db),
-      m_find(db.Prepare("SELECT actlinkId FROM sv_actlink WHERE name = ?1")),
-      m_insert(db.Prepare("INSERT INTO sv_actlink (name, definition) VALUES (?1, ?2)")),
-      m_update(db.Prepare("UPDATE sv_actlink SET definition = ?2 WHERE actlinkId = ?1")),
+      m_activeLinks(db, "sv_actlink", "actlinkId"),
       m_actlink(db.Prepare(
           "INSERT OR REPLACE INTO actlink (actlinkId, name, alOrder, executeMask, controlfieldId, "
           "fieldId, enable, helpText, queryShort, timestamp, lastChanged, changeDiary) "
@@ -138,22 +136,8 @@ bool ActiveLinkWriter::Put(const ARActiveLinkDefinition& activeLink, ARStatusLis
       return false;
     }
   }
-  const Blob blob = EncodeActiveLink(activeLink);
-  std::int64_t id = 0;
-  bool ok = true;
-  m_find.Reset();
-  m_find.Bind(1, activeLink.name);
-  if (m_find.Step()) {
-    id = m_find.Int(0);
-    m_update.Reset();
-    ok = m_update.Bind(1, id).BindBlob(2, blob).Run();
-  } else {
-    m_insert.Reset();
-    ok = m_insert.Bind(1, activeLink.name).BindBlob(2, blob).Run();
-    id = m_db.LastInsertId();
-  }
-  m_find.Reset();
-  if (!ok || !Derive(id, activeLink)) {
+  const auto id = m_activeLinks.Put(activeLink.name, EncodeActiveLink(activeLink));
+  if (!id || !Derive(*id, activeLink)) {
     AddARError(status, ARError::StoreFailed,
                activeLink.name + ": " + sqlite3_errmsg(m_db.Handle()));
     return false;

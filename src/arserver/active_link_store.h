@@ -9,6 +9,7 @@
 
 #include "arapi/ar_definitions.h"
 #include "arserver/sqlite_database.h"
+#include "arserver/stored_definitions.h"
 
 namespace arserver {
 
@@ -27,7 +28,8 @@ class ActiveLinkWriter {
                     const arapi::ARActiveLinkActionStruct& action);
   std::optional<std::int64_t> SchemaId(const std::string& form);
   Database& m_db;
-  Statement m_find, m_insert, m_update, m_actlink, m_mapping, m_schemaId;
+  StoredDefinitions m_activeLinks;
+  Statement m_actlink, m_mapping, m_schemaId;
   std::vector<Statement> m_clear;
   std::vector<Statement> m_actionInsert;  // by action type
 };

@@ -96,9 +96,7 @@ bool HasDataTable(Database& db, std::int64_t id) {
 
 FormWriter::FormWriter(Database& db)
     : m_db(db),
-      m_findForm(db.Prepare("SELECT schemaId FROM sv_form WHERE name = ?1")),
-      m_insertForm(db.Prepare("INSERT INTO sv_form (name, definition) VALUES (?1, ?2)")),
-      m_updateForm(db.Prepare("UPDATE sv_form SET definition = ?2 WHERE schemaId = ?1")),
+      m_forms(db, "sv_form", "schemaId"),
       m_arschema(db.Prepare(
           "INSERT OR REPLACE INTO arschema (schemaId, name, schemaType, numFields, numVuis, "
           "defaultVui, helpText, timestamp, lastChanged, changeDiary) "
@@ -139,22 +137,8 @@ bool FormWriter::Put(const ARFormDefinition& form, const std::vector<ARFieldDefi
       }
     }
   }
-  const Blob blob = EncodeForm(form);
-  std::int64_t id = 0;
-  m_findForm.Reset();
-  m_findForm.Bind(1, form.name);
-  bool ok = true;
-  if (m_findForm.Step()) {
-    id = m_findForm.Int(0);
-    m_updateForm.Reset();
-    ok = m_updateForm.Bind(1, id).BindBlob(2, blob).Run();
-  } else {
-    m_insertForm.Reset();
-    ok = m_insertForm.Bind(1, form.name).BindBlob(2, blob).Run();
-    id = m_db.LastInsertId();
-  }
-  m_findForm.Reset();
-  if (!ok || !Derive(id, form, fields, status)) {
+  const auto id = m_forms.Put(form.name, EncodeForm(form));
+  if (!id || !Derive(*id, form, fields, status)) {
     if (status != nullptr && status->empty()) {
       AddARError(status, ARError::StoreFailed, form.name + ": " + sqlite3_errmsg(m_db.Handle()));
     }

@@ -10,6 +10,7 @@
 
 #include "arapi/ar_definitions.h"
 #include "arserver/sqlite_database.h"
+#include "arserver/stored_definitions.h"
 
 namespace arserver {
 
@@ -38,8 +39,9 @@ class FormWriter {
   bool MakeDataTable(std::int64_t id, const arapi::ARFormDefinition& form,
                      const std::vector<arapi::ARFieldDefinition>& fields);
   Database& m_db;
-  Statement m_findForm, m_insertForm, m_updateForm, m_arschema, m_field, m_fieldChar, m_enum,
-      m_dispprop, m_fieldTable, m_vui, m_join, m_svField;
+  StoredDefinitions m_forms;
+  Statement m_arschema, m_field, m_fieldChar, m_enum, m_dispprop, m_fieldTable, m_vui, m_join,
+      m_svField;
   std::vector<Statement> m_clear;
 };
 

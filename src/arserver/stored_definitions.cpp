@@ -1,0 +1,33 @@
+#include "arserver/stored_definitions.h"
+
+namespace arserver {
+
+StoredDefinitions::StoredDefinitions(Database& db, const std::string& table,
+                                     const std::string& idColumn)
+    : m_db(db),
+      m_find(db.Prepare("SELECT " + idColumn + " FROM " + table + " WHERE name = ?1")),
+      m_insert(db.Prepare("INSERT INTO " + table + " (name, definition) VALUES (?1, ?2)")),
+      m_update(db.Prepare("UPDATE " + table + " SET definition = ?2 WHERE " + idColumn + " = ?1")) {
+}
+
+std::optional<std::int64_t> StoredDefinitions::Put(const std::string& name,
+                                                   const Blob& definition) {
+  std::int64_t id = 0;
+  bool ok = true;
+  m_find.Reset();
+  m_find.Bind(1, name);
+  if (m_find.Step()) {
+    id = m_find.Int(0);
+    m_update.Reset();
+    ok = m_update.Bind(1, id).BindBlob(2, definition).Run();
+  } else {
+    m_insert.Reset();
+    ok = m_insert.Bind(1, name).BindBlob(2, definition).Run();
+    id = m_db.LastInsertId();
+  }
+  m_find.Reset();
+  if (!ok) return std::nullopt;
+  return id;
+}
+
+}  // namespace arserver

@@ -10,10 +10,10 @@
 #include <chrono>
 #include <string>
 
-#include "app/ar_access.h"
-#include "app/list_model.h"
-#include "app/list_sorting.h"
-#include "app/ui_port.h"
+#include "common/ar_access.h"
+#include "common/list_model.h"
+#include "common/list_sorting.h"
+#include "common/ui_port.h"
 #include "generated_server.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/active_link_statements.h"
@@ -73,26 +73,12 @@ double BareSeconds(const arapi::ARControlStruct& control) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void SetCostlyColumns(bool shown) {
-  ColumnTable() = DefaultColumnTable();
-  if (shown) return;
-  for (CVeltraneColumns& column : ColumnTable()) {
-    if (column.objectType != ObjectType::ActiveLinks) continue;
-    switch (column.columnId) {
-      case 3:
-      case 6:
-      case 7:
-      case 8:
-      case 9:
-      case 10:
-      case 11:
-      case 12:
-        column.visible = 0;
-        break;
-      default:
-        break;
-    }
-  }
+// The columns of the search: every one, or only those that need no further statement or call.
+ShownColumns CostlyColumns(bool shown) {
+  ShownColumns columns;
+  if (shown) return columns;
+  for (int column : {3, 6, 7, 8, 9, 10, 11, 12}) columns.Hide(column);
+  return columns;
 }
 
 // Each iteration runs the bare statement too, just before the search, so that both meet the
@@ -100,7 +86,6 @@ void SetCostlyColumns(bool shown) {
 void LoadAll(benchmark::State& state, bool costly) {
   QuietUi ui;
   ScopedUi installed(ui);
-  SetCostlyColumns(costly);
   ListModel list;
   for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {
     list.AddColumn(header);
@@ -108,6 +93,7 @@ void LoadAll(benchmark::State& state, bool costly) {
   LoaderTarget target;
   target.control = bench::SharedControl();
   target.list = &list;
+  target.shown = CostlyColumns(costly);
   double bare = 0;
   double search = 0;
   for (auto _ : state) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/list_model.h"
-#include "app/list_sorting.h"
-#include "app/time_texts.h"
+#include "common/list_model.h"
+#include "common/list_sorting.h"
+#include "common/time_texts.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "app/account_list.h"
 
-#include "app/list_model.h"
+#include "common/in_place_edit.h"
+#include "common/list_model.h"
 
 namespace veltrane {
 
@@ -50,6 +51,15 @@ int KeepOneDefault(ListModel& list, int changedRow) {
     }
   }
   return first;
+}
+
+bool EndAccountEdit(ListModel& list, int row, int column, const std::optional<std::string>& text) {
+  EndCellEdit(list, row, column, text);
+  if (row < 0 || row >= list.RowCount() || !list.CellText(row, kAccountServer).empty()) {
+    return false;
+  }
+  list.DeleteRow(row);
+  return true;
 }
 
 }  // namespace veltrane

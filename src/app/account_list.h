@@ -2,6 +2,8 @@
 // The list of the Accounts dialog: one row per server account, the default account's row
 // checked, columns "" (the check box), "Server", "TCP", "Default User" and "Notes".
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/servers_file.h"
@@ -32,5 +34,10 @@ std::vector<ServerAccount> AccountsFromList(const ListModel& list);
 /// just checked becomes the only checked row. Returns the default row (the checked one), -1
 /// when no row is checked.
 int KeepOneDefault(ListModel& list, int changedRow);
+
+/// Ends an edit of the account list: the text (none after Esc) goes into the cell, and then a
+/// row whose Server cell is empty is removed, also after Esc. Returns whether the row was
+/// removed.
+bool EndAccountEdit(ListModel& list, int row, int column, const std::optional<std::string>& text);
 
 }  // namespace veltrane

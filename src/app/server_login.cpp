@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/ar_access.h"
-#include "app/list_sorting.h"
-#include "app/messages.h"
-#include "app/password_wipe.h"
-#include "app/status_list_text.h"
+#include "common/ar_access.h"
+#include "common/list_sorting.h"
+#include "common/messages.h"
+#include "common/password_wipe.h"
+#include "common/status_list_text.h"
 #include "arapi/ar_operations.h"
 
 namespace veltrane {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/server_connection.h"
+#include "common/server_connection.h"
 #include "app/servers_file.h"
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace veltrane {
 

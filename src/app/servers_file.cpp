@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app_folders.h"
-#include "app/file_replace.h"
+#include "common/app_folders.h"
+#include "common/file_replace.h"
 
 namespace veltrane {
 namespace {

@@ -1,8 +1,8 @@
 // Get active link, get several active links, list active links.
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
-#include "arapi/ar_outputs.h"
+#include "arvocab/ar_outputs.h"
 #include "arapi/server_session.h"
 #include "arserver/active_link_store.h"
 #include "arserver/form_store.h"

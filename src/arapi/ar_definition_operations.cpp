@@ -1,8 +1,8 @@
 // ARExport and ARImport: definition text out of and into a server.
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
-#include "arapi/ar_outputs.h"
+#include "arvocab/ar_outputs.h"
 #include "arapi/server_session.h"
 #include "arserver/definition_text.h"
 

@@ -1,8 +1,8 @@
 // Get form, get several forms, list forms, get field, get several fields.
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
-#include "arapi/ar_outputs.h"
+#include "arvocab/ar_outputs.h"
 #include "arapi/server_session.h"
 #include "arserver/form_store.h"
 

@@ -15,7 +15,8 @@
 #include <cstdint>
 #include <string>
 
-#include "arapi/ar_definitions.h"
+#include "arvocab/ar_definitions.h"
+#include "arvocab/ar_struct_items.h"
 
 namespace arapi {
 
@@ -159,27 +160,6 @@ int ARLoadARQualifierStruct(ARControlStruct* control, const std::string& schema,
 
 // ---------------------------------------------------------------------------------------------
 // Definition export and import
-
-enum : std::uint32_t {
-  AR_STRUCT_ITEM_SCHEMA = 1,  ///< a form with its fields and views
-  AR_STRUCT_ITEM_FILTER = 5,
-  AR_STRUCT_ITEM_ACTIVE_LINK = 6,
-  AR_STRUCT_ITEM_CHAR_MENU = 8,
-  AR_STRUCT_ITEM_ESCALATION = 9,
-  AR_STRUCT_ITEM_CONTAINER = 12,
-  AR_STRUCT_ITEM_IMAGE = 17,
-};
-
-struct ARStructItemStruct {
-  std::uint32_t type = AR_STRUCT_ITEM_SCHEMA;
-  std::string name;
-  ARNameList selectedElements;  ///< not used: always the whole object
-};
-
-struct ARStructItemList {
-  std::vector<ARStructItemStruct> structItemList;
-  std::size_t numItems() const { return structItemList.size(); }
-};
 
 /// The definition text of the items, in their order (an item listed twice is written twice).
 /// The four arguments after the item list are not used (pass 0). A missing object gives its

@@ -1,8 +1,8 @@
 // The server's work on texts: process commands, diaries, qualifications.
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
-#include "arapi/ar_outputs.h"
+#include "arvocab/ar_outputs.h"
 #include "arapi/server_session.h"
 #include "arserver/diary_codec.h"
 #include "arserver/expression_text.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace arapi {
 namespace {

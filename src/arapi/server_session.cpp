@@ -8,7 +8,7 @@
 #include <memory>
 #include <mutex>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/server_directory.h"
 
 namespace arapi {

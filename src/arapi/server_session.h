@@ -6,8 +6,8 @@
 // hash changes (a new password), the password given changes, or the file is replaced. The
 // cache holds no password, only a keyed digest of it.
 
-#include "arapi/ar_errors.h"
-#include "arapi/ar_types.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_types.h"
 #include "arserver/server_store.h"
 #include "arserver/user_directory.h"
 

@@ -1,6 +1,6 @@
 #include "arserver/active_link_store.h"
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arserver/definition_codec.h"
 #include "arserver/expression_text.h"
 #include "arserver/form_store.h"

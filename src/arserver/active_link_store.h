@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "arapi/ar_definitions.h"
+#include "arvocab/ar_definitions.h"
 #include "arserver/sqlite_database.h"
 #include "arserver/stored_definitions.h"
 

@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_parser.h"
 
 namespace arserver {

@@ -6,6 +6,7 @@
 #include "arserver/expression_words.h"
 #include "arserver/qualification_writer.h"
 #include "arserver/value_text.h"
+#include "arvocab/ar_quoting.h"
 
 namespace arserver {
 
@@ -52,7 +53,7 @@ void AssignmentWriter::Nested(const ARAssignStruct& assignment, bool parenthesis
       Field(assignment.field, out);
       break;
     case arapi::AR_ASSIGN_TYPE_PROCESS:
-      out += std::string(kProcess) + " " + QuoteString(assignment.process);
+      out += std::string(kProcess) + " " + arapi::QuoteString(assignment.process);
       break;
     case arapi::AR_ASSIGN_TYPE_ARITH:
       Arithmetic(assignment, out);
@@ -122,7 +123,7 @@ void AssignmentWriter::Field(const arapi::ARAssignFieldStruct& field, std::strin
   if (field.schema == "*" && field.tag == arapi::AR_FIELD) {
     out += fields.ScreenText(field.fieldId);
   } else {
-    if (field.schema != m_forms.sourceForm) out += QuoteName(field.schema) + ".";
+    if (field.schema != m_forms.sourceForm) out += arapi::QuoteName(field.schema) + ".";
     out += fields.Text({field.tag, field.fieldId});
   }
   FieldClauses(field, out);
@@ -130,7 +131,7 @@ void AssignmentWriter::Field(const arapi::ARAssignFieldStruct& field, std::strin
 
 void AssignmentWriter::FieldClauses(const arapi::ARAssignFieldStruct& field,
                                     std::string& out) const {
-  if (!field.server.empty()) out += " SERVER " + QuoteString(field.server);
+  if (!field.server.empty()) out += " SERVER " + arapi::QuoteString(field.server);
   if (field.qualifier.operation != arapi::AR_COND_OP_NONE) {
     const FieldResolver fields(
         m_catalog, FieldScope{m_forms.FormOf(field.schema), m_forms.targetForm, std::nullopt});
@@ -144,12 +145,12 @@ void AssignmentWriter::FieldClauses(const arapi::ARAssignFieldStruct& field,
 
 // Trailing parts at their defaults are left out; the reader fills them in.
 void AssignmentWriter::Sql(const arapi::ARAssignSQLStruct& sql, std::string& out) const {
-  out += "$SQL$(" + std::to_string(sql.valueIndex) + ", " + QuoteString(sql.sqlCommand);
+  out += "$SQL$(" + std::to_string(sql.valueIndex) + ", " + arapi::QuoteString(sql.sqlCommand);
   int parts = 0;
   if (!sql.server.empty()) parts = 1;
   if (sql.noMatchOption != 0) parts = 2;
   if (sql.multiMatchOption != 0) parts = 3;
-  if (parts >= 1) out += ", " + QuoteString(sql.server);
+  if (parts >= 1) out += ", " + arapi::QuoteString(sql.server);
   if (parts >= 2) out += ", " + std::to_string(sql.noMatchOption);
   if (parts >= 3) out += ", " + std::to_string(sql.multiMatchOption);
   out += ')';
@@ -157,7 +158,7 @@ void AssignmentWriter::Sql(const arapi::ARAssignSQLStruct& sql, std::string& out
 
 void AssignmentWriter::FilterApi(const ARAssignStruct& assignment, std::string& out) const {
   out += "$FILTERAPI$(" + std::to_string(assignment.filterApi.valueIndex) + ", " +
-         QuoteString(assignment.filterApi.serviceName);
+         arapi::QuoteString(assignment.filterApi.serviceName);
   for (const ARAssignStruct& input : assignment.filterApiInputs) {
     out += ", ";
     Nested(input, false, out);
@@ -166,9 +167,9 @@ void AssignmentWriter::FilterApi(const ARAssignStruct& assignment, std::string& 
 }
 
 void AssignmentWriter::Dde(const arapi::ARDDEStruct& dde, std::string& out) const {
-  const std::string parts[] = {QuoteString(dde.serviceName),   QuoteString(dde.topic),
-                               QuoteString(dde.item),          std::to_string(dde.action),
-                               QuoteString(dde.pathToProgram), QuoteString(dde.command)};
+  const std::string parts[] = {arapi::QuoteString(dde.serviceName),   arapi::QuoteString(dde.topic),
+                               arapi::QuoteString(dde.item),          std::to_string(dde.action),
+                               arapi::QuoteString(dde.pathToProgram), arapi::QuoteString(dde.command)};
   const bool given[] = {true,
                         !dde.topic.empty(),
                         !dde.item.empty(),

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 #include "arserver/assignment_parser.h"
 #include "arserver/expression_text.h"
 

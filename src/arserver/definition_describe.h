@@ -18,7 +18,7 @@
 
 #include <string>
 
-#include "arapi/ar_definitions.h"
+#include "arvocab/ar_definitions.h"
 
 namespace arserver::describe {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "arapi/ar_definitions.h"
+#include "arvocab/ar_definitions.h"
 #include "arserver/expression_text.h"
 #include "arserver/sqlite_database.h"
 

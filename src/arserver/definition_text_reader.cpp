@@ -1,5 +1,5 @@
-#include "arapi/ar_errors.h"
-#include "arapi/ar_operations.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_struct_items.h"
 #include "arserver/active_link_store.h"
 #include "arserver/definition_describe.h"
 #include "arserver/definition_text.h"

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace arserver::deftext {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arserver/definition_text.h"
 #include "arserver/server_store.h"
 #include "arserver/user_directory.h"

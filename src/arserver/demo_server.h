@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace arserver {
 

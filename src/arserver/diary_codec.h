@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "arserver/expression_text.h"
 
 namespace arserver {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 
 namespace arserver {
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arserver/expression_words.h"
+#include "arvocab/ar_quoting.h"
 
 namespace arserver {
 namespace {
@@ -11,26 +12,12 @@ namespace {
 constexpr std::string_view kTransactionPrefix = "TR.";
 constexpr std::string_view kDatabasePrefix = "DB.";
 
-std::string Quote(std::string_view text, char quote) {
-  std::string out(1, quote);
-  for (char c : text) {
-    out += c;
-    if (c == quote) out += quote;
-  }
-  out += quote;
-  return out;
-}
-
 }  // namespace
 
 bool IsFieldTag(std::uint32_t tag) {
   return tag == arapi::AR_FIELD || tag == arapi::AR_FIELD_TRAN || tag == arapi::AR_FIELD_DB ||
          tag == arapi::AR_FIELD_CURRENT;
 }
-
-std::string QuoteName(std::string_view name) { return Quote(name, '\''); }
-
-std::string QuoteString(std::string_view text) { return Quote(text, '"'); }
 
 std::optional<std::uint32_t> ParseFieldId(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -98,9 +85,9 @@ std::string FieldResolver::QuotedText(FieldRef field) const {
   if (field.tag == arapi::AR_FIELD_DB) prefix = kDatabasePrefix;
   if (auto name = m_catalog.FieldName(m_scope.form, field.id)) {
     std::string text = std::string(prefix) + *name;
-    if (Quoted(text) == field) return QuoteName(text);
+    if (Quoted(text) == field) return arapi::QuoteName(text);
   }
-  return QuoteName(std::string(prefix) + std::to_string(field.id));
+  return arapi::QuoteName(std::string(prefix) + std::to_string(field.id));
 }
 
 std::string FieldResolver::ScreenText(std::uint32_t id) const {
@@ -120,7 +107,7 @@ std::string FieldResolver::MemberText(FieldRef field) const {
   if (auto known = m_catalog.FieldName(form, field.id)) {
     if (Member(form, *known) == field) name = *known;
   }
-  return QuoteName(form) + "." + QuoteName(name);
+  return arapi::QuoteName(form) + "." + arapi::QuoteName(name);
 }
 
 std::optional<std::uint32_t> FieldResolver::EnumValue(FieldRef field,

@@ -76,12 +76,6 @@ class FieldResolver {
 /// AR_FIELD_CURRENT).
 bool IsFieldTag(std::uint32_t tag);
 
-/// A text between single quotes, each single quote inside it doubled.
-std::string QuoteName(std::string_view name);
-
-/// A text between double quotes, each double quote inside it doubled.
-std::string QuoteString(std::string_view text);
-
 /// The number a text of decimal digits stands for, none when it is anything else or too large
 /// for a field id.
 std::optional<std::uint32_t> ParseFieldId(std::string_view text);

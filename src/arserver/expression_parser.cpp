@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_words.h"
 
 namespace arserver {

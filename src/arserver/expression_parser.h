@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "arserver/expression_text.h"
 #include "arserver/expression_tokenizer.h"
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <string_view>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 
 namespace arserver {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arserver/definition_codec.h"
 #include "arserver/display_properties.h"
 

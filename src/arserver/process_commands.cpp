@@ -109,8 +109,6 @@ class CommandReader {
 
 }  // namespace
 
-std::string QuoteProcessArgument(std::string_view argument) { return QuoteName(argument); }
-
 ProcessResult RunProcessCommand(std::string_view command, const FieldCatalog& catalog) {
   CommandReader reader(command);
   const std::string_view name = reader.Name();

@@ -13,11 +13,9 @@
 #include <string_view>
 
 #include "arserver/expression_text.h"
+#include "arvocab/ar_quoting.h"
 
 namespace arserver {
-
-/// A form name (or any argument) quoted for a process command: 'name' with inner quotes doubled.
-std::string QuoteProcessArgument(std::string_view argument);
 
 /// What a process command gave: the return text, or the reason it failed.
 struct ProcessResult {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arserver/expression_words.h"
+#include "arvocab/ar_quoting.h"
 
 namespace arserver {
 
@@ -337,8 +338,8 @@ std::optional<QualificationParser::Node> QualificationParser::MemberField(const 
   const FieldScope& scope = m_fields.Scope();
   if (form.text != scope.form && form.text != *scope.secondaryForm) {
     m_parser.Fail(form.offset, "form " + DescribeToken(form) + " is not a member of this join (" +
-                                   QuoteName(scope.form) + " and " +
-                                   QuoteName(*scope.secondaryForm) + ")");
+                                   arapi::QuoteName(scope.form) + " and " +
+                                   arapi::QuoteName(*scope.secondaryForm) + ")");
     return std::nullopt;
   }
   const auto field = m_fields.Member(form.text, name.text);

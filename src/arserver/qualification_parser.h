@@ -19,7 +19,7 @@
 
 #include <optional>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_fields.h"
 #include "arserver/expression_parser.h"
 

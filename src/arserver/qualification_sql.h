@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_text.h"
 
 namespace arserver {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "arserver/value_text.h"
+#include "arvocab/ar_quoting.h"
 
 namespace arserver {
 
@@ -162,12 +163,12 @@ void QualificationWriter::ComparedValue(const ARFieldValueOrArithStruct& value,
     if (v.dataType == arapi::AR_DATA_TYPE_ENUM && v.intVal >= 0 &&
         v.intVal <= std::numeric_limits<std::uint32_t>::max()) {
       if (auto label = m_fields.EnumLabel(field, static_cast<std::uint32_t>(v.intVal))) {
-        out += QuoteString(*label);
+        out += arapi::QuoteString(*label);
         return;
       }
     }
     if (v.dataType == arapi::AR_DATA_TYPE_CHAR && m_fields.EnumValue(field, v.charVal)) {
-      out += "{CHAR " + QuoteString(v.charVal) + "}";
+      out += "{CHAR " + arapi::QuoteString(v.charVal) + "}";
       return;
     }
   }
@@ -248,7 +249,7 @@ void QualificationWriter::StatusHistory(const arapi::ARStatHistoryValue& history
   }
   std::string state = std::to_string(history.enumVal);
   if (auto label = m_fields.EnumLabel({arapi::AR_FIELD, kStatusField}, history.enumVal)) {
-    state = IsBareWord(*label) ? *label : QuoteString(*label);
+    state = IsBareWord(*label) ? *label : arapi::QuoteString(*label);
   }
   out += "'Status History'." + state + "." + which;
 }

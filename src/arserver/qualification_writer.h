@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_fields.h"
 
 namespace arserver {

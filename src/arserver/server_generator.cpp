@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arserver/active_link_store.h"
 #include "arserver/form_store.h"
 

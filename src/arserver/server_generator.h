@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "arserver/sqlite_database.h"
 
 namespace arserver {

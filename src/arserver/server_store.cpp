@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arserver/server_schema.h"
 
 namespace arserver {

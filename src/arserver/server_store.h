@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "arserver/sqlite_database.h"
 #include "arserver/store_field_catalog.h"
 

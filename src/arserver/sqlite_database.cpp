@@ -4,18 +4,26 @@
 
 namespace arserver {
 
-Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db) {
+Statement::Statement(sqlite3* db, std::string_view sql) : Statement(db, sql, nullptr) {}
+
+Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) : m_db(db) {
   if (db == nullptr) {
     m_error = "no database";
+    m_prepareCode = SQLITE_MISUSE;
     return;
   }
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, nullptr) !=
-      SQLITE_OK) {
+  const char* rest = nullptr;
+  m_prepareCode = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, &rest);
+  if (m_prepareCode != SQLITE_OK) {
     m_error = sqlite3_errmsg(db);
     sqlite3_finalize(m_stmt);
     m_stmt = nullptr;
   } else if (m_stmt == nullptr) {
     m_error = "the statement is empty";
+  }
+  if (tail != nullptr) {
+    *tail = rest == nullptr ? std::string_view()
+                            : sql.substr(static_cast<std::size_t>(rest - sql.data()));
   }
 }
 
@@ -24,7 +32,8 @@ Statement::~Statement() { sqlite3_finalize(m_stmt); }
 Statement::Statement(Statement&& other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)),
       m_db(other.m_db),
-      m_error(std::move(other.m_error)) {}
+      m_error(std::move(other.m_error)),
+      m_prepareCode(other.m_prepareCode) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
@@ -32,6 +41,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     m_stmt = std::exchange(other.m_stmt, nullptr);
     m_db = other.m_db;
     m_error = std::move(other.m_error);
+    m_prepareCode = other.m_prepareCode;
   }
   return *this;
 }

@@ -18,6 +18,8 @@ class Statement {
  public:
   Statement() = default;
   Statement(sqlite3* db, std::string_view sql);
+  /// Prepares the first statement of sql; *tail gets the text after it.
+  Statement(sqlite3* db, std::string_view sql, std::string_view* tail);
   ~Statement();
   Statement(Statement&& other) noexcept;
   Statement& operator=(Statement&& other) noexcept;
@@ -27,7 +29,11 @@ class Statement {
   /// False when the text could not be prepared (Error() says why).
   bool Ok() const { return m_stmt != nullptr; }
   const std::string& Error() const { return m_error; }
+  /// SQLite's result code of the prepare (SQLITE_AUTH: an authorizer refused the statement).
+  int PrepareCode() const { return m_prepareCode; }
   sqlite3_stmt* Handle() const { return m_stmt; }
+  /// Whether the statement leaves the database as it was.
+  bool ReadOnly() const { return m_stmt != nullptr && sqlite3_stmt_readonly(m_stmt) != 0; }
 
   /// Binds by 1-based position; returns *this so binds chain.
   Statement& Bind(int index, std::int64_t value);
@@ -57,6 +63,7 @@ class Statement {
   sqlite3_stmt* m_stmt = nullptr;
   sqlite3* m_db = nullptr;
   std::string m_error;
+  int m_prepareCode = SQLITE_OK;
 };
 
 /// One open connection to a server's database file.

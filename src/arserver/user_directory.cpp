@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 
 namespace arserver {
 namespace {

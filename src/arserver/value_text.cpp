@@ -6,6 +6,7 @@
 
 #include "arserver/expression_fields.h"
 #include "arserver/expression_words.h"
+#include "arvocab/ar_quoting.h"
 
 namespace arserver {
 namespace {
@@ -19,7 +20,7 @@ std::string TypedText(const arapi::ARValueStruct& value) {
   const auto word = TypedValueByType(value.dataType);
   if (!word) return kNotWritable;
   const std::string content =
-      word->text ? QuoteString(value.charVal) : std::to_string(value.intVal);
+      word->text ? arapi::QuoteString(value.charVal) : std::to_string(value.intVal);
   return "{" + std::string(word->name) + " " + content + "}";
 }
 
@@ -55,7 +56,7 @@ std::string ValueText(const arapi::ARValueStruct& value) {
     case arapi::AR_DATA_TYPE_REAL:
       return std::isfinite(value.realVal) ? RealText(value.realVal) : kNotWritable;
     case arapi::AR_DATA_TYPE_CHAR:
-      return QuoteString(value.charVal);
+      return arapi::QuoteString(value.charVal);
     default:
       break;
   }

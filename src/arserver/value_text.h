@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace arserver {
 

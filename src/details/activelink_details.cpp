@@ -1,8 +1,8 @@
 #include "details/activelink_details.h"
 
-#include "app/ar_access.h"
-#include "app/sql_cells.h"
-#include "app/time_texts.h"
+#include "common/ar_access.h"
+#include "common/sql_cells.h"
+#include "common/time_texts.h"
 #include "arapi/ar_operations.h"
 #include "details/details_layout.h"
 #include "details/permission_rows.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "arapi/ar_qualifier.h"
-#include "arapi/ar_types.h"
+#include "arvocab/ar_qualifier.h"
+#include "arvocab/ar_types.h"
 #include "details/activelink_general_page.h"
 #include "details/history_text.h"
 #include "details/text_table.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace veltrane {
 

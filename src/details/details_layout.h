@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "details/details_request.h"
 
 namespace veltrane {

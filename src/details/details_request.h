@@ -1,10 +1,10 @@
 #pragma once
-// The request block that an opener fills just before it asks for a details window (or the data
-// browser); the new window reads it while it is being built.
+// The request that an opener fills for a details window (or the data browser): it is handed to
+// the new window's document, from which the window reads it while it is being built.
 
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace veltrane {
 

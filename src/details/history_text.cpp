@@ -1,6 +1,6 @@
 #include "details/history_text.h"
 
-#include "app/time_texts.h"
+#include "common/time_texts.h"
 
 namespace veltrane {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace veltrane {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/code_texts.h"
+#include "common/code_texts.h"
 
 namespace veltrane {
 namespace {

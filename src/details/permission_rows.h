@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "details/text_table.h"
 
 namespace veltrane {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arapi/ar_actions.h"
+#include "arvocab/ar_actions.h"
 
 namespace veltrane {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <memory>
 
-#include "app/text_compare.h"
+#include "common/text_compare.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_lookups.h"
 #include "loaders/active_link_statements.h"

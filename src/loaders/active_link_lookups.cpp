@@ -3,13 +3,12 @@
 #include <optional>
 #include <set>
 
-#include "app/ar_access.h"
-#include "app/sql_cells.h"
-#include "app/time_texts.h"
+#include "common/ar_access.h"
+#include "common/sql_cells.h"
+#include "common/time_texts.h"
 #include "arapi/ar_operations.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_statements.h"
-#include "serverwindow/object_types.h"
 
 namespace veltrane {
 namespace {
@@ -87,7 +86,7 @@ std::string GetActiveLinkPrimaryForm(arapi::ARControlStruct control, arapi::ARSt
 ActiveLinkCompletion::ActiveLinkCompletion(const LoaderTarget& target, EnabledRule enabledRule)
     : m_target(target),
       m_enabledRule(enabledRule),
-      m_shown(ObjectType::ActiveLinks),
+      m_shown(target.shown),
       m_groups(target) {}
 
 CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "arapi/ar_actions.h"
-#include "arapi/ar_types.h"
+#include "arvocab/ar_actions.h"
+#include "arvocab/ar_types.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/group_list_cache.h"
 #include "loaders/loader_skeleton.h"

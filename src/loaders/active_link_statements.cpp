@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/sql_text.h"
+#include "common/sql_text.h"
 
 namespace veltrane {
 namespace {

@@ -1,6 +1,6 @@
 #include "loaders/group_list_cache.h"
 
-#include "app/ar_access.h"
+#include "common/ar_access.h"
 
 namespace veltrane {
 

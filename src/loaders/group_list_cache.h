@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "loaders/loader_skeleton.h"
 
 namespace veltrane {

@@ -4,14 +4,11 @@
 #include <memory>
 #include <unordered_set>
 
-#include "app/ar_access.h"
-#include "app/list_model.h"
-#include "app/messages.h"
-#include "app/operation_flags.h"
-#include "app/sql_cells.h"
-#include "serverwindow/column_preferences.h"
-#include "serverwindow/server_window_data.h"
-#include "serverwindow/view_by.h"
+#include "common/ar_access.h"
+#include "common/list_model.h"
+#include "common/messages.h"
+#include "common/operation_flags.h"
+#include "common/sql_cells.h"
 
 namespace veltrane {
 namespace {
@@ -110,23 +107,40 @@ std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, 
 
 int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, m_rows); }
 
-ShownColumns::ShownColumns(int objectType) {
-  for (int column = 0; column < kColumns; ++column) {
-    m_shown[column] = IsColumnVisible(objectType, column) != 0;
-  }
-}
-
 bool ShownColumns::operator()(int columnId) const {
-  return columnId < 0 || columnId >= kColumns || m_shown[columnId];
+  return columnId < 0 || columnId >= kColumns || !m_hidden[static_cast<std::size_t>(columnId)];
 }
 
-LoaderTarget TargetOf(const ServerWindowData& doc, int objectType) {
-  LoaderTarget target;
-  target.control = doc.connection.control;
-  target.status = doc.connection.status;
-  target.activeViewByClause = doc.activeViewByClause;
-  if (objectType >= 0 && objectType < kResultListCount) target.list = doc.resultLists[objectType];
-  return target;
+void ShownColumns::Hide(int columnId) {
+  if (columnId >= 0 && columnId < kColumns) m_hidden[static_cast<std::size_t>(columnId)] = true;
+}
+
+namespace {
+
+bool IsIdentifierChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '.';
+}
+
+}  // namespace
+
+std::string QualifyViewByClause(const std::string& clause, const std::string& alias) {
+  static const std::string kColumn = "schemaId";
+  std::string result;
+  std::size_t position = 0;
+  while (true) {
+    const std::size_t found = clause.find(kColumn, position);
+    if (found == std::string::npos) break;
+    const std::size_t end = found + kColumn.size();
+    const bool alone = (found == 0 || !IsIdentifierChar(clause[found - 1])) &&
+                       (end == clause.size() || !IsIdentifierChar(clause[end]));
+    result.append(clause, position, found - position);
+    if (alone) result += alias + ".";
+    result += kColumn;
+    position = end;
+  }
+  result.append(clause, position, std::string::npos);
+  return result;
 }
 
 std::string ViewByCondition(const std::string& activeClause, const std::string& alias) {

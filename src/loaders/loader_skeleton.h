@@ -6,18 +6,18 @@
 // statement, how to recognise a repeated object, its row test and its completion of a row) and
 // hands it to RunLoader.
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 
 namespace veltrane {
 
 class ListModel;
-struct ServerWindowData;
 
 /// One row of a loader's main statement, read through GetSQLText and GetSQLInt.
 class SqlRow {
@@ -50,12 +50,28 @@ struct LoaderCounts {
   int qualifications = 0;  ///< qualifications formatted by the server
 };
 
-/// Where a loader works: the server window's connection and View By restriction, and the
-/// result list of the kind it loads.
+/// Which columns of a kind's list are shown, as the caller read the column preferences when the
+/// search started: a costly cell (one that needs a further statement or AR call) is computed
+/// only when shown. Every column is shown until one is hidden.
+class ShownColumns {
+ public:
+  bool operator()(int columnId) const;
+  void Hide(int columnId);
+
+ private:
+  static constexpr int kColumns = 32;
+  std::bitset<kColumns> m_hidden;
+};
+
+/// Where a loader works: the server window's connection, View By restriction and shown columns,
+/// and the result list of the kind it loads.
 struct LoaderTarget {
   arapi::ARControlStruct control;
   arapi::ARStatusList status;
-  std::string activeViewByClause;  ///< the document's active clause; empty: no restriction
+  /// The View By condition on the form id, "((schemaId = 12) OR (schemaId = 15))"; each
+  /// statement qualifies it with its own alias. Empty: no restriction.
+  std::string activeViewByClause;
+  ShownColumns shown;
   ListModel* list = nullptr;
   LoaderCounts* counts = nullptr;  ///< optional
 
@@ -64,21 +80,6 @@ struct LoaderTarget {
     if (counts != nullptr) ++(counts->*count);
   }
 };
-
-/// Which columns of a kind's list the column preferences show, read once when a search starts:
-/// a costly cell (one that needs a further statement or AR call) is computed only when shown.
-class ShownColumns {
- public:
-  explicit ShownColumns(int objectType);
-  bool operator()(int columnId) const;
-
- private:
-  static constexpr int kColumns = 32;
-  bool m_shown[kColumns] = {};
-};
-
-/// The target of a server window's list of one object type.
-LoaderTarget TargetOf(const ServerWindowData& doc, int objectType);
 
 /// Which rows the row loop skips as repeats of an object already collected.
 enum class DuplicateRule {
@@ -134,6 +135,9 @@ struct LoadOutcome {
   LoadEnd end = LoadEnd::Listed;
   bool Failed() const { return end == LoadEnd::Failed; }
 };
+
+/// The clause with every schemaId in it qualified by the statement's alias ("c.schemaId").
+std::string QualifyViewByClause(const std::string& clause, const std::string& alias);
 
 /// The View By condition of a statement: empty when the clause is empty, else "AND " and the
 /// clause with every schemaId in it qualified by the table alias ("c": c.schemaId).

@@ -7,9 +7,9 @@
 #include <optional>
 #include <system_error>
 
-#include "app/app_folders.h"
-#include "app/archive_codec.h"
-#include "app/messages.h"
+#include "common/app_folders.h"
+#include "common/archive_codec.h"
+#include "common/messages.h"
 
 namespace veltrane {
 namespace {

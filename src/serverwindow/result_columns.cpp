@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "app/list_helpers.h"
-#include "app/list_model.h"
-#include "app/list_sorting.h"
-#include "app/time_texts.h"
+#include "common/list_helpers.h"
+#include "common/list_model.h"
+#include "common/list_sorting.h"
+#include "common/time_texts.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/list_sorting.h"
+#include "common/list_sorting.h"
 
 namespace veltrane {
 

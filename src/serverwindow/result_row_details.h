@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "app/list_model.h"
-#include "arapi/ar_types.h"
+#include "common/list_model.h"
+#include "arvocab/ar_types.h"
 #include "details/details_request.h"
 
 namespace veltrane {

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "app/messages.h"
+#include "common/messages.h"
+#include "serverwindow/column_preferences.h"
 #include "loaders/active_link_loaders.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/search_request.h"
@@ -177,6 +178,16 @@ constexpr SearchRoute kRoutes[] = {
 }  // namespace
 
 std::span<const SearchRoute> SearchRoutes() { return kRoutes; }
+
+LoaderTarget TargetOf(ServerWindowData& doc, int objectType) {
+  LoaderTarget target;
+  target.control = doc.connection.control;
+  target.status = doc.connection.status;
+  target.activeViewByClause = doc.activeViewByClause;
+  for (int column : HiddenColumnsOf(objectType)) target.shown.Hide(column);
+  if (objectType >= 0 && objectType < kResultListCount) target.list = &doc.resultLists[objectType];
+  return target;
+}
 
 const SearchRoute* FindSearchRoute(int objectType, std::string_view criterion) {
   static constexpr SearchRoute kSqlResults = {Type::SqlResults, "", Step::CountOnly, "", nullptr};

@@ -59,6 +59,10 @@ enum class SearchEnd {
   NoSearch,  ///< no loader runs (SQL Results)
 };
 
+/// The target of a server window's list of one object type: its connection, its active View By
+/// clause, and the columns the column preferences show now.
+LoaderTarget TargetOf(ServerWindowData& doc, int objectType);
+
 /// Runs the route's loader on the server window's list of its type; a route without a loader
 /// says "Searching ... is not built yet.".
 SearchEnd RunSearchRoute(const SearchRoute& route, ServerWindowData& doc, const SearchInput& input);

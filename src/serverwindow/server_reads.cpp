@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/ar_access.h"
-#include "app/sql_cells.h"
+#include "common/ar_access.h"
+#include "common/sql_cells.h"
 
 namespace veltrane {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/server_connection.h"
+#include "common/server_connection.h"
 #include "serverwindow/view_by.h"
 
 namespace veltrane {

@@ -1,6 +1,14 @@
 #include "serverwindow/server_window_data.h"
 
+#include "serverwindow/result_columns.h"
+
 namespace veltrane {
+
+ServerWindowData::ServerWindowData() {
+  for (int type = 0; type < kResultListCount; ++type) {
+    for (const std::string& header : ResultListHeaders(type)) resultLists[type].AddColumn(header);
+  }
+}
 
 std::string ServerWindowTitle(const ServerConnection& connection) {
   const std::string user = connection.control.user;

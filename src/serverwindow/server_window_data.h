@@ -1,23 +1,26 @@
 #pragma once
-// What the views, dialogs and loaders of one server window share: its connection, the object
-// type chosen in the tree, the View By restriction, the match count of the last SQL command and
-// the last clicked cell of a result list. The window's document holds it.
+// What the views, dialogs and loaders of one server window share: its connection, the result
+// list of each object type, the object type chosen in the tree, the View By restriction, the
+// match count of the last SQL command and the last clicked cell of a result list. The window's
+// document holds it; the window's list controls only show its lists.
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "app/list_model.h"
-#include "app/server_connection.h"
+#include "common/list_model.h"
+#include "common/server_connection.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/server_reads.h"
 
 namespace veltrane {
 
 struct ServerWindowData {
-  /// The result list of each object type 0 to 15; the result lists view owns them and
-  /// registers them here in its initial update (null before).
-  std::array<ListModel*, kResultListCount> resultLists{};
+  /// Every list gets its column headers (types 0 to 13; SQL Results and the root's list none).
+  ServerWindowData();
+
+  /// The result list of each object type 0 to 15.
+  std::array<ListModel, kResultListCount> resultLists;
   ServerConnection connection;
   int currentType = ObjectType::Forms;       ///< the type chosen in the tree
   std::string activeViewByClause;            ///< what the loaders append; empty: no restriction

@@ -13,10 +13,6 @@ bool IsWholeNumber(const std::string& text) {
                                             [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-bool IsIdentifierChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.';
-}
-
 int CompareIgnoringCase(const std::string& a, const std::string& b) {
   const std::size_t length = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < length; ++i) {
@@ -39,25 +35,6 @@ std::optional<std::string> ViewByClause(const std::vector<FormRow>& chosen) {
     clause += "(schemaId = " + chosen[i].id + ")";
   }
   return clause + ")";
-}
-
-std::string QualifyViewByClause(const std::string& clause, const std::string& alias) {
-  static const std::string kColumn = "schemaId";
-  std::string result;
-  std::size_t position = 0;
-  while (true) {
-    const std::size_t found = clause.find(kColumn, position);
-    if (found == std::string::npos) break;
-    const std::size_t end = found + kColumn.size();
-    const bool alone = (found == 0 || !IsIdentifierChar(clause[found - 1])) &&
-                       (end == clause.size() || !IsIdentifierChar(clause[end]));
-    result.append(clause, position, found - position);
-    if (alone) result += alias + ".";
-    result += kColumn;
-    position = end;
-  }
-  result.append(clause, position, std::string::npos);
-  return result;
 }
 
 bool FormNameBefore(const FormRow& a, const FormRow& b) {

@@ -19,9 +19,6 @@ struct FormRow {
 /// No value when the list is empty or an id is not a whole number.
 std::optional<std::string> ViewByClause(const std::vector<FormRow>& chosen);
 
-/// The clause with every schemaId in it qualified by the statement's alias ("c.schemaId").
-std::string QualifyViewByClause(const std::string& clause, const std::string& alias);
-
 /// Whether a goes before b in the View By lists: by name ignoring case (then as written, so the
 /// order is always the same).
 bool FormNameBefore(const FormRow& a, const FormRow& b);

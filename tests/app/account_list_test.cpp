@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/list_model.h"
+#include "common/list_model.h"
 
 namespace veltrane {
 namespace {
@@ -41,6 +41,21 @@ TEST(AccountList, AtMostOneRowStaysChecked) {
   list.SetChecked(1, false);  // unchecking the only checked row leaves no default
   EXPECT_EQ(KeepOneDefault(list, 1), -1);
   EXPECT_EQ(list.CheckedCount(), 0);
+}
+
+TEST(AccountList, EndOfEditWritesTheTextAndDropsAnAccountWithoutServer) {
+  ListModel list;
+  AddAccountColumns(list);
+  FillAccountList(list, {{"a", "1"}, {"", ""}, {"c"}});
+  EXPECT_FALSE(EndAccountEdit(list, 0, kAccountPort, std::string("2020")));
+  EXPECT_EQ(list.CellText(0, kAccountPort), "2020");
+  EXPECT_FALSE(EndAccountEdit(list, 0, kAccountPort, std::nullopt));  // Esc writes nothing
+  EXPECT_EQ(list.CellText(0, kAccountPort), "2020");
+  EXPECT_TRUE(EndAccountEdit(list, 1, kAccountUser, std::nullopt));  // empty server, after Esc
+  EXPECT_EQ(list.RowCount(), 2);
+  EXPECT_TRUE(EndAccountEdit(list, 1, kAccountServer, std::string()));  // server emptied
+  EXPECT_EQ(list.RowCount(), 1);
+  EXPECT_FALSE(EndAccountEdit(list, 5, kAccountServer, std::string("x")));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/password_wipe.h"
-#include "app/ui_port.h"
-#include "arapi/ar_errors.h"
+#include "common/password_wipe.h"
+#include "common/ui_port.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/server_session.h"
 #include "support/sample_definitions.h"
 #include "support/scripted_ui.h"

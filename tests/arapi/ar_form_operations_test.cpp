@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "support/sample_definitions.h"
 #include "support/test_server.h"

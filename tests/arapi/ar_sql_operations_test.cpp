@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
 #include "arserver/user_directory.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arserver/definition_text.h"
 #include "arserver/server_store.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arserver/form_store.h"
 #include "arserver/text_tree.h"

@@ -8,7 +8,7 @@
 
 #include <regex>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "support/demo_server_suite.h"
 #include "support/test_server.h"

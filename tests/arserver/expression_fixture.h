@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "arapi/ar_qualifier.h"
+#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_text.h"
 #include "support/memory_field_catalog.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "support/sample_definitions.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "expression_fixture.h"
+#include "arvocab/ar_quoting.h"
 
 namespace arserver {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(ProcessCommands, EachCommandAnswersWithTheReadableQualification) {
       {"Application-Format-Qual 'Help Desk' " + Encoded(plain, kHelpDesk), plain},
       {"Application-Format-Qual-Filter 'Help Desk' " + Encoded(filter, kHelpDesk), filter},
       {"Application-Format-Qual-SField 'Help Desk' 'Worklog' " + EncodedJoin(join), join},
-      {"Application-Format-Qual " + QuoteProcessArgument(kQuotedForm) + " " +
+      {"Application-Format-Qual " + arapi::QuoteProcessArgument(kQuotedForm) + " " +
            Encoded("'Note' = \"it's\"", kQuotedForm),
        "'Note' = \"it's\""},
       {"Application-Format-Qual 'Help Desk'", ""},
@@ -69,10 +70,10 @@ TEST_F(ProcessCommands, EachCommandAnswersWithTheReadableQualification) {
 }
 
 TEST_F(ProcessCommands, QuotingDoublesInnerQuotes) {
-  EXPECT_EQ(QuoteProcessArgument("Help Desk"), "'Help Desk'");
-  EXPECT_EQ(QuoteProcessArgument("O'Brien's Desk"), "'O''Brien''s Desk'");
-  EXPECT_EQ(QuoteProcessArgument("''"), "''''''");
-  EXPECT_EQ(QuoteProcessArgument(""), "''");
+  EXPECT_EQ(arapi::QuoteProcessArgument("Help Desk"), "'Help Desk'");
+  EXPECT_EQ(arapi::QuoteProcessArgument("O'Brien's Desk"), "'O''Brien''s Desk'");
+  EXPECT_EQ(arapi::QuoteProcessArgument("''"), "''''''");
+  EXPECT_EQ(arapi::QuoteProcessArgument(""), "''");
 }
 
 TEST_F(ProcessCommands, QualificationsOfAnyLengthAreFormatted) {

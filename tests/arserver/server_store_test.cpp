@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "support/temp_folder.h"
 
 namespace {

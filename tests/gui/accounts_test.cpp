@@ -4,13 +4,13 @@
 #include <wx/button.h>
 #include <wx/uiaction.h>
 
-#include "app/app_folders.h"
-#include "app/list_model.h"
+#include "common/app_folders.h"
+#include "common/list_model.h"
 #include "app/servers_file.h"
 #include "app/ui/accounts_dialog.h"
-#include "app/ui/edit_list.h"
+#include "app/ui/account_edit_list.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
 #include "support/temp_folder.h"

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 
-#include "app/list_model.h"
+#include "common/list_model.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/model_list_ctrl.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"

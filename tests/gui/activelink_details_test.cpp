@@ -9,12 +9,12 @@
 
 #include <vector>
 
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/model_list_ctrl.h"
-#include "app/ui/status_list_dialog.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/status_list_dialog.h"
 #include "app/ui/veltrane_app.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "details/activelink_general_page.h"
 #include "details/ui/details_activelink_view.h"
 #include "details/ui/details_openers.h"

@@ -6,11 +6,11 @@
 
 #include <filesystem>
 
-#include "app/app_folders.h"
+#include "common/app_folders.h"
 #include "app/ui/about_dialog.h"
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
 

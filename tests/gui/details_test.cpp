@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/model_list_ctrl.h"
+#include "common/ui/model_list_ctrl.h"
 #include "app/ui/veltrane_app.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
 #include "details/ui/pp_permissions.h"

@@ -3,7 +3,7 @@
 #include <wx/checkbox.h>
 
 #include "app/ui/main_frame.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/execute_on_dialogs.h"
 #include "support/gui_testing.h"

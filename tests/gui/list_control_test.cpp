@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "app/list_model.h"
-#include "app/ui/model_list_ctrl.h"
-#include "app/ui/wx_string.h"
+#include "common/list_model.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
 #include "support/gui_testing.h"
 
 namespace veltrane {

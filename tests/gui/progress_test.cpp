@@ -9,11 +9,11 @@
 #include <functional>
 #include <thread>
 
-#include "app/operation_flags.h"
+#include "common/operation_flags.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/progress_window.h"
-#include "app/ui/wx_string.h"
-#include "app/ui_port.h"
+#include "common/ui/progress_window.h"
+#include "common/ui/wx_string.h"
+#include "common/ui_port.h"
 #include "support/gui_testing.h"
 
 namespace veltrane {

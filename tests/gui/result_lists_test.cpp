@@ -6,11 +6,11 @@
 #include <wx/menu.h>
 #include <wx/splitter.h>
 
-#include "app/list_model.h"
-#include "app/ui/document_windows.h"
+#include "common/list_model.h"
+#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/model_list_ctrl.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/result_list_sort.h"
@@ -75,7 +75,7 @@ class ResultListsTest : public ::testing::Test {
 
   // Fills the Forms list as the loader would: rows kept in name order whatever the order in.
   void FillForms() {
-    ListModel& forms = *w.doc->resultLists[ObjectType::Forms];
+    ListModel& forms = w.doc->resultLists[ObjectType::Forms];
     forms.InsertSorted({"User", "3", "Regular", "2011/05/12 03:04:05 PM", "Demo", "40", "2"});
     forms.InsertSorted(
         {"HPD:Help Desk", "12", "Join", "2011/05/13 09:00:00 AM", "Demo", "312", "4"});
@@ -96,7 +96,7 @@ TEST_F(ResultListsTest, ScreenshotWithAFilledList) {
   Select("Forms");
   FillForms();
   w.results->ApplyColumnPreferences(ObjectType::Forms);
-  w.doc->resultLists[ObjectType::Forms]->SetSelected(1, true);
+  w.doc->resultLists[ObjectType::Forms].SetSelected(1, true);
   w.frame->SetStatusText(std::string("Forms: 4"));
   gui::Settle(300);
   gui::SaveScreenshot(MainFrame(), "server_window_forms");
@@ -105,7 +105,7 @@ TEST_F(ResultListsTest, ScreenshotWithAFilledList) {
 TEST_F(ResultListsTest, TheTreeShowsOneListAtATime) {
   EXPECT_EQ(w.frame->StatusPanes()->GetPaneText(0), "demo");  // the server name
   for (int type = 0; type < kResultListCount; ++type) {
-    ASSERT_EQ(w.doc->resultLists[type], &w.results->Model(type));
+    ASSERT_EQ(&w.doc->resultLists[type], &w.results->Model(type));
     EXPECT_FALSE(w.results->List(type)->IsShown()) << type;
   }
   Select("Fields");
@@ -256,7 +256,7 @@ TEST_F(ResultListsTest, TwoWindowsShareTheSortState) {
   FillForms();
   Window second = OpenWindow();
   ASSERT_NE(second.doc, nullptr);
-  ListModel& other = *second.doc->resultLists[ObjectType::Forms];
+  ListModel& other = second.doc->resultLists[ObjectType::Forms];
   other.AppendRow({"b", "1", "Regular", "2011/01/01 12:00:00 AM", "Zed"});
   other.AppendRow({"a", "2", "Regular", "2011/01/01 12:00:00 AM", "Abe"});
 

@@ -6,10 +6,10 @@
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
-#include "app/list_model.h"
+#include "common/list_model.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/model_list_ctrl.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
 #include "arapi/server_directory.h"
 #include "resources/ids.h"
 #include "serverwindow/object_types.h"

@@ -12,13 +12,13 @@
 
 #include <filesystem>
 
-#include "app/app_folders.h"
-#include "app/ui/date_and_time_dialog.h"
+#include "common/app_folders.h"
+#include "common/ui/date_and_time_dialog.h"
 #include "app/ui/date_convert_dialog.h"
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/text_expand_dialog.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/text_expand_dialog.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/ui/child_frame.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/ar_access.h"
-#include "app/operation_flags.h"
+#include "common/ar_access.h"
+#include "common/operation_flags.h"
 #include "loaders/active_link_lookups.h"
 #include "loaders/active_link_statements.h"
 #include "serverwindow/object_types.h"
@@ -188,7 +188,7 @@ TEST_F(ActiveLinkLoadersTest, AFieldIdThatIsNoWholeNumberIsRefused) {
 TEST_F(ActiveLinkLoadersTest, HiddenColumnsCostNothing) {
   for (int column : {Column::PrimaryForm, Column::Button, Column::Field, Column::ExecuteOn,
                      Column::IfActions, Column::ElseActions, Column::RunIf, Column::Permissions}) {
-    HideColumn(ObjectType::ActiveLinks, column);
+    HideColumn(column);
   }
   LoadActiveLinks(Target(), "All", "");
   EXPECT_EQ(counts.statements, 1);

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "app/operation_flags.h"
+#include "common/operation_flags.h"
 #include "support/loader_fixture.h"
 
 namespace veltrane {
 namespace {
 
 using testing::DemoLoaderTest;
+
+TEST(ViewByConditionTest, AliasReplacement) {
+  EXPECT_EQ(QualifyViewByClause("((schemaId = 12) OR (schemaId = 15))", "c"),
+            "((c.schemaId = 12) OR (c.schemaId = 15))");
+  EXPECT_EQ(QualifyViewByClause("AND ((schemaId = 7))", "b"), "AND ((b.schemaId = 7))");
+  // Already qualified or part of a longer name: left alone.
+  EXPECT_EQ(QualifyViewByClause("c.schemaId = 1 AND schemaIds = 2", "a"),
+            "c.schemaId = 1 AND schemaIds = 2");
+  EXPECT_EQ(QualifyViewByClause("", "c"), "");
+}
 
 TEST(ViewByConditionTest, QualifiesTheClauseAndFillsTheLastPlaceholder) {
   const std::string condition = ViewByCondition("((schemaId = 12) OR (schemaId = 15))", "c");

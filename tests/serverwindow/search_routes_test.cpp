@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/list_model.h"
+#include <algorithm>
+
+#include "common/list_model.h"
 #include "serverwindow/criteria_menus.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
@@ -35,16 +37,26 @@ class SearchRouteRunTest : public testing::DemoLoaderTest {
   void SetUp() override {
     DemoLoaderTest::SetUp();
     doc.connection.control = testing::AdministratorControl("demo");
-    doc.resultLists[ObjectType::ActiveLinks] = &list;
-    doc.resultLists[ObjectType::Filters] = &filters;
   }
 
   SearchEnd Run(int type, SearchInput input) {
     return RunSearchRoute(*FindSearchRoute(type, input.criterion), doc, input);
   }
 
+  // The document's active link list, which the searches fill.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    const ListModel& links = doc.resultLists[ObjectType::ActiveLinks];
+    for (int row = 0; row < links.RowCount(); ++row) names.push_back(links.CellText(row, 0));
+    return names;
+  }
+  bool Listed(const std::string& name) const {
+    const auto names = Names();
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+
   ServerWindowData doc;
-  ListModel filters;
+  ListModel& filters = doc.resultLists[ObjectType::Filters];
 };
 
 TEST_F(SearchRouteRunTest, ExecuteOnWithoutSettingsFindsTheActiveLinksWithoutAny) {
@@ -55,7 +67,7 @@ TEST_F(SearchRouteRunTest, ExecuteOnWithoutSettingsFindsTheActiveLinksWithoutAny
   input.executeOn = {4, 0, 0};
   Run(ObjectType::ActiveLinks, input);
   EXPECT_NE(Names(), none);
-  EXPECT_NE(RowNamed("HD:Shared Stamp Note").size(), 0u);
+  EXPECT_TRUE(Listed("HD:Shared Stamp Note"));
 }
 
 TEST_F(SearchRouteRunTest, TheViewByOfTheDocumentReachesTheExecuteOnSearch) {

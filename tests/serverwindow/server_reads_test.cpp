@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/ui_port.h"
+#include "common/ui_port.h"
 #include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
 

@@ -13,16 +13,6 @@ TEST(ViewBy, ClauseForOneAndSeveralForms) {
   EXPECT_EQ(ViewByClause({{"A", "7"}, {"B", "7) OR (1=1"}}), std::nullopt);
 }
 
-TEST(ViewBy, AliasReplacement) {
-  EXPECT_EQ(QualifyViewByClause("((schemaId = 12) OR (schemaId = 15))", "c"),
-            "((c.schemaId = 12) OR (c.schemaId = 15))");
-  EXPECT_EQ(QualifyViewByClause("AND ((schemaId = 7))", "b"), "AND ((b.schemaId = 7))");
-  // Already qualified or part of a longer name: left alone.
-  EXPECT_EQ(QualifyViewByClause("c.schemaId = 1 AND schemaIds = 2", "a"),
-            "c.schemaId = 1 AND schemaIds = 2");
-  EXPECT_EQ(QualifyViewByClause("", "c"), "");
-}
-
 TEST(ViewBy, ListsSplitAndSortIgnoringCase) {
   const std::vector<FormRow> server = {
       {"Zeta", "1"}, {"alpha", "2"}, {"Beta", "3"}, {"beta", "4"}, {"HPD:Help Desk", "5"}};

@@ -1,6 +1,6 @@
 #include "support/loader_fixture.h"
 
-#include "app/sql_cells.h"
+#include "common/sql_cells.h"
 #include "arapi/ar_operations.h"
 #include "serverwindow/result_columns.h"
 #include "support/test_server.h"
@@ -8,27 +8,20 @@
 namespace veltrane::testing {
 
 void DemoLoaderTest::SetUp() {
-  m_savedColumns = ColumnTable();
-  ColumnTable() = DefaultColumnTable();
   for (const std::string& header : ResultListHeaders(objectType)) list.AddColumn(header);
 }
-
-void DemoLoaderTest::TearDown() { ColumnTable() = m_savedColumns; }
 
 LoaderTarget DemoLoaderTest::Target(const std::string& viewByClause) {
   LoaderTarget target;
   target.control = AdministratorControl("demo");
   target.activeViewByClause = viewByClause;
+  target.shown = shown;
   target.list = &list;
   target.counts = &counts;
   return target;
 }
 
-void DemoLoaderTest::HideColumn(int type, int columnId) {
-  for (CVeltraneColumns& column : ColumnTable()) {
-    if (column.objectType == type && column.columnId == columnId) column.visible = 0;
-  }
-}
+void DemoLoaderTest::HideColumn(int columnId) { shown.Hide(columnId); }
 
 void DemoLoaderTest::FillEarlierRow() {
   list.DeleteAllRows();

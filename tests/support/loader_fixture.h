@@ -1,16 +1,15 @@
 #pragma once
 // A fixture for loader tests: the demo server, a scripted person, a result list of one object
-// type with its headers, and column preferences the test may switch off (all shown at first).
+// type with its headers, and the columns it shows (all at first; a test may switch some off).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/list_model.h"
-#include "app/ui_port.h"
+#include "common/list_model.h"
+#include "common/ui_port.h"
 #include "loaders/loader_skeleton.h"
-#include "serverwindow/column_preferences.h"
 #include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
 
@@ -19,13 +18,12 @@ namespace veltrane::testing {
 class DemoLoaderTest : public DemoServerSuite {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   /// The target of the list on the demo server as its administrator, with the View By clause
   /// given and the counts of this test.
   LoaderTarget Target(const std::string& viewByClause = {});
-  /// Switches a column of the object type's list off.
-  void HideColumn(int objectType, int columnId);
+  /// Switches a column of the list off for the searches of this test.
+  void HideColumn(int columnId);
   /// Puts one row into the list, as an earlier search would have left it.
   void FillEarlierRow();
 
@@ -41,11 +39,11 @@ class DemoLoaderTest : public DemoServerSuite {
   ListModel list;
   ScriptedUi ui;
   LoaderCounts counts;
+  ShownColumns shown;
   int objectType = 1;
 
  private:
   ScopedUi m_installed{ui};
-  std::vector<CVeltraneColumns> m_savedColumns;
 };
 
 }  // namespace veltrane::testing

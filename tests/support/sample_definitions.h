@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arapi/ar_definitions.h"
+#include "arvocab/ar_definitions.h"
 #include "arserver/server_store.h"
 #include "support/test_server.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "arserver/server_store.h"
 #include "support/temp_folder.h"
 

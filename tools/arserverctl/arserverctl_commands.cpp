@@ -12,7 +12,7 @@
 #include <optional>
 #include <sstream>
 
-#include "arapi/ar_errors.h"
+#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arapi/server_directory.h"
 #include "arserver/active_link_store.h"

@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "app/application_info.h"
-#include "app/ui/wx_string.h"
+#include "common/application_info.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {

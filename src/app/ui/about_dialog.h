@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/ui/bdialog.h"
+#include "common/ui/bdialog.h"
 
 namespace veltrane {
 

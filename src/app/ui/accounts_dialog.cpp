@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 
 #include "app/account_list.h"
-#include "app/list_helpers.h"
-#include "app/list_model.h"
-#include "app/ui/edit_list.h"
+#include "common/list_helpers.h"
+#include "common/list_model.h"
+#include "app/ui/account_edit_list.h"
 #include "resources/ids.h"
 
 namespace veltrane {

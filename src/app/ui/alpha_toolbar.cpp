@@ -2,9 +2,9 @@
 
 #include <wx/image.h>
 
-#include "app/command_prompts.h"
-#include "app/ui/embedded_images.h"
-#include "app/ui/wx_string.h"
+#include "common/command_prompts.h"
+#include "common/ui/embedded_images.h"
+#include "common/ui/wx_string.h"
 
 namespace veltrane {
 namespace {

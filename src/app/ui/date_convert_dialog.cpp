@@ -7,11 +7,11 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "app/date_tools.h"
-#include "app/messages.h"
-#include "app/time_texts.h"
-#include "app/ui/date_and_time_dialog.h"
-#include "app/ui/wx_string.h"
+#include "common/date_tools.h"
+#include "common/messages.h"
+#include "common/time_texts.h"
+#include "common/ui/date_and_time_dialog.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/ui/bdialog.h"
+#include "common/ui/bdialog.h"
 
 class wxTextCtrl;
 

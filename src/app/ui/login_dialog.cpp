@@ -6,10 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/password_wipe.h"
+#include "common/password_wipe.h"
 #include "app/server_login.h"
 #include "app/ui/accounts_dialog.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -104,6 +104,12 @@ void Login::OnAccounts(wxCommandEvent&) {
   ReadDefaultServer();
   if (userCombo->GetValue().empty()) userCombo->SetValue(ToWx(m_default.user));
   userCombo->SetFocus();
+}
+
+std::optional<ServerConnection> AskForLogin() {
+  Login login(nullptr);
+  if (login.ShowModal() != wxID_OK) return std::nullopt;
+  return login.Connection();
 }
 
 }  // namespace veltrane

@@ -3,11 +3,12 @@
 // and password typed here. OK closes the dialog only after a proved login; the connection is
 // then the dialog's answer.
 
+#include <optional>
 #include <string>
 
-#include "app/server_connection.h"
+#include "common/server_connection.h"
 #include "app/servers_file.h"
-#include "app/ui/bdialog.h"
+#include "common/ui/bdialog.h"
 
 class wxComboBox;
 class wxInitDialogEvent;
@@ -56,5 +57,9 @@ class Login : public CBDialog {
   DefaultServer m_default;
   ServerConnection m_connection;
 };
+
+/// Runs the dialog over no parent (the server window does not exist yet): the proved
+/// connection, or none when it was cancelled. The prompt every new server window logs in with.
+std::optional<ServerConnection> AskForLogin();
 
 }  // namespace veltrane

@@ -3,11 +3,11 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
-#include "app/application_info.h"
+#include "common/application_info.h"
 #include "app/ui/alpha_toolbar.h"
-#include "app/ui/app_menus.h"
-#include "app/ui/embedded_images.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/app_menus.h"
+#include "common/ui/embedded_images.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/veltrane_doc.h"
 

@@ -4,43 +4,22 @@
 #include <wx/fileconf.h>
 #include <wx/image.h>
 
-#include "app/app_folders.h"
-#include "app/application_info.h"
+#include "common/app_folders.h"
+#include "common/application_info.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/date_convert_dialog.h"
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/wx_string.h"
-#include "app/ui/wx_ui.h"
-#include "details/ui/details_activelink_view.h"
-#include "details/ui/details_doc.h"
-#include "details/ui/details_views.h"
-#include "references/ui/analysis_windows.h"
+#include "common/ui/wx_string.h"
+#include "common/ui/wx_ui.h"
+#include "app/ui/login_dialog.h"
+#include "details/ui/details_templates.h"
+#include "references/ui/analysis_templates.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
-#include "serverwindow/ui/browse_data.h"
-#include "serverwindow/ui/left_view.h"
-#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/server_window_templates.h"
 
 namespace veltrane {
-
-wxDocTemplate* ServerWindowTemplate = nullptr;
-wxDocTemplate* FieldReferencesTemplate = nullptr;
-wxDocTemplate* RelatedWorkflowTemplate = nullptr;
-wxDocTemplate* MenuFieldsTemplate = nullptr;
-wxDocTemplate* FormReferencesTemplate = nullptr;
-wxDocTemplate* FormDirectlyRelatedTemplate = nullptr;
-
-namespace {
-
-// No template registers a file type: every window is opened by a command, never from a file.
-wxDocTemplate* AddTemplate(wxDocManager* manager, const char* name, wxClassInfo* doc,
-                           wxClassInfo* view) {
-  return new wxDocTemplate(manager, name, wxString(), wxString(), wxString(), name, name, doc, view,
-                           wxTEMPLATE_INVISIBLE);
-}
-
-}  // namespace
 
 CVeltraneApp::CVeltraneApp() = default;
 
@@ -58,10 +37,7 @@ bool CVeltraneApp::OnInit() {
   LoadColumnSettings();
 
   m_docManager = new wxDocManager;
-  RegisterDetailsTemplates();
-  RegisterAnalysisTemplates();
-  SelectProfile();
-  RegisterServerWindowTemplate();
+  RegisterTemplates();
 
   auto* frame = new CMainFrame(m_docManager);
   if (!frame->OnCreate()) {
@@ -72,7 +48,7 @@ bool CVeltraneApp::OnInit() {
   BindCommands();
 
   // The first server window; its login shows while the main window is still hidden.
-  OpenNewDocument(ServerWindowTemplate);
+  OpenServerWindow(AskForLogin);
 
   frame->Show();
   return true;
@@ -85,53 +61,14 @@ int CVeltraneApp::OnExit() {
   return wxApp::OnExit();
 }
 
-void CVeltraneApp::RegisterDetailsTemplates() {
-  BrowseDataTemplate =
-      AddTemplate(m_docManager, "Browse Data", CLASSINFO(BrowseDataDoc), CLASSINFO(BrowseDataView));
-  struct Step {
-    DetailsKind kind;
-    const char* name;
-    wxClassInfo* view;
-  };
-  const Step steps[] = {
-      {DetailsKind::WebService, "Web Service", CLASSINFO(DetailsWebserviceView)},
-      {DetailsKind::PackingList, "Packing List", CLASSINFO(DetailsPackinglistView)},
-      {DetailsKind::Notification, "Notification", CLASSINFO(DetailsNotificationView)},
-      {DetailsKind::Message, "Message", CLASSINFO(DetailsMessageView)},
-      {DetailsKind::Menu, "Menu", CLASSINFO(DetailsMenuView)},
-      {DetailsKind::Image, "Image", CLASSINFO(DetailsImageView)},
-      {DetailsKind::Filter, "Filter", CLASSINFO(DetailsFilterView)},
-      {DetailsKind::FilterGuide, "Filter Guide", CLASSINFO(DetailsFilterguideView)},
-      {DetailsKind::Field, "Field", CLASSINFO(DetailsFieldView)},
-      {DetailsKind::Escalation, "Escalation", CLASSINFO(DetailsEscalationView)},
-      {DetailsKind::Application, "Application", CLASSINFO(DetailsApplicationView)},
-      {DetailsKind::ActiveLinkGuide, "Active Link Guide", CLASSINFO(DetailsActivelinkguideView)},
-      {DetailsKind::ActiveLink, "Active Link", CLASSINFO(DetailsActivelinkView)},
-      {DetailsKind::Form, "Form", CLASSINFO(DetailsFormView)},
-  };
-  for (const Step& step : steps) {
-    DetailsTemplates[static_cast<int>(step.kind)] =
-        AddTemplate(m_docManager, step.name, CLASSINFO(DetailsDoc), step.view);
-  }
-}
-
-void CVeltraneApp::RegisterAnalysisTemplates() {
-  FieldReferencesTemplate = AddTemplate(m_docManager, "Field References", CLASSINFO(FieldRefDoc),
-                                        CLASSINFO(FieldRefOptionsView));
-  RelatedWorkflowTemplate = AddTemplate(m_docManager, "Related Workflow",
-                                        CLASSINFO(RelatedWorkflowDoc), CLASSINFO(RelatedWorkflow));
-  MenuFieldsTemplate =
-      AddTemplate(m_docManager, "Menu Fields", CLASSINFO(MenuFieldsDoc), CLASSINFO(MenuFields));
-  FormReferencesTemplate = AddTemplate(m_docManager, "Form References",
-                                       CLASSINFO(FormReferencesDoc), CLASSINFO(FormReferences));
-  FormDirectlyRelatedTemplate =
-      AddTemplate(m_docManager, "Form Directly Related", CLASSINFO(FormDirectlyRelatedDoc),
-                  CLASSINFO(FormDirectlyRelated));
-}
-
-void CVeltraneApp::RegisterServerWindowTemplate() {
-  ServerWindowTemplate =
-      AddTemplate(m_docManager, "Veltra", CLASSINFO(CVeltraneDoc), CLASSINFO(CLeftView));
+// The templates in their fixed order: the data browser and the fourteen details windows, the
+// five analysis windows, then (after the profile is chosen) the server window.
+void CVeltraneApp::RegisterTemplates() {
+  RegisterBrowseDataTemplate(m_docManager);
+  RegisterDetailsTemplates(m_docManager);
+  RegisterAnalysisTemplates(m_docManager);
+  SelectProfile();
+  RegisterServerWindowTemplate(m_docManager);
 }
 
 // The profile (the progress window's place and the About settings) is a file in the data
@@ -152,7 +89,7 @@ void CVeltraneApp::BindCommands() {
       wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ids::kTips);
 }
 
-void CVeltraneApp::OnFileNew(wxCommandEvent&) { OpenNewDocument(ServerWindowTemplate); }
+void CVeltraneApp::OnFileNew(wxCommandEvent&) { OpenServerWindow(AskForLogin); }
 
 void CVeltraneApp::OnDateConversion(wxCommandEvent&) {
   DateConvert dialog(GetTopWindow());

@@ -1,7 +1,7 @@
 #include "details/ui/details_activelink_view.h"
 
-#include "app/status_list_text.h"
-#include "app/ui_port.h"
+#include "common/status_list_text.h"
+#include "common/ui_port.h"
 #include "details/activelink_details.h"
 #include "details/ui/pp_actions.h"
 #include "details/ui/pp_activelink_basic.h"

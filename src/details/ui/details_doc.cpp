@@ -1,7 +1,7 @@
 #include "details/ui/details_doc.h"
 
-#include "app/ui/veltrane_app.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/document_windows.h"
+#include "common/ui/wx_string.h"
 
 namespace veltrane {
 
@@ -9,8 +9,14 @@ wxIMPLEMENT_DYNAMIC_CLASS(DetailsDoc, wxDocument);
 
 bool DetailsDoc::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;
-  SetTitle(ToWx(wxGetApp().DetailsRequest.title));
+  SetTitle(ToWx(m_request.title));
   return true;
+}
+
+wxDocument* OpenRequestDocument(wxDocTemplate* docTemplate, const DetailsRequest& request) {
+  return OpenNewDocument(docTemplate, [&request](wxDocument& doc) {
+    if (auto* details = dynamic_cast<DetailsDoc*>(&doc)) details->SetRequest(request);
+  });
 }
 
 }  // namespace veltrane

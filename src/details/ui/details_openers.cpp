@@ -1,15 +1,14 @@
 #include "details/ui/details_openers.h"
 
-#include "app/ui/document_windows.h"
-#include "app/ui/veltrane_app.h"
+#include "common/ui/document_windows.h"
+#include "details/ui/details_doc.h"
+#include "details/ui/details_templates.h"
 
 namespace veltrane {
 
 void OpenDetails(DetailsKind kind, const DetailsRequest& request) {
-  CVeltraneApp& app = wxGetApp();
-  app.DetailsRequest = request;
   if (ActivateOpenDocument(request.title)) return;
-  OpenNewDocument(app.DetailsTemplate(kind));
+  OpenRequestDocument(DetailsTemplate(kind), request);
 }
 
 namespace {

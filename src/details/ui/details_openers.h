@@ -1,12 +1,11 @@
 #pragma once
-// The openers of the details windows: each fills the application's DetailsRequest with the
-// caller's control record and the object's keys, then brings forward the open window with the
-// same title or asks the kind's template for a new window, which reads the request while it
-// is being built.
+// The openers of the details windows: each fills a DetailsRequest with the caller's control
+// record and the object's keys, then brings forward the open window with the same title or
+// opens a new window of the kind's template for the request, which its document holds.
 
 #include <string>
 
-#include "arapi/ar_types.h"
+#include "arvocab/ar_types.h"
 #include "details/details_request.h"
 
 namespace veltrane {

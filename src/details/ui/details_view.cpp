@@ -9,9 +9,10 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
-#include "app/messages.h"
-#include "app/ui/veltrane_app.h"
-#include "app/ui/wx_string.h"
+#include "common/messages.h"
+#include "details/ui/details_doc.h"
+#include "details/ui/details_templates.h"
+#include "common/ui/wx_string.h"
 #include "details/ui/details_child.h"
 #include "resources/ids.h"
 
@@ -62,7 +63,7 @@ wxPanel* DetailsView::BuildView(wxWindow* frame) {
 }
 
 void DetailsView::OnInitialUpdate() {
-  m_request = wxGetApp().DetailsRequest;
+  if (auto* doc = dynamic_cast<DetailsDoc*>(GetDocument())) m_request = doc->Request();
   if (!LoadObject()) {
     ShowMessage(std::string(kUnableToOpenText), false);
     CloseDetailsWindowsLater(Kind());
@@ -138,8 +139,7 @@ void DetailsView::OnSelchangedTree(wxTreeEvent& event) {
 void DetailsView::OnCloseButton(wxCommandEvent&) { CloseDetailsWindowsLater(Kind()); }
 
 void CloseDetailsWindowsLater(DetailsKind kind) {
-  wxDocTemplate* docTemplate = wxGetApp().DetailsTemplate(kind);
-  CloseDocumentsOfLater(docTemplate);
+  CloseDocumentsOfLater(DetailsTemplate(kind));
 }
 
 wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout) {

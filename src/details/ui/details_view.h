@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 #include "details/details_layout.h"
 #include "details/details_request.h"
 
@@ -45,7 +45,7 @@ class DetailsView : public CVltView {
   void SelectTreeItem(const std::string& text);
 
  protected:
-  /// The request this window was opened with (copied in the initial update).
+  /// The request this window was opened with (copied from its document in the initial update).
   const DetailsRequest& Request() const { return m_request; }
   /// The parent of the pages.
   wxWindow* PageParent() const;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/ui/model_list_ctrl.h"
+#include "common/ui/model_list_ctrl.h"
 #include "details/text_table.h"
 #include "resources/ids.h"
 

@@ -7,8 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/ui/model_list_ctrl.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
 #include "details/text_table.h"
 #include "resources/ids.h"
 

@@ -3,7 +3,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {

@@ -4,7 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {

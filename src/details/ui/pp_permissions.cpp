@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/ui/model_list_ctrl.h"
+#include "common/ui/model_list_ctrl.h"
 #include "resources/ids.h"
 
 namespace veltrane {

@@ -4,7 +4,7 @@
 
 #include <wx/docview.h>
 
-#include "app/ui/placeholder_view.h"
+#include "common/ui/placeholder_view.h"
 
 namespace veltrane {
 

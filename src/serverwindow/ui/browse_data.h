@@ -1,17 +1,13 @@
 #pragma once
 // The data browser window: a form's entries.
 
-#include <wx/docview.h>
-
-#include "app/ui/placeholder_view.h"
+#include "common/ui/placeholder_view.h"
+#include "details/ui/details_doc.h"
 
 namespace veltrane {
 
-class BrowseDataDoc : public wxDocument {
- public:
-  /// Titled with DetailsRequest::title ("Browse Data for Form: [%s] on [%s]").
-  bool OnNewDocument() override;
-
+/// Titled with its request's title ("Browse Data for Form: [%s] on [%s]").
+class BrowseDataDoc : public DetailsDoc {
  private:
   wxDECLARE_DYNAMIC_CLASS(BrowseDataDoc);
 };

@@ -4,8 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
-#include "app/ui/app_menus.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/app_menus.h"
+#include "common/ui/wx_string.h"
+#include "serverwindow/object_types.h"
 #include "serverwindow/ui/child_status_bar.h"
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/search_bar.h"
@@ -28,7 +29,8 @@ wxSplitterWindow* NewSplitter(wxWindow* parent) {
 
 CChildFrame::CChildFrame(CVeltraneDoc* doc, CLeftView* view)
     : wxDocMDIChildFrame(doc, view, wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame),
-                         wxID_ANY, doc->GetUserReadableName()) {
+                         wxID_ANY, doc->GetUserReadableName()),
+      m_doc(doc) {
   SetMenuBar(CreateAppMenuBar(true));
   OnCreateClient(doc, view);
 }
@@ -63,5 +65,12 @@ CChildFrame* FindChildFrame(wxWindow* window) {
 void CChildFrame::SetStatusText(const std::string& text) { m_status->SetPaneText(1, ToWx(text)); }
 
 void CChildFrame::SetServerText(const std::string& text) { m_status->SetPaneText(0, ToWx(text)); }
+
+void CChildFrame::ShowChosenType() {
+  const int type = m_doc->currentType;
+  m_results->ShowOnlyList(type);
+  SetStatusText(CountPaneText(type, m_results->RowCount(type), m_doc->sqlMatchCount));
+  m_search->OnUpdate();
+}
 
 }  // namespace veltrane

@@ -31,6 +31,10 @@ class CChildFrame : public wxDocMDIChildFrame {
   /// Sets the server pane (pane 0).
   void SetServerText(const std::string& text);
 
+  /// Shows the document's chosen object type: its result list alone, its count in the count
+  /// pane, its criteria in the search bar.
+  void ShowChosenType();
+
   wxSplitterWindow* OuterSplitter() const { return m_outer; }
   wxSplitterWindow* InnerSplitter() const { return m_inner; }
   ChildStatusBar* StatusPanes() const { return m_status; }
@@ -39,6 +43,8 @@ class CChildFrame : public wxDocMDIChildFrame {
 
  private:
   void OnCreateClient(CVeltraneDoc* doc, CLeftView* view);
+
+  CVeltraneDoc* m_doc;
 
   wxSplitterWindow* m_outer = nullptr;
   wxSplitterWindow* m_inner = nullptr;

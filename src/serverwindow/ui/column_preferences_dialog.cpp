@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/ui/object_tree_images.h"

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "app/ui/bdialog.h"
+#include "common/ui/bdialog.h"
 #include "serverwindow/object_types.h"
 
 class wxCheckListBox;

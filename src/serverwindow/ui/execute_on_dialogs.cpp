@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/child_status_bar.h"
@@ -71,14 +71,12 @@ void CLeftView::OnSelChangedTree(wxTreeEvent& event) {
   CVeltraneDoc* doc = Document();
   CChildFrame* frame = Frame();
   if (doc == nullptr || frame == nullptr || !event.GetItem().IsOk()) return;
-  const std::string text = FromWx(m_tree->GetItemText(event.GetItem()));
-  CVeltraneView* results = frame->ResultsView();
-  results->HideList(doc->currentType);
-  doc->currentType = TypeOfTreeText(text);
-  frame->SetStatusText(
-      CountPaneText(doc->currentType, results->RowCount(doc->currentType), doc->sqlMatchCount));
-  results->ShowList(doc->currentType);
-  frame->SearchBar()->OnUpdate();
+  doc->SelectType(TypeOfTreeText(FromWx(m_tree->GetItemText(event.GetItem()))));
+}
+
+void CLeftView::OnUpdate(wxView*, wxObject* hint) {
+  if (dynamic_cast<TypeChangedHint*>(hint) == nullptr || GetDocChildFrame() == nullptr) return;
+  if (CChildFrame* frame = Frame()) frame->ShowChosenType();
 }
 
 }  // namespace veltrane

@@ -1,10 +1,11 @@
 #pragma once
 // The server window's object tree: the server as root and one item per object type. It builds
-// the window's frame; choosing an item switches the result list, the count and the criteria.
+// the window's frame; choosing an item makes its type the document's chosen type, and when the
+// document tells of that change the frame shows the type's list, count and criteria.
 
 #include <wx/treectrl.h>
 
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 
 namespace veltrane {
 
@@ -17,6 +18,8 @@ class CLeftView : public CVltView {
 
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC*) override {}
+  /// The document's chosen type changed (TypeChangedHint): the frame shows it.
+  void OnUpdate(wxView* sender, wxObject* hint) override;
 
   /// The current type becomes Forms, the tree is filled, then the search bar and the result
   /// lists get their initial update.

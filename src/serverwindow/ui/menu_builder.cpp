@@ -1,6 +1,6 @@
 #include "serverwindow/ui/menu_builder.h"
 
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 
 namespace veltrane {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ui/embedded_images.h"
+#include "common/ui/embedded_images.h"
 #include "resources/ids.h"
 
 namespace veltrane {

@@ -1,6 +1,6 @@
 #include "serverwindow/ui/result_list_openers.h"
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "details/ui/details_openers.h"
 #include "serverwindow/result_menus.h"
 #include "serverwindow/result_row_details.h"

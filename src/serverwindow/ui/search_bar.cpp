@@ -8,9 +8,9 @@
 #include <ctime>
 #include <string>
 
-#include "app/time_texts.h"
-#include "app/ui/embedded_images.h"
-#include "app/ui/wx_string.h"
+#include "common/time_texts.h"
+#include "common/ui/embedded_images.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/criteria_menus.h"
 #include "serverwindow/ui/child_frame.h"

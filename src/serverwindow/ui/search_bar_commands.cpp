@@ -5,9 +5,9 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
-#include "app/messages.h"
-#include "app/ui/text_expand_dialog.h"
-#include "app/ui/wx_string.h"
+#include "common/messages.h"
+#include "common/ui/text_expand_dialog.h"
+#include "common/ui/wx_string.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/search_bar.h"
 #include "serverwindow/ui/search_dispatch.h"

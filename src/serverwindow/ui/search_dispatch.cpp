@@ -2,10 +2,10 @@
 
 #include <wx/textctrl.h>
 
-#include "app/messages.h"
-#include "app/time_texts.h"
-#include "app/ui/date_and_time_dialog.h"
-#include "app/ui/wx_string.h"
+#include "common/messages.h"
+#include "common/time_texts.h"
+#include "common/ui/date_and_time_dialog.h"
+#include "common/ui/wx_string.h"
 #include "loaders/active_link_code_texts.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/ui/execute_on_dialogs.h"

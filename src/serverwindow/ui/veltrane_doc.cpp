@@ -3,9 +3,8 @@
 #include <wx/app.h>
 #include <wx/docmdi.h>
 
-#include "app/password_wipe.h"
-#include "app/ui/login_dialog.h"
-#include "app/ui/wx_string.h"
+#include "common/password_wipe.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/column_preferences_dialog.h"
@@ -24,11 +23,19 @@ CVeltraneDoc::~CVeltraneDoc() { WipePassword(connection.control); }
 bool CVeltraneDoc::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;
   sqlMatchCount = 0;
-  Login login(nullptr);
-  if (login.ShowModal() != wxID_OK) return false;
-  connection = login.Connection();
+  if (!m_login) return false;
+  std::optional<ServerConnection> proved = m_login();
+  if (!proved) return false;
+  connection = std::move(*proved);
+  WipePassword(proved->control);
   SetTitle(ToWx(ServerWindowTitle(connection)));
   return true;
+}
+
+void CVeltraneDoc::SelectType(int objectType) {
+  currentType = objectType;
+  TypeChangedHint hint;
+  UpdateAllViews(nullptr, &hint);
 }
 
 void CVeltraneDoc::OnColumnPreferences(wxCommandEvent&) {

@@ -2,7 +2,7 @@
 
 #include <wx/sizer.h>
 
-#include "app/ui/model_list_ctrl.h"
+#include "common/ui/model_list_ctrl.h"
 #include "serverwindow/result_columns.h"
 #include "serverwindow/result_list_sort.h"
 #include "serverwindow/ui/child_frame.h"
@@ -16,12 +16,12 @@ CVeltraneView::CVeltraneView(wxWindow* parent, CVeltraneDoc* doc)
   BindEvents();
 }
 
-CVeltraneView::~CVeltraneView() { DestroyChildren(); }
+CVeltraneView::~CVeltraneView() = default;
 
 void CVeltraneView::CreateLists() {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   for (int type = 0; type < kResultListCount; ++type) {
-    m_lists[type] = new ModelListCtrl(this, ResultListIds()[type], &m_models[type],
+    m_lists[type] = new ModelListCtrl(this, ResultListIds()[type], &m_doc->resultLists[type],
                                       wxLC_HRULES | wxLC_VRULES, FromDIP(wxSize(646, 406)));
     m_lists[type]->Hide();
     sizer->Add(m_lists[type], wxSizerFlags(1).Expand());
@@ -34,11 +34,7 @@ CChildFrame* CVeltraneView::Frame() const {
 }
 
 void CVeltraneView::OnInitialUpdate() {
-  for (int type = 0; type < kResultListCount; ++type) m_doc->resultLists[type] = &m_models[type];
-  for (int type : kHeaderOrder) {
-    for (const std::string& header : ResultListHeaders(type)) m_models[type].AddColumn(header);
-    ApplyColumnPreferences(type);
-  }
+  for (int type : kHeaderOrder) ApplyColumnPreferences(type);
   for (int type = 0; type <= ObjectType::SqlResults; ++type) {
     std::vector<int> kinds;
     for (int column = 0; column < static_cast<int>(ResultListHeaders(type).size()); ++column) {
@@ -50,25 +46,24 @@ void CVeltraneView::OnInitialUpdate() {
   Frame()->SetServerText(m_doc->connection.serverName);
 }
 
-void CVeltraneView::ShowList(int objectType) {
-  if (objectType < 0 || objectType >= kResultListCount) return;
-  m_lists[objectType]->Show();
+void CVeltraneView::ShowOnlyList(int objectType) {
+  for (int type = 0; type < kResultListCount; ++type) {
+    if (type != objectType) m_lists[type]->Hide();
+  }
+  if (objectType >= 0 && objectType < kResultListCount) m_lists[objectType]->Show();
   Layout();
-}
-
-void CVeltraneView::HideList(int objectType) {
-  if (objectType < 0 || objectType >= kResultListCount) return;
-  m_lists[objectType]->Hide();
 }
 
 int CVeltraneView::RowCount(int objectType) const {
   if (objectType < 0 || objectType >= kResultListCount) return 0;
-  return m_models[objectType].RowCount();
+  return m_doc->resultLists[objectType].RowCount();
 }
+
+ListModel& CVeltraneView::Model(int objectType) { return m_doc->resultLists[objectType]; }
 
 void CVeltraneView::ApplyColumnPreferences(int objectType) {
   if (objectType < 0 || objectType >= kResultListCount) return;
-  veltrane::ApplyColumnPreferences(m_models[objectType], objectType,
+  veltrane::ApplyColumnPreferences(m_doc->resultLists[objectType], objectType,
                                    m_lists[objectType]->Measurer());
 }
 

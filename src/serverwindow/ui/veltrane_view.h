@@ -1,14 +1,14 @@
 #pragma once
-// The server window's result lists: one virtual list per object type over a list model of its
-// own, of which the tree shows one. The loaders fill the models through the document, which
-// points to them; the view gives every list its headers, sorts on header clicks, and offers a
-// context menu per object type.
+// The server window's result lists: one virtual list control per object type over the
+// document's list of that type, of which the tree's choice shows one. The loaders fill the
+// document's lists; the view sizes their columns, sorts on header clicks, and offers a context
+// menu per object type.
 
 #include <wx/panel.h>
 
 #include <array>
 
-#include "app/list_model.h"
+#include "common/list_model.h"
 #include "serverwindow/object_types.h"
 
 class wxMenu;
@@ -22,20 +22,19 @@ class ModelListCtrl;
 class CVeltraneView : public wxPanel {
  public:
   CVeltraneView(wxWindow* parent, CVeltraneDoc* doc);
-  /// The lists go before the models they show.
   ~CVeltraneView() override;
 
-  /// Registers the lists in the document, gives types 0 to 13 their headers and column
-  /// preferences, and writes the server name into the window's server pane.
+  /// Gives types 0 to 13 their column preferences and sorting, and writes the server name into
+  /// the window's server pane.
   void OnInitialUpdate();
 
-  void ShowList(int objectType);
-  void HideList(int objectType);
+  /// Shows the type's list and hides every other.
+  void ShowOnlyList(int objectType);
   /// The number of rows of the type's list (0 for a type without one).
   int RowCount(int objectType) const;
-  /// The list control and model of a type 0 to 15.
+  /// The list control and the document's list of a type 0 to 15.
   ModelListCtrl* List(int objectType) const { return m_lists[objectType]; }
-  ListModel& Model(int objectType) { return m_models[objectType]; }
+  ListModel& Model(int objectType);
 
   /// Sizes the columns of the type's list to their contents (10 pixels more) and hides those
   /// the column preferences switch off.
@@ -68,7 +67,6 @@ class CVeltraneView : public wxPanel {
   CChildFrame* Frame() const;
 
   CVeltraneDoc* m_doc;
-  std::array<ListModel, kResultListCount> m_models;
   std::array<ModelListCtrl*, kResultListCount> m_lists{};
   int m_listsReady = 0;
 };

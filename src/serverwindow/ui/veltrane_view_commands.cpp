@@ -2,10 +2,10 @@
 
 #include <wx/clipbrd.h>
 
-#include "app/list_helpers.h"
-#include "app/messages.h"
-#include "app/ui/model_list_ctrl.h"
-#include "app/ui/wx_string.h"
+#include "common/list_helpers.h"
+#include "common/messages.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
 #include "serverwindow/result_columns.h"
 #include "serverwindow/result_menus.h"
 #include "serverwindow/ui/child_frame.h"
@@ -17,15 +17,15 @@ namespace veltrane {
 void CVeltraneView::OnSelectAll(wxCommandEvent&) {
   const int type = m_doc->currentType;
   if (type < 0 || type >= kResultListCount) return;
-  SelectAllRows(m_models[type]);
+  SelectAllRows(m_doc->resultLists[type]);
 }
 
 void CVeltraneView::OnRemove(wxCommandEvent&) {
   const int type = m_doc->currentType;
   if (type < 0 || type > ObjectType::SqlResults) return;
-  RemoveSelectedRows(m_models[type]);
+  RemoveSelectedRows(m_doc->resultLists[type]);
   m_lists[type]->SetFocus();
-  Frame()->SetStatusText(RemainingRowsText(type, m_models[type].RowCount()));
+  Frame()->SetStatusText(RemainingRowsText(type, m_doc->resultLists[type].RowCount()));
 }
 
 void CVeltraneView::OnCopyCell(wxCommandEvent&) {
@@ -35,7 +35,7 @@ void CVeltraneView::OnCopyCell(wxCommandEvent&) {
 }
 
 void CVeltraneView::OnCount(wxCommandEvent&) {
-  const ListModel& forms = m_models[ObjectType::Forms];
+  const ListModel& forms = m_doc->resultLists[ObjectType::Forms];
   if (forms.RowCount() == 0) return;
   const std::vector<int> selected = forms.SelectedRows();
   const int row = !selected.empty() ? selected.back() : m_doc->lastRow;
@@ -56,7 +56,7 @@ void CVeltraneView::OnCount(wxCommandEvent&) {
 void CVeltraneView::OnConvertToDateTime(wxCommandEvent&) {
   const int type = m_doc->currentType;
   if (type < 0 || type >= kResultListCount) return;
-  ListModel& list = m_models[type];
+  ListModel& list = m_doc->resultLists[type];
   {
     ListModel::Batch batch(list);
     for (int row = 0; row < list.RowCount(); ++row) {

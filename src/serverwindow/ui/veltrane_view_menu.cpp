@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ui/model_list_ctrl.h"
+#include "common/ui/model_list_ctrl.h"
 #include "resources/ids.h"
 #include "serverwindow/result_menus.h"
 #include "serverwindow/ui/menu_builder.h"
@@ -54,14 +54,14 @@ void CVeltraneView::RememberClickedCell(int row, int column) {
   m_doc->lastColumn = column;
   const int type = m_doc->currentType;
   CopyText() = row >= 0 && type >= 0 && type < kResultListCount
-                   ? m_models[type].CellText(row, column)
+                   ? m_doc->resultLists[type].CellText(row, column)
                    : std::string();
 }
 
 wxMenu* CVeltraneView::NewContextMenu(int row) {
   const int type = m_doc->currentType;
   if (type < 0 || type > ObjectType::SqlResults) return nullptr;
-  const ListModel& model = m_models[type];
+  const ListModel& model = m_doc->resultLists[type];
   if (!ShowsResultListMenu(model.RowCount(), row)) return nullptr;
   wxMenu* menu = BuildMenu(ResultListMenu(type));
   for (int command : GreyedResultCommands(type, model.SelectedCount(), model.CellText(row, 2))) {

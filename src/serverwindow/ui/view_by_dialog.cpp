@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/messages.h"
-#include "app/ui/wx_string.h"
+#include "common/messages.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ui/veltrane_app.h"
+#include "details/ui/details_templates.h"
 #include "details/ui/details_view.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
@@ -12,7 +12,7 @@ namespace veltrane::gui {
 std::vector<wxDocument*> DetailsDocumentsOf(DetailsKind kind) {
   std::vector<wxDocument*> docs;
   for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
-    if (doc->GetDocumentTemplate() == wxGetApp().DetailsTemplate(kind)) docs.push_back(doc);
+    if (doc->GetDocumentTemplate() == DetailsTemplate(kind)) docs.push_back(doc);
   }
   return docs;
 }

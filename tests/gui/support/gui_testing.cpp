@@ -16,12 +16,13 @@
 #include <set>
 #include <thread>
 
-#include "app/app_folders.h"
+#include "common/app_folders.h"
 #include "app/servers_file.h"
-#include "app/ui/document_windows.h"
+#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/wx_string.h"
+#include "common/ui/wx_string.h"
 #include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/server_window_templates.h"
 #include "support/temp_folder.h"
 #include "support/test_server.h"
 
@@ -121,9 +122,8 @@ bool StartLoggedIn() {
 }
 
 CVeltraneDoc* OpenServerWindow(const LoginAnswer& answer) {
-  wxDocument* opened = nullptr;
-  wxTEST_DIALOG(opened = OpenNewDocument(ServerWindowTemplate), ExpectLogin(answer));
-  auto* doc = wxDynamicCast(opened, CVeltraneDoc);
+  CVeltraneDoc* doc = nullptr;
+  wxTEST_DIALOG(doc = veltrane::OpenServerWindow(AskForLogin), ExpectLogin(answer));
   if (doc == nullptr) return nullptr;
   wxWindow* frame = doc->GetFirstView()->GetFrame();
   WaitUntil([&] { return GetActiveSearchDoc() == doc && frame->GetClientSize().x > 300; });

@@ -1,2 +1,0 @@
-#include "arapi/ar_types.h"
-#include "arapi/ar_qualifier.h"

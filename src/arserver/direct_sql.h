@@ -1,0 +1,22 @@
+#pragma once
+// Direct SQL: one statement a client sends, run on the server's database as it stands. It may
+// only read: the AR tables are derived from the stored definitions, so a typed UPDATE would make
+// them disagree, and the password hashes are not for reading. Who may send it is the caller's
+// check (members of the Administrator group).
+
+#include <string>
+
+#include "arserver/sqlite_database.h"
+#include "arvocab/ar_types.h"
+
+namespace arserver {
+
+/// Runs one read-only statement and gives its rows as typed values: INTEGER cells as integer
+/// or, above 2147483647, unsigned; TEXT as character; REAL as real; BLOB as bytes; NULL as null.
+/// maxRetrieve 0 keeps every row; *matches gets the number of rows the statement produced.
+/// False with the reason in status (SqlReadOnly for a statement that would write, SqlFailed for
+/// one that cannot be prepared or run, or for more than one statement); rows are then empty.
+bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
+                  arapi::ARValueListList* rows, unsigned* matches, arapi::ARStatusList* status);
+
+}  // namespace arserver

@@ -1,0 +1,2 @@
+#include "arvocab/ar_types.h"
+#include "arvocab/ar_qualifier.h"

@@ -1,0 +1,57 @@
+#include "common/app_folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace veltrane {
+namespace {
+
+std::string g_startFolder;
+std::string g_userDataFolder;
+
+std::string WithSlash(std::string path) {
+  if (path.empty() || path.back() != '/') path += '/';
+  return path;
+}
+
+// Enters the folder, or creates it when it cannot be entered (the current directory then
+// stays where it was).
+void EnterOrCreate(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::current_path(folder, error);
+  if (error) std::filesystem::create_directory(folder, error);
+}
+
+}  // namespace
+
+const std::string& StartFolder() { return g_startFolder; }
+
+const std::string& UserDataFolder() { return g_userDataFolder; }
+
+void InitStartFolder() {
+  std::error_code error;
+  g_startFolder = WithSlash(std::filesystem::current_path(error).string());
+}
+
+std::string LocalAppDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return xdg;
+  }
+  const char* home = std::getenv("HOME");
+  return std::string(home != nullptr ? home : "") + "/.local/share";
+}
+
+void InitUserDataFolder() {
+  const std::filesystem::path base = LocalAppDataFolder();
+  // On Windows the shell's folder always exists; a fresh Linux account may not have it yet.
+  std::error_code error;
+  std::filesystem::create_directories(base, error);
+  const std::filesystem::path vendor = base / kVendorFolder;
+  EnterOrCreate(vendor);
+  const std::filesystem::path program = vendor / kProgramFolder;
+  EnterOrCreate(program);
+  g_userDataFolder = WithSlash(program.string());
+}
+
+}  // namespace veltrane

@@ -1,0 +1,103 @@
+#include "common/ar_access.h"
+
+#include "common/sql_cells.h"
+#include "common/sql_text.h"
+#include "common/status_list_text.h"
+#include "arapi/ar_operations.h"
+#include "arvocab/ar_quoting.h"
+
+namespace veltrane {
+namespace {
+
+constexpr int kSilentMessage = 66;
+
+std::string FirstMessage(const arapi::ARStatusList& status) {
+  if (status.empty()) return {};
+  return status.statusList.front().messageText.value_or(std::string());
+}
+
+std::string RunFormatCommand(arapi::ARControlStruct control, const std::string& command) {
+  int returnStatus = 0;
+  std::string reply;
+  arapi::ARStatusList status;
+  arapi::ARExecuteProcess(&control, command, &returnStatus, &reply, &status);
+  arapi::FreeARStatusList(&status);
+  std::string text;
+  text.reserve(reply.size());
+  for (std::size_t i = 0; i < reply.size(); ++i) {
+    text += reply[i];
+    if (reply[i] == '$' && i + 1 < reply.size() && reply[i + 1] == '\\') ++i;
+  }
+  return text;
+}
+
+}  // namespace
+
+int RunSQL(const std::string& sql, arapi::ARValueListList* rows, arapi::ARControlStruct control,
+           arapi::ARStatusList status, bool showErrors, SqlOutcome* outcome) {
+  arapi::ARValueListList ignored;
+  arapi::ARValueListList* target = rows != nullptr ? rows : &ignored;
+  arapi::FreeARValueListList(target);
+  arapi::FreeARStatusList(&status);
+  arapi::ARGetListSQL(&control, sql, 0, target, nullptr, &status);
+  const bool silent = status.empty() || status.statusList.front().messageNum == kSilentMessage;
+  if (outcome != nullptr) {
+    outcome->failed = !silent;
+    outcome->message = silent ? std::string() : FirstMessage(status);
+  }
+  if (!silent) arapi::FreeARValueListList(target);
+  if (showErrors && !silent) {
+    ShowStatusList(status, sql);
+    return 0;
+  }
+  arapi::FreeARStatusList(&status);
+  return 1;
+}
+
+int GetGroupList(arapi::ARControlStruct control, arapi::ARGroupInfoList* groups) {
+  arapi::ARStatusList status;
+  const int result = arapi::ARGetListGroup(&control, nullptr, nullptr, groups, &status);
+  arapi::FreeARStatusList(&status);
+  return result;
+}
+
+std::string FormatQualification(arapi::ARControlStruct control, const std::string& form,
+                                const std::string& encodedQualification) {
+  return RunFormatCommand(control, "Application-Format-Qual " +
+                                       arapi::QuoteProcessArgument(form) + " " +
+                                       encodedQualification);
+}
+
+std::string FormatFilterQualification(arapi::ARControlStruct control, const std::string& form,
+                                      const std::string& encodedQualification) {
+  return RunFormatCommand(control, "Application-Format-Qual-Filter " +
+                                       arapi::QuoteProcessArgument(form) + " " +
+                                       encodedQualification);
+}
+
+std::string GetFieldLabel(const arapi::ARDisplayInstanceList& displayInstances, int viewId,
+                          const std::string& form, arapi::ARControlStruct control,
+                          arapi::ARStatusList status) {
+  if (viewId == 0) {
+    arapi::ARValueListList rows;
+    RunSQL(
+        "SELECT a.vuiId FROM vui a, arschema b WHERE a.schemaId = b.schemaId AND a.vuiName = "
+        "b.defaultVui AND b.name = '" +
+            SqlQuoted(form) + "'",
+        &rows, control, status, false);
+    if (rows.numItems() == 0) return {};
+    viewId = GetSQLInt(0, 0, rows);
+  }
+  for (const arapi::ARDisplayInstanceStruct& instance : displayInstances.dInstanceList) {
+    if (static_cast<int>(instance.vui) != viewId) continue;
+    for (const arapi::ARPropStruct& prop : instance.props.props) {
+      if (prop.prop == arapi::AR_DPROP_LABEL && !prop.value.charVal.empty()) {
+        return prop.value.charVal;
+      }
+    }
+    break;
+  }
+  return {};
+}
+
+}  // namespace veltrane

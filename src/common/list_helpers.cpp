@@ -1,0 +1,80 @@
+#include "common/list_helpers.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/list_model.h"
+
+namespace veltrane {
+
+int SelectAllRows(ListModel& list) {
+  list.SetAllSelected(true);
+  return list.RowCount();
+}
+
+int CountRows(const ListModel& list, bool ticked) {
+  return ticked ? list.CheckedCount() : list.SelectedCount();
+}
+
+int RemoveSelectedRows(ListModel& list) {
+  const std::vector<int> selected = list.SelectedRows();
+  // Deleting shifts each later row up by one, so the last removed row's place is its index
+  // less the rows removed before it.
+  int last =
+      selected.empty() ? list.RowCount() : selected.back() - static_cast<int>(selected.size() - 1);
+  ListModel::Batch batch(list);
+  list.DeleteRows(selected);
+  if (last >= list.RowCount()) last = list.RowCount() - 1;
+  list.SetAllSelected(false);
+  list.SetSelected(last, true);
+  list.SetFocusedRow(last);
+  return last;
+}
+
+void MoveRows(ListModel& from, ListModel& to, bool all, MovePlace place) {
+  std::vector<int> rows;
+  if (all) {
+    rows.resize(static_cast<std::size_t>(from.RowCount()));
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i);
+  } else {
+    rows = from.SelectedRows();
+  }
+  ListModel::Batch fromBatch(from);
+  ListModel::Batch toBatch(to);
+  for (int row : rows) {
+    std::vector<std::string> cells{from.CellText(row, 0), from.CellText(row, 1)};
+    if (place == MovePlace::Sorted) {
+      to.InsertSorted(std::move(cells));
+    } else {
+      to.AppendRow(std::move(cells));
+    }
+  }
+  if (all) {
+    from.DeleteAllRows();
+  } else {
+    from.DeleteRows(rows);
+  }
+}
+
+int FitWidth(const ListModel& list, int column, const TextMeasurer& measure) {
+  if (column < 0 || column >= list.ColumnCount()) return 0;
+  int width = measure.HeaderWidth(column, list.Column(column).caption);
+  for (int row = 0; row < list.RowCount(); ++row) {
+    width = std::max(width, measure.CellWidth(column, list.CellText(row, column)));
+  }
+  return width;
+}
+
+void AutoSizeColumns(ListModel& list, int column, const TextMeasurer& measure) {
+  if (column >= 0) {
+    list.SetColumnWidth(column, FitWidth(list, column, measure));
+    return;
+  }
+  ListModel::Batch batch(list);
+  for (int c = 0; c < list.ColumnCount(); ++c) {
+    list.SetColumnWidth(c, FitWidth(list, c, measure) + (c > 0 ? 30 : 0));
+  }
+}
+
+}  // namespace veltrane

@@ -1,0 +1,175 @@
+#pragma once
+// The rows and columns behind every list of the program: cell texts, one integer of item data
+// per row, selection, check marks and columns with captions, widths and a hidden flag. A list
+// control shows a model and forwards the person's clicks to it; commands work on the model.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+/// How a column's texts are aligned.
+enum class ColumnAlign { Left, Right, Centre };
+
+/// One column of a list.
+struct ListColumn {
+  std::string caption;
+  int width = 0;  ///< in pixels; a hidden column shows as width 0 whatever this holds
+  bool hidden = false;
+  ColumnAlign align = ColumnAlign::Left;
+};
+
+/// What changed in a model, so a view can refresh only what it must.
+enum class ListChange {
+  Rows,       ///< rows were added, removed or reordered; counts and texts may differ
+  Cells,      ///< texts of rows firstRow..lastRow changed; the row count did not
+  Columns,    ///< columns were added, removed, renamed, resized, hidden or shown
+  Selection,  ///< selected or focused rows changed
+  Checks,     ///< check marks changed
+};
+
+class ListModel;
+
+/// Told of every change of a model it watches.
+class ListModelObserver {
+ public:
+  virtual ~ListModelObserver() = default;
+  /// firstRow and lastRow bound the rows concerned for Cells; -1 for the other kinds.
+  virtual void OnListChanged(const ListModel& model, ListChange change, int firstRow,
+                             int lastRow) = 0;
+  /// The model is being destroyed; the observer must not touch it again.
+  virtual void OnListGone(const ListModel&) {}
+};
+
+class ListModel {
+ public:
+  ListModel() = default;
+  /// Tells every observer that the model is gone.
+  ~ListModel();
+  ListModel(const ListModel&) = delete;
+  ListModel& operator=(const ListModel&) = delete;
+
+  // ---- Columns -------------------------------------------------------------------------------
+
+  /// Appends a column; returns its index.
+  int AddColumn(std::string caption, int width = 100, ColumnAlign align = ColumnAlign::Left);
+  /// Removes every column (the rows keep their texts).
+  void ClearColumns();
+  int ColumnCount() const { return static_cast<int>(m_columns.size()); }
+  /// The column at index; index must exist.
+  const ListColumn& Column(int index) const { return m_columns[static_cast<std::size_t>(index)]; }
+  /// The width the column shows with: 0 when hidden, else its width.
+  int ShownWidth(int column) const;
+  /// Whether the column shows (a width above 0); exports write only these columns.
+  bool IsColumnShown(int column) const { return ShownWidth(column) > 0; }
+  /// The x of a column's left edge when the list is not scrolled: the shown widths before it.
+  int ColumnLeft(int column) const;
+  /// The column whose shown span holds x (unscrolled); -1 left of the first or past the last.
+  int ColumnAt(int x) const;
+  /// Sets a column's width (negative widths count as 0). A hidden column keeps showing as 0.
+  void SetColumnWidth(int column, int width);
+  void SetColumnHidden(int column, bool hidden);
+  void SetColumnCaption(int column, std::string caption);
+
+  // ---- Rows ----------------------------------------------------------------------------------
+
+  int RowCount() const { return static_cast<int>(m_rows.size()); }
+  /// Appends a row; returns its index.
+  int AppendRow(std::vector<std::string> cells, std::int64_t itemData = 0);
+  /// Inserts a row before index (clamped to 0..RowCount()); returns its index.
+  int InsertRow(int index, std::vector<std::string> cells, std::int64_t itemData = 0);
+  /// Inserts a row in ascending order of the column-0 text, ignoring case, after the rows of
+  /// equal text. The row finds its place at the next read, so filling a large list stays
+  /// cheap; the list keeps that order as long as it was in it.
+  void InsertSorted(std::vector<std::string> cells, std::int64_t itemData = 0);
+  /// Removes the row at index (nothing when there is no such row).
+  void DeleteRow(int index);
+  /// Removes the rows at the given indexes (any order; indexes that do not exist are skipped).
+  void DeleteRows(const std::vector<int>& rows);
+  void DeleteAllRows();
+
+  /// The text of a cell; empty for a cell that does not exist.
+  const std::string& CellText(int row, int column) const;
+  /// Sets a cell's text; a row that is too short grows. Nothing when the row does not exist.
+  void SetCellText(int row, int column, std::string text);
+  /// The cells of a row; empty for a row that does not exist.
+  const std::vector<std::string>& RowCells(int row) const;
+  /// The row's item data; 0 for a row that does not exist.
+  std::int64_t ItemData(int row) const;
+  void SetItemData(int row, std::int64_t data);
+
+  // ---- Selection, focus and check marks ------------------------------------------------------
+
+  bool IsSelected(int row) const;
+  void SetSelected(int row, bool selected);
+  /// Selects every row (or none).
+  void SetAllSelected(bool selected);
+  /// The selected rows in ascending order.
+  std::vector<int> SelectedRows() const;
+  int SelectedCount() const;
+  /// The row with the keyboard focus (the selection mark); -1 when none.
+  int FocusedRow() const { return m_focused; }
+  void SetFocusedRow(int row);
+
+  bool IsChecked(int row) const;
+  void SetChecked(int row, bool checked);
+  int CheckedCount() const;
+
+  // ---- Order ---------------------------------------------------------------------------------
+
+  /// Puts the rows in a new order: order[i] is the index of the row that goes to place i. Item
+  /// data, selection and check marks move with their rows. Returns false and changes nothing
+  /// when order is not a permutation of the rows.
+  bool ReorderRows(const std::vector<int>& order);
+
+  // ---- Change notification -------------------------------------------------------------------
+
+  /// Counts every change; a view can compare it to what it showed last.
+  std::uint64_t Version() const { return m_version; }
+  void AddObserver(ListModelObserver* observer);
+  void RemoveObserver(ListModelObserver* observer);
+
+  /// Holds back notifications while it lives; at its end one notification follows for each
+  /// kind of change that happened (changed cells are told as changed rows). Use it around
+  /// filling a large list.
+  class Batch {
+   public:
+    explicit Batch(ListModel& model);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    ListModel& m_model;
+  };
+
+ private:
+  struct Row {
+    std::vector<std::string> cells;
+    std::int64_t itemData = 0;
+    bool selected = false;
+    bool checked = false;
+    bool focused = false;
+  };
+
+  // Rows from m_placed on came through InsertSorted and still wait for their place.
+  void PlaceSortedRows() const;
+  const Row* FindRow(int row) const;
+  Row* FindRow(int row);
+  void Notify(ListChange change, int firstRow = -1, int lastRow = -1);
+  void Deliver(ListChange change, int firstRow, int lastRow);
+  // Finds the focused row again after rows moved.
+  void RefindFocus() const;
+
+  std::vector<ListColumn> m_columns;
+  mutable std::vector<Row> m_rows;
+  mutable std::size_t m_placed = 0;
+  mutable int m_focused = -1;
+  std::uint64_t m_version = 0;
+  std::vector<ListModelObserver*> m_observers;
+  int m_batchDepth = 0;
+  unsigned m_batchChanges = 0;  // bit per ListChange held back by a Batch
+};
+
+}  // namespace veltrane

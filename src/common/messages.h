@@ -1,0 +1,25 @@
+#pragma once
+// The small user-interface routines the whole program uses, through the installed Ui port.
+
+#include <string>
+
+#include "common/ui_port.h"
+
+namespace veltrane {
+
+/// A message box with an OK button, captioned with the application title: the error icon when
+/// isError, else the warning icon.
+inline void ShowMessage(const std::string& text, bool isError) {
+  CurrentUi().ShowMessage(text, isError);
+}
+
+/// A message box with an OK button and no icon, captioned with the application title.
+inline void ShowPlainMessage(const std::string& text) { CurrentUi().ShowPlainMessage(text); }
+
+/// A Yes/No/Cancel question with the warning icon.
+inline Answer AskYesNoCancel(const std::string& text) { return CurrentUi().AskYesNoCancel(text); }
+
+/// 1 shows the hourglass, 0 the arrow. Returns the cursor that was current before (0 or 1).
+int SetAppCursor(int cursor);
+
+}  // namespace veltrane

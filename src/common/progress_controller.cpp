@@ -1,0 +1,124 @@
+#include "common/progress_controller.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace veltrane {
+namespace {
+
+constexpr auto kPumpInterval = std::chrono::milliseconds(50);
+
+std::string CutAtLetter(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  // Back to the first byte of a letter, so no letter is cut in half.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+}  // namespace
+
+ProgressLayout LayoutProgressWindow(int textHeight, int buttonHeight) {
+  ProgressLayout layout;
+  layout.text = {11, 15, 287, 20};
+  layout.bar = {10, 40, 287, 20};
+  layout.stop = {125, 64, 83, 22};
+  layout.cancel = {214, 64, 83, 22};
+  layout.clientWidth = 20 + 290;
+  const int buttonsBottom = layout.cancel.y + layout.cancel.height;
+  layout.clientHeight = std::max(20 + textHeight + buttonHeight, buttonsBottom + 8);
+  return layout;
+}
+
+int ProgressPercent(int position, int lower, int upper) {
+  if (upper <= lower) return 0;
+  return static_cast<int>(static_cast<long long>(position) * 100 /
+                          (static_cast<long long>(upper) - lower));
+}
+
+std::string ProgressCaption(const std::string& title, int percent) {
+  return fmt::format("{} [{}%]", title, percent);
+}
+
+std::optional<std::pair<int, int>> RestoredProgressPosition(int x, int y, int screenWidth,
+                                                            int screenHeight) {
+  if (x < 0 || x >= screenWidth || y < 0 || y >= screenHeight) return std::nullopt;
+  return std::pair{x, y};
+}
+
+ProgressController::ProgressController(std::string title, Clock clock)
+    : m_title(std::move(title)),
+      m_clock(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })) {}
+
+void ProgressController::WindowFailed() { m_windowExists = false; }
+
+bool ProgressController::BeginModal() {
+  if (!m_windowExists) return false;
+  m_modal = true;
+  return true;
+}
+
+bool ProgressController::SetRange(int lower, int upper, int step) {
+  if (!m_windowExists) return false;
+  m_lower = lower;
+  m_upper = upper;
+  m_step = step;
+  return true;
+}
+
+std::optional<std::string> ProgressController::SetText(const std::string& text) const {
+  if (!m_windowExists) return std::nullopt;
+  return CutAtLetter(text, kProgressTextLimit);
+}
+
+ProgressController::PositionUpdate ProgressController::SetPos(int position) {
+  PositionUpdate update;
+  update.previous = m_position;
+  if (!m_windowExists) return update;
+  update.applies = true;
+  update.show = m_hidden;
+  m_hidden = false;
+  m_position = position;
+  const int percent = ProgressPercent(position, m_lower, m_upper);
+  if (percent != m_percent) {
+    m_percent = percent;
+    update.caption = ProgressCaption(m_title, percent);
+  }
+  return update;
+}
+
+ProgressController::ButtonEffect ProgressController::Press(bool& flag) {
+  flag = true;
+  ButtonEffect effect;
+  if (!m_windowExists) return effect;
+  effect.hide = true;
+  m_hidden = true;
+  if (m_modal) {
+    // In the modal phase the window goes at once; the main window waits for the end.
+    effect.destroy = true;
+    m_windowExists = false;
+  }
+  return effect;
+}
+
+ProgressController::ButtonEffect ProgressController::PressCancel() { return Press(m_cancelled); }
+
+ProgressController::ButtonEffect ProgressController::PressStop() { return Press(m_stopped); }
+
+bool ProgressController::TimeToPump() {
+  if (m_cancelled) return false;
+  const auto now = m_clock();
+  if (m_lastPump && now - *m_lastPump < kPumpInterval) return false;
+  m_lastPump = now;
+  return true;
+}
+
+bool ProgressController::EndWindow() {
+  m_windowExists = false;
+  const bool wasModal = m_modal;
+  m_modal = false;
+  return wasModal;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,153 @@
+#include "common/ui/document_windows.h"
+
+#include <wx/app.h>
+#include <wx/cmdproc.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "common/ui/wx_string.h"
+
+namespace veltrane {
+
+wxDocMDIChildFrame* CVltView::ChildFrame() const {
+  return dynamic_cast<wxDocMDIChildFrame*>(GetFrame());
+}
+
+wxDocMDIChildFrame* CVltView::CreateChildFrame(wxDocument* doc) {
+  auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
+  auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName(),
+                                       wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
+  frame->Hide();
+  return frame;
+}
+
+bool CVltView::OnClose(bool deleteWindow) {
+  if (!wxView::OnClose(deleteWindow)) return false;
+  Activate(false);
+  if (deleteWindow && GetFrame() != nullptr) {
+    GetFrame()->Destroy();
+    SetFrame(nullptr);
+  }
+  return true;
+}
+
+void CVltView::OnChangeFilename() {
+  if (GetFrame() != nullptr && GetDocument() != nullptr) {
+    GetFrame()->SetLabel(GetDocument()->GetUserReadableName());
+  }
+}
+
+wxDocTemplate* AddDocTemplate(wxDocManager* manager, const char* name, wxClassInfo* docClass,
+                              wxClassInfo* viewClass) {
+  return new wxDocTemplate(manager, name, wxString(), wxString(), wxString(), name, name, docClass,
+                           viewClass, wxTEMPLATE_INVISIBLE);
+}
+
+wxDocTemplate* FindDocTemplate(std::string_view name) {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (manager == nullptr) return nullptr;
+  const wxString wanted = ToWx(std::string(name));
+  for (wxDocTemplate* docTemplate : manager->GetTemplatesVector()) {
+    if (docTemplate->GetDocumentName() == wanted) return docTemplate;
+  }
+  return nullptr;
+}
+
+wxDocument* OpenNewDocument(wxDocTemplate* docTemplate,
+                            const std::function<void(wxDocument&)>& prepare) {
+  if (docTemplate == nullptr) return nullptr;
+  wxDocManager* manager = docTemplate->GetDocumentManager();
+  auto* doc = wxDynamicCast(docTemplate->GetDocClassInfo()->CreateObject(), wxDocument);
+  if (doc == nullptr) return nullptr;
+  doc->SetDocumentTemplate(docTemplate);
+  doc->SetDocumentName(docTemplate->GetDocumentName());
+  manager->AddDocument(doc);
+  doc->SetCommandProcessor(doc->OnCreateCommandProcessor());
+  if (prepare) prepare(*doc);
+  if (!doc->OnNewDocument() || !doc->OnCreate(wxString(), wxDOC_NEW)) {
+    // Deletes the document: with its last view, or at once when it has none (a refused login).
+    doc->DeleteAllViews();
+    return nullptr;
+  }
+  // OnInitialUpdate may close the document (a missing object): keep the views in a copy.
+  const wxViewVector views = doc->GetViewsVector();
+  for (wxView* view : views) {
+    if (auto* vltView = dynamic_cast<CVltView*>(view)) vltView->OnInitialUpdate();
+  }
+  const wxDocVector open = manager->GetDocumentsVector();
+  if (std::find(open.begin(), open.end(), doc) == open.end()) {
+    return nullptr;  // closed during its own initial update
+  }
+  for (wxView* view : doc->GetViewsVector()) {
+    if (wxWindow* frame = view->GetFrame()) {
+      frame->Show();
+      if (auto* child = dynamic_cast<wxMDIChildFrame*>(frame)) child->Activate();
+      view->Activate(true);
+      break;
+    }
+  }
+  return doc;
+}
+
+bool ActivateOpenDocument(const std::string& title) {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (manager == nullptr) return false;
+  const wxString wanted = ToWx(title);
+  for (wxDocTemplate* docTemplate : manager->GetTemplatesVector()) {
+    for (wxDocument* doc : manager->GetDocumentsVector()) {
+      if (doc->GetDocumentTemplate() != docTemplate || doc->GetTitle() != wanted) continue;
+      if (doc->GetFirstView() == nullptr) continue;
+      if (auto* frame = dynamic_cast<wxMDIChildFrame*>(doc->GetFirstView()->GetFrame())) {
+        frame->Show();
+        frame->Activate();
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void CloseDocumentsOf(wxDocTemplate* docTemplate) {
+  wxDocManager* manager = wxDocManager::GetDocumentManager();
+  if (manager == nullptr) return;
+  std::vector<wxDocument*> docs;
+  for (wxDocument* doc : manager->GetDocumentsVector()) {
+    if (doc->GetDocumentTemplate() == docTemplate) docs.push_back(doc);
+  }
+  for (wxDocument* doc : docs) {
+    if (doc->Close()) doc->DeleteAllViews();
+  }
+}
+
+namespace {
+
+// The MDI parent on GTK finishes inserting a new child (and attaches the active child's menu
+// bar) at its next idle time. Closing that child before then leaves the parent attaching a menu
+// bar that is attached already, so the close waits for the parent's idle processing, which
+// runs before the idle event of its own handlers.
+struct IdleClose {
+  wxDocTemplate* docTemplate;
+  wxWindow* top;
+
+  void OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    top->Unbind(wxEVT_IDLE, &IdleClose::OnIdle, this);
+    wxTheApp->CallAfter([docTemplate = docTemplate] { CloseDocumentsOf(docTemplate); });
+    delete this;
+  }
+};
+
+}  // namespace
+
+void CloseDocumentsOfLater(wxDocTemplate* docTemplate) {
+  wxWindow* top = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+  if (top == nullptr) {
+    CloseDocumentsOf(docTemplate);
+    return;
+  }
+  auto* close = new IdleClose{docTemplate, top};
+  top->Bind(wxEVT_IDLE, &IdleClose::OnIdle, close);
+}
+
+}  // namespace veltrane

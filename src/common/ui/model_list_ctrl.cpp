@@ -1,0 +1,358 @@
+#include "common/ui/model_list_ctrl.h"
+
+#include <wx/renderer.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "common/ui/wx_string.h"
+
+namespace veltrane {
+namespace {
+
+// Measures with the control's font, one letter at a time: each letter's advance is looked up
+// once, so sizing a column of many thousand cells asks the toolkit only for the letters it
+// has not seen yet.
+class WxTextMeasurer : public TextMeasurer {
+ public:
+  explicit WxTextMeasurer(wxListCtrl& list) : m_list(list) {}
+
+  int CellWidth(int column, std::string_view text) const override {
+    int width = TextWidth(text) + m_list.FromDIP(12);
+    if (column == 0 && m_list.HasCheckBoxes()) {
+      width += wxRendererNative::Get().GetCheckBoxSize(&m_list).x + m_list.FromDIP(10);
+    }
+    return width;
+  }
+
+  int HeaderWidth(int, std::string_view caption) const override {
+    return m_list.GetTextExtent(ToWx(std::string(caption))).x + m_list.FromDIP(16);
+  }
+
+ private:
+  int TextWidth(std::string_view text) const {
+    if (m_font != m_list.GetFont()) {
+      m_font = m_list.GetFont();
+      m_advances.clear();
+    }
+    int width = 0;
+    for (wxUniChar letter : ToWx(std::string(text))) {
+      auto found = m_advances.find(letter.GetValue());
+      if (found == m_advances.end()) {
+        found =
+            m_advances.emplace(letter.GetValue(), m_list.GetTextExtent(wxString(letter)).x).first;
+      }
+      width += found->second;
+    }
+    return width;
+  }
+
+  wxListCtrl& m_list;
+  mutable wxFont m_font;
+  mutable std::unordered_map<wxUniChar::value_type, int> m_advances;
+};
+
+class SyncGuard {
+ public:
+  explicit SyncGuard(bool& flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+  ~SyncGuard() { m_flag = m_was; }
+  SyncGuard(const SyncGuard&) = delete;
+  SyncGuard& operator=(const SyncGuard&) = delete;
+
+ private:
+  bool& m_flag;
+  bool m_was;
+};
+
+int WxAlign(ColumnAlign align) {
+  switch (align) {
+    case ColumnAlign::Right:
+      return wxLIST_FORMAT_RIGHT;
+    case ColumnAlign::Centre:
+      return wxLIST_FORMAT_CENTRE;
+    default:
+      return wxLIST_FORMAT_LEFT;
+  }
+}
+
+}  // namespace
+
+ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, ListModel* model, long style,
+                             const wxSize& size)
+    : wxListCtrl(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_VIRTUAL | style),
+      m_ownModel(model == nullptr ? std::make_unique<ListModel>() : nullptr),
+      m_model(model == nullptr ? m_ownModel.get() : model),
+      m_measurer(std::make_unique<WxTextMeasurer>(*this)) {
+  m_model->AddObserver(this);
+  ShowColumns();
+  ShowRows();
+  BindEvents(true);
+}
+
+// The base class still sends events while it takes its rows down; this part is gone by then.
+ModelListCtrl::~ModelListCtrl() {
+  BindEvents(false);
+  m_model->RemoveObserver(this);
+}
+
+void ModelListCtrl::BindEvents(bool bind) {
+  const auto wire = [this, bind](const auto& type, void (ModelListCtrl::*handler)(wxListEvent&)) {
+    if (bind) {
+      Bind(type, handler, this);
+    } else {
+      Unbind(type, handler, this);
+    }
+  };
+  wire(wxEVT_LIST_ITEM_SELECTED, &ModelListCtrl::OnSelectionEvent);
+  wire(wxEVT_LIST_ITEM_DESELECTED, &ModelListCtrl::OnSelectionEvent);
+  wire(wxEVT_LIST_ITEM_FOCUSED, &ModelListCtrl::OnSelectionEvent);
+  wire(wxEVT_LIST_ITEM_CHECKED, &ModelListCtrl::OnCheckEvent);
+  wire(wxEVT_LIST_ITEM_UNCHECKED, &ModelListCtrl::OnCheckEvent);
+  wire(wxEVT_LIST_COL_CLICK, &ModelListCtrl::OnColumnClick);
+  wire(wxEVT_LIST_COL_BEGIN_DRAG, &ModelListCtrl::OnColumnBeginDrag);
+  wire(wxEVT_LIST_COL_END_DRAG, &ModelListCtrl::OnColumnEndDrag);
+  // A click or key may select a whole range while the widget tells of only some rows, or of
+  // none; once the click or key is done, the selection is read back.
+  wxWindow* area = ItemArea();
+  if (bind) {
+    area->Bind(wxEVT_LEFT_UP, &ModelListCtrl::OnInputDone, this);
+    area->Bind(wxEVT_KEY_UP, &ModelListCtrl::OnInputDone, this);
+  } else {
+    area->Unbind(wxEVT_LEFT_UP, &ModelListCtrl::OnInputDone, this);
+    area->Unbind(wxEVT_KEY_UP, &ModelListCtrl::OnInputDone, this);
+  }
+}
+
+void ModelListCtrl::OnInputDone(wxEvent& event) {
+  if (!m_syncing) ReadSelection();
+  event.Skip();
+}
+
+void ModelListCtrl::ShowCheckBoxes() {
+  EnableCheckBoxes(true);
+  Refresh();
+}
+
+void ModelListCtrl::EnableSorting(std::vector<int> kinds, SortState* state) {
+  m_sortKinds = std::move(kinds);
+  m_sortState = state != nullptr ? state : &m_ownSortState;
+  m_sorting = true;
+}
+
+void ModelListCtrl::SortOnColumn(int column) {
+  if (!m_sorting || column < 0 || column >= m_model->ColumnCount()) return;
+  const int kind = static_cast<std::size_t>(column) < m_sortKinds.size()
+                       ? m_sortKinds[static_cast<std::size_t>(column)]
+                       : kSortText;
+  const bool ascending = m_sortState->Click(column);
+  CSortClass(*m_model, column).Sort(ascending, kind);
+}
+
+void ModelListCtrl::AutoSizeColumns(int column) {
+  veltrane::AutoSizeColumns(*m_model, column, *m_measurer);
+}
+
+wxString ModelListCtrl::OnGetItemText(long item, long column) const {
+  return ToWx(m_model->CellText(static_cast<int>(item), static_cast<int>(column)));
+}
+
+bool ModelListCtrl::OnGetItemIsChecked(long item) const {
+  return m_model->IsChecked(static_cast<int>(item));
+}
+
+// ---- Model to widget ---------------------------------------------------------------------------
+
+void ModelListCtrl::OnListGone(const ListModel&) {
+  m_ownModel = std::make_unique<ListModel>();
+  m_model = m_ownModel.get();
+  m_model->AddObserver(this);
+  SetItemCount(0);
+}
+
+void ModelListCtrl::OnListChanged(const ListModel&, ListChange change, int firstRow, int lastRow) {
+  if (m_syncing && (change == ListChange::Selection || change == ListChange::Checks)) return;
+  switch (change) {
+    case ListChange::Columns:
+      ShowColumns();
+      break;
+    case ListChange::Rows:
+      ShowRows();
+      break;
+    case ListChange::Cells:
+      if (firstRow >= 0 && lastRow < GetItemCount()) RefreshItems(firstRow, lastRow);
+      break;
+    case ListChange::Selection:
+      ShowSelection();
+      break;
+    case ListChange::Checks:
+      Refresh();
+      break;
+  }
+}
+
+void ModelListCtrl::ShowColumns() {
+  SyncGuard guard(m_syncing);
+  const int count = m_model->ColumnCount();
+  if (GetColumnCount() != count) {
+    DeleteAllColumns();
+    for (int c = 0; c < count; ++c) {
+      const ListColumn& column = m_model->Column(c);
+      InsertColumn(c, ToWx(column.caption), WxAlign(column.align), m_model->ShownWidth(c));
+    }
+    return;
+  }
+  for (int c = 0; c < count; ++c) {
+    const ListColumn& column = m_model->Column(c);
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
+    item.SetText(ToWx(column.caption));
+    item.SetAlign(static_cast<wxListColumnFormat>(WxAlign(column.align)));
+    SetColumn(c, item);
+    if (GetColumnWidth(c) != m_model->ShownWidth(c)) SetColumnWidth(c, m_model->ShownWidth(c));
+  }
+}
+
+void ModelListCtrl::ShowRows() {
+  {
+    SyncGuard guard(m_syncing);
+    SetItemCount(m_model->RowCount());
+  }
+  ShowSelection();
+  Refresh();
+}
+
+void ModelListCtrl::ShowSelection() {
+  SyncGuard guard(m_syncing);
+  const int rows = m_model->RowCount();
+  const std::vector<int> selected = m_model->SelectedRows();
+  if (rows > 0 && static_cast<int>(selected.size()) == rows) {
+    SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  } else {
+    if (GetSelectedItemCount() > 0) SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    for (int row : selected) SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  }
+  const int focused = m_model->FocusedRow();
+  if (focused >= 0 && focused < rows) {
+    SetItemState(focused, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+  }
+}
+
+// ---- Widget to model ---------------------------------------------------------------------------
+
+void ModelListCtrl::ReadSelection() {
+  SyncGuard guard(m_syncing);
+  ListModel::Batch batch(*m_model);
+  const int rows = std::min(GetItemCount(), m_model->RowCount());
+  std::vector<bool> selected(static_cast<std::size_t>(rows), false);
+  for (long item = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+       item >= 0 && item < rows; item = GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+    selected[static_cast<std::size_t>(item)] = true;
+  }
+  for (int row = 0; row < rows; ++row)
+    m_model->SetSelected(row, selected[static_cast<std::size_t>(row)]);
+  const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+  m_model->SetFocusedRow(focused < rows ? static_cast<int>(focused) : -1);
+}
+
+void ModelListCtrl::OnSelectionEvent(wxListEvent& event) {
+  if (!m_syncing) {
+    ReadSelection();
+    // The widget may go on changing the selection after it told of the focus.
+    if (event.GetEventType() == wxEVT_LIST_ITEM_FOCUSED && !m_readPending) {
+      m_readPending = true;
+      CallAfter([this] {
+        m_readPending = false;
+        if (!m_syncing) ReadSelection();
+      });
+    }
+  }
+  event.Skip();
+}
+
+void ModelListCtrl::OnCheckEvent(wxListEvent& event) {
+  if (!m_syncing) {
+    SyncGuard guard(m_syncing);
+    m_model->SetChecked(static_cast<int>(event.GetIndex()),
+                        event.GetEventType() == wxEVT_LIST_ITEM_CHECKED);
+    RefreshItem(event.GetIndex());
+  }
+  event.Skip();
+}
+
+void ModelListCtrl::OnColumnClick(wxListEvent& event) {
+  SortOnColumn(event.GetColumn());
+  event.Skip();
+}
+
+// A hidden column stays at width 0: its divider cannot be dragged.
+void ModelListCtrl::OnColumnBeginDrag(wxListEvent& event) {
+  if (m_model->Column(event.GetColumn()).hidden) {
+    event.Veto();
+    return;
+  }
+  event.Skip();
+}
+
+void ModelListCtrl::OnColumnEndDrag(wxListEvent& event) {
+  const int column = event.GetColumn();
+  if (column >= 0 && column < m_model->ColumnCount() && !m_model->Column(column).hidden) {
+    // The widget reports the new width only after this event.
+    CallAfter([this, column] {
+      if (column < GetColumnCount() && !m_model->Column(column).hidden) {
+        SyncGuard guard(m_syncing);
+        m_model->SetColumnWidth(column, GetColumnWidth(column));
+      }
+    });
+  }
+  event.Skip();
+}
+
+// ---- Geometry ----------------------------------------------------------------------------------
+
+wxWindow* ModelListCtrl::ItemArea() const {
+#if defined(__WXMSW__)
+  return const_cast<ModelListCtrl*>(this);
+#else
+  // The generic control draws its rows in a child window of its own, beside its header. Its
+  // type is not public, so the child is found by its address.
+  for (wxWindow* child : GetChildren()) {
+    if (static_cast<const void*>(child) == static_cast<const void*>(m_mainWin)) return child;
+  }
+  return const_cast<ModelListCtrl*>(this);
+#endif
+}
+
+int ModelListCtrl::HorizontalScroll() const {
+#if defined(__WXMSW__)
+  return GetScrollPos(wxHORIZONTAL);
+#else
+  int x = 0;
+  int y = 0;
+  GetViewStart(&x, &y);
+  int unitX = 0;
+  int unitY = 0;
+  GetScrollPixelsPerUnit(&unitX, &unitY);
+  return x * unitX;
+#endif
+}
+
+void ModelListCtrl::ScrollHorizontally(int dx) { ScrollList(dx, 0); }
+
+ListCell ModelListCtrl::CellAt(const wxPoint& point) const {
+  int flags = 0;
+  const long row = HitTest(point, flags);
+  if (row < 0 || row >= m_model->RowCount()) return {};
+  return {static_cast<int>(row), m_model->ColumnAt(point.x + HorizontalScroll())};
+}
+
+wxRect ModelListCtrl::CellRect(int row, int column) const {
+  wxRect rowRect;
+  if (row < 0 || row >= GetItemCount() || !GetItemRect(row, rowRect)) return {};
+  // The row's rectangle comes in the control's coordinates, below the header.
+  const wxWindow* area = ItemArea();
+  const int top = area == this ? rowRect.y : rowRect.y - area->GetPosition().y;
+  return {m_model->ColumnLeft(column) - HorizontalScroll(), top, m_model->ShownWidth(column),
+          rowRect.height};
+}
+
+}  // namespace veltrane

@@ -1,0 +1,71 @@
+#pragma once
+// The progress window of long operations: a text line, a bar, " Stop " and " Cancel ". It
+// only records which button the person pressed; the operation reads that and reacts.
+
+#include <memory>
+#include <string>
+
+#include "common/progress_controller.h"
+#include "common/ui_port.h"
+
+class wxCloseEvent;
+class wxWindow;
+class wxWindowDisabler;
+
+namespace veltrane {
+
+class ProgressFrame;
+
+/// One progress window for one operation. The object may live on the stack; its window may go
+/// before it (Stop or Cancel in the modal phase), and every call then does nothing.
+class CProgressWnd : public Progress {
+ public:
+  /// Creates the window at once, shown and not modal, over parent (or the main window). A
+  /// null title gives an empty one. The bar is always smooth; smooth is kept for callers.
+  CProgressWnd(wxWindow* parent, const char* title, int smooth = 1);
+  ~CProgressWnd() override;
+  CProgressWnd(const CProgressWnd&) = delete;
+  CProgressWnd& operator=(const CProgressWnd&) = delete;
+
+  /// Makes the window modal over the main window (every other window is disabled). Creates
+  /// the window when there is none; returns 0 when that fails, else 1.
+  int BeginModal(const char* title = "Progress", int smooth = 0);
+
+  void SetRange(int lower, int upper, int step) override;
+  void SetText(const std::string& text) override;
+  int SetPos(int position) override;
+  void PumpMessages(bool escapeCancels = true) override;
+  bool Cancelled() const override { return m_state.Cancelled(); }
+  bool Stopped() const override { return m_state.Stopped(); }
+
+  /// Shows a hidden window without activating it.
+  void Show();
+  void Hide();
+  void OnCancelButton();
+  void OnStopButton();
+  /// Saves the position when the window still exists, ends the modal phase and destroys the
+  /// window. The destructor calls it.
+  void DestroyWindow();
+
+  /// The window, null once it is gone.
+  wxWindow* Window() const;
+  const ProgressController& State() const { return m_state; }
+
+ private:
+  bool CreatePopup(wxWindow* parent);
+  void RestorePosition();
+  void SavePosition();
+  void PressButton(ProgressController::ButtonEffect effect);
+  void OnMainWindowClose(wxCloseEvent& event);
+
+  ProgressController m_state;
+  ProgressFrame* m_window = nullptr;
+  wxWindow* m_mainWindow = nullptr;
+  std::unique_ptr<wxWindowDisabler> m_disabler;
+  bool m_escapeCancels = true;
+};
+
+/// A progress window titled title, shown and modal over the main window until destroyed.
+std::unique_ptr<Progress> MakeProgressWindow(wxWindow* parent, const std::string& title);
+
+}  // namespace veltrane

@@ -1,0 +1,142 @@
+#include "common/list_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace veltrane {
+namespace {
+
+std::vector<std::string> Column0(const ListModel& list) {
+  std::vector<std::string> texts;
+  for (int row = 0; row < list.RowCount(); ++row) texts.push_back(list.CellText(row, 0));
+  return texts;
+}
+
+class RecordingObserver : public ListModelObserver {
+ public:
+  void OnListChanged(const ListModel&, ListChange change, int, int) override {
+    changes.push_back(change);
+  }
+  std::vector<ListChange> changes;
+};
+
+TEST(ListModel, CellsItemDataAndMissingCells) {
+  ListModel list;
+  list.AddColumn("Name");
+  list.AddColumn("Id");
+  const int row = list.AppendRow({"Alpha"}, 42);
+  EXPECT_EQ(list.CellText(row, 0), "Alpha");
+  EXPECT_EQ(list.CellText(row, 1), "");  // a short row reads as empty cells
+  EXPECT_EQ(list.CellText(5, 0), "");
+  list.SetCellText(row, 3, "far");
+  EXPECT_EQ(list.RowCells(row).size(), 4u);
+  EXPECT_EQ(list.ItemData(row), 42);
+  EXPECT_EQ(list.ItemData(-1), 0);
+  list.SetCellText(9, 0, "nowhere");  // no such row: nothing happens
+  EXPECT_EQ(list.RowCount(), 1);
+}
+
+TEST(ListModel, InsertSortedKeepsAscendingOrderIgnoringCaseAndArrivalOrderOfTies) {
+  ListModel list;
+  const struct {
+    const char* text;
+    int data;
+  } rows[] = {{"delta", 1}, {"Bravo", 2}, {"alpha", 3}, {"bravo", 4}, {"Charlie", 5}, {"", 6}};
+  for (const auto& r : rows) list.InsertSorted({r.text, "x"}, r.data);
+  EXPECT_EQ(Column0(list),
+            (std::vector<std::string>{"", "alpha", "Bravo", "bravo", "Charlie", "delta"}));
+  EXPECT_EQ(list.ItemData(2), 2);
+  EXPECT_EQ(list.ItemData(3), 4);
+  // Later insertions merge into the sorted rows, after the equal ones already there.
+  list.InsertSorted({"BRAVO"}, 7);
+  list.InsertSorted({"zulu"}, 8);
+  EXPECT_EQ(Column0(list), (std::vector<std::string>{"", "alpha", "Bravo", "bravo", "BRAVO",
+                                                     "Charlie", "delta", "zulu"}));
+}
+
+TEST(ListModel, SelectionFocusAndChecksMoveWithTheirRows) {
+  ListModel list;
+  list.InsertSorted({"m"});
+  list.InsertSorted({"c"});
+  list.SetSelected(1, true);  // "m"
+  list.SetFocusedRow(1);
+  list.SetChecked(0, true);  // "c"
+  list.InsertSorted({"a"});
+  ASSERT_EQ(Column0(list), (std::vector<std::string>{"a", "c", "m"}));
+  EXPECT_EQ(list.SelectedRows(), std::vector<int>{2});
+  EXPECT_EQ(list.FocusedRow(), 2);
+  EXPECT_TRUE(list.IsChecked(1));
+  EXPECT_EQ(list.CheckedCount(), 1);
+
+  EXPECT_TRUE(list.ReorderRows({2, 0, 1}));
+  EXPECT_EQ(Column0(list), (std::vector<std::string>{"m", "a", "c"}));
+  EXPECT_EQ(list.SelectedRows(), std::vector<int>{0});
+  EXPECT_EQ(list.FocusedRow(), 0);
+  EXPECT_FALSE(list.ReorderRows({0, 0, 1}));  // not a permutation: nothing changes
+  EXPECT_FALSE(list.ReorderRows({0, 1}));
+  EXPECT_EQ(Column0(list), (std::vector<std::string>{"m", "a", "c"}));
+}
+
+TEST(ListModel, DeletingRowsKeepsTheFocusOnItsRow) {
+  ListModel list;
+  for (const char* text : {"a", "b", "c", "d", "e"}) list.AppendRow({text});
+  list.SetFocusedRow(3);  // "d"
+  list.DeleteRows({0, 2, 9});
+  EXPECT_EQ(Column0(list), (std::vector<std::string>{"b", "d", "e"}));
+  EXPECT_EQ(list.FocusedRow(), 1);
+  list.DeleteRow(1);
+  EXPECT_EQ(list.FocusedRow(), -1);
+  list.InsertRow(-5, {"first"});
+  list.InsertRow(99, {"last"});
+  EXPECT_EQ(Column0(list), (std::vector<std::string>{"first", "b", "e", "last"}));
+}
+
+TEST(ListModel, HiddenColumnsShowWithWidthZeroAndAreSkippedByPosition) {
+  ListModel list;
+  list.AddColumn("A", 50);
+  list.AddColumn("B", 40);
+  list.AddColumn("C", 30);
+  list.SetColumnHidden(1, true);
+  list.SetColumnWidth(1, 80);
+  EXPECT_EQ(list.ShownWidth(1), 0);
+  EXPECT_FALSE(list.IsColumnShown(1));
+  EXPECT_EQ(list.Column(1).width, 80);
+  EXPECT_EQ(list.ColumnLeft(2), 50);
+  const struct { int x, column; } cases[] = {{-1, -1}, {0, 0}, {49, 0}, {50, 2}, {79, 2}, {80, -1}};
+  for (const auto& c : cases) EXPECT_EQ(list.ColumnAt(c.x), c.column) << c.x;
+  list.SetColumnHidden(1, false);
+  EXPECT_EQ(list.ColumnAt(50), 1);
+  list.SetColumnWidth(0, -3);
+  EXPECT_EQ(list.ShownWidth(0), 0);
+}
+
+TEST(ListModel, ObserversHearEachChangeAndABatchOnceAtItsEnd) {
+  ListModel list;
+  RecordingObserver observer;
+  list.AddObserver(&observer);
+  list.AddColumn("A");
+  list.AppendRow({"x"});
+  list.SetCellText(0, 0, "y");
+  list.SetSelected(0, true);
+  list.SetSelected(0, true);  // no change, no word
+  EXPECT_EQ(observer.changes, (std::vector<ListChange>{ListChange::Columns, ListChange::Rows,
+                                                       ListChange::Cells, ListChange::Selection}));
+  observer.changes.clear();
+  const auto version = list.Version();
+  {
+    ListModel::Batch batch(list);
+    for (int i = 0; i < 1000; ++i) list.InsertSorted({std::to_string(i)});
+    list.SetChecked(3, true);
+    EXPECT_TRUE(observer.changes.empty());
+  }
+  EXPECT_EQ(observer.changes, (std::vector<ListChange>{ListChange::Rows, ListChange::Checks}));
+  EXPECT_GT(list.Version(), version);
+  list.RemoveObserver(&observer);
+  list.DeleteAllRows();
+  EXPECT_EQ(observer.changes.size(), 2u);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -3,6 +3,8 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "arvocab/ar_errors.h"
 
@@ -11,11 +13,28 @@ namespace {
 
 using arapi::ARError;
 
+// The cost of a new hash: libsodium's interactive cost, or its minimum where the setting asks for
+// it (test and benchmark servers, which are made by the hundred). A hash carries its own cost,
+// so one of either kind verifies the same way.
+struct HashCost {
+  unsigned long long opsLimit;
+  std::size_t memLimit;
+};
+
+HashCost NewHashCost() {
+  const char* setting = std::getenv(kPasswordHashCostSetting);
+  if (setting != nullptr && std::string_view(setting) == "minimal") {
+    return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+  }
+  return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
 std::optional<std::string> HashPassword(const std::string& password) {
   if (sodium_init() < 0) return std::nullopt;
   char hash[crypto_pwhash_STRBYTES];
-  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+  const HashCost cost = NewHashCost();
+  if (crypto_pwhash_str(hash, password.data(), password.size(), cost.opsLimit, cost.memLimit) !=
+      0) {
     return std::nullopt;
   }
   return std::string(hash);

@@ -40,6 +40,11 @@ std::optional<UserRecord> FindUser(Database& db, const std::string& name, int* r
 /// Whether the password matches a stored hash (slow on purpose).
 bool PasswordMatches(const std::string& passwordHash, const std::string& password);
 
+/// The environment setting that makes new password hashes cheap: "minimal" gives libsodium's
+/// minimum cost instead of its interactive cost. For test and benchmark servers only; any other
+/// value, or none, keeps the interactive cost.
+inline constexpr const char* kPasswordHashCostSetting = "VELTRANE_PASSWORD_HASH_COST";
+
 /// Every group of the server, by id.
 std::vector<arapi::ARGroupInfoStruct> ListGroups(Database& db);
 

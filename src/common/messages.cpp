@@ -12,4 +12,9 @@ int SetAppCursor(int cursor) {
   return previous;
 }
 
+std::string UnexpectedErrorText(const std::string& reason) {
+  return "The command stopped on an unexpected error: " + reason +
+         ". Nothing else was changed; you can go on working.";
+}
+
 }  // namespace veltrane

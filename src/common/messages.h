@@ -19,6 +19,10 @@ inline void ShowPlainMessage(const std::string& text) { CurrentUi().ShowPlainMes
 /// A Yes/No/Cancel question with the warning icon.
 inline Answer AskYesNoCancel(const std::string& text) { return CurrentUi().AskYesNoCancel(text); }
 
+/// What the person reads when a command stopped on an error the program did not expect (a
+/// library's exception: memory, the file system): the reason, and that the program goes on.
+std::string UnexpectedErrorText(const std::string& reason);
+
 /// 1 shows the hourglass, 0 the arrow. Returns the cursor that was current before (0 or 1).
 int SetAppCursor(int cursor);
 

@@ -5,8 +5,10 @@
 #include <wx/toolbar.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "common/app_folders.h"
+#include "common/messages.h"
 #include "app/ui/about_dialog.h"
 #include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
@@ -163,6 +165,21 @@ TEST_F(AppTest, ActivateOpenDocumentMatchesExactTitleOnly) {
   other[0] = static_cast<char>(std::tolower(other[0]));
   EXPECT_FALSE(ActivateOpenDocument(other));
   CloseAllWindows();
+}
+
+// An exception that escapes a command handler (a library's: memory, the file system) is shown
+// with its reason, and the program and its windows go on.
+TEST_F(AppTest, AnExceptionFromAHandlerIsShownAndTheProgramGoesOn) {
+  const int command = wxWindow::NewControlId();
+  MainFrame()->Bind(
+      wxEVT_MENU, [](wxCommandEvent&) { throw std::runtime_error("disk full"); }, command);
+  wxCommandEvent event(wxEVT_MENU, command);
+  bool handled = true;
+  wxTEST_DIALOG(handled = MainFrame()->HandleWindowEvent(event),
+                gui::ExpectMessageBox(UnexpectedErrorText("disk full"), wxOK, wxICON_ERROR));
+  EXPECT_FALSE(handled);
+  EXPECT_TRUE(MainFrame()->IsShown());
+  wxTEST_DIALOG(MainFrame()->ProcessCommand(ids::kAppAbout), wxExpectModal<CAboutDlg>(wxID_OK));
 }
 
 }  // namespace

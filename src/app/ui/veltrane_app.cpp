@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "common/app_folders.h"
+#include "common/messages.h"
 #include "common/application_info.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/date_convert_dialog.h"
@@ -63,6 +64,19 @@ int CVeltraneApp::OnExit() {
 
 // The templates in their fixed order: the data browser and the fourteen details windows, the
 // five analysis windows, then (after the profile is chosen) the server window.
+bool CVeltraneApp::OnExceptionInMainLoop() {
+  std::string reason;
+  try {
+    throw;
+  } catch (const std::exception& exception) {
+    reason = exception.what();
+  } catch (...) {
+    reason = "an unknown error";
+  }
+  ShowMessage(UnexpectedErrorText(reason), true);
+  return true;
+}
+
 void CVeltraneApp::RegisterTemplates() {
   RegisterBrowseDataTemplate(m_docManager);
   RegisterDetailsTemplates(m_docManager);

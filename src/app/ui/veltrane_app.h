@@ -21,6 +21,10 @@ class CVeltraneApp : public wxApp {
   bool OnInit() override;
   int OnExit() override;
 
+  /// An exception that escaped a command handler: its message is shown and the program goes on
+  /// (returns true).
+  bool OnExceptionInMainLoop() override;
+
  private:
   void RegisterTemplates();
   void SelectProfile();

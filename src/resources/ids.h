@@ -306,13 +306,13 @@ inline constexpr int kPermissionsList = Id(50478);
 inline constexpr int kPermissionsAnyUserSubmit = 1312;
 inline constexpr int kActionsIfList = Id(50309);
 inline constexpr int kActionsElseList = Id(50300);
-inline constexpr int kActivelinkEnable = Id(50307);
-inline constexpr int kActivelinkOrder = Id(50306);
-inline constexpr int kActivelinkForms = Id(50319);
-inline constexpr int kActivelinkFocusField = Id(50259);
-inline constexpr int kActivelinkControlField = Id(50261);
-inline constexpr int kActivelinkInterval = Id(50264);
-inline constexpr int kActivelinkRunIf = Id(50190);
+inline constexpr int kActiveLinkEnable = Id(50307);
+inline constexpr int kActiveLinkOrder = Id(50306);
+inline constexpr int kActiveLinkForms = Id(50319);
+inline constexpr int kActiveLinkFocusField = Id(50259);
+inline constexpr int kActiveLinkControlField = Id(50261);
+inline constexpr int kActiveLinkInterval = Id(50264);
+inline constexpr int kActiveLinkRunIf = Id(50190);
 
 // The execute-on check boxes of the active link's General page.
 inline constexpr int kAlSubmit = Id(50548);

@@ -10,11 +10,11 @@
 
 namespace veltrane {
 
-wxDocMDIChildFrame* CVltView::ChildFrame() const {
+wxDocMDIChildFrame* VltView::ChildFrame() const {
   return dynamic_cast<wxDocMDIChildFrame*>(GetFrame());
 }
 
-wxDocMDIChildFrame* CVltView::CreateChildFrame(wxDocument* doc) {
+wxDocMDIChildFrame* VltView::CreateChildFrame(wxDocument* doc) {
   auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
   auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName(),
                                        wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
@@ -22,7 +22,7 @@ wxDocMDIChildFrame* CVltView::CreateChildFrame(wxDocument* doc) {
   return frame;
 }
 
-bool CVltView::OnClose(bool deleteWindow) {
+bool VltView::OnClose(bool deleteWindow) {
   if (!wxView::OnClose(deleteWindow)) return false;
   Activate(false);
   if (deleteWindow && GetFrame() != nullptr) {
@@ -32,7 +32,7 @@ bool CVltView::OnClose(bool deleteWindow) {
   return true;
 }
 
-void CVltView::OnChangeFilename() {
+void VltView::OnChangeFilename() {
   if (GetFrame() != nullptr && GetDocument() != nullptr) {
     GetFrame()->SetLabel(GetDocument()->GetUserReadableName());
   }
@@ -73,7 +73,7 @@ wxDocument* OpenNewDocument(wxDocTemplate* docTemplate,
   // OnInitialUpdate may close the document (a missing object): keep the views in a copy.
   const wxViewVector views = doc->GetViewsVector();
   for (wxView* view : views) {
-    if (auto* vltView = dynamic_cast<CVltView*>(view)) vltView->OnInitialUpdate();
+    if (auto* vltView = dynamic_cast<VltView*>(view)) vltView->OnInitialUpdate();
   }
   const wxDocVector open = manager->GetDocumentsVector();
   if (std::find(open.begin(), open.end(), doc) == open.end()) {

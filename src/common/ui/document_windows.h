@@ -17,7 +17,7 @@ namespace veltrane {
 
 /// The base of the program's views: a view builds its MDI child frame in OnCreate and fills it
 /// in OnInitialUpdate.
-class CVltView : public wxView {
+class VltView : public wxView {
  public:
   /// Called once, after the document accepted the new-document step and every view exists.
   virtual void OnInitialUpdate() {}

@@ -5,7 +5,7 @@
 
 namespace veltrane {
 
-bool CPlaceholderView::OnCreate(wxDocument* doc, long) {
+bool PlaceholderView::OnCreate(wxDocument* doc, long) {
   wxDocMDIChildFrame* frame = CreateChildFrame(doc);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(new wxStaticText(frame, wxID_ANY,

@@ -6,7 +6,7 @@
 
 namespace veltrane {
 
-class CPlaceholderView : public CVltView {
+class PlaceholderView : public VltView {
  public:
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC*) override {}
@@ -20,7 +20,7 @@ class CPlaceholderView : public CVltView {
 
 /// Declares a placeholder view class that says what it will show.
 #define VELTRANE_PLACEHOLDER_VIEW(Name, what)                 \
-  class Name : public ::veltrane::CPlaceholderView {          \
+  class Name : public ::veltrane::PlaceholderView {          \
    protected:                                                 \
     const char* WhatItShows() const override { return what; } \
                                                               \

@@ -2,7 +2,7 @@
 
 #include "common/status_list_text.h"
 #include "common/ui_port.h"
-#include "details/activelink_details.h"
+#include "details/active_link_details.h"
 #include "details/ui/pp_actions.h"
 #include "details/ui/pp_activelink_basic.h"
 #include "details/ui/pp_help.h"

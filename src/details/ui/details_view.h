@@ -24,7 +24,7 @@ class wxTreeEvent;
 
 namespace veltrane {
 
-class DetailsView : public CVltView {
+class DetailsView : public VltView {
  public:
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC*) override {}

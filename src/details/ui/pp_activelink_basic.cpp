@@ -16,16 +16,16 @@ namespace veltrane {
 
 PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxScrolled<wxPanel>(parent) {
   const int gap = FromDIP(5);
-  const auto layout = ActivelinkExecuteLayout();
+  const auto layout = ActiveLinkExecuteLayout();
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(BuildTop(), wxSizerFlags().Expand().Border(wxALL, gap));
   sizer->Add(BuildGroup(layout[0]), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
-  sizer->Add(BuildCombo("Field:", m_focusField, ids::kActivelinkFocusField, 0),
+  sizer->Add(BuildCombo("Field:", m_focusField, ids::kActiveLinkFocusField, 0),
              wxSizerFlags().Expand().Border(wxALL, gap));
   sizer->Add(BuildGroup(layout[1]), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
-  sizer->Add(BuildCombo("Button/Menu Field:", m_controlField, ids::kActivelinkControlField, 0),
+  sizer->Add(BuildCombo("Button/Menu Field:", m_controlField, ids::kActiveLinkControlField, 0),
              wxSizerFlags().Expand().Border(wxALL, gap));
-  sizer->Add(BuildCombo("Interval:", m_interval, ids::kActivelinkInterval, wxCB_READONLY),
+  sizer->Add(BuildCombo("Interval:", m_interval, ids::kActiveLinkInterval, wxCB_READONLY),
              wxSizerFlags().Border(wxLEFT | wxRIGHT, gap));
   for (const IntervalChoice& choice : IntervalChoices()) {
     m_interval->Append(ToWx(std::string(choice.text)));
@@ -34,13 +34,13 @@ PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxScrolled<wxPanel>(par
 
   // Kept with their values, never shown.
   for (int id : {ids::kAlButtonMenuItem, ids::kAlInterval}) {
-    m_boxes[id] = new wxCheckBox(this, id, ToWx(std::string(ActivelinkBoxCaption(id))));
+    m_boxes[id] = new wxCheckBox(this, id, ToWx(std::string(ActiveLinkBoxCaption(id))));
     m_boxes[id]->Disable();
     m_boxes[id]->Hide();
   }
 
   auto* runIf = new wxStaticBoxSizer(wxVERTICAL, this, "Run If :");
-  m_runIf = new wxTextCtrl(runIf->GetStaticBox(), ids::kActivelinkRunIf, wxString(),
+  m_runIf = new wxTextCtrl(runIf->GetStaticBox(), ids::kActiveLinkRunIf, wxString(),
                            wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
   runIf->Add(m_runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
   sizer->Add(runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
@@ -51,11 +51,11 @@ PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxScrolled<wxPanel>(par
 // "Enable" and "Execution Order:" beside the forms list.
 wxSizer* PPActivelinkBasic::BuildTop() {
   const int gap = FromDIP(5);
-  m_enable = new wxCheckBox(this, ids::kActivelinkEnable, "Enable");
+  m_enable = new wxCheckBox(this, ids::kActiveLinkEnable, "Enable");
   m_enable->Disable();
-  m_order = new wxTextCtrl(this, ids::kActivelinkOrder, wxString(), wxDefaultPosition,
+  m_order = new wxTextCtrl(this, ids::kActiveLinkOrder, wxString(), wxDefaultPosition,
                            FromDIP(wxSize(60, -1)), wxTE_READONLY);
-  m_forms = new ModelListCtrl(this, ids::kActivelinkForms, nullptr, wxLC_HRULES | wxLC_VRULES);
+  m_forms = new ModelListCtrl(this, ids::kActiveLinkForms, nullptr, wxLC_HRULES | wxLC_VRULES);
   m_forms->SetMinSize(FromDIP(wxSize(-1, 70)));
   auto* left = new wxBoxSizer(wxVERTICAL);
   left->Add(m_enable, wxSizerFlags().Border(wxBOTTOM, gap));
@@ -80,7 +80,7 @@ wxSizer* PPActivelinkBasic::BuildGroup(const std::vector<std::vector<int>>& rows
         continue;
       }
       auto* box = new wxCheckBox(group->GetStaticBox(), row[i],
-                                 ToWx(std::string(ActivelinkBoxCaption(row[i]))));
+                                 ToWx(std::string(ActiveLinkBoxCaption(row[i]))));
       box->Disable();
       m_boxes[row[i]] = box;
       grid->Add(box, wxSizerFlags().Border(wxTOP | wxBOTTOM, FromDIP(2)));
@@ -101,7 +101,7 @@ wxSizer* PPActivelinkBasic::BuildCombo(const char* label, wxComboBox*& combo, in
   return row;
 }
 
-void PPActivelinkBasic::ShowGeneral(const ActivelinkGeneral& general) {
+void PPActivelinkBasic::ShowGeneral(const ActiveLinkGeneral& general) {
   m_enable->SetValue(general.enabled);
   m_order->ChangeValue(ToWx(general.order));
   TextTable forms{{"Form Name"}, {}};
@@ -112,7 +112,7 @@ void PPActivelinkBasic::ShowGeneral(const ActivelinkGeneral& general) {
   m_runIf->ChangeValue(ToWx(general.runIf));
 }
 
-void PPActivelinkBasic::ShowExecuteOn(const ActivelinkGeneral& general) {
+void PPActivelinkBasic::ShowExecuteOn(const ActiveLinkGeneral& general) {
   for (auto [id, checked] : general.boxes) {
     if (wxCheckBox* box = Box(id)) box->SetValue(checked);
   }

@@ -8,7 +8,7 @@
 
 #include <map>
 
-#include "details/activelink_general_page.h"
+#include "details/active_link_general_page.h"
 
 class wxCheckBox;
 class wxComboBox;
@@ -22,9 +22,9 @@ class PPActivelinkBasic : public wxScrolled<wxPanel> {
  public:
   explicit PPActivelinkBasic(wxWindow* parent);
 
-  void ShowGeneral(const ActivelinkGeneral& general);
+  void ShowGeneral(const ActiveLinkGeneral& general);
   /// The execute-on boxes, the focus and control fields and the interval of general.
-  void ShowExecuteOn(const ActivelinkGeneral& general);
+  void ShowExecuteOn(const ActiveLinkGeneral& general);
 
   /// The execute-on box of that id (hidden ones included).
   wxCheckBox* Box(int id) const;

@@ -12,7 +12,7 @@ namespace veltrane {
 class CChildFrame;
 class CVeltraneDoc;
 
-class CLeftView : public CVltView {
+class CLeftView : public VltView {
  public:
   ~CLeftView() override;
 

@@ -9,7 +9,7 @@
 
 #include "arvocab/ar_qualifier.h"
 #include "arvocab/ar_types.h"
-#include "details/activelink_general_page.h"
+#include "details/active_link_general_page.h"
 #include "details/history_text.h"
 #include "details/text_table.h"
 
@@ -17,7 +17,7 @@ namespace veltrane {
 
 /// Everything the active link window shows.
 struct ActiveLinkDetails {
-  ActivelinkGeneral general;
+  ActiveLinkGeneral general;
   std::vector<std::string> ifActions;    ///< GetActionName of each If action
   std::vector<std::string> elseActions;  ///< GetActionName of each Else action
   TextTable permissions;                 ///< "Name", "ID", "Type"

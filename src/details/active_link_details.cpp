@@ -1,4 +1,4 @@
-#include "details/activelink_details.h"
+#include "details/active_link_details.h"
 
 #include "common/ar_access.h"
 #include "common/sql_cells.h"
@@ -38,8 +38,8 @@ std::vector<std::string> ActionNames(const arapi::ARActiveLinkActionList& action
   return names;
 }
 
-ActivelinkGeneral GeneralOf(const arapi::ARControlStruct& control, const ActiveLinkRecord& al) {
-  ActivelinkGeneral general;
+ActiveLinkGeneral GeneralOf(const arapi::ARControlStruct& control, const ActiveLinkRecord& al) {
+  ActiveLinkGeneral general;
   const std::string primaryForm = al.forms.nameList.empty() ? "" : al.forms.nameList.front();
   general.enabled = al.enable == 1;
   general.order = std::to_string(static_cast<int>(al.order));

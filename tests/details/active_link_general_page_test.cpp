@@ -1,4 +1,4 @@
-#include "details/activelink_general_page.h"
+#include "details/active_link_general_page.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ std::set<int> Checked(std::uint32_t mask, std::uint32_t controlField) {
   return checked;
 }
 
-TEST(ActivelinkGeneralPage, ExecuteOnBoxes) {
+TEST(ActiveLinkGeneralPage, ExecuteOnBoxes) {
   using namespace ids;
   struct Case {
     std::uint32_t mask;
@@ -39,18 +39,18 @@ TEST(ActivelinkGeneralPage, ExecuteOnBoxes) {
   EXPECT_EQ(ExecuteOnBoxStates(0, 0).size(), 25u);
 }
 
-TEST(ActivelinkGeneralPage, EveryShownBoxIsInTheLayoutOnce) {
+TEST(ActiveLinkGeneralPage, EveryShownBoxIsInTheLayoutOnce) {
   std::multiset<int> shown;
-  for (const auto& group : ActivelinkExecuteLayout()) {
+  for (const auto& group : ActiveLinkExecuteLayout()) {
     for (const auto& row : group) shown.insert(row.begin(), row.end());
   }
-  for (const ActivelinkExecuteBox& box : ActivelinkExecuteBoxes()) {
+  for (const ActiveLinkExecuteBox& box : ActiveLinkExecuteBoxes()) {
     EXPECT_EQ(shown.count(box.id), box.hidden ? 0u : 1u) << box.caption;
   }
-  EXPECT_EQ(ActivelinkBoxCaption(ids::kAlHoverOnLabel), "Hover On Label");
+  EXPECT_EQ(ActiveLinkBoxCaption(ids::kAlHoverOnLabel), "Hover On Label");
 }
 
-TEST(ActivelinkGeneralPage, IntervalFromProperty60021) {
+TEST(ActiveLinkGeneralPage, IntervalFromProperty60021) {
   auto properties = [](std::optional<std::int32_t> seconds) {
     arapi::ARPropList list;
     list.props.push_back({20, arapi::ARValueStruct::Char("label")});
@@ -69,13 +69,13 @@ TEST(ActivelinkGeneralPage, IntervalFromProperty60021) {
   EXPECT_EQ(IntervalChoices().size(), 12u);
 }
 
-TEST(ActivelinkGeneralPage, FieldNameStatementDoublesQuotes) {
+TEST(ActiveLinkGeneralPage, FieldNameStatementDoublesQuotes) {
   EXPECT_EQ(FieldNameStatement("HD:It's", 536870913),
             "SELECT a.fieldName FROM field a, arschema b WHERE a.schemaId = b.schemaId AND "
             "b.name = 'HD:It''s' AND a.fieldId = 536870913");
 }
 
-TEST(ActivelinkGeneralPage, ActionNames) {
+TEST(ActiveLinkGeneralPage, ActionNames) {
   EXPECT_EQ(GetActionName(1), "Run Macro");
   EXPECT_EQ(GetActionName(15), "Go To Guide Label");
   EXPECT_EQ(GetActionName(18), "Service");

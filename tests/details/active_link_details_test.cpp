@@ -1,4 +1,4 @@
-#include "details/activelink_details.h"
+#include "details/active_link_details.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ class ActiveLinkDetailsTest : public testing::DemoServerSuite {
     return details.value_or(ActiveLinkDetails{});
   }
 
-  static std::vector<int> CheckedBoxes(const ActivelinkGeneral& general) {
+  static std::vector<int> CheckedBoxes(const ActiveLinkGeneral& general) {
     std::vector<int> checked;
     for (auto [id, on] : general.boxes) {
       if (on) checked.push_back(id);

@@ -14,7 +14,7 @@
 namespace veltrane {
 
 /// One execute-on check box of the General page: its value in the mask, id and caption.
-struct ActivelinkExecuteBox {
+struct ActiveLinkExecuteBox {
   std::uint32_t value;
   int id;
   std::string_view caption;
@@ -22,7 +22,7 @@ struct ActivelinkExecuteBox {
 };
 
 /// What the General page shows of one active link.
-struct ActivelinkGeneral {
+struct ActiveLinkGeneral {
   bool enabled = false;
   std::string order;                        ///< "%d"
   std::vector<std::string> forms;           ///< in the server's order
@@ -34,13 +34,13 @@ struct ActivelinkGeneral {
 };
 
 /// The 25 boxes in the order the mask is tested, largest value first.
-std::span<const ActivelinkExecuteBox> ActivelinkExecuteBoxes();
+std::span<const ActiveLinkExecuteBox> ActiveLinkExecuteBoxes();
 
 /// The shown boxes by group and row: the form events (three rows) and the field events (two).
-std::vector<std::vector<std::vector<int>>> ActivelinkExecuteLayout();
+std::vector<std::vector<std::vector<int>>> ActiveLinkExecuteLayout();
 
 /// The caption of a box of the General page.
-std::string_view ActivelinkBoxCaption(int id);
+std::string_view ActiveLinkBoxCaption(int id);
 
 /// Which boxes an execute mask checks, by the server's decomposition (from the largest value
 /// down, each value not above what remains is taken and subtracted); "Button/Menu Item" is

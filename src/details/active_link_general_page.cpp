@@ -1,4 +1,4 @@
-#include "details/activelink_general_page.h"
+#include "details/active_link_general_page.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 using namespace ids;
 
-constexpr std::array<ActivelinkExecuteBox, 25> kBoxes = {{
+constexpr std::array<ActiveLinkExecuteBox, 25> kBoxes = {{
     {67108864, kAlCollapse, "Collapse"},
     {33554432, kAlExpand, "Expand"},
     {16777216, kAlHoverOnField, "Hover On Field"},
@@ -59,9 +59,9 @@ constexpr std::array<IntervalChoice, 12> kIntervals = {{
 
 }  // namespace
 
-std::span<const ActivelinkExecuteBox> ActivelinkExecuteBoxes() { return kBoxes; }
+std::span<const ActiveLinkExecuteBox> ActiveLinkExecuteBoxes() { return kBoxes; }
 
-std::vector<std::vector<std::vector<int>>> ActivelinkExecuteLayout() {
+std::vector<std::vector<std::vector<int>>> ActiveLinkExecuteLayout() {
   return {
       {{kAlSubmit, kAlModify, kAlSearch, kAlDisplay, kAlSetDefault, kAlWindowClosed},
        {kAlAfterSubmit, kAlAfterModify, kAlCopyToNew, kAlUnDisplay, kAlWindowOpen, kAlWindowLoaded},
@@ -71,7 +71,7 @@ std::vector<std::vector<std::vector<int>>> ActivelinkExecuteLayout() {
   };
 }
 
-std::string_view ActivelinkBoxCaption(int id) {
+std::string_view ActiveLinkBoxCaption(int id) {
   const auto box = std::find_if(kBoxes.begin(), kBoxes.end(), [id](auto& b) { return b.id == id; });
   return box != kBoxes.end() ? box->caption : std::string_view();
 }
@@ -80,7 +80,7 @@ std::vector<std::pair<int, bool>> ExecuteOnBoxStates(std::uint32_t executeMask,
                                                      std::uint32_t controlFieldId) {
   const std::vector<std::uint32_t> taken = DecomposeExecuteMask(executeMask);
   std::vector<std::pair<int, bool>> states;
-  for (const ActivelinkExecuteBox& box : kBoxes) {
+  for (const ActiveLinkExecuteBox& box : kBoxes) {
     bool checked = std::find(taken.begin(), taken.end(), box.value) != taken.end();
     if (box.value == 1 && controlFieldId == 0) checked = false;
     states.emplace_back(box.id, checked);

@@ -15,7 +15,7 @@
 #include "common/ui/status_list_dialog.h"
 #include "app/ui/veltrane_app.h"
 #include "common/ui/wx_string.h"
-#include "details/activelink_general_page.h"
+#include "details/active_link_general_page.h"
 #include "details/ui/details_activelink_view.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/pp_actions.h"
@@ -75,22 +75,22 @@ TEST_F(ActiveLinkWindowTest, GeneralPageShowsTheDefinition) {
   EXPECT_EQ(view->CurrentPage(), 0);
   EXPECT_EQ(view->NameText(), "HD:Incident Closed Read Only");
 
-  EXPECT_TRUE(Control<wxCheckBox>(view, ids::kActivelinkEnable)->IsChecked());
-  EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kActivelinkOrder)->GetValue()), "10");
-  EXPECT_EQ(Column0(Control<ModelListCtrl>(view, ids::kActivelinkForms)->Model()),
+  EXPECT_TRUE(Control<wxCheckBox>(view, ids::kActiveLinkEnable)->IsChecked());
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kActiveLinkOrder)->GetValue()), "10");
+  EXPECT_EQ(Column0(Control<ModelListCtrl>(view, ids::kActiveLinkForms)->Model()),
             std::vector<std::string>{"HD Incident"});
-  for (const ActivelinkExecuteBox& box : ActivelinkExecuteBoxes()) {
+  for (const ActiveLinkExecuteBox& box : ActiveLinkExecuteBoxes()) {
     wxCheckBox* check = view->GeneralPage()->Box(box.id);
     ASSERT_NE(check, nullptr) << box.caption;
     EXPECT_EQ(check->IsChecked(), box.id == ids::kAlDisplay) << box.caption;
     EXPECT_FALSE(check->IsEnabled()) << box.caption;
     EXPECT_EQ(check->IsShown(), !box.hidden) << box.caption;
   }
-  EXPECT_EQ(FromWx(Control<wxComboBox>(view, ids::kActivelinkInterval)->GetValue()), "NONE");
-  EXPECT_EQ(FromWx(Control<wxComboBox>(view, ids::kActivelinkControlField)->GetValue()), "");
-  EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kActivelinkRunIf)->GetValue()),
+  EXPECT_EQ(FromWx(Control<wxComboBox>(view, ids::kActiveLinkInterval)->GetValue()), "NONE");
+  EXPECT_EQ(FromWx(Control<wxComboBox>(view, ids::kActiveLinkControlField)->GetValue()), "");
+  EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kActiveLinkRunIf)->GetValue()),
             "'Status' = \"Closed\"");
-  EXPECT_FALSE(Control<wxTextCtrl>(view, ids::kActivelinkRunIf)->IsEditable());
+  EXPECT_FALSE(Control<wxTextCtrl>(view, ids::kActiveLinkRunIf)->IsEditable());
   gui::SaveScreenshot(gui::MainFrame(), "active_link_details");
 
   view->SelectTreeItem("Actions");
@@ -109,7 +109,7 @@ TEST_F(ActiveLinkWindowTest, GeneralPageShowsTheDefinition) {
 TEST_F(ActiveLinkWindowTest, FieldsIntervalPermissionsAndChangeHistory) {
   DetailsActivelinkView* escalate = Open("HD:Incident Escalate");
   ASSERT_NE(escalate, nullptr);
-  EXPECT_EQ(FromWx(Control<wxComboBox>(escalate, ids::kActivelinkControlField)->GetValue()),
+  EXPECT_EQ(FromWx(Control<wxComboBox>(escalate, ids::kActiveLinkControlField)->GetValue()),
             "Escalate");
   EXPECT_TRUE(escalate->GeneralPage()->Box(ids::kAlButtonMenuItem)->IsChecked());
   EXPECT_EQ(Column0(escalate->PermissionsPage()->List()->Model()),
@@ -117,7 +117,7 @@ TEST_F(ActiveLinkWindowTest, FieldsIntervalPermissionsAndChangeHistory) {
 
   DetailsActivelinkView* poll = Open("HD:Incident Poll");
   ASSERT_NE(poll, nullptr);
-  EXPECT_EQ(FromWx(Control<wxComboBox>(poll, ids::kActivelinkInterval)->GetValue()), "300");
+  EXPECT_EQ(FromWx(Control<wxComboBox>(poll, ids::kActiveLinkInterval)->GetValue()), "300");
 
   DetailsActivelinkView* defaults = Open("HD:Incident Set Defaults");
   ASSERT_NE(defaults, nullptr);
@@ -169,7 +169,7 @@ TEST_F(ActiveLinkWindowTest, EnterAndEscKeepThePageShown) {
     const int shown = view->CurrentPage();
     wxWindow* target =
         std::string(page) == "General"
-            ? static_cast<wxWindow*>(Control<wxTextCtrl>(view, ids::kActivelinkRunIf))
+            ? static_cast<wxWindow*>(Control<wxTextCtrl>(view, ids::kActiveLinkRunIf))
             : view->PermissionsPage()->List();
     target->SetFocus();
     gui::Settle(50);

@@ -86,11 +86,11 @@ std::string DamagedFileMessage(const std::string& path, int recordsRead) {
 
 }  // namespace
 
-ColumnRun ColumnRunOf(int objectType) {
+ColumnRun ColumnRunOf(ObjectType objectType) {
   int first = 0;
   for (const TypeColumns& run : DefaultRuns()) {
     const int count = static_cast<int>(run.captions.size());
-    if (run.objectType == objectType) return {first, count};
+    if (run.objectType == TypeNumber(objectType)) return {first, count};
     first += count;
   }
   return {};
@@ -190,23 +190,23 @@ int SaveColumnSettings() { return SaveColumnSettingsTo(SettingsPath(), ColumnTab
 
 int ResetColumnSettings() { return ResetColumnSettingsTo(SettingsPath(), ColumnTable()); }
 
-int IsColumnVisible(int objectType, int columnId) {
+int IsColumnVisible(ObjectType objectType, int columnId) {
   const auto& table = ColumnTable();
   const int count = std::min<int>(static_cast<int>(table.size()), kColumnPreferenceCount);
   for (int i = 0; i < count; ++i) {
-    if (table[i].objectType == objectType && table[i].columnId == columnId) {
+    if (table[i].objectType == TypeNumber(objectType) && table[i].columnId == columnId) {
       return table[i].visible;
     }
   }
   return 1;
 }
 
-std::vector<int> HiddenColumnsOf(int objectType) {
+std::vector<int> HiddenColumnsOf(ObjectType objectType) {
   std::vector<int> hidden;
   const auto& table = ColumnTable();
   const int count = std::min<int>(static_cast<int>(table.size()), kColumnPreferenceCount);
   for (int i = 0; i < count; ++i) {
-    if (table[i].objectType == objectType && table[i].visible == 0) {
+    if (table[i].objectType == TypeNumber(objectType) && table[i].visible == 0) {
       hidden.push_back(table[i].columnId);
     }
   }

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/object_type.h"
+
 namespace veltrane {
 
 /// One column preference.
 struct CVeltraneColumns {
   std::string caption;          ///< the caption the Column Preferences dialog shows
-  std::int32_t objectType = 0;  ///< the ObjectType of the result list (0 to 13)
+  std::int32_t objectType = 0;  ///< the ObjectType number of the result list (0 to 13)
   std::int32_t columnId = 0;    ///< the column's index in that list
   std::int32_t visible = 1;     ///< 1 shown, 0 switched off
 
@@ -32,7 +34,7 @@ struct ColumnRun {
   int first = 0;
   int count = 0;
 };
-ColumnRun ColumnRunOf(int objectType);
+ColumnRun ColumnRunOf(ObjectType objectType);
 
 /// The default table: every entry visible.
 const std::vector<CVeltraneColumns>& DefaultColumnTable();
@@ -70,9 +72,9 @@ int ResetColumnSettings();
 
 /// The visible flag of the first entry of ColumnTable() for the pair; 1 for a pair the table
 /// does not hold (the name columns, SQL Results, any unknown type).
-int IsColumnVisible(int objectType, int columnId);
+int IsColumnVisible(ObjectType objectType, int columnId);
 
 /// The column ids of the object type that are switched off, in table order.
-std::vector<int> HiddenColumnsOf(int objectType);
+std::vector<int> HiddenColumnsOf(ObjectType objectType);
 
 }  // namespace veltrane

@@ -228,7 +228,7 @@ const char* ListCriterionOf(const MenuItems& menu, int id) {
   return nullptr;
 }
 
-std::string TypeDescription(int id, int objectType) {
+std::string TypeDescription(int id, ObjectType objectType) {
   const std::string plural(PluralTypeName(objectType));
   if (id == ids::kCriterionAll) return AllDescription(objectType);
   if (id == ids::kCriterionFormsContainingData) return "All regular forms with a record count > 0";
@@ -244,28 +244,28 @@ std::string TypeDescription(int id, int objectType) {
 
 }  // namespace
 
-const MenuItems& CriteriaMenu(int objectType) {
+const MenuItems& CriteriaMenu(ObjectType objectType) {
   static const std::array<MenuItems, kCriteriaTypeCount> menus = {
       FormsMenu(),  ActiveLinksMenu(), FiltersMenu(),    EscalationsMenu(),  GuidesMenu(),
       GuidesMenu(), ContainersMenu(),  ContainersMenu(), ContainersMenu(),   MenusMenu(),
       FieldsMenu(), ImagesMenu(),      MessagesMenu(),   NotificationsMenu()};
   static const MenuItems none;
-  if (objectType < 0 || objectType >= kCriteriaTypeCount) return none;
-  return menus[objectType];
+  if (!HasCriteria(objectType)) return none;
+  return menus[TypeNumber(objectType)];
 }
 
-int CriteriaMenuNumber(int objectType) {
+int CriteriaMenuNumber(ObjectType objectType) {
   constexpr std::array<int, kCriteriaTypeCount> numbers = {
       ids::kCriteriaMenuForms,       ids::kCriteriaMenuActiveLinks,  ids::kCriteriaMenuFilters,
       ids::kCriteriaMenuEscalations, ids::kCriteriaMenuGuides,       ids::kCriteriaMenuGuides,
       ids::kCriteriaMenuContainers,  ids::kCriteriaMenuContainers,   ids::kCriteriaMenuContainers,
       ids::kCriteriaMenuMenus,       ids::kCriteriaMenuFields,       ids::kCriteriaMenuImages,
       ids::kCriteriaMenuMessages,    ids::kCriteriaMenuNotifications};
-  if (objectType < 0 || objectType >= kCriteriaTypeCount) return 0;
-  return numbers[objectType];
+  if (!HasCriteria(objectType)) return 0;
+  return numbers[TypeNumber(objectType)];
 }
 
-bool ApplyCriterionCommand(int commandId, int objectType, SearchCriteria& record) {
+bool ApplyCriterionCommand(int commandId, ObjectType objectType, SearchCriteria& record) {
   const MenuItems& menu = CriteriaMenu(objectType);
   const std::string caption = CaptionOf(menu, commandId);
   if (caption.empty()) return false;
@@ -289,7 +289,7 @@ bool ApplyCriterionCommand(int commandId, int objectType, SearchCriteria& record
 
 std::vector<int> AllCriterionCommands() {
   std::vector<int> all;
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+  for (ObjectType type : kCriteriaTypes) {
     for (int id : CommandsOf(CriteriaMenu(type))) {
       if (std::find(all.begin(), all.end(), id) == all.end()) all.push_back(id);
     }

@@ -12,12 +12,13 @@ constexpr std::array<std::string_view, 15> kPluralNames = {
 
 }  // namespace
 
-std::string_view PluralTypeName(int objectType) {
-  if (objectType < 0 || objectType >= static_cast<int>(kPluralNames.size())) return {};
-  return kPluralNames[objectType];
+std::string_view PluralTypeName(ObjectType objectType) {
+  const int number = TypeNumber(objectType);
+  if (number < 0 || number >= static_cast<int>(kPluralNames.size())) return {};
+  return kPluralNames[static_cast<std::size_t>(number)];
 }
 
-bool TypeOffersViewBy(int objectType) {
+bool TypeOffersViewBy(ObjectType objectType) {
   switch (objectType) {
     case ObjectType::ActiveLinks:
     case ObjectType::Filters:
@@ -33,16 +34,16 @@ bool TypeOffersViewBy(int objectType) {
   }
 }
 
-int TypeOfTreeText(std::string_view text) {
+ObjectType TypeOfTreeText(std::string_view text) {
   for (const TreeItem& item : kObjectTreeItems) {
     if (text == item.text) return item.objectType;
   }
   return ObjectType::None;
 }
 
-std::optional<int> CriteriaTypeOfTreeText(std::string_view text) {
-  const int type = TypeOfTreeText(text);
-  if (type < kCriteriaTypeCount) return type;
+std::optional<ObjectType> CriteriaTypeOfTreeText(std::string_view text) {
+  const ObjectType type = TypeOfTreeText(text);
+  if (HasCriteria(type)) return type;
   return std::nullopt;
 }
 
@@ -56,16 +57,16 @@ std::string RootText(const std::string& serverName) {
   return serverName;
 }
 
-std::string CountPaneText(int objectType, int rowCount, int sqlMatchCount) {
+std::string CountPaneText(ObjectType objectType, int rowCount, int sqlMatchCount) {
   if (objectType == ObjectType::SqlResults) {
     return "SQL Results: Displaying " + std::to_string(rowCount) + " of " +
            std::to_string(sqlMatchCount);
   }
-  if (objectType < 0 || objectType >= kCriteriaTypeCount) return {};
+  if (!HasCriteria(objectType)) return {};
   return std::string(PluralTypeName(objectType)) + ": " + std::to_string(rowCount);
 }
 
-std::string FailedSearchPaneText(int objectType) {
+std::string FailedSearchPaneText(ObjectType objectType) {
   const std::string_view name = PluralTypeName(objectType);
   if (name.empty()) return {};
   return std::string(name) + ": search failed";

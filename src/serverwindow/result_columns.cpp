@@ -11,18 +11,18 @@
 
 namespace veltrane {
 
-const std::array<int, kResultListCount>& ResultListIds() {
-  static const std::array<int, kResultListCount> ids = {
+int ResultListId(ObjectType objectType) {
+  static constexpr std::array<int, kResultListCount> ids = {
       ids::kFormsList,           ids::kActiveLinksList,      ids::kFiltersList,
       ids::kEscalationsList,     ids::kActiveLinkGuidesList, ids::kFilterGuidesList,
       ids::kApplicationsList,    ids::kPackingListsList,     ids::kWebServicesList,
       ids::kMenusList,           ids::kFieldsList,           ids::kImagesList,
       ids::kMessagesList,        ids::kNotificationsList,    ids::kSqlResultsList,
       ids::kServerStatisticsList};
-  return ids;
+  return IsObjectType(objectType) ? ids[static_cast<std::size_t>(TypeNumber(objectType))] : 0;
 }
 
-const std::vector<std::string>& ResultListHeaders(int objectType) {
+const std::vector<std::string>& ResultListHeaders(ObjectType objectType) {
   static const std::array<std::vector<std::string>, kResultListCount> headers = {{
       {"Form", "ID", "Type", "Modified", "Modified By", "Fields", "Views", "Permissions",
        "Help Text"},
@@ -53,11 +53,11 @@ const std::vector<std::string>& ResultListHeaders(int objectType) {
       {},
   }};
   static const std::vector<std::string> none;
-  if (objectType < 0 || objectType >= kResultListCount) return none;
-  return headers[objectType];
+  if (!IsObjectType(objectType)) return none;
+  return headers[TypeNumber(objectType)];
 }
 
-std::string RemainingRowsText(int objectType, int rowCount) {
+std::string RemainingRowsText(ObjectType objectType, int rowCount) {
   return std::string(PluralTypeName(objectType)) + ": " + std::to_string(rowCount);
 }
 
@@ -66,7 +66,7 @@ std::string CellAsDateTime(const std::string& cell) {
   return FormatTimestamp(false, static_cast<std::uint32_t>(LeadingInteger(cell)));
 }
 
-void ApplyColumnPreferences(ListModel& list, int objectType, const TextMeasurer& measure) {
+void ApplyColumnPreferences(ListModel& list, ObjectType objectType, const TextMeasurer& measure) {
   ListModel::Batch batch(list);
   for (int column = 0; column < list.ColumnCount(); ++column) {
     list.SetColumnHidden(column, IsColumnVisible(objectType, column) == 0);

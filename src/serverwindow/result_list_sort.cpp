@@ -4,12 +4,12 @@
 
 namespace veltrane {
 
-std::array<SortState, 15>& ResultListSortState() {
-  static std::array<SortState, 15> states{};
+ByType<SortState, kResultListCount - 1>& ResultListSortState() {
+  static ByType<SortState, kResultListCount - 1> states;
   return states;
 }
 
-int ResultListSortKind(int objectType, int column) {
+int ResultListSortKind(ObjectType objectType, int column) {
   constexpr int kInteger = kSortInteger, kText = kSortText;
   switch (objectType) {
     case ObjectType::Forms:

@@ -5,13 +5,14 @@
 #include <array>
 
 #include "common/list_sorting.h"
+#include "common/object_type.h"
 
 namespace veltrane {
 
 /// One entry per sortable result list (object types 0 to 14), shared by all server windows.
-std::array<SortState, 15>& ResultListSortState();
+ByType<SortState, kResultListCount - 1>& ResultListSortState();
 
 /// The comparison of a column (SortKind): integers for the number columns, else text.
-int ResultListSortKind(int objectType, int column);
+int ResultListSortKind(ObjectType objectType, int column);
 
 }  // namespace veltrane

@@ -89,30 +89,34 @@ MenuItems SqlMenu() {
 
 }  // namespace
 
-const MenuItems& ResultListMenu(int objectType) {
+const MenuItems& ResultListMenu(ObjectType objectType) {
   static const std::array<MenuItems, 15> menus = {
       FormsMenu(),      WorkflowMenu(),     WorkflowMenu(),   WorkflowMenu(),   ContainersMenu(),
       ContainersMenu(), ApplicationsMenu(), ContainersMenu(), ContainersMenu(), MenusMenu(),
       FieldsMenu(),     ImagesMenu(),       WorkflowMenu(),   WorkflowMenu(),   SqlMenu()};
   static const MenuItems none;
-  if (objectType < 0 || objectType >= static_cast<int>(menus.size())) return none;
-  return menus[objectType];
+  if (TypeNumber(objectType) < 0 || TypeNumber(objectType) >= static_cast<int>(menus.size())) {
+    return none;
+  }
+  return menus[TypeNumber(objectType)];
 }
 
-int ResultListMenuNumber(int objectType) {
+int ResultListMenuNumber(ObjectType objectType) {
   constexpr std::array<int, 15> numbers = {
       ids::kContextMenuForms,        ids::kContextMenuActiveLinks,   ids::kContextMenuFilters,
       ids::kContextMenuEscalations,  ids::kContextMenuContainers,    ids::kContextMenuContainers,
       ids::kContextMenuApplications, ids::kContextMenuContainers,    ids::kContextMenuContainers,
       ids::kContextMenuMenus,        ids::kContextMenuFields,        ids::kContextMenuImages,
       ids::kContextMenuMessages,     ids::kContextMenuNotifications, ids::kContextMenuSql};
-  if (objectType < 0 || objectType >= static_cast<int>(numbers.size())) return 0;
-  return numbers[objectType];
+  if (TypeNumber(objectType) < 0 || TypeNumber(objectType) >= static_cast<int>(numbers.size())) {
+    return 0;
+  }
+  return numbers[TypeNumber(objectType)];
 }
 
 bool ShowsResultListMenu(int rowCount, int row) { return rowCount > 0 && row >= 0; }
 
-std::vector<int> GreyedResultCommands(int objectType, int selectedCount,
+std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
                                       std::string_view typeCell) {
   std::vector<int> greyed;
   const bool several = selectedCount > 1;
@@ -125,7 +129,7 @@ std::vector<int> GreyedResultCommands(int objectType, int selectedCount,
     }
     return {};
   }
-  if (objectType < 0 || objectType > ObjectType::SqlResults) return {};
+  if (!IsObjectType(objectType) || objectType == ObjectType::None) return {};
   if (several) greyed.push_back(ids::kCopyCell);
   if (objectType == ObjectType::PackingLists || objectType == ObjectType::WebServices) {
     greyed.push_back(ids::kWorkflow);

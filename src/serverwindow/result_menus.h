@@ -6,22 +6,24 @@
 #include <string_view>
 #include <vector>
 
+#include "common/object_type.h"
 #include "serverwindow/menu_items.h"
 
 namespace veltrane {
 
 /// The context menu of the object type (0 to 14); empty for any other type.
-const MenuItems& ResultListMenu(int objectType);
+const MenuItems& ResultListMenu(ObjectType objectType);
 
 /// The resource number of that menu (50028 ...); 0 for a type without one.
-int ResultListMenuNumber(int objectType);
+int ResultListMenuNumber(ObjectType objectType);
 
 /// Whether a right click at row shows the menu: only on a row of a list that has rows.
 bool ShowsResultListMenu(int rowCount, int row);
 
 /// The commands greyed in the type's menu with selectedCount rows selected, when the clicked
 /// row's column 2 ("Type" for forms) reads typeCell.
-std::vector<int> GreyedResultCommands(int objectType, int selectedCount, std::string_view typeCell);
+std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
+                                      std::string_view typeCell);
 
 /// The commands of the menus that later work of the program provides (exports, references,
 /// data browser, workflow), and what each says until then: "... is not built yet."; empty for

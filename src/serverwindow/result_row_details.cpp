@@ -8,7 +8,7 @@ namespace veltrane {
 namespace {
 
 // The kinds of the windows keyed by column 0 alone, by object type (none: -1).
-std::optional<DetailsKind> NamedKind(int objectType) {
+std::optional<DetailsKind> NamedKind(ObjectType objectType) {
   using enum DetailsKind;
   switch (objectType) {
     case ObjectType::Forms:
@@ -38,7 +38,7 @@ std::optional<DetailsKind> NamedKind(int objectType) {
 
 }  // namespace
 
-std::optional<RowDetails> DetailsForResultRow(int objectType, const ListModel& list, int row,
+std::optional<RowDetails> DetailsForResultRow(ObjectType objectType, const ListModel& list, int row,
                                               const arapi::ARControlStruct& control) {
   if (row < 0 || row >= list.RowCount()) return std::nullopt;
   auto cell = [&](int column) { return list.CellText(row, column); };

@@ -6,8 +6,9 @@
 
 #include <optional>
 
-#include "common/list_model.h"
 #include "arvocab/ar_types.h"
+#include "common/list_model.h"
+#include "common/object_type.h"
 #include "details/details_request.h"
 
 namespace veltrane {
@@ -20,7 +21,7 @@ struct RowDetails {
 
 /// The details window of row of the type's list (types 0 to 13) on the connection's control
 /// record; none for the SQL results or any other type, and for a row the list does not have.
-std::optional<RowDetails> DetailsForResultRow(int objectType, const ListModel& list, int row,
+std::optional<RowDetails> DetailsForResultRow(ObjectType objectType, const ListModel& list, int row,
                                               const arapi::ARControlStruct& control);
 
 }  // namespace veltrane

@@ -44,7 +44,7 @@ std::vector<Entry> Append(std::vector<Entry> entries, std::initializer_list<Entr
   return entries;
 }
 
-std::vector<Entry> CriteriaOf(int objectType) {
+std::vector<Entry> CriteriaOf(ObjectType objectType) {
   const Entry all = Described("All");
   const Entry action = Shown("Action", &SearchCriteria::listValue);
   switch (objectType) {
@@ -97,7 +97,7 @@ std::vector<Entry> CriteriaOf(int objectType) {
 
 }  // namespace
 
-std::optional<CriterionText> TextOfCriterion(int objectType, std::string_view criterion) {
+std::optional<CriterionText> TextOfCriterion(ObjectType objectType, std::string_view criterion) {
   for (const Entry& entry : CriteriaOf(objectType)) {
     if (criterion == entry.criterion)
       return CriterionText{entry.field, entry.readOnly, entry.stored};
@@ -105,8 +105,8 @@ std::optional<CriterionText> TextOfCriterion(int objectType, std::string_view cr
   return std::nullopt;
 }
 
-std::string AllDescription(int objectType) {
-  if (objectType < 0 || objectType >= kCriteriaTypeCount) return {};
+std::string AllDescription(ObjectType objectType) {
+  if (!HasCriteria(objectType)) return {};
   if (objectType == ObjectType::Forms) return "Display all forms";
   const std::string plural(PluralTypeName(objectType));
   // The types the View By restriction applies to say so.
@@ -114,7 +114,7 @@ std::string AllDescription(int objectType) {
   return "Display all " + plural;
 }
 
-SearchCriteria StartCriteria(int objectType, std::uint32_t now, const std::string& nowText) {
+SearchCriteria StartCriteria(ObjectType objectType, std::uint32_t now, const std::string& nowText) {
   SearchCriteria record;
   record.criterion = "All";
   // The first text of Images differs in case from the one the menu's "All" gives.
@@ -127,7 +127,7 @@ SearchCriteria StartCriteria(int objectType, std::uint32_t now, const std::strin
   return record;
 }
 
-void StoreSearchText(SearchCriteria& record, int objectType, const std::string& text) {
+void StoreSearchText(SearchCriteria& record, ObjectType objectType, const std::string& text) {
   const auto shown = TextOfCriterion(objectType, record.criterion);
   if (shown && shown->stored) record.*(shown->field) = text;
 }

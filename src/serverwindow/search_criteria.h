@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/object_type.h"
+
 namespace veltrane {
 
 /// The criteria record of one object type (0 to 13). One record type serves every object type;
@@ -42,18 +44,18 @@ struct CriterionText {
 
 /// The search text of the criterion of the object type; no value for a criterion the type does
 /// not offer.
-std::optional<CriterionText> TextOfCriterion(int objectType, std::string_view criterion);
+std::optional<CriterionText> TextOfCriterion(ObjectType objectType, std::string_view criterion);
 
 /// The description "All" gives when it is chosen from the criteria menu ("Display all forms",
 /// "All Active Links based on "View By" settings", ...); empty for types outside 0 to 13.
-std::string AllDescription(int objectType);
+std::string AllDescription(ObjectType objectType);
 
 /// The record a new search bar starts with: criterion "All" and the type's description (Images:
 /// "Display all images"); types 0 to 11 also Modified Since now (time and its text).
-SearchCriteria StartCriteria(int objectType, std::uint32_t now, const std::string& nowText);
+SearchCriteria StartCriteria(ObjectType objectType, std::uint32_t now, const std::string& nowText);
 
 /// The search text loses the focus: keeps the text in the field the criterion shows, when that
 /// criterion keeps its text.
-void StoreSearchText(SearchCriteria& record, int objectType, const std::string& text);
+void StoreSearchText(SearchCriteria& record, ObjectType objectType, const std::string& text);
 
 }  // namespace veltrane

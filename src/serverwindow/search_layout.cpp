@@ -28,7 +28,8 @@ DialogRect DialogToPixels(const DialogRect& rect) {
   return {across(rect.x), down(rect.y), across(rect.width), down(rect.height)};
 }
 
-SearchBarLayout LayoutSearchBar(int objectType, const SearchCriteria* record, bool viewByChecked) {
+SearchBarLayout LayoutSearchBar(ObjectType objectType, const SearchCriteria* record,
+                                bool viewByChecked) {
   SearchBarLayout layout;
   layout.enabled.fill(true);
   if (objectType == ObjectType::SqlResults) {
@@ -38,7 +39,7 @@ SearchBarLayout LayoutSearchBar(int objectType, const SearchCriteria* record, bo
     }
     return layout;
   }
-  if (objectType < 0 || objectType >= kCriteriaTypeCount || record == nullptr) return layout;
+  if (!HasCriteria(objectType) || record == nullptr) return layout;
 
   for (SearchControl shown : {kCriteriaControl, kCriterionControl, kSearchTextControl,
                               kSearchControl, kViewByControl, kViewByCheckControl}) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "common/object_type.h"
 #include "serverwindow/search_criteria.h"
 
 namespace veltrane {
@@ -65,6 +66,7 @@ struct SearchBarLayout {
 /// The layout of the type: types 0 to 13 show the record's criterion (record must then be
 /// given), SQL Results the SQL controls, any other type nothing. viewByChecked is the state of
 /// the check box, which enables the View By button.
-SearchBarLayout LayoutSearchBar(int objectType, const SearchCriteria* record, bool viewByChecked);
+SearchBarLayout LayoutSearchBar(ObjectType objectType, const SearchCriteria* record,
+                                bool viewByChecked);
 
 }  // namespace veltrane

@@ -16,7 +16,7 @@ std::string_view RefusalText(SearchRefusal refusal) {
   return {};
 }
 
-bool SearchChecksViewBy(int objectType, std::string_view criterion) {
+bool SearchChecksViewBy(ObjectType objectType, std::string_view criterion) {
   switch (objectType) {
     case ObjectType::ActiveLinks:
     case ObjectType::Fields:

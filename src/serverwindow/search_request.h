@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/object_type.h"
+
 namespace veltrane {
 
 /// One search as the search bar reads it.
 struct SearchRequest {
-  int objectType = 0;
+  ObjectType objectType = ObjectType::Forms;
   std::string criterion;  ///< the criterion box
   std::string text;       ///< the search text box
 };
@@ -23,7 +25,7 @@ std::string_view RefusalText(SearchRefusal refusal);
 
 /// Whether a search of the type by the criterion honours the View By restriction, and so is
 /// refused while the check box is checked and no form is chosen.
-bool SearchChecksViewBy(int objectType, std::string_view criterion);
+bool SearchChecksViewBy(ObjectType objectType, std::string_view criterion);
 
 /// The checks in their order: an empty text (but for "Execute On"), then View By.
 SearchRefusal CheckSearch(const SearchRequest& request, bool viewByChecked,

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "common/messages.h"
-#include "serverwindow/column_preferences.h"
 #include "loaders/active_link_loaders.h"
+#include "serverwindow/column_preferences.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/search_request.h"
 #include "serverwindow/server_window_data.h"
@@ -13,7 +13,7 @@ namespace veltrane {
 namespace {
 
 using Step = SearchStep;
-namespace Type = ObjectType;
+using Type = ObjectType;
 
 LoadOutcome ActiveLinks(const LoaderTarget& target, const SearchInput& input) {
   return LoadActiveLinks(target, input.criterion, input.text);
@@ -179,17 +179,17 @@ constexpr SearchRoute kRoutes[] = {
 
 std::span<const SearchRoute> SearchRoutes() { return kRoutes; }
 
-LoaderTarget TargetOf(ServerWindowData& doc, int objectType) {
+LoaderTarget TargetOf(ServerWindowData& doc, ObjectType objectType) {
   LoaderTarget target;
   target.control = doc.connection.control;
   target.status = doc.connection.status;
   target.activeViewByClause = doc.activeViewByClause;
   for (int column : HiddenColumnsOf(objectType)) target.shown.Hide(column);
-  if (objectType >= 0 && objectType < kResultListCount) target.list = &doc.resultLists[objectType];
+  if (IsObjectType(objectType)) target.list = &doc.resultLists[objectType];
   return target;
 }
 
-const SearchRoute* FindSearchRoute(int objectType, std::string_view criterion) {
+const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view criterion) {
   static constexpr SearchRoute kSqlResults = {Type::SqlResults, "", Step::CountOnly, "", nullptr};
   if (objectType == Type::SqlResults) return &kSqlResults;
   for (const SearchRoute& route : kRoutes) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/object_type.h"
 #include "loaders/loader_skeleton.h"
 #include "serverwindow/execute_on_choices.h"
 
@@ -38,7 +39,7 @@ using SearchLoader = LoadOutcome (*)(const LoaderTarget& target, const SearchInp
 
 /// One row of the dispatch table.
 struct SearchRoute {
-  int objectType;
+  ObjectType objectType;
   std::string_view criterion;
   SearchStep step;
   std::string_view loaderName;  ///< the loader that serves it ("LoadActiveLinksByName", ...)
@@ -49,7 +50,7 @@ struct SearchRoute {
 std::span<const SearchRoute> SearchRoutes();
 
 /// The route of a criterion of an object type; null when the type does not offer it.
-const SearchRoute* FindSearchRoute(int objectType, std::string_view criterion);
+const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view criterion);
 
 /// How a search ended for the search bar.
 enum class SearchEnd {
@@ -61,7 +62,7 @@ enum class SearchEnd {
 
 /// The target of a server window's list of one object type: its connection, its active View By
 /// clause, and the columns the column preferences show now.
-LoaderTarget TargetOf(ServerWindowData& doc, int objectType);
+LoaderTarget TargetOf(ServerWindowData& doc, ObjectType objectType);
 
 /// Runs the route's loader on the server window's list of its type; a route without a loader
 /// says "Searching ... is not built yet.".

@@ -5,7 +5,7 @@
 namespace veltrane {
 
 ServerWindowData::ServerWindowData() {
-  for (int type = 0; type < kResultListCount; ++type) {
+  for (ObjectType type : kObjectTypes) {
     for (const std::string& header : ResultListHeaders(type)) resultLists[type].AddColumn(header);
   }
 }

@@ -20,16 +20,16 @@ struct ServerWindowData {
   ServerWindowData();
 
   /// The result list of each object type 0 to 15.
-  std::array<ListModel, kResultListCount> resultLists;
+  ByType<ListModel> resultLists;
   ServerConnection connection;
-  int currentType = ObjectType::Forms;       ///< the type chosen in the tree
-  std::string activeViewByClause;            ///< what the loaders append; empty: no restriction
-  std::string viewByClause;                  ///< built by the last OK of the View By dialog
-  std::vector<std::string> viewByForms;      ///< the forms of that OK, in list order
-  int sqlMatchCount = 0;                     ///< rows matched by the last SQL command
-  int lastRow = -1;                          ///< result-list row last double- or right-clicked
-  int lastColumn = 0;                        ///< result-list column last right-clicked
-  ServerReads reads = DefaultServerReads();  ///< the View By form list and Count
+  ObjectType currentType = ObjectType::Forms;  ///< the type chosen in the tree
+  std::string activeViewByClause;              ///< what the loaders append; empty: no restriction
+  std::string viewByClause;                    ///< built by the last OK of the View By dialog
+  std::vector<std::string> viewByForms;        ///< the forms of that OK, in list order
+  int sqlMatchCount = 0;                       ///< rows matched by the last SQL command
+  int lastRow = -1;                            ///< result-list row last double- or right-clicked
+  int lastColumn = 0;                          ///< result-list column last right-clicked
+  ServerReads reads = DefaultServerReads();    ///< the View By form list and Count
 };
 
 /// The title of a server window: "Veltrane Search: [user] on [server]" with the names as the

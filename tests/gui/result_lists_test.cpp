@@ -6,9 +6,9 @@
 #include <wx/menu.h>
 #include <wx/splitter.h>
 
+#include "app/ui/main_frame.h"
 #include "common/list_model.h"
 #include "common/ui/document_windows.h"
-#include "app/ui/main_frame.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
@@ -104,9 +104,9 @@ TEST_F(ResultListsTest, ScreenshotWithAFilledList) {
 
 TEST_F(ResultListsTest, TheTreeShowsOneListAtATime) {
   EXPECT_EQ(w.frame->StatusPanes()->GetPaneText(0), "demo");  // the server name
-  for (int type = 0; type < kResultListCount; ++type) {
+  for (ObjectType type : kObjectTypes) {
     ASSERT_EQ(&w.doc->resultLists[type], &w.results->Model(type));
-    EXPECT_FALSE(w.results->List(type)->IsShown()) << type;
+    EXPECT_FALSE(w.results->List(type)->IsShown()) << TypeNumber(type);
   }
   Select("Fields");
   EXPECT_TRUE(w.results->List(ObjectType::Fields)->IsShown());
@@ -134,7 +134,7 @@ TEST_F(ResultListsTest, ColumnPreferencesHideAColumn) {
   ListModel& forms = w.results->Model(ObjectType::Forms);
   EXPECT_GT(w.results->List(ObjectType::Forms)->GetColumnWidth(5), 0);
   auto switchOff = [](ColumnPreferences* dialog) {
-    dialog->columnLists[0]->Check(4, false);  // Forms "Fields" (column 5)
+    dialog->columnLists[ObjectType::Forms]->Check(4, false);  // Forms "Fields" (column 5)
     dialog->OnOK(*std::make_unique<wxCommandEvent>());
     return wxID_CANCEL;
   };

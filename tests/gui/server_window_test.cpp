@@ -12,11 +12,11 @@
 
 #include <filesystem>
 
+#include "app/ui/date_convert_dialog.h"
+#include "app/ui/main_frame.h"
 #include "common/app_folders.h"
 #include "common/ui/date_and_time_dialog.h"
-#include "app/ui/date_convert_dialog.h"
 #include "common/ui/document_windows.h"
-#include "app/ui/main_frame.h"
 #include "common/ui/text_expand_dialog.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
@@ -97,7 +97,7 @@ TEST_F(ServerWindowTest, OpensWithTheTreeAndThePanesAtTheirSizes) {
   EXPECT_EQ(frame->OuterSplitter()->GetSashPosition(), frame->FromDIP(150));
   EXPECT_EQ(frame->InnerSplitter()->GetSashPosition(), frame->FromDIP(88));
   EXPECT_EQ(FromWx(frame->GetTitle()), "Veltrane Search: [Demo] on [demo]");
-  EXPECT_EQ(doc->currentType, 0);
+  EXPECT_EQ(doc->currentType, ObjectType::Forms);
 
   wxTreeCtrl* tree = view->Tree();
   EXPECT_EQ(FromWx(tree->GetItemText(tree->GetRootItem())), "demo");
@@ -156,7 +156,7 @@ TEST_F(ServerWindowTest, SelectingEachItemShowsItsCountAndCriteria) {
 
   doc->sqlMatchCount = 250;
   Select("SQL");
-  EXPECT_EQ(doc->currentType, 14);
+  EXPECT_EQ(doc->currentType, ObjectType::SqlResults);
   EXPECT_EQ(CountPane(), "SQL Results: Displaying 0 of 250");
   for (wxWindow* shown :
        {static_cast<wxWindow*>(bar->sqlEdit), static_cast<wxWindow*>(bar->runSqlButton),
@@ -168,7 +168,7 @@ TEST_F(ServerWindowTest, SelectingEachItemShowsItsCountAndCriteria) {
   EXPECT_FALSE(bar->criteriaButton->IsShown());
 
   Select("");
-  EXPECT_EQ(doc->currentType, 15);
+  EXPECT_EQ(doc->currentType, ObjectType::None);
   EXPECT_EQ(CountPane(), "");
   for (wxWindow* child : bar->GetChildren()) EXPECT_FALSE(child->IsShown());
 }
@@ -312,24 +312,24 @@ TEST_F(ServerWindowTest, ColumnPreferencesSwitchAColumnOff) {
   EXPECT_EQ(ColumnTable(), DefaultColumnTable());
   EXPECT_EQ(std::filesystem::file_size(UserDataFolder() + kColumnSettingsFile), 2323u);
   auto switchOff = [](ColumnPreferences* dialog) {
-    EXPECT_EQ(dialog->columnLists[10]->GetCount(), 11u);
-    EXPECT_EQ(dialog->columnLists[11]->GetCount(), 4u);
-    dialog->columnLists[10]->Check(6, false);  // Fields "Menu"
+    EXPECT_EQ(dialog->columnLists[ObjectType::Fields]->GetCount(), 11u);
+    EXPECT_EQ(dialog->columnLists[ObjectType::Images]->GetCount(), 4u);
+    dialog->columnLists[ObjectType::Fields]->Check(6, false);  // Fields "Menu"
     dialog->OnOK(*std::make_unique<wxCommandEvent>());
     return wxID_CANCEL;
   };
   wxTEST_DIALOG(MenuCommand(ids::kColumnPreferences),
                 wxExpectModal<ColumnPreferences>(wxID_CANCEL, switchOff));
-  EXPECT_EQ(IsColumnVisible(10, 7), 0);
+  EXPECT_EQ(IsColumnVisible(ObjectType::Fields, 7), 0);
   std::vector<CVeltraneColumns> saved;
   EXPECT_EQ(LoadColumnSettingsFrom(UserDataFolder() + kColumnSettingsFile, saved), 1);
   EXPECT_EQ(saved, ColumnTable());
 
   // Unsaved ticks are lost with Close; Reset writes the defaults at once.
   auto reset = [](ColumnPreferences* dialog) {
-    dialog->columnLists[0]->Check(0, false);
+    dialog->columnLists[ObjectType::Forms]->Check(0, false);
     dialog->OnReset(*std::make_unique<wxCommandEvent>());
-    EXPECT_TRUE(dialog->columnLists[10]->IsChecked(6));
+    EXPECT_TRUE(dialog->columnLists[ObjectType::Fields]->IsChecked(6));
     return wxID_CANCEL;
   };
   wxTEST_DIALOG(MenuCommand(ids::kColumnPreferences),

@@ -87,7 +87,7 @@ TEST_F(ColumnPreferencesTest, UnwritableFileIsSkippedSilently) {
 
 TEST_F(ColumnPreferencesTest, VisibilityOfPairs) {
   ColumnTable() = DefaultColumnTable();
-  ColumnTable()[ColumnRunOf(10).first + 6].visible = 0;  // Fields "Menu"
+  ColumnTable()[ColumnRunOf(ObjectType::Fields).first + 6].visible = 0;  // Fields "Menu"
   struct Case {
     int type, column, visible;
   };
@@ -98,20 +98,23 @@ TEST_F(ColumnPreferencesTest, VisibilityOfPairs) {
       {14, 3, 1},              // SQL Results have no entries
       {99, 1, 1}, {-1, 1, 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(IsColumnVisible(c.type, c.column), c.visible) << c.type;
-  EXPECT_EQ(HiddenColumnsOf(10), std::vector<int>{7});
-  EXPECT_TRUE(HiddenColumnsOf(0).empty());
+  // Numbers outside the types, as a damaged file could hold them, are no type's columns.
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsColumnVisible(static_cast<ObjectType>(c.type), c.column), c.visible) << c.type;
+  }
+  EXPECT_EQ(HiddenColumnsOf(ObjectType::Fields), std::vector<int>{7});
+  EXPECT_TRUE(HiddenColumnsOf(ObjectType::Forms).empty());
   ColumnTable().clear();
 }
 
 TEST_F(ColumnPreferencesTest, RunsOfTheDialog) {
-  EXPECT_EQ(ColumnRunOf(0).first, 0);
-  EXPECT_EQ(ColumnRunOf(0).count, 8);
-  EXPECT_EQ(ColumnRunOf(10).first, 77);
-  EXPECT_EQ(ColumnRunOf(10).count, 11);
-  EXPECT_EQ(ColumnRunOf(13).first, 99);
-  EXPECT_EQ(ColumnRunOf(13).count, 7);
-  EXPECT_EQ(ColumnRunOf(14).count, 0);
+  EXPECT_EQ(ColumnRunOf(ObjectType::Forms).first, 0);
+  EXPECT_EQ(ColumnRunOf(ObjectType::Forms).count, 8);
+  EXPECT_EQ(ColumnRunOf(ObjectType::Fields).first, 77);
+  EXPECT_EQ(ColumnRunOf(ObjectType::Fields).count, 11);
+  EXPECT_EQ(ColumnRunOf(ObjectType::Notifications).first, 99);
+  EXPECT_EQ(ColumnRunOf(ObjectType::Notifications).count, 7);
+  EXPECT_EQ(ColumnRunOf(ObjectType::SqlResults).count, 0);
 }
 
 }  // namespace

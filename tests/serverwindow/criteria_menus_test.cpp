@@ -43,7 +43,7 @@ TEST(CriteriaMenus, MenusPerType) {
 TEST(CriteriaMenus, CommandsSetTheRecord) {
   struct Case {
     int command;
-    int type;
+    ObjectType type;
     const char* criterion;
     const char* description;  // null: unchanged
     const char* listValue;    // null: unchanged
@@ -92,7 +92,7 @@ TEST(CriteriaMenus, CommandsSetTheRecord) {
 }
 
 TEST(CriteriaMenus, CommandsOfOtherTypesChangeNothing) {
-  const std::pair<int, int> cases[] = {
+  const std::pair<int, ObjectType> cases[] = {
       {ids::kActionChangeField, ObjectType::Filters},  // active links only
       {ids::kActionDsoAction, ObjectType::Escalations},
       {ids::kCriterionHelpText, ObjectType::Images},

@@ -15,13 +15,14 @@ TEST(ResultColumns, HeadersMatchTheColumnPreferences) {
   EXPECT_TRUE(ResultListHeaders(ObjectType::SqlResults).empty());
   // Every preference names a column the list has; the name columns of types 0 to 11 have none.
   for (const CVeltraneColumns& entry : DefaultColumnTable()) {
-    const auto& headers = ResultListHeaders(entry.objectType);
+    const auto& headers = ResultListHeaders(*ObjectTypeAt(entry.objectType));
     ASSERT_LT(entry.columnId, static_cast<int>(headers.size())) << entry.caption;
   }
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+  for (ObjectType type : kCriteriaTypes) {
     const int optional = ColumnRunOf(type).count;
     const int all = static_cast<int>(ResultListHeaders(type).size());
-    EXPECT_EQ(optional, type >= ObjectType::Messages ? all : all - 1) << type;
+    const bool nameInTable = type == ObjectType::Messages || type == ObjectType::Notifications;
+    EXPECT_EQ(optional, nameInTable ? all : all - 1) << TypeNumber(type);
   }
 }
 

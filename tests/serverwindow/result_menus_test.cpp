@@ -36,7 +36,7 @@ TEST(ResultMenus, GreyingTable) {
       {14, 2, "", {ids::kCopyCell}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(GreyedResultCommands(c.type, c.selected, c.typeCell), c.greyed)
+    EXPECT_EQ(GreyedResultCommands(*ObjectTypeAt(c.type), c.selected, c.typeCell), c.greyed)
         << c.type << " " << c.selected << " " << c.typeCell;
   }
 }

@@ -15,7 +15,7 @@ arapi::ARControlStruct Control() {
 
 TEST(ResultRowDetails, EachTypeOpensItsWindowWithTheRowsKeys) {
   struct Case {
-    int type;
+    ObjectType type;
     DetailsKind kind;
     const char* title;
   };
@@ -42,7 +42,7 @@ TEST(ResultRowDetails, EachTypeOpensItsWindowWithTheRowsKeys) {
   list.AppendRow({"c0", "c1", "c2", "c3", "c4", "c5", "c6", "c7"}, 1001);
   for (const Case& c : cases) {
     const auto details = DetailsForResultRow(c.type, list, 1, Control());
-    ASSERT_TRUE(details.has_value()) << c.type;
+    ASSERT_TRUE(details.has_value()) << TypeNumber(c.type);
     EXPECT_EQ(details->kind, c.kind);
     EXPECT_EQ(details->request.title, c.title);
   }

@@ -4,9 +4,12 @@
 
 #include "resources/ids.h"
 #include "serverwindow/object_types.h"
+#include "support/object_type_cases.h"
 
 namespace veltrane {
 namespace {
+
+using testing::TypeAt;
 
 // A record whose every text names its field, so a layout shows which field it took.
 SearchCriteria Labelled(const std::string& criterion) {
@@ -72,7 +75,7 @@ TEST(SearchLayout, TextShownPerTypeAndCriterion) {
   };
   for (const Case& c : cases) {
     const SearchCriteria record = Labelled(c.criterion);
-    const SearchBarLayout layout = LayoutSearchBar(c.type, &record, false);
+    const SearchBarLayout layout = LayoutSearchBar(TypeAt(c.type), &record, false);
     EXPECT_TRUE(layout.setsTexts);
     EXPECT_EQ(layout.criterionText, c.criterion);
     EXPECT_EQ(layout.searchText, c.shown) << c.type << " " << c.criterion;
@@ -82,10 +85,10 @@ TEST(SearchLayout, TextShownPerTypeAndCriterion) {
 }
 
 TEST(SearchLayout, CriteriaATypeDoesNotOffer) {
-  EXPECT_FALSE(TextOfCriterion(11, "Help Text"));
-  EXPECT_FALSE(TextOfCriterion(12, "Name"));
-  EXPECT_FALSE(TextOfCriterion(0, "Execute On"));
-  EXPECT_FALSE(TextOfCriterion(14, "All"));
+  EXPECT_FALSE(TextOfCriterion(TypeAt(11), "Help Text"));
+  EXPECT_FALSE(TextOfCriterion(TypeAt(12), "Name"));
+  EXPECT_FALSE(TextOfCriterion(TypeAt(0), "Execute On"));
+  EXPECT_FALSE(TextOfCriterion(TypeAt(14), "All"));
 }
 
 TEST(SearchLayout, ControlsAndViewByPerType) {
@@ -97,7 +100,7 @@ TEST(SearchLayout, ControlsAndViewByPerType) {
   const SearchCriteria record = Labelled("All");
   for (int type = 0; type <= 16; ++type) {
     for (bool checked : {false, true}) {
-      const SearchBarLayout layout = LayoutSearchBar(type, &record, checked);
+      const SearchBarLayout layout = LayoutSearchBar(TypeAt(type), &record, checked);
       const V& expected = type < 14 ? criteria : type == 14 ? sql : none;
       EXPECT_EQ(layout.visible, expected) << type;
       if (type >= 14) {

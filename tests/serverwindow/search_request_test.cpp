@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/object_type_cases.h"
+
 namespace veltrane {
 namespace {
+
+using testing::TypeAt;
 
 TEST(SearchRequest, ChecksInOrder) {
   struct Case {
@@ -34,12 +38,12 @@ TEST(SearchRequest, ChecksInOrder) {
       {11, "Name", "a", true, "", R::None},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CheckSearch({c.type, c.criterion, c.text}, c.checked, c.clause), c.refusal)
+    EXPECT_EQ(CheckSearch({TypeAt(c.type), c.criterion, c.text}, c.checked, c.clause), c.refusal)
         << c.type << " " << c.criterion;
   }
   EXPECT_EQ(RefusalText(R::NoViewByForm), "You must choose a form to \"View By\".");
   EXPECT_EQ(RefusalText(R::NothingToSearchFor), "Nothing to search for.");
-  EXPECT_EQ(SearchNotBuiltText({1, "Name", "x"}),
+  EXPECT_EQ(SearchNotBuiltText({TypeAt(1), "Name", "x"}),
             "Searching Active Links by Name is not built yet.");
 }
 
@@ -61,7 +65,7 @@ TEST(SearchRequest, OnlyTheDateStepsOfFiltersEscalationsAndGuidesCountAfterAView
       {2, "Modified Since", R::NothingToSearchFor, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(RefusalKeepsCount({c.type, c.criterion, "x"}, c.refusal), c.counts)
+    EXPECT_EQ(RefusalKeepsCount({TypeAt(c.type), c.criterion, "x"}, c.refusal), c.counts)
         << c.type << " " << c.criterion;
   }
 }

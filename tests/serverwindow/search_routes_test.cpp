@@ -15,13 +15,13 @@ namespace veltrane {
 namespace {
 
 TEST(SearchRoutesTest, EveryCriterionOfTheMenusHasARoute) {
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+  for (ObjectType type : kCriteriaTypes) {
     SearchCriteria record;
-    ASSERT_NE(FindSearchRoute(type, "All"), nullptr) << type;
+    ASSERT_NE(FindSearchRoute(type, "All"), nullptr) << TypeNumber(type);
     for (int command : CommandsOf(CriteriaMenu(type))) {
       ASSERT_TRUE(ApplyCriterionCommand(command, type, record));
       const SearchRoute* route = FindSearchRoute(type, record.criterion);
-      ASSERT_NE(route, nullptr) << type << " " << record.criterion;
+      ASSERT_NE(route, nullptr) << TypeNumber(type) << " " << record.criterion;
       EXPECT_FALSE(route->loaderName.empty());
     }
   }
@@ -39,7 +39,7 @@ class SearchRouteRunTest : public testing::DemoLoaderTest {
     doc.connection.control = testing::AdministratorControl("demo");
   }
 
-  SearchEnd Run(int type, SearchInput input) {
+  SearchEnd Run(ObjectType type, SearchInput input) {
     return RunSearchRoute(*FindSearchRoute(type, input.criterion), doc, input);
   }
 

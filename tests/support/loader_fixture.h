@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/list_model.h"
+#include "common/object_type.h"
 #include "common/ui_port.h"
 #include "loaders/loader_skeleton.h"
 #include "support/demo_server_suite.h"
@@ -40,7 +41,7 @@ class DemoLoaderTest : public DemoServerSuite {
   ScriptedUi ui;
   LoaderCounts counts;
   ShownColumns shown;
-  int objectType = 1;
+  ObjectType objectType = ObjectType::ActiveLinks;
 
  private:
   ScopedUi m_installed{ui};

@@ -67,7 +67,7 @@ void CChildFrame::SetStatusText(const std::string& text) { m_status->SetPaneText
 void CChildFrame::SetServerText(const std::string& text) { m_status->SetPaneText(0, ToWx(text)); }
 
 void CChildFrame::ShowChosenType() {
-  const int type = m_doc->currentType;
+  const ObjectType type = m_doc->currentType;
   m_results->ShowOnlyList(type);
   SetStatusText(CountPaneText(type, m_results->RowCount(type), m_doc->sqlMatchCount));
   m_search->OnUpdate();

@@ -19,7 +19,7 @@ ColumnPreferences::ColumnPreferences(wxWindow* parent)
   SetBitmap(ids::kBannerBitmap);
   CreateControls();
   FillLists();
-  currentType = 0;
+  currentType = ObjectType::Forms;
 
   typeTree->Bind(wxEVT_TREE_SEL_CHANGED, &ColumnPreferences::OnSelChangedTypeTree, this);
   Bind(wxEVT_BUTTON, &ColumnPreferences::OnOK, this, wxID_OK);
@@ -34,14 +34,14 @@ void ColumnPreferences::CreateControls() {
   typeTree->AssignImageList(NewObjectTreeImages());
   const wxTreeItemId root = typeTree->AddRoot(wxString());
   for (const TreeItem& item : kObjectTreeItems) {
-    if (item.objectType < kCriteriaTypeCount) {
+    if (HasCriteria(item.objectType)) {
       typeTree->AppendItem(root, item.text, item.image, item.image);
     }
   }
 
   m_book = new wxSimplebook(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(200, 300)));
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
-    columnLists[type] = new wxCheckListBox(m_book, ids::kColumnListForms + type);
+  for (ObjectType type : kCriteriaTypes) {
+    columnLists[type] = new wxCheckListBox(m_book, ids::kColumnListForms + TypeNumber(type));
     m_book->AddPage(columnLists[type], wxString());
   }
 
@@ -70,7 +70,7 @@ void ColumnPreferences::CreateControls() {
 
 void ColumnPreferences::FillLists() {
   const auto& table = ColumnTable();
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+  for (ObjectType type : kCriteriaTypes) {
     wxCheckListBox* box = columnLists[type];
     box->Clear();
     const ColumnRun run = ColumnRunOf(type);
@@ -87,12 +87,12 @@ void ColumnPreferences::OnSelChangedTypeTree(wxTreeEvent& event) {
   const auto type = CriteriaTypeOfTreeText(FromWx(typeTree->GetItemText(event.GetItem())));
   if (!type) return;
   currentType = *type;
-  m_book->ChangeSelection(currentType);
+  m_book->ChangeSelection(static_cast<std::size_t>(TypeNumber(currentType)));
 }
 
 void ColumnPreferences::OnOK(wxCommandEvent&) {
   auto& table = ColumnTable();
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+  for (ObjectType type : kCriteriaTypes) {
     const ColumnRun run = ColumnRunOf(type);
     for (int i = 0; i < run.count && run.first + i < static_cast<int>(table.size()); ++i) {
       table[run.first + i].visible = columnLists[type]->IsChecked(i) ? 1 : 0;

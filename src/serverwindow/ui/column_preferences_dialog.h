@@ -21,9 +21,9 @@ class ColumnPreferences : public CBDialog {
 
   wxTreeCtrl* typeTree = nullptr;
   /// One box per object type 0 to 13; line i of box t is table position ColumnRunOf(t).first + i.
-  std::array<wxCheckListBox*, kCriteriaTypeCount> columnLists{};
+  ByType<wxCheckListBox*, kCriteriaTypeCount> columnLists;
   /// The type whose box shows.
-  int currentType = 0;
+  ObjectType currentType = ObjectType::Forms;
 
   /// Empties the boxes and fills them from the column table.
   void FillLists();

@@ -9,7 +9,7 @@
 
 namespace veltrane {
 
-void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, int objectType, int row) {
+void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, ObjectType objectType, int row) {
   const auto details =
       DetailsForResultRow(objectType, view.Model(objectType), row, doc.connection.control);
   if (details) OpenDetails(details->kind, details->request);

@@ -3,6 +3,8 @@
 // window; the menu commands the lists do not carry out themselves (the exports, references,
 // related fields, workflow and the data browser) go to the work that provides them.
 
+#include "common/object_type.h"
+
 namespace veltrane {
 
 class CVeltraneDoc;
@@ -10,7 +12,7 @@ class CVeltraneView;
 
 /// A double click on row of the type's list (types 0 to 13): opens the object's details window
 /// (or brings its open window forward); nothing for a row the list does not have.
-void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, int objectType, int row);
+void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, ObjectType objectType, int row);
 
 /// A command of the context menu of the current type that later work provides; the document
 /// holds the clicked cell (lastRow, lastColumn) and the lists their selection. Until then it

@@ -94,7 +94,7 @@ CChildFrame* VeltraneSearch::Frame() const {
 void VeltraneSearch::OnInitialUpdate() {
   const auto now = static_cast<std::uint32_t>(std::time(nullptr));
   const std::string nowText = FormatTimestamp(false, now);
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+  for (ObjectType type : kCriteriaTypes) {
     m_criteria[type] = StartCriteria(type, now, nowText);
   }
   wxCommandEvent applyCheckBox;
@@ -127,9 +127,8 @@ void VeltraneSearch::OnUpdate() {
 }
 
 void VeltraneSearch::LayoutCurrentType() {
-  const int type = m_doc->currentType;
-  const SearchCriteria* record =
-      type >= 0 && type < kCriteriaTypeCount ? &m_criteria[type] : nullptr;
+  const ObjectType type = m_doc->currentType;
+  const SearchCriteria* record = HasCriteria(type) ? &m_criteria[type] : nullptr;
   ApplyLayout(LayoutSearchBar(type, record, viewByCheck->GetValue()));
   m_shownType = type;
 }
@@ -149,7 +148,7 @@ void VeltraneSearch::ApplyLayout(const SearchBarLayout& layout) {
 }
 
 void VeltraneSearch::StoreSearchText() {
-  if (m_shownType < 0 || m_shownType >= kCriteriaTypeCount) return;
+  if (!HasCriteria(m_shownType)) return;
   SearchCriteria& record = m_criteria[m_shownType];
   record.criterion = FromWx(criterionEdit->GetValue());
   veltrane::StoreSearchText(record, m_shownType, FromWx(searchEdit->GetValue()));

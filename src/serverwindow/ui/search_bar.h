@@ -33,7 +33,7 @@ class VeltraneSearch : public wxPanel {
   void OnUpdate();
 
   /// The criteria record of a type 0 to 13.
-  SearchCriteria& Criteria(int objectType) { return m_criteria[objectType]; }
+  SearchCriteria& Criteria(ObjectType objectType) { return m_criteria[objectType]; }
 
   // The controls, in binding order.
   wxButton* expandButton = nullptr;
@@ -58,7 +58,7 @@ class VeltraneSearch : public wxPanel {
   void UpdateStatusCount();
   /// After a search of the type: sizes its list's columns (types 1 to 13) and writes the count
   /// pane, or that the search failed.
-  void FinishSearch(int objectType, SearchEnd end);
+  void FinishSearch(ObjectType objectType, SearchEnd end);
 
   // The criteria (search_bar_criteria.cpp).
   void OnCriteriaMenu(wxCommandEvent& event);
@@ -77,8 +77,8 @@ class VeltraneSearch : public wxPanel {
   CChildFrame* Frame() const;
 
   CVeltraneDoc* m_doc;
-  std::array<SearchCriteria, kCriteriaTypeCount> m_criteria;
-  int m_shownType = ObjectType::None;  // the type whose layout shows
+  ByType<SearchCriteria, kCriteriaTypeCount> m_criteria;
+  ObjectType m_shownType = ObjectType::None;  // the type whose layout shows
 };
 
 }  // namespace veltrane

@@ -31,7 +31,7 @@ void VeltraneSearch::OnSearch(wxCommandEvent&) {
   FinishSearch(request.objectType, DispatchSearch(*this, *m_doc, request));
 }
 
-void VeltraneSearch::FinishSearch(int objectType, SearchEnd end) {
+void VeltraneSearch::FinishSearch(ObjectType objectType, SearchEnd end) {
   if (objectType >= ObjectType::ActiveLinks && objectType <= ObjectType::Notifications) {
     Frame()->ResultsView()->ApplyColumnPreferences(objectType);
   }
@@ -43,7 +43,7 @@ void VeltraneSearch::FinishSearch(int objectType, SearchEnd end) {
 }
 
 void VeltraneSearch::UpdateStatusCount() {
-  const int type = m_doc->currentType;
+  const ObjectType type = m_doc->currentType;
   Frame()->SetStatusText(
       CountPaneText(type, Frame()->ResultsView()->RowCount(type), m_doc->sqlMatchCount));
 }

@@ -19,8 +19,8 @@ void VeltraneSearch::OnCriteriaMenu(wxCommandEvent&) {
 }
 
 void VeltraneSearch::OnCriterionCommand(wxCommandEvent& event) {
-  const int type = m_doc->currentType;
-  if (type < 0 || type >= kCriteriaTypeCount) return;
+  const ObjectType type = m_doc->currentType;
+  if (!HasCriteria(type)) return;
   StoreSearchText();
   if (ApplyCriterionCommand(event.GetId(), type, m_criteria[type])) LayoutCurrentType();
 }

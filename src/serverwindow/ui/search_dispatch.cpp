@@ -17,7 +17,7 @@ namespace {
 
 // The moment the person chose, remembered for the next Modified Since search of the type and
 // shown in the search text; false after Cancel.
-bool AskModifiedSince(VeltraneSearch& bar, int objectType, SearchInput& input) {
+bool AskModifiedSince(VeltraneSearch& bar, ObjectType objectType, SearchInput& input) {
   SearchCriteria& record = bar.Criteria(objectType);
   DateAndTime dialog(&bar);
   dialog.pickedTime = record.modifiedSinceTime;

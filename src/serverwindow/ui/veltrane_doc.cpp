@@ -32,7 +32,7 @@ bool CVeltraneDoc::OnNewDocument() {
   return true;
 }
 
-void CVeltraneDoc::SelectType(int objectType) {
+void CVeltraneDoc::SelectType(ObjectType objectType) {
   currentType = objectType;
   TypeChangedHint hint;
   UpdateAllViews(nullptr, &hint);
@@ -46,7 +46,7 @@ void CVeltraneDoc::OnColumnPreferences(wxCommandEvent&) {
     dialog.ShowModal();
   }
   if (frame == nullptr) return;
-  for (int type = 0; type < kCriteriaTypeCount; ++type) {
+  for (ObjectType type : kCriteriaTypes) {
     frame->ResultsView()->ApplyColumnPreferences(type);
   }
 }

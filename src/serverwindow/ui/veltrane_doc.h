@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/object_type.h"
 #include "serverwindow/server_window_data.h"
 
 namespace veltrane {
@@ -34,7 +35,7 @@ class CVeltraneDoc : public wxDocument, public ServerWindowData {
   bool OnNewDocument() override;
 
   /// The object type chosen in the tree becomes objectType; the views are told (TypeChangedHint).
-  void SelectType(int objectType);
+  void SelectType(ObjectType objectType);
 
   /// Command 50600: the Column Preferences dialog, then the preferences applied again to the
   /// result lists of types 0 to 13 of this window, whatever the dialog returned.

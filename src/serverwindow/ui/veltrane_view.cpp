@@ -20,8 +20,8 @@ CVeltraneView::~CVeltraneView() = default;
 
 void CVeltraneView::CreateLists() {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  for (int type = 0; type < kResultListCount; ++type) {
-    m_lists[type] = new ModelListCtrl(this, ResultListIds()[type], &m_doc->resultLists[type],
+  for (ObjectType type : kObjectTypes) {
+    m_lists[type] = new ModelListCtrl(this, ResultListId(type), &m_doc->resultLists[type],
                                       wxLC_HRULES | wxLC_VRULES, FromDIP(wxSize(646, 406)));
     m_lists[type]->Hide();
     sizer->Add(m_lists[type], wxSizerFlags(1).Expand());
@@ -34,8 +34,8 @@ CChildFrame* CVeltraneView::Frame() const {
 }
 
 void CVeltraneView::OnInitialUpdate() {
-  for (int type : kHeaderOrder) ApplyColumnPreferences(type);
-  for (int type = 0; type <= ObjectType::SqlResults; ++type) {
+  for (ObjectType type : kHeaderOrder) ApplyColumnPreferences(type);
+  for (ObjectType type : kResultTypes) {
     std::vector<int> kinds;
     for (int column = 0; column < static_cast<int>(ResultListHeaders(type).size()); ++column) {
       kinds.push_back(ResultListSortKind(type, column));
@@ -46,23 +46,23 @@ void CVeltraneView::OnInitialUpdate() {
   Frame()->SetServerText(m_doc->connection.serverName);
 }
 
-void CVeltraneView::ShowOnlyList(int objectType) {
-  for (int type = 0; type < kResultListCount; ++type) {
+void CVeltraneView::ShowOnlyList(ObjectType objectType) {
+  for (ObjectType type : kObjectTypes) {
     if (type != objectType) m_lists[type]->Hide();
   }
-  if (objectType >= 0 && objectType < kResultListCount) m_lists[objectType]->Show();
+  if (IsObjectType(objectType)) m_lists[objectType]->Show();
   Layout();
 }
 
-int CVeltraneView::RowCount(int objectType) const {
-  if (objectType < 0 || objectType >= kResultListCount) return 0;
+int CVeltraneView::RowCount(ObjectType objectType) const {
+  if (!IsObjectType(objectType)) return 0;
   return m_doc->resultLists[objectType].RowCount();
 }
 
-ListModel& CVeltraneView::Model(int objectType) { return m_doc->resultLists[objectType]; }
+ListModel& CVeltraneView::Model(ObjectType objectType) { return m_doc->resultLists[objectType]; }
 
-void CVeltraneView::ApplyColumnPreferences(int objectType) {
-  if (objectType < 0 || objectType >= kResultListCount) return;
+void CVeltraneView::ApplyColumnPreferences(ObjectType objectType) {
+  if (!IsObjectType(objectType)) return;
   veltrane::ApplyColumnPreferences(m_doc->resultLists[objectType], objectType,
                                    m_lists[objectType]->Measurer());
 }

@@ -29,16 +29,16 @@ class CVeltraneView : public wxPanel {
   void OnInitialUpdate();
 
   /// Shows the type's list and hides every other.
-  void ShowOnlyList(int objectType);
+  void ShowOnlyList(ObjectType objectType);
   /// The number of rows of the type's list (0 for a type without one).
-  int RowCount(int objectType) const;
+  int RowCount(ObjectType objectType) const;
   /// The list control and the document's list of a type 0 to 15.
-  ModelListCtrl* List(int objectType) const { return m_lists[objectType]; }
-  ListModel& Model(int objectType);
+  ModelListCtrl* List(ObjectType objectType) const { return m_lists[objectType]; }
+  ListModel& Model(ObjectType objectType);
 
   /// Sizes the columns of the type's list to their contents (10 pixels more) and hides those
   /// the column preferences switch off.
-  void ApplyColumnPreferences(int objectType);
+  void ApplyColumnPreferences(ObjectType objectType);
 
   // The context menu (veltrane_view_menu.cpp).
   /// A right click on cell (row, column) of the current list (row -1 below the last row):
@@ -49,7 +49,7 @@ class CVeltraneView : public wxPanel {
   void RememberClickedCell(int row, int column);
   /// The current type's menu with its greyed items for a click on row; null when no menu shows.
   wxMenu* NewContextMenu(int row);
-  void OnDblClkList(int objectType, int row);
+  void OnDblClkList(ObjectType objectType, int row);
 
   // Commands (veltrane_view_commands.cpp).
   void OnSelectAll(wxCommandEvent& event);
@@ -62,12 +62,12 @@ class CVeltraneView : public wxPanel {
  private:
   void CreateLists();
   void BindEvents();
-  void BindListEvents(int objectType);
+  void BindListEvents(ObjectType objectType);
   void ShowContextMenu(int row, int column);
   CChildFrame* Frame() const;
 
   CVeltraneDoc* m_doc;
-  std::array<ModelListCtrl*, kResultListCount> m_lists{};
+  ByType<ModelListCtrl*> m_lists;
   int m_listsReady = 0;
 };
 

@@ -15,14 +15,14 @@
 namespace veltrane {
 
 void CVeltraneView::OnSelectAll(wxCommandEvent&) {
-  const int type = m_doc->currentType;
-  if (type < 0 || type >= kResultListCount) return;
+  const ObjectType type = m_doc->currentType;
+  if (!IsObjectType(type)) return;
   SelectAllRows(m_doc->resultLists[type]);
 }
 
 void CVeltraneView::OnRemove(wxCommandEvent&) {
-  const int type = m_doc->currentType;
-  if (type < 0 || type > ObjectType::SqlResults) return;
+  const ObjectType type = m_doc->currentType;
+  if (type == ObjectType::None) return;
   RemoveSelectedRows(m_doc->resultLists[type]);
   m_lists[type]->SetFocus();
   Frame()->SetStatusText(RemainingRowsText(type, m_doc->resultLists[type].RowCount()));
@@ -54,8 +54,8 @@ void CVeltraneView::OnCount(wxCommandEvent&) {
 }
 
 void CVeltraneView::OnConvertToDateTime(wxCommandEvent&) {
-  const int type = m_doc->currentType;
-  if (type < 0 || type >= kResultListCount) return;
+  const ObjectType type = m_doc->currentType;
+  if (!IsObjectType(type)) return;
   ListModel& list = m_doc->resultLists[type];
   {
     ListModel::Batch batch(list);

@@ -13,7 +13,7 @@
 namespace veltrane {
 
 void CVeltraneView::BindEvents() {
-  for (int type = 0; type <= ObjectType::SqlResults; ++type) BindListEvents(type);
+  for (ObjectType type : kResultTypes) BindListEvents(type);
   Bind(wxEVT_MENU, &CVeltraneView::OnSelectAll, this, ids::kSelectAllRows);
   Bind(wxEVT_MENU, &CVeltraneView::OnRemove, this, ids::kRemoveRows);
   Bind(wxEVT_MENU, &CVeltraneView::OnCopyCell, this, ids::kCopyCell);
@@ -27,7 +27,7 @@ void CVeltraneView::BindEvents() {
   }
 }
 
-void CVeltraneView::BindListEvents(int objectType) {
+void CVeltraneView::BindListEvents(ObjectType objectType) {
   ModelListCtrl* list = m_lists[objectType];
   // A right click below the last row counts too, so the rows' own window reports it.
   list->ItemArea()->Bind(wxEVT_RIGHT_UP, [this, list](wxMouseEvent& event) {
@@ -52,15 +52,14 @@ void CVeltraneView::OnRClickList(int row, int column) {
 void CVeltraneView::RememberClickedCell(int row, int column) {
   m_doc->lastRow = row;
   m_doc->lastColumn = column;
-  const int type = m_doc->currentType;
-  CopyText() = row >= 0 && type >= 0 && type < kResultListCount
-                   ? m_doc->resultLists[type].CellText(row, column)
-                   : std::string();
+  const ObjectType type = m_doc->currentType;
+  CopyText() = row >= 0 && IsObjectType(type) ? m_doc->resultLists[type].CellText(row, column)
+                                              : std::string();
 }
 
 wxMenu* CVeltraneView::NewContextMenu(int row) {
-  const int type = m_doc->currentType;
-  if (type < 0 || type > ObjectType::SqlResults) return nullptr;
+  const ObjectType type = m_doc->currentType;
+  if (type == ObjectType::None) return nullptr;
   const ListModel& model = m_doc->resultLists[type];
   if (!ShowsResultListMenu(model.RowCount(), row)) return nullptr;
   wxMenu* menu = BuildMenu(ResultListMenu(type));
@@ -75,7 +74,7 @@ void CVeltraneView::ShowContextMenu(int row, int) {
   if (menu) PopupMenu(menu.get());
 }
 
-void CVeltraneView::OnDblClkList(int objectType, int row) {
+void CVeltraneView::OnDblClkList(ObjectType objectType, int row) {
   if (row < 0) return;  // not on a row: the last clicked row stays
   m_doc->lastRow = row;
   OpenResultRow(*this, *m_doc, objectType, row);

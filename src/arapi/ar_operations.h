@@ -9,13 +9,15 @@
 // field, 346 active link, ...); an unknown server or a wrong port under the network error 90.
 //
 // The get-several operations answer in lists parallel to the names asked for: entry i belongs
-// to name i, with existList[i] 0 and empty members for a name that does not exist. With no
-// names, they answer every object, by name (fields: by id).
+// to name i, with existList[i] 0 and empty members for a name that does not exist (menus and
+// containers answer only what they found; see there). With no names, they answer every
+// object, by name (fields: by id).
 
 #include <cstdint>
 #include <string>
 
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_menu_definitions.h"
 #include "arvocab/ar_struct_items.h"
 
 namespace arapi {
@@ -137,6 +139,35 @@ int ARGetMultipleActiveLinks(
 /// or after changedSince, by name. A missing form gives FormMissing (303).
 int ARGetListActiveLink(ARControlStruct* control, const std::string* schema,
                         ARTimestamp changedSince, ARNameList* nameList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Character menus
+
+/// One menu. A missing one gives MenuMissing (320).
+int ARGetCharMenu(ARControlStruct* control, const std::string& name, unsigned* refreshCode,
+                  ARCharMenuStruct* menuDefn, std::string* helpText, ARTimestamp* timestamp,
+                  std::string* owner, std::string* lastChanged, std::string* changeDiary,
+                  ARPropList* objPropList, ARStatusList* status);
+
+/// Several menus (names null or empty: all, by name), changed at or after changedSince, in one
+/// query. Unlike the other get-several operations, only existList is parallel to the names
+/// asked for (0 for a name that does not exist); every other list holds the menus found, in
+/// the order asked for, so that a name that no longer exists leaves no gap.
+int ARGetMultipleCharMenus(ARControlStruct* control, ARTimestamp changedSince,
+                           const ARNameList* names, ARBooleanList* existList,
+                           ARNameList* charMenuNameList, ARUnsignedIntList* refreshCodeList,
+                           ARCharMenuStructList* menuDefnList, ARTextStringList* helpTextList,
+                           ARTimestampList* timestampList, ARNameList* ownerList,
+                           ARNameList* lastChangedList, ARTextStringList* changeDiaryList,
+                           ARPropListList* objPropListList, ARStatusList* status);
+
+/// The names of the menus changed at or after changedSince, by name: every menu when formList
+/// and actLinkList are null or empty, else the menus a field of one of those forms uses or a
+/// Change Field action of one of those active links attaches. A missing form gives FormMissing
+/// (303), a missing active link ActiveLinkMissing (346).
+int ARGetListCharMenu(ARControlStruct* control, ARTimestamp changedSince,
+                      const ARNameList* formList, const ARNameList* actLinkList,
+                      ARNameList* nameList, ARStatusList* status);
 
 // ---------------------------------------------------------------------------------------------
 // Diaries and qualifications

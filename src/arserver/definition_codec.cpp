@@ -225,6 +225,9 @@ Blob EncodeField(const arapi::ARFieldDefinition& field) {
 Blob EncodeActiveLink(const arapi::ARActiveLinkDefinition& activeLink) {
   return Encode(activeLink, [](auto& a, auto& d) { describe::ActiveLink(a, d); });
 }
+Blob EncodeCharMenu(const arapi::ARCharMenuDefinition& menu) {
+  return Encode(menu, [](auto& a, auto& d) { describe::CharMenu(a, d); });
+}
 
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob) {
   return Decode<arapi::ARFormDefinition>(blob, [](auto& a, auto& d) { describe::Form(a, d); });
@@ -236,6 +239,10 @@ std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob) {
 std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob) {
   return Decode<arapi::ARActiveLinkDefinition>(
       blob, [](auto& a, auto& d) { describe::ActiveLink(a, d); });
+}
+std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob) {
+  return Decode<arapi::ARCharMenuDefinition>(blob,
+                                             [](auto& a, auto& d) { describe::CharMenu(a, d); });
 }
 
 }  // namespace arserver

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_menu_definitions.h"
 
 namespace arserver {
 
@@ -16,10 +17,12 @@ using Blob = std::vector<std::uint8_t>;
 Blob EncodeForm(const arapi::ARFormDefinition& form);
 Blob EncodeField(const arapi::ARFieldDefinition& field);
 Blob EncodeActiveLink(const arapi::ARActiveLinkDefinition& activeLink);
+Blob EncodeCharMenu(const arapi::ARCharMenuDefinition& menu);
 
 /// The definition a record holds; none when the record is damaged or of another version.
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob);
 std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob);
 std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob);
+std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
 
 }  // namespace arserver

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_menu_definitions.h"
 
 namespace arserver::describe {
 
@@ -406,6 +407,74 @@ void Field(A& a, arapi::ARFieldDefinition& d, const std::string& form) {
     b.Value("view", i.vui);
     Props(b, "property", i.props);
   });
+  Info(a, d.info);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Character menus
+
+template <typename A>
+void MenuItem(A& a, arapi::ARCharMenuItemStruct& i) {
+  a.Value("label", i.menuLabel);
+  a.Value("type", i.menuType);
+  a.Value("value", i.menuValue);
+  a.Objects("item", i.childMenu, [](A& b, arapi::ARCharMenuItemStruct& x) { MenuItem(b, x); });
+}
+
+// The keys of a menu's content depend on its type, like an action's.
+template <typename A>
+void MenuContent(A& a, arapi::ARCharMenuStruct& m) {
+  using namespace arapi;
+  switch (m.menuType) {
+    case AR_CHAR_MENU_LIST:
+      a.Objects("item", m.menuList.charMenuList,
+                [](A& b, ARCharMenuItemStruct& x) { MenuItem(b, x); });
+      break;
+    case AR_CHAR_MENU_QUERY: {
+      auto& q = m.menuQuery;
+      a.Value("form", q.schema);
+      a.Value("server", q.server);
+      a.Qualifier("qualification", q.qualifier, q.schema);
+      a.Values("label field", q.labelField);
+      a.Value("value field", q.valueField);
+      a.Value("sort on label", q.sortOnLabel);
+      a.Value("sample form", q.sampleSchema);
+      a.Value("sample server", q.sampleServer);
+      break;
+    }
+    case AR_CHAR_MENU_FILE:
+      a.Value("file location", m.menuFile.fileLocation);
+      a.Value("file name", m.menuFile.filename);
+      break;
+    case AR_CHAR_MENU_SQL:
+      a.Value("server", m.menuSQL.server);
+      a.Value("sql", m.menuSQL.sqlCommand);
+      a.Values("label column", m.menuSQL.labelIndex);
+      a.Value("value column", m.menuSQL.valueIndex);
+      break;
+    case AR_CHAR_MENU_DATA_DICTIONARY: {
+      auto& dd = m.menuDD;
+      a.Value("server", dd.server);
+      a.Value("lists", dd.structType);
+      a.Value("name type", dd.nameType);
+      a.Value("value format", dd.valueFormat);
+      a.Value("form type", dd.schemaType);
+      a.Value("include hidden", dd.includeHidden);
+      a.Value("field type", dd.fieldType);
+      a.Value("form", dd.schema);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+template <typename A>
+void CharMenu(A& a, arapi::ARCharMenuDefinition& d) {
+  a.Value("name", d.name);
+  a.Value("type", d.menu.menuType);
+  a.Value("refresh", d.refreshCode);
+  MenuContent(a, d.menu);
   Info(a, d.info);
 }
 

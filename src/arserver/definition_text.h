@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_menu_definitions.h"
 #include "arserver/expression_text.h"
 #include "arserver/sqlite_database.h"
 
@@ -24,6 +25,9 @@ std::string WriteFormText(const arapi::ARFormDefinition& form,
 /// The block of one active link.
 std::string WriteActiveLinkText(const arapi::ARActiveLinkDefinition& activeLink,
                                 const FieldCatalog& catalog);
+
+/// The block of one character menu.
+std::string WriteCharMenuText(const arapi::ARCharMenuDefinition& menu, const FieldCatalog& catalog);
 
 /// The text of the items (type code, name) in their order, after the header. False and a
 /// status for a missing object (its kind's not-found number) or a kind the server does not

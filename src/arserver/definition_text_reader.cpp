@@ -7,6 +7,7 @@
 #include "arserver/diary_codec.h"
 #include "arserver/entry_store.h"
 #include "arserver/form_store.h"
+#include "arserver/menu_store.h"
 #include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
 
@@ -195,13 +196,20 @@ void PlaceStoreError(ARStatusList* status, int line) {
 class Importer {
  public:
   Importer(Database& db, ARStatusList* status)
-      : m_db(db), m_status(status), m_catalog(db), m_forms(db), m_activeLinks(db), m_entries(db) {}
+      : m_db(db),
+        m_status(status),
+        m_catalog(db),
+        m_forms(db),
+        m_activeLinks(db),
+        m_menus(db),
+        m_entries(db) {}
 
   bool Import(const TextNode& root) {
     for (const auto& node : root.children) {
       if (!node.block) {
         FailAt(m_status, node.line,
-               "a definition starts with \"begin form\", \"begin active link\" or \"begin entry\"");
+               "a definition starts with \"begin form\", \"begin active link\", \"begin menu\" "
+               "or \"begin entry\"");
         return false;
       }
       bool ok = false;
@@ -209,11 +217,14 @@ class Importer {
         ok = ImportForm(node);
       else if (node.key == "active link")
         ok = ImportActiveLink(node);
+      else if (node.key == "menu")
+        ok = ImportCharMenu(node);
       else if (node.key == "entry")
         ok = ImportEntry(node);
       else {
-        FailAt(m_status, node.line,
-               "this server holds forms, active links and entries, not \"" + node.key + "\"");
+        FailAt(
+            m_status, node.line,
+            "this server holds forms, active links, menus and entries, not \"" + node.key + "\"");
         return false;
       }
       if (!ok) return false;
@@ -267,6 +278,18 @@ class Importer {
     return true;
   }
 
+  bool ImportCharMenu(const TextNode& node) {
+    ARCharMenuDefinition menu;
+    TextReader reader(node, m_catalog, m_error);
+    describe::CharMenu(reader, menu);
+    if (!Read(reader)) return false;
+    if (!m_menus.Put(menu, m_status)) {
+      PlaceStoreError(m_status, node.line);
+      return false;
+    }
+    return true;
+  }
+
   bool ImportEntry(const TextNode& node) {
     EntryRecord entry;
     for (const auto& child : node.children) {
@@ -301,6 +324,7 @@ class Importer {
   StoreFieldCatalog m_catalog;
   FormWriter m_forms;
   ActiveLinkWriter m_activeLinks;
+  CharMenuWriter m_menus;
   EntryWriter m_entries;
   TextTreeError m_error;
 };

@@ -8,6 +8,7 @@
 #include "arserver/definition_text_values.h"
 #include "arserver/diary_codec.h"
 #include "arserver/form_store.h"
+#include "arserver/menu_store.h"
 #include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
 
@@ -28,12 +29,18 @@ ARActiveLinkActionStruct DefaultLike(const ARActiveLinkActionStruct& real) {
   def.action = real.action;
   return def;
 }
+ARCharMenuDefinition DefaultLike(const ARCharMenuDefinition& real) {
+  ARCharMenuDefinition def;
+  def.menu.menuType = real.menu.menuType;
+  return def;
+}
 // The key of that choosing member, which is always written.
 template <typename T>
 const char* ChoosingKey(const T&) {
   return nullptr;
 }
 const char* ChoosingKey(const ARActiveLinkActionStruct&) { return "type"; }
+const char* ChoosingKey(const ARCharMenuDefinition&) { return "type"; }
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -192,6 +199,11 @@ std::string WriteActiveLinkText(const ARActiveLinkDefinition& activeLink,
                     [](auto& a, auto& d) { describe::ActiveLink(a, d); });
 }
 
+std::string WriteCharMenuText(const ARCharMenuDefinition& menu, const FieldCatalog& catalog) {
+  ARCharMenuDefinition copy = menu;
+  return WriteBlock("menu", copy, catalog, [](auto& a, auto& d) { describe::CharMenu(a, d); });
+}
+
 bool ExportDefinitionText(Database& db,
                           const std::vector<std::pair<std::uint32_t, std::string>>& items,
                           std::string* text, ARStatusList* status) {
@@ -212,6 +224,13 @@ bool ExportDefinitionText(Database& db,
         return false;
       }
       out += WriteActiveLinkText(*found.front(), catalog);
+    } else if (type == AR_STRUCT_ITEM_CHAR_MENU) {
+      const auto found = ReadCharMenus(db, {name});
+      if (!found.front()) {
+        AddARError(status, ARError::MenuMissing, name);
+        return false;
+      }
+      out += WriteCharMenuText(*found.front(), catalog);
     } else {
       AddARError(status, ARError::ExportUnsupported, std::to_string(type) + " " + name);
       return false;

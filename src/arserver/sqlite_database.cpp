@@ -76,6 +76,10 @@ Statement& Statement::BindOptional(int index, const std::optional<std::int64_t>&
   return value ? Bind(index, *value) : BindNull(index);
 }
 
+Statement& Statement::BindTextOrNull(int index, const std::string& value) {
+  return value.empty() ? BindNull(index) : Bind(index, value);
+}
+
 bool Statement::Step() {
   if (m_stmt == nullptr) return false;
   const int rc = sqlite3_step(m_stmt);

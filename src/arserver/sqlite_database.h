@@ -45,6 +45,8 @@ class Statement {
   Statement& BindBlob(int index, const std::vector<std::uint8_t>& value);
   Statement& BindNull(int index);
   Statement& BindOptional(int index, const std::optional<std::int64_t>& value);
+  /// Binds a text, or NULL when it is empty (the AR tables hold no empty texts).
+  Statement& BindTextOrNull(int index, const std::string& value);
 
   /// One step: true while a row is there; false at the end or on an error (Error() is then set).
   bool Step();

@@ -113,6 +113,13 @@ bool ParseTextTree(std::string_view text, TextNode* root, TextTreeError* error) 
       continue;
     }
     if (line.substr(0, 6) == "begin ") {
+      // Readers walk the tree recursively: a depth no definition needs would only exhaust
+      // the stack.
+      if (open.size() > kMaxBlockDepth) {
+        *error = {lineNumber,
+                  "blocks are nested deeper than " + std::to_string(kMaxBlockDepth) + " levels"};
+        return false;
+      }
       TextNode node;
       node.key = std::string(Trim(line.substr(6)));
       node.block = true;

@@ -2,6 +2,7 @@
 // The lines of a definition text as a tree: "key : value" lines and "begin key" ... "end"
 // blocks, with the line number of each (see definition_text.md).
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,12 @@ struct TextTreeError {
   std::string reason;
 };
 
+/// How deep blocks may nest (a menu's submenus are the deepest definitions).
+inline constexpr std::size_t kMaxBlockDepth = 100;
+
 /// Reads the whole text into a root node whose children are the top-level blocks and lines.
-/// False and the error for an unclosed block, a stray "end", a line of no known shape or a
-/// value with a bad escape.
+/// False and the error for an unclosed block, a stray "end", blocks nested deeper than
+/// kMaxBlockDepth, a line of no known shape or a value with a bad escape.
 bool ParseTextTree(std::string_view text, TextNode* root, TextTreeError* error);
 
 /// A value as the text writes it: backslash, line breaks, tabs and other control characters

@@ -52,7 +52,7 @@ class DefinitionTextTest : public ::testing::Test {
 
 struct Malformed {
   const char* name;
-  const char* tail;  // appended after a good form
+  std::string tail;  // appended after a good form
   int line;          // of the fault, counted in the whole text
   ARError error;
 };
@@ -74,6 +74,7 @@ TEST_P(MalformedDefinitionTest, IsRefusedWithItsLineAndStoresNothing) {
   EXPECT_EQ(Count(m_store->Db(), "sv_form"), 0u);
   EXPECT_EQ(Count(m_store->Db(), "arschema"), 0u);
   EXPECT_EQ(Count(m_store->Db(), "field"), 0u);
+  EXPECT_EQ(Count(m_store->Db(), "sv_char_menu"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +102,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "  begin field\n    id : 1\n    name : Y\n  end\nend\n",
                   20, ARError::DefinitionInconsistent},
         Malformed{"entry_of_missing_field", "begin entry\n  form : Good\n  value : 99 : x\nend\n",
-                  20, ARError::DefinitionInconsistent}),
+                  20, ARError::DefinitionInconsistent},
+        Malformed{"menu_key_of_another_type",
+                  "begin menu\n  name : M\n  type : 1\n  form : Good\nend\n", 23,
+                  ARError::DefinitionBad},
+        Malformed{"menu_item_as_line", "begin menu\n  name : M\n  type : 1\n  item : x\nend\n", 23,
+                  ARError::DefinitionBad},
+        Malformed{"menu_bad_qualification",
+                  "begin menu\n  name : M\n  type : 2\n  form : Good\n"
+                  "  qualification : 'Nothing' = 1\n  label field : 1\nend\n",
+                  24, ARError::DefinitionBad},
+        Malformed{"menu_unknown_type", "begin menu\n  name : M\n  type : 9\nend\n", 20,
+                  ARError::DefinitionInconsistent},
+        Malformed{"menu_nested_too_deep",
+                  "begin menu\n  name : M\n  type : 1\n" +
+                      [] {
+                        std::string items;
+                        for (int i = 0; i < 120; ++i) items += "begin item\nlabel : x\ntype : 2\n";
+                        return items;
+                      }(),
+                  20 + 3 + 3 * 99, ARError::DefinitionBad}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DefinitionTextTest, NamesWithQuotesSlashesAndOtherLettersComeBack) {

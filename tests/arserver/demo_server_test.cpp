@@ -6,26 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "support/demo_server_suite.h"
+#include "support/demo_statements.h"
 #include "support/test_server.h"
 
 namespace {
 
 using namespace arapi;
 using namespace veltrane::testing;
-
-// A statement with its placeholders: {viewby:x} takes the View By clause with the alias x
-// ("" or "AND ((x.schemaId = 1) OR (x.schemaId = 2))"), {viewby} the clause unqualified,
-// {id:Form} a form's id, {since} a time, {field} a field id.
-struct DemoStatement {
-  const char* name;
-  const char* sql;
-  bool mustFind;  ///< at least one row without a View By restriction
-};
 
 const char* const kActiveLinkColumns =
     "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, "
@@ -42,7 +36,6 @@ const char* const kFieldColumns =
 std::vector<DemoStatement> Statements() {
   const std::string al = kActiveLinkColumns;
   const std::string join = kActiveLinkJoin;
-  static std::vector<std::string> texts;
   std::vector<std::pair<std::string, std::pair<std::string, bool>>> list = {
       {"login", {"SELECT schemaId FROM arschema", true}},
       {"default_view",
@@ -178,80 +171,28 @@ std::vector<DemoStatement> Statements() {
                      true}});
   }
   std::vector<DemoStatement> statements;
-  texts.clear();
-  texts.reserve(list.size() * 2);
-  for (const auto& [name, entry] : list) {
-    texts.push_back(name);
-    const char* n = texts.back().c_str();
-    texts.push_back(entry.first);
-    statements.push_back({n, texts.back().c_str(), entry.second});
-  }
+  for (const auto& [name, entry] : list) statements.push_back({name, entry.first, entry.second});
   return statements;
 }
 
 class DemoServerTest : public DemoServerSuite {
  protected:
-  ARValueListList Run(const std::string& sql) {
-    ARValueListList rows;
-    ARStatusList status;
-    ARGetListSQL(&m_control, sql, 0, &rows, nullptr, &status);
-    EXPECT_TRUE(status.empty()) << sql << "\n"
-                                << (status.empty()
-                                        ? ""
-                                        : status.statusList[0].appendedText.value_or(""));
-    return rows;
-  }
-  std::string FormId(const std::string& form) {
-    const auto rows = Run("SELECT schemaId FROM arschema WHERE name = '" + form + "'");
-    return rows.numItems() == 1 ? std::to_string(rows.valueListList[0].valueList[0].intVal) : "0";
-  }
-  // Fills the placeholders; viewBy holds the forms of the View By choice (none: no clause).
-  std::string Fill(std::string sql, const std::vector<std::string>& viewBy) {
-    std::string clause;
-    for (const auto& form : viewBy) {
-      clause += (clause.empty() ? "" : " OR ") + std::string("(schemaId = ") + FormId(form) + ")";
-    }
-    if (!clause.empty()) clause = "AND (" + clause + ")";
-    std::smatch match;
-    const std::regex placeholder("\\{(viewby|id|since|field)(:([^}]*))?\\}");
-    while (std::regex_search(sql, match, placeholder)) {
-      std::string value;
-      if (match[1] == "viewby") {
-        value = clause;
-        if (match[3].matched && !clause.empty()) {
-          value = std::regex_replace(clause, std::regex("schemaId"), match[3].str() + ".schemaId");
-        }
-      } else if (match[1] == "id") {
-        value = FormId(match[3].str());
-      } else if (match[1] == "since") {
-        value = "1700000000";
-      } else {
-        value = "536870925";
-      }
-      sql = match.prefix().str() + value + match.suffix().str();
-    }
-    return sql;
-  }
+  ARValueListList Run(const std::string& sql) { return m_runner.Run(sql); }
+  std::string Fill(const std::string& sql) { return m_runner.Fill(sql, {}); }
 
+  DemoStatementRunner m_runner;
   ARControlStruct m_control = AdministratorControl("demo");
 };
 
 class DemoStatementTest : public DemoServerTest,
                           public ::testing::WithParamInterface<DemoStatement> {};
 
-void PrintTo(const DemoStatement& statement, std::ostream* out) { *out << statement.name; }
-
 TEST_P(DemoStatementTest, RunsWithAndWithoutViewBy) {
-  const auto all = Run(Fill(GetParam().sql, {}));
-  if (GetParam().mustFind) {
-    EXPECT_GE(all.numItems(), 1u) << GetParam().sql;
-  }
-  const auto two = Run(Fill(GetParam().sql, {"HD Incident", "HD Console"}));
-  EXPECT_LE(two.numItems(), all.numItems());
+  m_runner.ExpectRuns(GetParam(), {"HD Incident", "HD Console"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, DemoStatementTest, ::testing::ValuesIn(Statements()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DemoServerTest, EveryExecuteOnSettingHasAnActiveLink) {
   const auto rows = Run("SELECT DISTINCT executeMask FROM actlink");
@@ -283,7 +224,7 @@ TEST_F(DemoServerTest, AFocusFieldThatNoLongerExistsIsAnOrphan) {
 
 TEST_F(DemoServerTest, RegularFormsHoldRecords) {
   EXPECT_EQ(
-      Run(Fill("SELECT COUNT(C1) FROM T{id:HD Incident}", {})).valueListList.at(0).valueList.at(0),
+      Run(Fill("SELECT COUNT(C1) FROM T{id:HD Incident}")).valueListList.at(0).valueList.at(0),
       ARValueStruct::Integer(2));
 }
 
@@ -297,8 +238,13 @@ TEST_F(DemoServerTest, TheUserIsNoAdministrator) {
   EXPECT_EQ(ARGetListGroup(&user, nullptr, nullptr, &groups, &status), AR_RETURN_OK);
 }
 
-// Reads the names of the blocks of a definition text in order.
+// Reads the names of the exportable blocks of a definition text in order.
 std::vector<ARStructItemStruct> ItemsOf(const std::string& text) {
+  static const std::map<std::string, std::uint32_t> kTypes = {
+      {"begin form", AR_STRUCT_ITEM_SCHEMA},    {"begin active link", AR_STRUCT_ITEM_ACTIVE_LINK},
+      {"begin filter", AR_STRUCT_ITEM_FILTER},  {"begin escalation", AR_STRUCT_ITEM_ESCALATION},
+      {"begin menu", AR_STRUCT_ITEM_CHAR_MENU}, {"begin container", AR_STRUCT_ITEM_CONTAINER},
+      {"begin image", AR_STRUCT_ITEM_IMAGE}};
   std::vector<ARStructItemStruct> items;
   std::uint32_t type = 0;
   std::size_t start = 0;
@@ -306,8 +252,7 @@ std::vector<ARStructItemStruct> ItemsOf(const std::string& text) {
     const auto end = text.find('\n', start);
     const std::string line = text.substr(start, end - start);
     start = end + 1;
-    if (line == "begin form") type = AR_STRUCT_ITEM_SCHEMA;
-    if (line == "begin active link") type = AR_STRUCT_ITEM_ACTIVE_LINK;
+    if (const auto found = kTypes.find(line); found != kTypes.end()) type = found->second;
     if (type != 0 && line.rfind("  name : ", 0) == 0) {
       items.push_back({type, line.substr(9), {}});
       type = 0;
@@ -316,17 +261,27 @@ std::vector<ARStructItemStruct> ItemsOf(const std::string& text) {
   return items;
 }
 
+// Every demo file of definitions (the records' file has none) comes back as it is written.
 TEST_F(DemoServerTest, ExportAfterImportGivesTheSameText) {
-  for (const char* file : {"1-forms.def", "2-active-links.def"}) {
-    const std::string text = ReadFileBytes((SourceDir() / "demo" / file).string());
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(SourceDir() / "demo")) {
+    if (entry.path().extension() == ".def") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  int checked = 0;
+  for (const auto& file : files) {
+    const std::string text = ReadFileBytes(file.string());
     ARStructItemList items{ItemsOf(text)};
-    ASSERT_GT(items.numItems(), 0u);
+    if (items.numItems() == 0) continue;
     std::string exported;
     ARStatusList status;
     ASSERT_EQ(ARExport(&m_control, &items, nullptr, 0, 0, nullptr, &exported, &status),
-              AR_RETURN_OK);
+              AR_RETURN_OK)
+        << file;
     EXPECT_EQ(exported, text) << file;
+    ++checked;
   }
+  EXPECT_GE(checked, 3);
 }
 
 }  // namespace

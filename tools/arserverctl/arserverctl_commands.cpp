@@ -19,6 +19,7 @@
 #include "arserver/definition_text.h"
 #include "arserver/demo_server.h"
 #include "arserver/form_store.h"
+#include "arserver/menu_store.h"
 #include "arserver/server_generator.h"
 #include "arserver/server_store.h"
 #include "arserver/user_directory.h"
@@ -35,7 +36,7 @@ constexpr const char* kUsage =
     "usage: arserverctl <command> <server> [options]\n"
     "  create <server> --admin <user> [--port <n>]\n"
     "  import <server> <file.def>...\n"
-    "  export <server> [--form <name>]... [--active-link <name>]...\n"
+    "  export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...\n"
     "  user <server> <user> [--group <group>]...\n"
     "  sql <server> --user <user> <statement>\n"
     "  generate <server> --admin <user> [--seed <n>] [--forms <n>] [--fields <n>]\n"
@@ -191,12 +192,16 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
   for (const auto& name : a.All("active-link")) {
     items.emplace_back(arapi::AR_STRUCT_ITEM_ACTIVE_LINK, name);
   }
+  for (const auto& name : a.All("menu")) items.emplace_back(arapi::AR_STRUCT_ITEM_CHAR_MENU, name);
   if (items.empty()) {
     for (const auto& name : arserver::ListFormNames(store->Db(), 0, 0)) {
       items.emplace_back(arapi::AR_STRUCT_ITEM_SCHEMA, name);
     }
     for (const auto& name : arserver::ListActiveLinkNames(store->Db(), nullptr, 0)) {
       items.emplace_back(arapi::AR_STRUCT_ITEM_ACTIVE_LINK, name);
+    }
+    for (const auto& name : arserver::ListCharMenuNames(store->Db(), 0, {}, {})) {
+      items.emplace_back(arapi::AR_STRUCT_ITEM_CHAR_MENU, name);
     }
   }
   std::string text;

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_menu_definitions.h"
 #include "arvocab/ar_struct_items.h"
@@ -139,6 +140,47 @@ int ARGetMultipleActiveLinks(
 /// or after changedSince, by name. A missing form gives FormMissing (303).
 int ARGetListActiveLink(ARControlStruct* control, const std::string* schema,
                         ARTimestamp changedSince, ARNameList* nameList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Containers
+//
+// The filters of the list and get-several operations: containerTypes null, empty or holding
+// AR_CONTAINER_ALL: every type; ownerObjList null, empty or holding AR_CONTAINER_OWNER_ALL:
+// whoever owns them, else those owned by one of its forms (and, for an AR_CONTAINER_OWNER_NONE
+// item, those no form owns); attributes: AR_CONTAINER_ATTRIBUTE_HIDDEN or 0, which answer the
+// same. refTypes null, empty or holding AR_REFERENCE_ALL: every reference, else only the
+// references of those kinds.
+
+/// One container. A missing one gives ContainerMissing (8804).
+int ARGetContainer(ARControlStruct* control, const std::string& name,
+                   const ARReferenceTypeList* refTypes, ARPermissionList* groupList,
+                   ARInternalIdList* admingrpList, ARContainerOwnerObjList* ownerObjList,
+                   std::string* label, std::string* description, unsigned* type,
+                   ARReferenceList* references, std::string* helpText, ARTimestamp* timestamp,
+                   std::string* owner, std::string* lastChanged, std::string* changeDiary,
+                   ARPropList* objPropList, ARStatusList* status);
+
+/// Several containers (names null or empty: all, by name) that pass the filters and were
+/// changed at or after changedSince, in one query. As for menus, only existList is parallel to
+/// the names asked for (0 for a name that does not exist or does not pass); every other list
+/// holds the containers found, in the order asked for.
+int ARGetMultipleContainers(
+    ARControlStruct* control, ARTimestamp changedSince, const ARNameList* names,
+    const ARContainerTypeList* containerTypes, unsigned attributes,
+    const ARContainerOwnerObjList* ownerObjList, const ARReferenceTypeList* refTypes,
+    ARBooleanList* existList, ARNameList* containerNameList, ARPermissionListList* groupListList,
+    ARInternalIdListList* admingrpListList, ARContainerOwnerObjListList* ownerObjListList,
+    ARTextStringList* labelList, ARTextStringList* descriptionList, ARUnsignedIntList* typeList,
+    ARReferenceListList* referenceListList, ARTextStringList* helpTextList,
+    ARTimestampList* timestampList, ARNameList* ownerList, ARNameList* lastChangedList,
+    ARTextStringList* changeDiaryList, ARPropListList* objPropListList, ARStatusList* status);
+
+/// The containers that pass the filters and were changed at or after changedSince, by name:
+/// each with its name, type and owners.
+int ARGetListContainer(ARControlStruct* control, ARTimestamp changedSince,
+                       const ARContainerTypeList* containerTypes, unsigned attributes,
+                       const ARContainerOwnerObjList* ownerObjList, ARContainerInfoList* conList,
+                       ARStatusList* status);
 
 // ---------------------------------------------------------------------------------------------
 // Character menus

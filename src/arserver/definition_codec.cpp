@@ -228,6 +228,9 @@ Blob EncodeActiveLink(const arapi::ARActiveLinkDefinition& activeLink) {
 Blob EncodeCharMenu(const arapi::ARCharMenuDefinition& menu) {
   return Encode(menu, [](auto& a, auto& d) { describe::CharMenu(a, d); });
 }
+Blob EncodeContainer(const arapi::ARContainerDefinition& container) {
+  return Encode(container, [](auto& a, auto& d) { describe::Container(a, d); });
+}
 
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob) {
   return Decode<arapi::ARFormDefinition>(blob, [](auto& a, auto& d) { describe::Form(a, d); });
@@ -243,6 +246,10 @@ std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob) 
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob) {
   return Decode<arapi::ARCharMenuDefinition>(blob,
                                              [](auto& a, auto& d) { describe::CharMenu(a, d); });
+}
+std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob) {
+  return Decode<arapi::ARContainerDefinition>(blob,
+                                              [](auto& a, auto& d) { describe::Container(a, d); });
 }
 
 }  // namespace arserver

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_menu_definitions.h"
 
@@ -18,11 +19,13 @@ Blob EncodeForm(const arapi::ARFormDefinition& form);
 Blob EncodeField(const arapi::ARFieldDefinition& field);
 Blob EncodeActiveLink(const arapi::ARActiveLinkDefinition& activeLink);
 Blob EncodeCharMenu(const arapi::ARCharMenuDefinition& menu);
+Blob EncodeContainer(const arapi::ARContainerDefinition& container);
 
 /// The definition a record holds; none when the record is damaged or of another version.
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob);
 std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob);
 std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob);
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
+std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob);
 
 }  // namespace arserver

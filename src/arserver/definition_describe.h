@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_menu_definitions.h"
 
@@ -475,6 +476,27 @@ void CharMenu(A& a, arapi::ARCharMenuDefinition& d) {
   a.Value("type", d.menu.menuType);
   a.Value("refresh", d.refreshCode);
   MenuContent(a, d.menu);
+  Info(a, d.info);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Containers
+
+template <typename A>
+void Container(A& a, arapi::ARContainerDefinition& d) {
+  a.Value("name", d.name);
+  a.Value("type", d.type);
+  a.Value("label", d.label);
+  a.Value("description", d.description);
+  a.Values("owning form", d.ownerForms.nameList);
+  a.Objects("reference", d.references.referenceList, [](A& b, arapi::ARReferenceStruct& r) {
+    b.Value("type", r.type);
+    b.Value("name", r.name);
+    b.Value("label", r.label);
+    b.Value("description", r.description);
+  });
+  Permissions(a, d.groupList);
+  a.Values("admin group", d.admingrpList.internalIdList);
   Info(a, d.info);
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_menu_definitions.h"
 #include "arserver/expression_text.h"
@@ -29,6 +30,10 @@ std::string WriteActiveLinkText(const arapi::ARActiveLinkDefinition& activeLink,
 /// The block of one character menu.
 std::string WriteCharMenuText(const arapi::ARCharMenuDefinition& menu, const FieldCatalog& catalog);
 
+/// The block of one container.
+std::string WriteContainerText(const arapi::ARContainerDefinition& container,
+                               const FieldCatalog& catalog);
+
 /// The text of the items (type code, name) in their order, after the header. False and a
 /// status for a missing object (its kind's not-found number) or a kind the server does not
 /// hold (ExportUnsupported); the text is then empty.
@@ -37,9 +42,10 @@ bool ExportDefinitionText(Database& db,
                           std::string* text, arapi::ARStatusList* status);
 
 /// Stores every object of a text in one transaction, in the order of the text (a join after
-/// its member forms, an active link after its forms). False and a status (DefinitionBad with
-/// "line N: reason", or the store's error with the line of the object) when anything is
-/// wrong; nothing is then stored.
+/// its member forms, an active link after its forms, a container after what it holds; only a
+/// container that holds a container given later in the text waits for it). False and a status
+/// (DefinitionBad with "line N: reason", or the store's error with the line of the object) when
+/// anything is wrong; nothing is then stored.
 bool ImportDefinitionText(Database& db, std::string_view text, arapi::ARStatusList* status);
 
 }  // namespace arserver

@@ -1,6 +1,10 @@
+#include <list>
+#include <set>
+
 #include "arvocab/ar_errors.h"
 #include "arvocab/ar_struct_items.h"
 #include "arserver/active_link_store.h"
+#include "arserver/container_store.h"
 #include "arserver/definition_describe.h"
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
@@ -202,14 +206,16 @@ class Importer {
         m_forms(db),
         m_activeLinks(db),
         m_menus(db),
+        m_containers(db),
         m_entries(db) {}
 
   bool Import(const TextNode& root) {
+    NoteContainersAhead(root);
     for (const auto& node : root.children) {
       if (!node.block) {
         FailAt(m_status, node.line,
-               "a definition starts with \"begin form\", \"begin active link\", \"begin menu\" "
-               "or \"begin entry\"");
+               "a definition starts with \"begin form\", \"begin active link\", \"begin menu\", "
+               "\"begin container\" or \"begin entry\"");
         return false;
       }
       bool ok = false;
@@ -219,15 +225,23 @@ class Importer {
         ok = ImportActiveLink(node);
       else if (node.key == "menu")
         ok = ImportCharMenu(node);
+      else if (node.key == "container")
+        ok = ImportContainer(node);
       else if (node.key == "entry")
         ok = ImportEntry(node);
       else {
-        FailAt(
-            m_status, node.line,
-            "this server holds forms, active links, menus and entries, not \"" + node.key + "\"");
+        FailAt(m_status, node.line,
+               "this server holds forms, active links, menus, containers and entries, not \"" +
+                   node.key + "\"");
         return false;
       }
       if (!ok) return false;
+    }
+    if (!m_waiting.empty()) {
+      FailAt(m_status, m_waiting.front().node->line,
+             "the container \"" + m_waiting.front().container.name +
+                 "\" holds a container of this text that holds it in turn");
+      return false;
     }
     return true;
   }
@@ -290,6 +304,50 @@ class Importer {
     return true;
   }
 
+  // A container is stored after the containers it holds; those given later in the text are
+  // waited for, so that a text in name order (as a container list gives it) reads back.
+  void NoteContainersAhead(const TextNode& root) {
+    for (const auto& node : root.children) {
+      if (!node.block || node.key != "container") continue;
+      for (const auto& child : node.children) {
+        if (!child.block && child.key == "name") m_containersAhead.insert(child.value);
+      }
+    }
+  }
+
+  bool WaitsForContainerAhead(const ARContainerDefinition& container) const {
+    for (const auto& reference : container.references.referenceList) {
+      if (reference.type == AR_REFERENCE_CONTAINER && m_containersAhead.count(reference.name) != 0)
+        return true;
+    }
+    return false;
+  }
+
+  bool ImportContainer(const TextNode& node) {
+    ARContainerDefinition container;
+    TextReader reader(node, m_catalog, m_error);
+    describe::Container(reader, container);
+    if (!Read(reader)) return false;
+    m_waiting.push_back({&node, std::move(container)});
+    for (bool stored = true; stored;) {
+      stored = false;
+      for (auto next = m_waiting.begin(); next != m_waiting.end();) {
+        if (WaitsForContainerAhead(next->container)) {
+          ++next;
+          continue;
+        }
+        if (!m_containers.Put(next->container, m_status)) {
+          PlaceStoreError(m_status, next->node->line);
+          return false;
+        }
+        m_containersAhead.erase(next->container.name);
+        next = m_waiting.erase(next);
+        stored = true;
+      }
+    }
+    return true;
+  }
+
   bool ImportEntry(const TextNode& node) {
     EntryRecord entry;
     for (const auto& child : node.children) {
@@ -325,7 +383,14 @@ class Importer {
   FormWriter m_forms;
   ActiveLinkWriter m_activeLinks;
   CharMenuWriter m_menus;
+  ContainerWriter m_containers;
   EntryWriter m_entries;
+  struct WaitingContainer {
+    const TextNode* node;
+    ARContainerDefinition container;
+  };
+  std::set<std::string> m_containersAhead;  // named in the text and not stored yet
+  std::list<WaitingContainer> m_waiting;
   TextTreeError m_error;
 };
 

@@ -3,6 +3,7 @@
 #include "arvocab/ar_errors.h"
 #include "arvocab/ar_struct_items.h"
 #include "arserver/active_link_store.h"
+#include "arserver/container_store.h"
 #include "arserver/definition_describe.h"
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
@@ -204,6 +205,13 @@ std::string WriteCharMenuText(const ARCharMenuDefinition& menu, const FieldCatal
   return WriteBlock("menu", copy, catalog, [](auto& a, auto& d) { describe::CharMenu(a, d); });
 }
 
+std::string WriteContainerText(const ARContainerDefinition& container,
+                               const FieldCatalog& catalog) {
+  ARContainerDefinition copy = container;
+  return WriteBlock("container", copy, catalog,
+                    [](auto& a, auto& d) { describe::Container(a, d); });
+}
+
 bool ExportDefinitionText(Database& db,
                           const std::vector<std::pair<std::uint32_t, std::string>>& items,
                           std::string* text, ARStatusList* status) {
@@ -231,6 +239,13 @@ bool ExportDefinitionText(Database& db,
         return false;
       }
       out += WriteCharMenuText(*found.front(), catalog);
+    } else if (type == AR_STRUCT_ITEM_CONTAINER) {
+      const auto found = ReadContainers(db, {name});
+      if (!found.front()) {
+        AddARError(status, ARError::ContainerMissing, name);
+        return false;
+      }
+      out += WriteContainerText(*found.front(), catalog);
     } else {
       AddARError(status, ARError::ExportUnsupported, std::to_string(type) + " " + name);
       return false;

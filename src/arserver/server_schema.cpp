@@ -129,6 +129,8 @@ CREATE TABLE sv_field (
   PRIMARY KEY (schemaId, fieldId)) STRICT;
 CREATE TABLE sv_actlink (
   actlinkId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, definition BLOB NOT NULL) STRICT;
+CREATE TABLE sv_container (
+  containerId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, definition BLOB NOT NULL) STRICT;
 CREATE TABLE sv_char_menu (
   charMenuId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, definition BLOB NOT NULL) STRICT;
 CREATE TABLE sv_user (

@@ -60,6 +60,118 @@ std::vector<DemoStatement> MenuStatements() {
   return list;
 }
 
+// The container searches, kind by kind: the guides' statements join their owning forms and
+// take the View By clause, the other kinds' do not.
+struct ContainerKind {
+  const char* name;
+  int type;
+  const char* changedBy;  ///< a user who changed one of the demo's containers of the kind
+};
+constexpr ContainerKind kGuideKinds[] = {{"al_guides", 1, "Support"}, {"filter_guides", 4, "Demo"}};
+constexpr ContainerKind kOtherKinds[] = {
+    {"applications", 2, "Demo"}, {"packing_lists", 3, "Support"}, {"web_services", 5, "Support"}};
+
+std::vector<DemoStatement> ContainerSearchStatements() {
+  std::vector<DemoStatement> list;
+  for (const auto& kind : kGuideKinds) {
+    const std::string columns =
+        "SELECT a.name, a.label, a.description, a.helpText, a.containerId, a.timestamp, c.name, "
+        "a.lastChanged";
+    const std::string from =
+        " FROM arcontainer a, cntnr_ownr_obj b, arschema c WHERE a.containerType = " +
+        std::to_string(kind.type) +
+        " AND b.containerId = a.containerId  AND b.ownerObjId = c.schemaId";
+    const std::string prefix = kind.name;
+    list.push_back({prefix + "_all", columns + from + " {viewby:c} ORDER BY a.name"});
+    list.push_back({prefix + "_modified_by", columns + from + " AND a.lastChanged = '" +
+                                                 kind.changedBy + "' {viewby:c} ORDER BY a.name"});
+    list.push_back({prefix + "_modified_since",
+                    columns + from + " AND a.timestamp >= {since} {viewby:c} ORDER BY a.name"});
+    list.push_back({prefix + "_name",
+                    columns + from + " AND a.name LIKE 'HD%Guide' {viewby:c} ORDER BY a.name"});
+    list.push_back({prefix + "_change_history",
+                    columns + ", a.changeDiary" + from + " {viewby:c} ORDER BY a.name"});
+    list.push_back(
+        {prefix + "_help_text", columns + ", a.helpText" + from + " {viewby:c} ORDER BY a.name"});
+  }
+  for (const auto& kind : kOtherKinds) {
+    const std::string columns =
+        "SELECT name, containerId, label, description, objProp, helpText, timestamp, lastChanged";
+    const std::string where =
+        " FROM arcontainer WHERE containerType = " + std::to_string(kind.type);
+    const std::string prefix = kind.name;
+    list.push_back({prefix + "_all", columns + where});
+    list.push_back(
+        {prefix + "_modified_by", columns + where + " AND lastChanged = '" + kind.changedBy + "'"});
+    list.push_back({prefix + "_modified_since", columns + where + " AND timestamp >= {since}"});
+    list.push_back({prefix + "_name", columns + where + " AND name LIKE 'HD%'"});
+    list.push_back({prefix + "_change_history", columns + ", changeDiary" + where});
+    list.push_back({prefix + "_help_text", columns + ", helpText" + where});
+  }
+  list.push_back({"al_guides_name_quoted",
+                  "SELECT a.name, a.label, a.description, a.helpText, a.containerId, a.timestamp, "
+                  "c.name, a.lastChanged FROM arcontainer a, cntnr_ownr_obj b, arschema c WHERE "
+                  "a.containerType = 1 AND b.containerId = a.containerId  AND b.ownerObjId = "
+                  "c.schemaId AND a.name LIKE 'O''Brien%' {viewby:c} ORDER BY a.name",
+                  false});
+  list.push_back({"al_guide_not_empty",
+                  "SELECT containerId FROM arreference WHERE referenceType = 5 AND containerId = "
+                  "{container:HD Triage Guide}"});
+  list.push_back({"al_guide_empty",
+                  "SELECT containerId FROM arreference WHERE referenceType = 5 AND containerId = "
+                  "{container:HD Empty Guide}",
+                  false});
+  list.push_back({"filter_guide_empty",
+                  "SELECT containerId FROM arreference WHERE referenceType = 3 AND containerId = "
+                  "{container:HD Empty Filter Guide}",
+                  false});
+  return list;
+}
+
+// The guide windows and the objects related to a form.
+std::vector<DemoStatement> GuideStatements() {
+  return {
+      {"guide_callers_active_links",
+       "SELECT a.name, a.alOrder, a.enable FROM actlink a, actlink_call b WHERE b.actlinkId = "
+       "a.actlinkId AND b.guideName = 'HD Triage Guide' ORDER BY a.name"},
+      {"guide_callers_filters",
+       "SELECT a.name, a.fOrder, a.enable FROM filter a, filter_call b WHERE b.filterId = "
+       "a.filterId AND b.guideName = 'HD Empty Filter Guide' ORDER BY a.name",
+       false},
+      {"guide_find", "SELECT containerId FROM arcontainer WHERE name = 'HD Triage Guide'"},
+      {"guide_find_quoted", "SELECT containerId FROM arcontainer WHERE name = 'O''Brien''s Guide'",
+       false},
+      {"guide_in_guide_active_links",
+       "SELECT a.name, a.alOrder, a.enable, a.timestamp, a.lastChanged FROM actlink a, "
+       "arreference b WHERE a.actlinkId = b.referenceObjId AND b.containerId = "
+       "{container:HD Triage Guide} ORDER BY b.referenceOrder"},
+      {"guide_calling_active_links",
+       "SELECT a.name, a.alOrder, a.enable, a.timestamp, a.lastChanged FROM actlink a, "
+       "actlink_call b WHERE b.actlinkId = a.actlinkId AND b.guideName = 'HD Triage Guide' ORDER "
+       "BY a.name"},
+      {"guide_in_guide_filters",
+       "SELECT a.name, a.fOrder, a.enable, a.timestamp, a.lastChanged FROM filter a, arreference "
+       "b WHERE a.filterId = b.referenceObjId AND b.containerId = {container:HD Empty Filter "
+       "Guide} ORDER BY b.referenceOrder",
+       false},
+      {"guide_calling_filters",
+       "SELECT a.name, a.fOrder, a.enable, a.timestamp, a.lastChanged FROM filter a, filter_call "
+       "b WHERE b.filterId = a.filterId AND b.guideName = 'HD Empty Filter Guide' ORDER BY a.name",
+       false},
+      {"form_related_al_guides",
+       "SELECT a.name, a.helpText FROM arcontainer a, cntnr_ownr_obj b, arschema c WHERE "
+       "a.containerType = 1 AND b.containerId = a.containerId  AND b.ownerObjId = c.schemaId AND "
+       "c.name = 'HD Incident' ORDER BY a.name"},
+      {"form_related_filter_guides",
+       "SELECT a.name, a.helpText FROM arcontainer a, cntnr_ownr_obj b, arschema c WHERE "
+       "a.containerType = 4 AND b.containerId = a.containerId  AND b.ownerObjId = c.schemaId AND "
+       "c.name = 'HD Incident' ORDER BY a.name"},
+      {"form_related_menus",
+       "SELECT a.name, a.helpText FROM char_menu a, char_menu_query b WHERE a.menuType = 2 AND "
+       "b.charMenuId = a.charMenuId AND b.arschema = 'HD Incident' ORDER BY a.name"},
+  };
+}
+
 // Forms with their related items: the selected forms' ids in the clause the export builds.
 std::vector<DemoStatement> RelatedItemStatements() {
   const std::string forms = "((b.schemaId = {id:HD Incident}) OR (b.schemaId = {id:HD Task}))";
@@ -79,6 +191,10 @@ std::vector<DemoStatement> RelatedItemStatements() {
        "WHERE a.escalationId = c.escalationId AND c.schemaId = b.schemaId AND " +
            forms + " ORDER BY a.name",
        false},
+      {"related_containers",
+       "SELECT a.name, a.timestamp, a.lastChanged FROM arcontainer a, arschema b, cntnr_ownr_obj "
+       "c WHERE c.containerId = a.containerId  AND c.ownerObjId = b.schemaId AND " +
+           forms + " ORDER BY a.name"},
       {"related_menus",
        "SELECT a.name, a.timestamp, a.lastChanged FROM char_menu a, field_char b, arschema c "
        "WHERE b.charMenu = a.name AND b.schemaId = c.schemaId AND " +
@@ -103,7 +219,8 @@ std::vector<DemoStatement> FormPageStatements() {
 
 std::vector<DemoStatement> Statements() {
   std::vector<DemoStatement> all;
-  for (auto part : {MenuStatements(), RelatedItemStatements(), FormPageStatements()}) {
+  for (auto part : {ContainerSearchStatements(), GuideStatements(), MenuStatements(),
+                    RelatedItemStatements(), FormPageStatements()}) {
     all.insert(all.end(), part.begin(), part.end());
   }
   return all;

@@ -75,6 +75,7 @@ TEST_P(MalformedDefinitionTest, IsRefusedWithItsLineAndStoresNothing) {
   EXPECT_EQ(Count(m_store->Db(), "arschema"), 0u);
   EXPECT_EQ(Count(m_store->Db(), "field"), 0u);
   EXPECT_EQ(Count(m_store->Db(), "sv_char_menu"), 0u);
+  EXPECT_EQ(Count(m_store->Db(), "sv_container"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                         for (int i = 0; i < 120; ++i) items += "begin item\nlabel : x\ntype : 2\n";
                         return items;
                       }(),
-                  20 + 3 + 3 * 99, ARError::DefinitionBad}),
+                  20 + 3 + 3 * 99, ARError::DefinitionBad},
+        Malformed{"container_unknown_key",
+                  "begin container\n  name : C\n  type : 1\n  colour : red\nend\n", 23,
+                  ARError::DefinitionBad},
+        Malformed{"container_of_a_missing_active_link",
+                  "begin container\n  name : C\n  type : 1\n  owning form : Good\n"
+                  "  begin reference\n    type : 5\n    name : Gone\n  end\nend\n",
+                  20, ARError::DefinitionInconsistent},
+        Malformed{"containers_holding_each_other",
+                  "begin container\n  name : A\n  type : 3\n  begin reference\n    type : 6\n"
+                  "    name : B\n  end\nend\nbegin container\n  name : B\n  type : 3\n"
+                  "  begin reference\n    type : 6\n    name : A\n  end\nend\n",
+                  20, ARError::DefinitionBad}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DefinitionTextTest, NamesWithQuotesSlashesAndOtherLettersComeBack) {

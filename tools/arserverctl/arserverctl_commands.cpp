@@ -16,6 +16,7 @@
 #include "arapi/ar_operations.h"
 #include "arapi/server_directory.h"
 #include "arserver/active_link_store.h"
+#include "arserver/container_store.h"
 #include "arserver/definition_text.h"
 #include "arserver/demo_server.h"
 #include "arserver/form_store.h"
@@ -37,6 +38,7 @@ constexpr const char* kUsage =
     "  create <server> --admin <user> [--port <n>]\n"
     "  import <server> <file.def>...\n"
     "  export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...\n"
+    "         [--container <name>]...\n"
     "  user <server> <user> [--group <group>]...\n"
     "  sql <server> --user <user> <statement>\n"
     "  generate <server> --admin <user> [--seed <n>] [--forms <n>] [--fields <n>]\n"
@@ -193,6 +195,9 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
     items.emplace_back(arapi::AR_STRUCT_ITEM_ACTIVE_LINK, name);
   }
   for (const auto& name : a.All("menu")) items.emplace_back(arapi::AR_STRUCT_ITEM_CHAR_MENU, name);
+  for (const auto& name : a.All("container")) {
+    items.emplace_back(arapi::AR_STRUCT_ITEM_CONTAINER, name);
+  }
   if (items.empty()) {
     for (const auto& name : arserver::ListFormNames(store->Db(), 0, 0)) {
       items.emplace_back(arapi::AR_STRUCT_ITEM_SCHEMA, name);
@@ -202,6 +207,9 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
     for (const auto& name : arserver::ListCharMenuNames(store->Db(), 0, {}, {})) {
       items.emplace_back(arapi::AR_STRUCT_ITEM_CHAR_MENU, name);
+    }
+    for (const auto& container : arserver::ReadContainers(store->Db(), {})) {
+      if (container) items.emplace_back(arapi::AR_STRUCT_ITEM_CONTAINER, container->name);
     }
   }
   std::string text;

@@ -1,0 +1,156 @@
+// Get container, get several containers, list containers.
+
+#include <algorithm>
+
+#include "arapi/ar_operations.h"
+#include "arapi/server_session.h"
+#include "arserver/container_store.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_outputs.h"
+
+namespace arapi {
+namespace {
+
+arserver::ContainerFilter FilterOf(ARTimestamp changedSince, const ARContainerTypeList* types,
+                                   const ARContainerOwnerObjList* owners) {
+  arserver::ContainerFilter filter;
+  filter.changedSince = changedSince;
+  if (types != nullptr &&
+      std::find(types->type.begin(), types->type.end(), AR_CONTAINER_ALL) == types->type.end()) {
+    filter.types = types->type;
+  }
+  if (owners == nullptr || owners->ownerObjList.empty()) return filter;
+  filter.byOwner = true;
+  for (const auto& owner : owners->ownerObjList) {
+    if (owner.type == AR_CONTAINER_OWNER_ALL) {
+      filter.byOwner = false;
+      break;
+    }
+    if (owner.type == AR_CONTAINER_OWNER_NONE) filter.unowned = true;
+    if (owner.type == AR_CONTAINER_OWNER_SCHEMA) filter.ownerForms.push_back(owner.ownerName);
+  }
+  return filter;
+}
+
+// The references of the kinds asked for (all when none or AR_REFERENCE_ALL is asked for).
+ARReferenceList Wanted(ARReferenceList references, const ARReferenceTypeList* refTypes) {
+  if (refTypes == nullptr || refTypes->refType.empty()) return references;
+  const auto& wanted = refTypes->refType;
+  if (std::find(wanted.begin(), wanted.end(), AR_REFERENCE_ALL) != wanted.end()) return references;
+  auto& list = references.referenceList;
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const ARReferenceStruct& r) {
+                              return std::find(wanted.begin(), wanted.end(), r.type) ==
+                                     wanted.end();
+                            }),
+             list.end());
+  return references;
+}
+
+ARContainerOwnerObjList OwnersOf(const ARContainerDefinition& container) {
+  ARContainerOwnerObjList owners;
+  for (const auto& form : container.ownerForms.nameList) {
+    owners.ownerObjList.push_back({AR_CONTAINER_OWNER_SCHEMA, form});
+  }
+  return owners;
+}
+
+}  // namespace
+
+int ARGetContainer(ARControlStruct* control, const std::string& name,
+                   const ARReferenceTypeList* refTypes, ARPermissionList* groupList,
+                   ARInternalIdList* admingrpList, ARContainerOwnerObjList* ownerObjList,
+                   std::string* label, std::string* description, unsigned* type,
+                   ARReferenceList* references, std::string* helpText, ARTimestamp* timestamp,
+                   std::string* owner, std::string* lastChanged, std::string* changeDiary,
+                   ARPropList* objPropList, ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(groupList, admingrpList, ownerObjList, label, description, type, references,
+               helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  auto found = arserver::ReadContainers(session->Db(), {name});
+  if (!found.front()) {
+    AddARError(status, ARError::ContainerMissing, name);
+    return AR_RETURN_ERROR;
+  }
+  auto& c = *found.front();
+  SetOutput(groupList, std::move(c.groupList));
+  SetOutput(admingrpList, std::move(c.admingrpList));
+  SetOutput(ownerObjList, OwnersOf(c));
+  SetOutput(label, std::move(c.label));
+  SetOutput(description, std::move(c.description));
+  SetOutput(type, c.type);
+  SetOutput(references, Wanted(std::move(c.references), refTypes));
+  SetOutput(helpText, std::move(c.info.helpText));
+  SetOutput(timestamp, c.info.timestamp);
+  SetOutput(owner, std::move(c.info.owner));
+  SetOutput(lastChanged, std::move(c.info.lastChanged));
+  SetOutput(changeDiary, std::move(c.info.changeDiary));
+  SetOutput(objPropList, std::move(c.info.objPropList));
+  return AR_RETURN_OK;
+}
+
+int ARGetMultipleContainers(
+    ARControlStruct* control, ARTimestamp changedSince, const ARNameList* names,
+    const ARContainerTypeList* containerTypes, unsigned /*attributes*/,
+    const ARContainerOwnerObjList* ownerObjList, const ARReferenceTypeList* refTypes,
+    ARBooleanList* existList, ARNameList* containerNameList, ARPermissionListList* groupListList,
+    ARInternalIdListList* admingrpListList, ARContainerOwnerObjListList* ownerObjListList,
+    ARTextStringList* labelList, ARTextStringList* descriptionList, ARUnsignedIntList* typeList,
+    ARReferenceListList* referenceListList, ARTextStringList* helpTextList,
+    ARTimestampList* timestampList, ARNameList* ownerList, ARNameList* lastChangedList,
+    ARTextStringList* changeDiaryList, ARPropListList* objPropListList, ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(existList, containerNameList, groupListList, admingrpListList, ownerObjListList,
+               labelList, descriptionList, typeList, referenceListList, helpTextList, timestampList,
+               ownerList, lastChangedList, changeDiaryList, objPropListList);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  const bool all = names == nullptr || names->nameList.empty();
+  auto found =
+      arserver::ReadContainers(session->Db(), all ? std::vector<std::string>{} : names->nameList,
+                               FilterOf(changedSince, containerTypes, ownerObjList));
+  for (auto& stored : found) {
+    AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
+    if (!stored) continue;
+    auto& c = *stored;
+    AppendOutput(ownerObjListList, &ARContainerOwnerObjListList::ownerObjListList, OwnersOf(c));
+    AppendOutput(containerNameList, &ARNameList::nameList, std::move(c.name));
+    AppendOutput(groupListList, &ARPermissionListList::permissionList, std::move(c.groupList));
+    AppendOutput(admingrpListList, &ARInternalIdListList::internalIdListList,
+                 std::move(c.admingrpList));
+    AppendOutput(labelList, &ARTextStringList::stringList, std::move(c.label));
+    AppendOutput(descriptionList, &ARTextStringList::stringList, std::move(c.description));
+    AppendOutput(typeList, &ARUnsignedIntList::unsignedIntList, c.type);
+    AppendOutput(referenceListList, &ARReferenceListList::referenceListList,
+                 Wanted(std::move(c.references), refTypes));
+    AppendOutput(helpTextList, &ARTextStringList::stringList, std::move(c.info.helpText));
+    AppendOutput(timestampList, &ARTimestampList::timestampList, c.info.timestamp);
+    AppendOutput(ownerList, &ARNameList::nameList, std::move(c.info.owner));
+    AppendOutput(lastChangedList, &ARNameList::nameList, std::move(c.info.lastChanged));
+    AppendOutput(changeDiaryList, &ARTextStringList::stringList, std::move(c.info.changeDiary));
+    AppendOutput(objPropListList, &ARPropListList::propsList, std::move(c.info.objPropList));
+  }
+  return AR_RETURN_OK;
+}
+
+int ARGetListContainer(ARControlStruct* control, ARTimestamp changedSince,
+                       const ARContainerTypeList* containerTypes, unsigned /*attributes*/,
+                       const ARContainerOwnerObjList* ownerObjList, ARContainerInfoList* conList,
+                       ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(conList);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  ARContainerInfoList list;
+  for (auto& stored : arserver::ReadContainers(
+           session->Db(), {}, FilterOf(changedSince, containerTypes, ownerObjList))) {
+    if (!stored) continue;
+    list.conList.push_back({std::move(stored->name), stored->type, OwnersOf(*stored)});
+  }
+  SetOutput(conList, std::move(list));
+  return AR_RETURN_OK;
+}
+
+}  // namespace arapi

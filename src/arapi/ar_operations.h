@@ -18,6 +18,8 @@
 
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_entries.h"
+#include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
 #include "arvocab/ar_struct_items.h"
 
@@ -210,6 +212,56 @@ int ARGetMultipleCharMenus(ARControlStruct* control, ARTimestamp changedSince,
 int ARGetListCharMenu(ARControlStruct* control, ARTimestamp changedSince,
                       const ARNameList* formList, const ARNameList* actLinkList,
                       ARNameList* nameList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Images
+
+/// One image: its bytes exactly as stored, its type (the file extension without a dot), a
+/// checksum of its bytes (32 hexadecimal digits), its description and the common members. A
+/// missing image gives ImageMissing (9160) and, unlike the other gets, sets no output at all:
+/// the caller's variables keep what they held.
+int ARGetImage(ARControlStruct* control, const std::string& name, ARImageDataStruct* content,
+               std::string* imageType, ARTimestamp* timestamp, std::string* checksum,
+               std::string* description, std::string* helpText, std::string* owner,
+               std::string* lastChanged, std::string* changeDiary, ARPropList* objPropList,
+               ARStatusList* status);
+
+/// Several images (names null or empty: all, by name), in one query.
+int ARGetMultipleImages(ARControlStruct* control, ARTimestamp changedSince, const ARNameList* names,
+                        ARBooleanList* existList, ARNameList* imageNameList,
+                        ARTextStringList* imageTypeList, ARTimestampList* timestampList,
+                        ARTextStringList* descriptionList, ARTextStringList* helpTextList,
+                        ARNameList* ownerList, ARNameList* lastChangedList,
+                        ARTextStringList* changeDiaryList, ARPropListList* objPropListList,
+                        ARTextStringList* checksumList, ARImageDataList* contentList,
+                        ARStatusList* status);
+
+/// The names of the images changed at or after changedSince, of one type (imageType null:
+/// every type), by name.
+int ARGetListImage(ARControlStruct* control, ARTimestamp changedSince, const std::string* imageType,
+                   ARNameList* nameList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Entries
+
+/// The entries of a regular or join form that a qualification (from ARLoadARQualifierStruct;
+/// null or empty: every entry) matches, each with the values of getListFields in that order
+/// (null or empty: the form's results-list fields), sorted by sortList (null or empty: the
+/// form's sort fields) and then by entry id; firstRetrieve entries are skipped and at most
+/// maxRetrieve returned (0: all). numMatches gets the number of entries the qualification
+/// matches. Every data type comes back as its own value type; a field that holds no values (a
+/// trim field) comes back null. When the server's "max entries" limit cut the list, the
+/// entries come back with the warning EntriesLimited (AR_RETURN_WARNING). A missing form gives
+/// FormMissing (303), a field that is not on the form FieldMissing (314), a form of another
+/// type BadArgument, a qualification an entry cannot answer (a field of the screen, EXTERNAL)
+/// QualificationBad. useLocale is not used. The values of the qualification are bound as
+/// parameters of the server's statement, never written into it.
+int ARGetListEntryWithFields(ARControlStruct* control, const std::string& schema,
+                             const ARQualifierStruct* qualifier,
+                             const AREntryListFieldList* getListFields, const ARSortList* sortList,
+                             unsigned firstRetrieve, unsigned maxRetrieve, int useLocale,
+                             AREntryListFieldValueList* entryList, unsigned* numMatches,
+                             ARStatusList* status);
 
 // ---------------------------------------------------------------------------------------------
 // Diaries and qualifications

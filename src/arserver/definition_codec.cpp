@@ -26,6 +26,7 @@ class StructuredParts {
     describe::Assign(Self(), s);
   }
   void TypedValue(const char*, arapi::ARValueStruct& v) { describe::Value(Self(), v); }
+  void ByteLines(const char* key, std::vector<std::uint8_t>& bytes) { Self().Value(key, bytes); }
   void Properties(const char* key, std::vector<arapi::ARPropStruct>& props) {
     Self().Objects(key, props, [](auto& a, arapi::ARPropStruct& p) { describe::Prop(a, p); });
   }
@@ -231,6 +232,9 @@ Blob EncodeCharMenu(const arapi::ARCharMenuDefinition& menu) {
 Blob EncodeContainer(const arapi::ARContainerDefinition& container) {
   return Encode(container, [](auto& a, auto& d) { describe::Container(a, d); });
 }
+Blob EncodeImage(const arapi::ARImageDefinition& image) {
+  return Encode(image, [](auto& a, auto& d) { describe::Image(a, d); });
+}
 
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob) {
   return Decode<arapi::ARFormDefinition>(blob, [](auto& a, auto& d) { describe::Form(a, d); });
@@ -250,6 +254,9 @@ std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob) {
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob) {
   return Decode<arapi::ARContainerDefinition>(blob,
                                               [](auto& a, auto& d) { describe::Container(a, d); });
+}
+std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob) {
+  return Decode<arapi::ARImageDefinition>(blob, [](auto& a, auto& d) { describe::Image(a, d); });
 }
 
 }  // namespace arserver

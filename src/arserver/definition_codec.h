@@ -9,6 +9,7 @@
 
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
 
 namespace arserver {
@@ -20,6 +21,7 @@ Blob EncodeField(const arapi::ARFieldDefinition& field);
 Blob EncodeActiveLink(const arapi::ARActiveLinkDefinition& activeLink);
 Blob EncodeCharMenu(const arapi::ARCharMenuDefinition& menu);
 Blob EncodeContainer(const arapi::ARContainerDefinition& container);
+Blob EncodeImage(const arapi::ARImageDefinition& image);
 
 /// The definition a record holds; none when the record is damaged or of another version.
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob);
@@ -27,5 +29,6 @@ std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob);
 std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob);
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob);
+std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob);
 
 }  // namespace arserver

@@ -14,13 +14,17 @@
 //   a.Assignment(key, member, target, source) an assignment (fields of two forms)
 //   a.TypedValue(key, member)                a value with its data type
 //   a.Properties(key, vector)                a property list
+//   a.ByteLines(key, bytes)                  a long byte string (a picture: lines of base64)
+//   a.FieldValues(key, vector)               an entry's values: field id and text, one a line
 // The form arguments give the text forms the field names to use; the binary codec ignores them.
 
 #include <string>
 
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
+#include "arserver/entry_record.h"
 
 namespace arserver::describe {
 
@@ -498,6 +502,22 @@ void Container(A& a, arapi::ARContainerDefinition& d) {
   Permissions(a, d.groupList);
   a.Values("admin group", d.admingrpList.internalIdList);
   Info(a, d.info);
+}
+
+template <typename A>
+void Image(A& a, arapi::ARImageDefinition& d) {
+  a.Value("name", d.name);
+  a.Value("type", d.imageType);
+  a.Value("description", d.description);
+  a.ByteLines("content", d.content.bytes);
+  Info(a, d.info);
+}
+
+// Entries are kept in their forms' data tables, not as records: only the text describes them.
+template <typename A>
+void Entry(A& a, EntryRecord& e) {
+  a.Value("form", e.form);
+  a.FieldValues("value", e.values);
 }
 
 }  // namespace arserver::describe

@@ -10,7 +10,9 @@
 
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
+#include "arserver/entry_record.h"
 #include "arserver/expression_text.h"
 #include "arserver/sqlite_database.h"
 
@@ -33,6 +35,11 @@ std::string WriteCharMenuText(const arapi::ARCharMenuDefinition& menu, const Fie
 /// The block of one container.
 std::string WriteContainerText(const arapi::ARContainerDefinition& container,
                                const FieldCatalog& catalog);
+/// The block of one image: its bytes as lines of base64 (kBase64LineLength characters).
+std::string WriteImageText(const arapi::ARImageDefinition& image, const FieldCatalog& catalog);
+inline constexpr std::size_t kBase64LineLength = 76;
+/// The block of one entry.
+std::string WriteEntryText(const EntryRecord& entry, const FieldCatalog& catalog);
 
 /// The text of the items (type code, name) in their order, after the header. False and a
 /// status for a missing object (its kind's not-found number) or a kind the server does not
@@ -40,6 +47,12 @@ std::string WriteContainerText(const arapi::ARContainerDefinition& container,
 bool ExportDefinitionText(Database& db,
                           const std::vector<std::pair<std::uint32_t, std::string>>& items,
                           std::string* text, arapi::ARStatusList* status);
+
+/// Appends the blocks of the entries of regular forms to a text: form by form in the order
+/// given, each form's by Request ID. False and a status for a missing form or one of another
+/// type; the text is then as it was.
+bool AppendEntryText(Database& db, const std::vector<std::string>& forms, std::string* text,
+                     arapi::ARStatusList* status);
 
 /// Stores every object of a text in one transaction, in the order of the text (a join after
 /// its member forms, an active link after its forms, a container after what it holds; only a

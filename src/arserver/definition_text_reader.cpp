@@ -4,6 +4,7 @@
 #include "arvocab/ar_errors.h"
 #include "arvocab/ar_struct_items.h"
 #include "arserver/active_link_store.h"
+#include "arserver/base64_codec.h"
 #include "arserver/container_store.h"
 #include "arserver/definition_describe.h"
 #include "arserver/definition_text.h"
@@ -11,6 +12,7 @@
 #include "arserver/diary_codec.h"
 #include "arserver/entry_store.h"
 #include "arserver/form_store.h"
+#include "arserver/image_store.h"
 #include "arserver/menu_store.h"
 #include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
@@ -130,6 +132,32 @@ class TextReader {
     }
   }
 
+  void ByteLines(const char* key, std::vector<std::uint8_t>& bytes) {
+    while (const TextNode* node = Take(key, false)) {
+      const auto part = DecodeBase64(node->value);
+      if (!part) {
+        Fail(node->line,
+             Quoted(key, " takes base64: A-Z, a-z, 0-9, + and / in groups of four, = at the end"));
+        return;
+      }
+      bytes.insert(bytes.end(), part->begin(), part->end());
+    }
+  }
+  void FieldValues(const char* key, std::vector<std::pair<std::uint32_t, std::string>>& values) {
+    while (const TextNode* node = Take(key, false)) {
+      const std::string& line = node->value;
+      const auto split = line.find(" :");
+      std::uint32_t fieldId = 0;
+      const bool textFollows = split != std::string::npos && split + 2 < line.size();
+      if (split == std::string::npos || !Parse(line.substr(0, split), fieldId) ||
+          (textFollows && line[split + 2] != ' ')) {
+        Fail(node->line, Quoted(key, " is written \"value : <field id> : <text>\""));
+        return;
+      }
+      values.emplace_back(fieldId, textFollows ? line.substr(split + 3) : std::string());
+    }
+  }
+
   bool Has(const std::string& key) const {
     for (std::size_t i = 0; i < m_node.children.size(); ++i) {
       if (!m_used[i] && m_node.children[i].key == key) return true;
@@ -207,6 +235,7 @@ class Importer {
         m_activeLinks(db),
         m_menus(db),
         m_containers(db),
+        m_images(db),
         m_entries(db) {}
 
   bool Import(const TextNode& root) {
@@ -215,7 +244,7 @@ class Importer {
       if (!node.block) {
         FailAt(m_status, node.line,
                "a definition starts with \"begin form\", \"begin active link\", \"begin menu\", "
-               "\"begin container\" or \"begin entry\"");
+               "\"begin container\", \"begin image\" or \"begin entry\"");
         return false;
       }
       bool ok = false;
@@ -227,11 +256,14 @@ class Importer {
         ok = ImportCharMenu(node);
       else if (node.key == "container")
         ok = ImportContainer(node);
+      else if (node.key == "image")
+        ok = ImportImage(node);
       else if (node.key == "entry")
         ok = ImportEntry(node);
       else {
         FailAt(m_status, node.line,
-               "this server holds forms, active links, menus, containers and entries, not \"" +
+               "this server holds forms, active links, menus, containers, images and entries, "
+               "not \"" +
                    node.key + "\"");
         return false;
       }
@@ -280,12 +312,14 @@ class Importer {
     return true;
   }
 
-  bool ImportActiveLink(const TextNode& node) {
-    ARActiveLinkDefinition activeLink;
+  // Reads a block through its description and stores it with the writer of its kind.
+  template <typename T, typename Describe, typename Writer>
+  bool ImportObject(const TextNode& node, Describe&& describe, Writer& writer) {
+    T object{};
     TextReader reader(node, m_catalog, m_error);
-    describe::ActiveLink(reader, activeLink);
+    describe(reader, object);
     if (!Read(reader)) return false;
-    if (!m_activeLinks.Put(activeLink, m_status)) {
+    if (!writer.Put(object, m_status)) {
       PlaceStoreError(m_status, node.line);
       return false;
     }
@@ -293,15 +327,8 @@ class Importer {
   }
 
   bool ImportCharMenu(const TextNode& node) {
-    ARCharMenuDefinition menu;
-    TextReader reader(node, m_catalog, m_error);
-    describe::CharMenu(reader, menu);
-    if (!Read(reader)) return false;
-    if (!m_menus.Put(menu, m_status)) {
-      PlaceStoreError(m_status, node.line);
-      return false;
-    }
-    return true;
+    return ImportObject<ARCharMenuDefinition>(
+        node, [](auto& a, auto& d) { describe::CharMenu(a, d); }, m_menus);
   }
 
   // A container is stored after the containers it holds; those given later in the text are
@@ -348,33 +375,19 @@ class Importer {
     return true;
   }
 
+  bool ImportActiveLink(const TextNode& node) {
+    return ImportObject<ARActiveLinkDefinition>(
+        node, [](auto& a, auto& d) { describe::ActiveLink(a, d); }, m_activeLinks);
+  }
+
+  bool ImportImage(const TextNode& node) {
+    return ImportObject<ARImageDefinition>(
+        node, [](auto& a, auto& d) { describe::Image(a, d); }, m_images);
+  }
+
   bool ImportEntry(const TextNode& node) {
-    EntryRecord entry;
-    for (const auto& child : node.children) {
-      if (child.block) {
-        FailAt(m_status, child.line, "an entry holds \"form\" and \"value\" lines only");
-        return false;
-      }
-      if (child.key == "form") {
-        entry.form = child.value;
-      } else if (child.key == "value") {
-        const auto split = child.value.find(" : ");
-        std::uint32_t fieldId = 0;
-        if (split == std::string::npos || !Parse(child.value.substr(0, split), fieldId)) {
-          FailAt(m_status, child.line, "a value is written \"value : <field id> : <text>\"");
-          return false;
-        }
-        entry.values.emplace_back(fieldId, child.value.substr(split + 3));
-      } else {
-        FailAt(m_status, child.line, Quoted(child.key, " is not known in \"entry\""));
-        return false;
-      }
-    }
-    if (!m_entries.Put(entry, m_status)) {
-      PlaceStoreError(m_status, node.line);
-      return false;
-    }
-    return true;
+    return ImportObject<EntryRecord>(
+        node, [](auto& a, auto& d) { describe::Entry(a, d); }, m_entries);
   }
 
   Database& m_db;
@@ -384,6 +397,7 @@ class Importer {
   ActiveLinkWriter m_activeLinks;
   CharMenuWriter m_menus;
   ContainerWriter m_containers;
+  ImageWriter m_images;
   EntryWriter m_entries;
   struct WaitingContainer {
     const TextNode* node;

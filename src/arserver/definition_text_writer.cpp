@@ -3,12 +3,15 @@
 #include "arvocab/ar_errors.h"
 #include "arvocab/ar_struct_items.h"
 #include "arserver/active_link_store.h"
+#include "arserver/base64_codec.h"
 #include "arserver/container_store.h"
 #include "arserver/definition_describe.h"
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
 #include "arserver/diary_codec.h"
+#include "arserver/entry_search.h"
 #include "arserver/form_store.h"
+#include "arserver/image_store.h"
 #include "arserver/menu_store.h"
 #include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
@@ -138,6 +141,17 @@ class TextWriter {
     if (m_collecting) return;
     for (const auto& p : props) Line(key, Text(p.prop) + " " + ValueText(p.value));
   }
+  void ByteLines(const char* key, std::vector<std::uint8_t>& bytes) {
+    if (m_collecting || bytes.empty()) return;
+    const std::string text = EncodeBase64(bytes);
+    for (std::size_t at = 0; at < text.size(); at += kBase64LineLength) {
+      Line(key, text.substr(at, kBase64LineLength));
+    }
+  }
+  void FieldValues(const char* key, std::vector<std::pair<std::uint32_t, std::string>>& values) {
+    if (m_collecting) return;
+    for (const auto& [fieldId, text] : values) Line(key, Text(fieldId) + " : " + text);
+  }
 
   void Begin(const std::string& key) { m_out += Indent() + "begin " + key + "\n"; }
   void End() { m_out += Indent() + "end\n"; }
@@ -212,6 +226,16 @@ std::string WriteContainerText(const ARContainerDefinition& container,
                     [](auto& a, auto& d) { describe::Container(a, d); });
 }
 
+std::string WriteImageText(const ARImageDefinition& image, const FieldCatalog& catalog) {
+  ARImageDefinition copy = image;
+  return WriteBlock("image", copy, catalog, [](auto& a, auto& d) { describe::Image(a, d); });
+}
+
+std::string WriteEntryText(const EntryRecord& entry, const FieldCatalog& catalog) {
+  EntryRecord copy = entry;
+  return WriteBlock("entry", copy, catalog, [](auto& a, auto& d) { describe::Entry(a, d); });
+}
+
 bool ExportDefinitionText(Database& db,
                           const std::vector<std::pair<std::uint32_t, std::string>>& items,
                           std::string* text, ARStatusList* status) {
@@ -246,12 +270,32 @@ bool ExportDefinitionText(Database& db,
         return false;
       }
       out += WriteContainerText(*found.front(), catalog);
+    } else if (type == AR_STRUCT_ITEM_IMAGE) {
+      const auto found = ReadImages(db, {name});
+      if (!found.front()) {
+        AddARError(status, ARError::ImageMissing, name);
+        return false;
+      }
+      out += WriteImageText(*found.front(), catalog);
     } else {
       AddARError(status, ARError::ExportUnsupported, std::to_string(type) + " " + name);
       return false;
     }
   }
   if (text != nullptr) *text = std::move(out);
+  return true;
+}
+
+bool AppendEntryText(Database& db, const std::vector<std::string>& forms, std::string* text,
+                     ARStatusList* status) {
+  StoreFieldCatalog catalog(db);
+  std::string out;
+  for (const auto& form : forms) {
+    const auto records = ReadEntryRecords(db, form, status);
+    if (!records) return false;
+    for (const auto& record : *records) out += WriteEntryText(record, catalog);
+  }
+  if (text != nullptr) *text += out;
   return true;
 }
 

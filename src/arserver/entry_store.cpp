@@ -2,87 +2,165 @@
 
 #include <charconv>
 #include <cstdio>
+#include <set>
 
 #include "arvocab/ar_errors.h"
+#include "arserver/entry_values.h"
 
 namespace arserver {
 namespace {
 
-using arapi::ARError;
+using namespace arapi;
 
-bool HoldsNumber(std::int64_t dataType) {
-  switch (dataType) {
-    case arapi::AR_DATA_TYPE_INTEGER:
-    case arapi::AR_DATA_TYPE_ENUM:
-    case arapi::AR_DATA_TYPE_TIME:
-    case arapi::AR_DATA_TYPE_DATE:
-    case arapi::AR_DATA_TYPE_TIME_OF_DAY:
-    case arapi::AR_DATA_TYPE_ULONG:
-      return true;
-    default:
-      return false;
-  }
+std::string FieldText(std::uint32_t fieldId) { return "field " + std::to_string(fieldId); }
+
+// Characters, not bytes: a maximum length counts letters whatever their UTF-8 length.
+std::size_t CharacterCount(const std::string& text) {
+  std::size_t count = 0;
+  for (const unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::optional<std::int64_t> RequestNumber(const std::string& id) {
+  std::int64_t number = 0;
+  const auto [ptr, ec] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (id.empty() || ec != std::errc() || ptr != id.data() + id.size()) return std::nullopt;
+  return number;
 }
 
 }  // namespace
 
-bool EntryWriter::Put(const EntryRecord& entry, arapi::ARStatusList* status) {
-  auto form = m_db.Prepare("SELECT schemaId FROM arschema WHERE name = ?1 AND schemaType = 1");
-  form.Bind(1, entry.form);
-  if (!form.Step()) {
-    arapi::AddARError(status, ARError::DefinitionInconsistent,
-                      "entries belong to a regular form; \"" + entry.form + "\" is none");
+EntryWriter::FormTable* EntryWriter::Table(const std::string& form, ARStatusList* status) {
+  if (auto found = m_forms.find(form); found != m_forms.end()) return &found->second;
+  auto select = m_db.Prepare("SELECT schemaId FROM arschema WHERE name = ?1 AND schemaType = 1");
+  select.Bind(1, form);
+  if (!select.Step()) {
+    AddARError(status, ARError::DefinitionInconsistent,
+               "entries belong to a regular form; \"" + form + "\" is none");
+    return nullptr;
+  }
+  const std::int64_t schemaId = select.Int(0);
+  FormTable table;
+  table.table = QuoteIdentifier("T" + std::to_string(schemaId));
+  auto fields = m_db.Prepare(
+      "SELECT f.fieldId, f.datatype, c.maxLength FROM field f LEFT JOIN field_char c ON "
+      "c.schemaId = f.schemaId AND c.fieldId = f.fieldId WHERE f.schemaId = ?1");
+  fields.Bind(1, schemaId);
+  while (fields.Step()) {
+    const auto dataType = static_cast<std::uint32_t>(fields.Int(1));
+    if (EntryColumnType(dataType) == nullptr) continue;
+    table.fields[static_cast<std::uint32_t>(fields.Int(0))] =
+        FieldInfo{dataType, static_cast<std::uint32_t>(fields.IsNull(2) ? 0 : fields.Int(2))};
+  }
+  auto next = m_db.Prepare("SELECT COALESCE(MAX(CAST(C1 AS INTEGER)), 0) + 1 FROM " + table.table);
+  if (!next.Step()) {
+    AddARError(status, ARError::StoreFailed, form + ": " + next.Error());
+    return nullptr;
+  }
+  table.nextRequestId = next.Int(0);
+  return &m_forms.emplace(form, std::move(table)).first->second;
+}
+
+bool EntryWriter::Put(const EntryRecord& entry, ARStatusList* status) {
+  FormTable* table = Table(entry.form, status);
+  if (table == nullptr) return false;
+  ARFieldValueList values;
+  for (const auto& [fieldId, text] : entry.values) {
+    const auto field = table->fields.find(fieldId);
+    if (field == table->fields.end()) {
+      // The typed check below says why (not on the form, or no values).
+      values.fieldValueList.push_back({fieldId, ARValueStruct::Char(text)});
+      continue;
+    }
+    ARValueStruct value;
+    std::string reason;
+    if (!ParseEntryValue(text, field->second.dataType, &value, &reason)) {
+      AddARError(status, ARError::DefinitionBad,
+                 FieldText(fieldId) + " takes " + reason + ", not \"" + text + "\"");
+      return false;
+    }
+    values.fieldValueList.push_back({fieldId, std::move(value)});
+  }
+  return PutValues(entry.form, values, status);
+}
+
+bool EntryWriter::CheckValue(const std::string& form, const FormTable& table,
+                             const ARFieldValueStruct& item, ARStatusList* status) const {
+  const auto field = table.fields.find(item.fieldId);
+  if (field == table.fields.end()) {
+    AddARError(status, ARError::DefinitionInconsistent,
+               form + " has no " + FieldText(item.fieldId) + " that holds values");
     return false;
   }
-  const std::int64_t schemaId = form.Int(0);
-  const std::string table = QuoteIdentifier("T" + std::to_string(schemaId));
-  auto fieldType = m_db.Prepare("SELECT datatype FROM field WHERE schemaId = ?1 AND fieldId = ?2");
-  std::string columns = "C1";
-  std::string marks = "?1";
+  const auto& info = field->second;
+  if (item.value.dataType != info.dataType) {
+    AddARError(status, ARError::BadArgument,
+               form + ", " + FieldText(item.fieldId) + ": a value of data type " +
+                   std::to_string(item.value.dataType) + " for a field of data type " +
+                   std::to_string(info.dataType));
+    return false;
+  }
+  if (info.dataType == AR_DATA_TYPE_CHAR && info.maxLength > 0 &&
+      CharacterCount(item.value.charVal) > info.maxLength) {
+    AddARError(status, ARError::BadArgument,
+               form + ", " + FieldText(item.fieldId) + ": longer than its " +
+                   std::to_string(info.maxLength) + " characters");
+    return false;
+  }
+  return true;
+}
+
+bool EntryWriter::PutValues(const std::string& form, const ARFieldValueList& values,
+                            ARStatusList* status) {
+  FormTable* table = Table(form, status);
+  if (table == nullptr) return false;
   std::string requestId;
-  std::vector<std::pair<std::string, bool>> binds;  // text, is a number
-  for (const auto& [fieldId, text] : entry.values) {
-    if (fieldId == 1) {
-      requestId = text;
-      continue;
-    }
-    fieldType.Reset();
-    fieldType.Bind(1, schemaId).Bind(2, fieldId);
-    if (!fieldType.Step()) {
-      arapi::AddARError(status, ARError::DefinitionInconsistent,
-                        entry.form + " has no field " + std::to_string(fieldId));
+  std::set<std::uint32_t> seen;
+  std::vector<const ARFieldValueStruct*> columns;
+  for (const auto& item : values.fieldValueList) {
+    if (!seen.insert(item.fieldId).second) {
+      AddARError(status, ARError::BadArgument,
+                 form + ": " + FieldText(item.fieldId) + " is given twice");
       return false;
     }
-    columns += ", " + QuoteIdentifier("C" + std::to_string(fieldId));
-    marks += ", ?" + std::to_string(binds.size() + 2);
-    binds.emplace_back(text, HoldsNumber(fieldType.Int(0)));
+    if (item.value.dataType == AR_DATA_TYPE_NULL) continue;
+    if (!CheckValue(form, *table, item, status)) return false;
+    if (item.fieldId == 1) {
+      requestId = item.value.charVal;
+    } else {
+      columns.push_back(&item);
+    }
   }
   if (requestId.empty()) {
-    auto next = m_db.Prepare("SELECT COALESCE(MAX(CAST(C1 AS INTEGER)), 0) + 1 FROM " + table);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%015lld",
-                  static_cast<long long>(next.Step() ? next.Int(0) : 1));
+    std::snprintf(buffer, sizeof buffer, "%015lld", static_cast<long long>(table->nextRequestId));
     requestId = buffer;
   }
-  auto insert = m_db.Prepare("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")");
-  insert.Bind(1, requestId);
-  for (std::size_t i = 0; i < binds.size(); ++i) {
-    const auto& [text, number] = binds[i];
-    const int index = static_cast<int>(i) + 2;
-    if (!number) {
-      insert.Bind(index, text);
-      continue;
-    }
-    std::int64_t value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) {
-      arapi::AddARError(status, ARError::DefinitionBad, "\"" + text + "\" is not a whole number");
-      return false;
-    }
-    insert.Bind(index, value);
+  if (const auto number = RequestNumber(requestId); number && *number >= table->nextRequestId) {
+    table->nextRequestId = *number + 1;
   }
-  if (!insert.Run()) {
-    arapi::AddARError(status, ARError::StoreFailed, entry.form + ": " + insert.Error());
+  std::string names = "C1";
+  std::string marks = "?1";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    names += ", " + QuoteIdentifier("C" + std::to_string(columns[i]->fieldId));
+    marks += ", ?" + std::to_string(i + 2);
+  }
+  auto insert = table->inserts.find(names);
+  if (insert == table->inserts.end()) {
+    insert = table->inserts
+                 .emplace(names, m_db.Prepare("INSERT INTO " + table->table + " (" + names +
+                                              ") VALUES (" + marks + ")"))
+                 .first;
+  }
+  Statement& statement = insert->second;
+  statement.Reset();
+  statement.Bind(1, requestId);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    BindValue(statement, static_cast<int>(i) + 2, columns[i]->value);
+  }
+  if (!statement.Run()) {
+    AddARError(status, ARError::StoreFailed,
+               form + ", entry " + requestId + ": " + statement.Error());
     return false;
   }
   return true;

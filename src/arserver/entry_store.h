@@ -3,30 +3,52 @@
 // C<fieldId> column per data field; C1 is the Request ID.
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "arvocab/ar_types.h"
+#include "arvocab/ar_entries.h"
+#include "arserver/entry_record.h"
 #include "arserver/sqlite_database.h"
 
 namespace arserver {
 
-/// One entry as the definition text gives it: field values as text.
-struct EntryRecord {
-  std::string form;
-  std::vector<std::pair<std::uint32_t, std::string>> values;
-};
-
+/// Adds entries to regular forms. Keeps what it learnt of each form (its fields, its next
+/// Request ID, its insert statements), so adding many entries costs no preparing; the caller
+/// owns the transaction, and forms must not change while the writer lives.
 class EntryWriter {
  public:
   explicit EntryWriter(Database& db) : m_db(db) {}
-  /// Adds the entry (a Request ID is given when field 1 has none). False and a status when the
-  /// form is not a regular form, a field holds no values, or a number does not read.
+
+  /// Adds an entry given as text (entry_values.h says how each data type is written). False
+  /// and a status when a value does not read as its field's data type.
   bool Put(const EntryRecord& entry, arapi::ARStatusList* status);
 
+  /// Adds an entry; a Request ID of 15 digits is given when field 1 has none. False and a
+  /// status when the form is not a regular form, a field is not on it or holds no values, a
+  /// value is not of its field's data type or longer than its maximum length, the Request ID
+  /// is taken, or the database fails.
+  bool PutValues(const std::string& form, const arapi::ARFieldValueList& values,
+                 arapi::ARStatusList* status);
+
  private:
+  struct FieldInfo {
+    std::uint32_t dataType = 0;
+    std::uint32_t maxLength = 0;  // 0: unlimited
+  };
+  struct FormTable {
+    std::string table;  // quoted
+    std::map<std::uint32_t, FieldInfo> fields;
+    std::int64_t nextRequestId = 1;
+    std::map<std::string, Statement> inserts;  // by column list
+  };
+  FormTable* Table(const std::string& form, arapi::ARStatusList* status);
+  bool CheckValue(const std::string& form, const FormTable& table,
+                  const arapi::ARFieldValueStruct& value, arapi::ARStatusList* status) const;
+
   Database& m_db;
+  std::map<std::string, FormTable> m_forms;
 };
 
 }  // namespace arserver

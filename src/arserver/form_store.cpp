@@ -5,6 +5,7 @@
 #include "arvocab/ar_errors.h"
 #include "arserver/definition_codec.h"
 #include "arserver/display_properties.h"
+#include "arserver/entry_values.h"
 
 namespace arserver {
 namespace {
@@ -20,31 +21,6 @@ void OptionalText(Statement& s, int index, const std::string& text) {
     s.BindNull(index);
   else
     s.Bind(index, text);
-}
-
-// The SQLite column type of a field's values in its form's T table; none for fields that hold
-// no value (trim, buttons, panels, tables ...).
-const char* ColumnType(std::uint32_t dataType) {
-  switch (dataType) {
-    case AR_DATA_TYPE_INTEGER:
-    case AR_DATA_TYPE_ENUM:
-    case AR_DATA_TYPE_TIME:
-    case AR_DATA_TYPE_DATE:
-    case AR_DATA_TYPE_TIME_OF_DAY:
-    case AR_DATA_TYPE_ULONG:
-      return "INTEGER";
-    case AR_DATA_TYPE_REAL:
-      return "REAL";
-    case AR_DATA_TYPE_CHAR:
-    case AR_DATA_TYPE_DIARY:
-    case AR_DATA_TYPE_DECIMAL:
-    case AR_DATA_TYPE_CURRENCY:
-      return "TEXT";
-    case AR_DATA_TYPE_ATTACH:
-      return "BLOB";
-    default:
-      return nullptr;
-  }
 }
 
 bool CheckForm(const ARFormDefinition& form, const std::vector<ARFieldDefinition>& fields,
@@ -256,7 +232,7 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
   if (!HasDataTable(m_db, id)) {
     std::string columns = "C1 TEXT NOT NULL PRIMARY KEY";
     for (const auto& field : fields) {
-      const char* type = ColumnType(field.dataType);
+      const char* type = EntryColumnType(field.dataType);
       if (type == nullptr || field.fieldId == 1) continue;
       columns += ", " + QuoteIdentifier("C" + std::to_string(field.fieldId)) + " " + type;
     }
@@ -268,7 +244,7 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
   info.Bind(1, "T" + std::to_string(id));
   while (info.Step()) columns.insert(info.Text(0));
   for (const auto& field : fields) {
-    const char* type = ColumnType(field.dataType);
+    const char* type = EntryColumnType(field.dataType);
     const std::string column = "C" + std::to_string(field.fieldId);
     if (type == nullptr || columns.count(column) != 0) continue;
     if (!m_db.Execute("ALTER TABLE " + table + " ADD COLUMN " + QuoteIdentifier(column) + " " +

@@ -20,7 +20,8 @@ bool IsNull(const ARFieldValueOrArithStruct& operand) {
 // Writes one clause; the first failure stops the rest.
 class SqlWriter {
  public:
-  explicit SqlWriter(const KeywordValues& keywords) : m_keywords(keywords) {}
+  SqlWriter(const KeywordValues& keywords, const ColumnNames& columns)
+      : m_keywords(keywords), m_columns(columns) {}
 
   ParseResult<SqlWhere> Write(const ARQualifierStruct& qualifier) {
     ParseResult<SqlWhere> result;
@@ -114,6 +115,15 @@ class SqlWriter {
   }
 
   bool Operand(const ARFieldValueOrArithStruct& operand) {
+    if (m_columns && (operand.tag == arapi::AR_FIELD || operand.tag == arapi::AR_FIELD_CURRENT)) {
+      if (auto column = m_columns(operand.tag, operand.fieldId)) {
+        m_where.clause += *column;
+        return true;
+      }
+      if (operand.tag == arapi::AR_FIELD) {
+        return Fail("the field " + std::to_string(operand.fieldId) + " holds no values here");
+      }
+    }
     switch (operand.tag) {
       case arapi::AR_FIELD:
         m_where.clause += "C" + std::to_string(operand.fieldId);
@@ -194,6 +204,7 @@ class SqlWriter {
   }
 
   const KeywordValues& m_keywords;
+  const ColumnNames& m_columns;
   SqlWhere m_where;
   std::string m_reason;
 };
@@ -202,7 +213,13 @@ class SqlWriter {
 
 ParseResult<SqlWhere> QualificationToSql(const ARQualifierStruct& qualifier,
                                          const KeywordValues& keywords) {
-  return SqlWriter(keywords).Write(qualifier);
+  return QualificationToSql(qualifier, keywords, ColumnNames());
+}
+
+ParseResult<SqlWhere> QualificationToSql(const ARQualifierStruct& qualifier,
+                                         const KeywordValues& keywords,
+                                         const ColumnNames& columns) {
+  return SqlWriter(keywords, columns).Write(qualifier);
 }
 
 }  // namespace arserver

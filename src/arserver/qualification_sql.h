@@ -32,4 +32,14 @@ using KeywordValues = std::function<std::optional<arapi::ARValueStruct>(std::uin
 ParseResult<SqlWhere> QualificationToSql(const arapi::ARQualifierStruct& qualifier,
                                          const KeywordValues& keywords);
 
+/// The SQL text of a field operand (its tag, AR_FIELD or AR_FIELD_CURRENT, and its id); none
+/// when the field holds no value there.
+using ColumnNames =
+    std::function<std::optional<std::string>(std::uint32_t tag, std::uint32_t fieldId)>;
+
+/// As above, with the fields' columns named by columns (a join's criteria name the columns of
+/// its two members); a field it names none for fails.
+ParseResult<SqlWhere> QualificationToSql(const arapi::ARQualifierStruct& qualifier,
+                                         const KeywordValues& keywords, const ColumnNames& columns);
+
 }  // namespace arserver

@@ -5,31 +5,16 @@
 
 #include "arvocab/ar_errors.h"
 #include "arserver/active_link_store.h"
+#include "arserver/content_generator.h"
 #include "arserver/form_store.h"
+#include "arserver/seeded_random.h"
 
 namespace arserver {
 namespace {
 
 using namespace arapi;
 
-// splitmix64: a small generator whose sequence is the same on every platform (the standard
-// distributions are not).
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : m_state(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (m_state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-  std::uint32_t Below(std::uint32_t n) {
-    return n == 0 ? 0 : static_cast<std::uint32_t>(Next() % n);
-  }
-
- private:
-  std::uint64_t m_state;
-};
+using Random = SeededRandom;
 
 constexpr ARTimestamp kBaseTime = 1600000000;
 
@@ -243,6 +228,11 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
       a.info.lastChanged = "Generator";
       if (!activeLinks.Put(a, status)) return false;
     }
+  }
+  if (!GenerateImages(db, settings.seed, settings.images, status) ||
+      !GenerateEntries(db, settings.seed, formNames, settings.entriesPerForm,
+                       settings.bigFormEntries, status)) {
+    return false;
   }
   if (!transaction.Commit()) {
     AddARError(status, ARError::StoreFailed, db.Error());

@@ -20,13 +20,19 @@ struct GeneratorSettings {
   /// How often each active link action type (1 to 18) is drawn; index 0 is not used. All
   /// zero: every type equally often.
   std::vector<int> actionWeights;
+  int images = 500;
+  int entriesPerForm = 5;  ///< on average: each regular form gets 0 to twice as many
+  /// The entries of the first generated form instead (0: as many as the others get), for
+  /// searches over a large form.
+  int bigFormEntries = 0;
 };
 
 /// Reads "2:40,4:20,3:10" (type:weight, ...) into settings.actionWeights; false for a text of
 /// another shape or a type outside 1 to 18.
 bool ParseActionWeights(const std::string& text, GeneratorSettings* settings);
 
-/// Adds the forms and active links to a server in one transaction, with prepared statements.
+/// Adds the forms, active links, images and entries to a server in one transaction, with
+/// prepared statements.
 /// False and a status when the database fails (nothing is then added).
 bool GenerateServer(Database& db, const GeneratorSettings& settings, arapi::ARStatusList* status);
 

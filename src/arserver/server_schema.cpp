@@ -106,7 +106,7 @@ CREATE TABLE char_menu_query (charMenuId INTEGER PRIMARY KEY, arschema TEXT NOT 
 CREATE TABLE char_menu_dd (charMenuId INTEGER PRIMARY KEY, structType INTEGER NOT NULL, arschema TEXT) STRICT;
 CREATE TABLE image (
   imageId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, imageType TEXT NOT NULL,
-  description TEXT, timestamp INTEGER NOT NULL DEFAULT 0, lastChanged TEXT) STRICT;
+  description TEXT, timestamp INTEGER NOT NULL DEFAULT 0, lastChanged TEXT, changeDiary TEXT) STRICT;
 CREATE INDEX actlink_mapping_schema ON actlink_mapping (schemaId);
 CREATE INDEX filter_mapping_schema ON filter_mapping (schemaId);
 CREATE INDEX escal_mapping_schema ON escal_mapping (schemaId);
@@ -133,6 +133,8 @@ CREATE TABLE sv_container (
   containerId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, definition BLOB NOT NULL) STRICT;
 CREATE TABLE sv_char_menu (
   charMenuId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, definition BLOB NOT NULL) STRICT;
+CREATE TABLE sv_image (
+  imageId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, definition BLOB NOT NULL) STRICT;
 CREATE TABLE sv_user (
   userId INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, passwordHash TEXT NOT NULL) STRICT;
 CREATE TABLE sv_group (

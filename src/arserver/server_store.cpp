@@ -1,5 +1,6 @@
 #include "arserver/server_store.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -141,11 +142,25 @@ int ServerStore::Port() {
 }
 
 bool ServerStore::SetPort(int port) {
-  auto upsert = m_db.Prepare(
-      "INSERT INTO sv_server (key, value) VALUES ('port', ?1) "
-      "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   m_port.reset();
-  return upsert.Bind(1, std::to_string(port)).Run();
+  return PutSetting("port", std::to_string(port));
+}
+
+unsigned ServerStore::MaxEntries() {
+  const auto setting = Setting("max entries");
+  const long value = setting ? std::atol(setting->c_str()) : 0;
+  return value > 0 ? static_cast<unsigned>(value) : 0;
+}
+
+bool ServerStore::SetMaxEntries(unsigned maxEntries) {
+  return PutSetting("max entries", std::to_string(maxEntries));
+}
+
+bool ServerStore::PutSetting(const std::string& key, const std::string& value) {
+  auto upsert = m_db.Prepare(
+      "INSERT INTO sv_server (key, value) VALUES (?1, ?2) "
+      "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+  return upsert.Bind(1, key).Bind(2, value).Run();
 }
 
 const StoreFieldCatalog& ServerStore::FieldCatalog() {

@@ -37,9 +37,14 @@ class ServerStore {
   int Port();
   bool SetPort(int port);
 
+  /// The most entries one entry search returns (the setting "max entries"; 0: no limit).
+  unsigned MaxEntries();
+  bool SetMaxEntries(unsigned maxEntries);
+
  private:
   ServerStore(Database db, std::string path) : m_db(std::move(db)), m_path(std::move(path)) {}
   std::optional<std::string> Setting(const std::string& key);
+  bool PutSetting(const std::string& key, const std::string& value);
   Database m_db;
   std::string m_path;
   std::unique_ptr<StoreFieldCatalog> m_catalog;

@@ -59,6 +59,11 @@ Statement& Statement::Bind(int index, std::string_view value) {
   return *this;
 }
 
+Statement& Statement::BindReal(int index, double value) {
+  if (m_stmt != nullptr) sqlite3_bind_double(m_stmt, index, value);
+  return *this;
+}
+
 Statement& Statement::BindBlob(int index, const std::vector<std::uint8_t>& value) {
   if (m_stmt != nullptr) {
     sqlite3_bind_blob(m_stmt, index, value.data(), static_cast<int>(value.size()),
@@ -112,6 +117,8 @@ bool Statement::IsNull(int column) const {
 }
 
 std::int64_t Statement::Int(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+double Statement::Real(int column) const { return sqlite3_column_double(m_stmt, column); }
 
 std::string Statement::Text(int column) const {
   const auto* text = sqlite3_column_text(m_stmt, column);

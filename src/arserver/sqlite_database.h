@@ -42,6 +42,7 @@ class Statement {
   Statement& Bind(int index, const std::string& value) {
     return Bind(index, std::string_view(value));
   }
+  Statement& BindReal(int index, double value);
   Statement& BindBlob(int index, const std::vector<std::uint8_t>& value);
   Statement& BindNull(int index);
   Statement& BindOptional(int index, const std::optional<std::int64_t>& value);
@@ -58,6 +59,7 @@ class Statement {
   int ColumnCount() const;
   bool IsNull(int column) const;
   std::int64_t Int(int column) const;
+  double Real(int column) const;
   std::string Text(int column) const;
   std::vector<std::uint8_t> Blob(int column) const;
 

@@ -1,5 +1,7 @@
 #include "arserver/stored_definitions.h"
 
+#include "arserver/form_store.h"
+
 namespace arserver {
 
 StoredDefinitions::StoredDefinitions(Database& db, const std::string& table,
@@ -28,6 +30,25 @@ std::optional<std::int64_t> StoredDefinitions::Put(const std::string& name,
   m_find.Reset();
   if (!ok) return std::nullopt;
   return id;
+}
+
+std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::string& table,
+                                                     const std::vector<std::string>& names) {
+  std::vector<std::optional<Blob>> result;
+  if (names.empty()) {
+    auto select = db.Prepare("SELECT definition FROM " + table + " ORDER BY name");
+    while (select.Step()) result.emplace_back(select.Blob(0));
+    return result;
+  }
+  result.resize(names.size());
+  // One name, the usual get, needs no list to join against.
+  auto select = names.size() == 1
+                    ? db.Prepare("SELECT 0, definition FROM " + table + " WHERE name = ?1")
+                    : db.Prepare("SELECT j.key, t.definition FROM json_each(?1) j, " + table +
+                                 " t WHERE t.name = j.value");
+  select.Bind(1, names.size() == 1 ? names.front() : JsonArray(names));
+  while (select.Step()) result[static_cast<std::size_t>(select.Int(0))] = select.Blob(1);
+  return result;
 }
 
 }  // namespace arserver

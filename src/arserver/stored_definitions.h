@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "arserver/definition_codec.h"
 #include "arserver/sqlite_database.h"
@@ -24,5 +25,10 @@ class StoredDefinitions {
   Database& m_db;
   Statement m_find, m_insert, m_update;
 };
+
+/// The encoded definitions of a kind's table for these names, in the order asked for (none
+/// where a name is missing), in one query; every one by name when names is empty.
+std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::string& table,
+                                                     const std::vector<std::string>& names);
 
 }  // namespace arserver

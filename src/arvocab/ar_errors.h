@@ -37,6 +37,8 @@ enum class ARError : std::int32_t {
   DefinitionInconsistent = 9131,  ///< a definition that refers to what does not exist
   StoreFailed = 9140,             ///< the server could not write its database
   UserBad = 9150,                 ///< a user or group that cannot be added
+  ImageMissing = 9160,            ///< no such image (the program tests no number for images)
+  EntriesLimited = 9161,          ///< a warning: an entry search returned the server's limit
 };
 
 /// The text that goes with a message number of the table.
@@ -94,6 +96,10 @@ inline std::string_view ARErrorText(ARError error) {
       return "The server could not store the change";
     case ARError::UserBad:
       return "The user or group cannot be stored";
+    case ARError::ImageMissing:
+      return "Image does not exist on server";
+    case ARError::EntriesLimited:
+      return "The server returns no more entries than its limit allows";
   }
   return "Unknown error";
 }

@@ -5,6 +5,8 @@
 #include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arserver/form_store.h"
+#include "arserver/image_store.h"
+#include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
 #include "support/test_server.h"
 
@@ -76,6 +78,8 @@ TEST_P(MalformedDefinitionTest, IsRefusedWithItsLineAndStoresNothing) {
   EXPECT_EQ(Count(m_store->Db(), "field"), 0u);
   EXPECT_EQ(Count(m_store->Db(), "sv_char_menu"), 0u);
   EXPECT_EQ(Count(m_store->Db(), "sv_container"), 0u);
+  EXPECT_EQ(Count(m_store->Db(), "sv_image"), 0u);
+  EXPECT_EQ(Count(m_store->Db(), "image"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
                   "begin container\n  name : A\n  type : 3\n  begin reference\n    type : 6\n"
                   "    name : B\n  end\nend\nbegin container\n  name : B\n  type : 3\n"
                   "  begin reference\n    type : 6\n    name : A\n  end\nend\n",
-                  20, ARError::DefinitionBad}),
+                  20, ARError::DefinitionBad},
+        Malformed{"entry_value_of_another_type",
+                  "begin entry\n  form : Good\n  value : 7 : New\nend\n", 20,
+                  ARError::DefinitionBad},
+        Malformed{"entry_value_without_field", "begin entry\n  form : Good\n  value : 7 = 1\nend\n",
+                  22, ARError::DefinitionBad},
+        Malformed{"entry_block_inside", "begin entry\n  form : Good\n  begin value\n  end\nend\n",
+                  22, ARError::DefinitionBad},
+        Malformed{"image_not_base64",
+                  "begin image\n  name : I\n  type : png\n  content : iVBORw0K\n"
+                  "  content : not*base64\nend\n",
+                  24, ARError::DefinitionBad},
+        Malformed{"image_type_no_extension",
+                  "begin image\n  name : I\n  type : ../../x\n  content : iVBORw0K\nend\n", 20,
+                  ARError::BadArgument},
+        Malformed{
+            "image_name_too_long",
+            "begin image\n  name : "
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+            "\n  type : png\nend\n",
+            20, ARError::BadArgument},
+        Malformed{"image_unknown_key", "begin image\n  name : I\n  type : png\n  width : 10\nend\n",
+                  23, ARError::DefinitionBad}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DefinitionTextTest, NamesWithQuotesSlashesAndOtherLettersComeBack) {
@@ -154,10 +182,49 @@ TEST_F(DefinitionTextTest, NamesWithQuotesSlashesAndOtherLettersComeBack) {
   EXPECT_EQ(again, exported);
 }
 
+TEST_F(DefinitionTextTest, AnImagesBytesAndAnEntrysValuesComeBack) {
+  ARImageDefinition image;
+  image.name = "Every Byte";
+  image.imageType = "bmp";
+  for (int i = 0; i < 300; ++i) image.content.bytes.push_back(static_cast<std::uint8_t>(i));
+  image.info.timestamp = 1700000000;
+  ARImageDefinition empty;
+  empty.name = "No Bytes";
+  empty.imageType = "gif";
+  const std::string entries =
+      "begin entry\n  form : Good\n  value : 1 : 000000000000007\n  value : 7 : 9\nend\n"
+      "begin entry\n  form : Good\n  value : 1 : 000000000000008\nend\n";
+  StoreFieldCatalog catalog(m_store->Db());
+  const std::string tail =
+      WriteImageText(image, catalog) + WriteImageText(empty, catalog) + entries;
+  const std::string text = std::string(kDefinitionTextHeader) + kGoodForm + tail;
+  ARStatusList status;
+  ASSERT_TRUE(ImportDefinitionText(m_store->Db(), text, &status))
+      << status.statusList.at(0).appendedText.value_or("");
+  std::string exported;
+  ASSERT_TRUE(ExportDefinitionText(m_store->Db(),
+                                   {{AR_STRUCT_ITEM_SCHEMA, "Good"},
+                                    {AR_STRUCT_ITEM_IMAGE, "Every Byte"},
+                                    {AR_STRUCT_ITEM_IMAGE, "No Bytes"}},
+                                   &exported, &status));
+  ASSERT_TRUE(AppendEntryText(m_store->Db(), {"Good"}, &exported, &status));
+  EXPECT_TRUE(exported.ends_with(tail)) << exported;
+  EXPECT_EQ(ReadImages(m_store->Db(), {"Every Byte"}).front(), image);
+  const std::string lines = WriteImageText(image, catalog);
+  EXPECT_NE(
+      lines.find("  content : "
+                 "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4\n"),
+      std::string::npos)
+      << lines;
+  EXPECT_FALSE(AppendEntryText(m_store->Db(), {"Gone"}, &exported, &status));
+  EXPECT_TRUE(HasARError(status, ARError::FormMissing));
+}
+
 TEST_F(DefinitionTextTest, ExportOfAMissingObjectGivesItsNumberAndNoText) {
   const std::pair<std::uint32_t, ARError> cases[] = {
       {AR_STRUCT_ITEM_SCHEMA, ARError::FormMissing},
       {AR_STRUCT_ITEM_ACTIVE_LINK, ARError::ActiveLinkMissing},
+      {AR_STRUCT_ITEM_IMAGE, ARError::ImageMissing},
       {AR_STRUCT_ITEM_FILTER, ARError::ExportUnsupported}};
   for (const auto& [type, error] : cases) {
     std::string text = "old";

@@ -249,7 +249,7 @@ TEST_F(ResultListsTest, CountReadsTheServer) {
   ASSERT_EQ(list.RowCount(), 1);
   list.SetSelected(0, true);
   wxTEST_DIALOG(Command(ids::kCountRecords),
-                gui::ExpectMessageBox("2 - record(s)", wxOK, wxICON_NONE));
+                gui::ExpectMessageBox("4 - record(s)", wxOK, wxICON_NONE));
 }
 
 TEST_F(ResultListsTest, TwoWindowsShareTheSortState) {

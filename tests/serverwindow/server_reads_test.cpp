@@ -56,10 +56,16 @@ TEST_F(ServerReadsTest, FormsThatCannotBeReadShowTheServersMessages) {
 
 TEST_F(ServerReadsTest, CountOfRegularAndJoinForms) {
   const ServerReads reads = DefaultServerReads();
-  for (const char* form : {"HD Incident", "HD Customer", "HD Incident Customer"}) {
-    const ServerAnswer<std::string> count = reads.countRecords(m_admin, IdOf(form));
-    ASSERT_TRUE(count.value.has_value()) << form << ": " << count.failure;
-    EXPECT_EQ(RecordCountMessage(count), "2 - record(s)") << form;
+  const struct {
+    const char* form;
+    const char* message;
+  } cases[] = {{"HD Incident", "4 - record(s)"},
+               {"HD Customer", "3 - record(s)"},
+               {"HD Incident Customer", "4 - record(s)"}};
+  for (const auto& c : cases) {
+    const ServerAnswer<std::string> count = reads.countRecords(m_admin, IdOf(c.form));
+    ASSERT_TRUE(count.value.has_value()) << c.form << ": " << count.failure;
+    EXPECT_EQ(RecordCountMessage(count), c.message) << c.form;
   }
   EXPECT_TRUE(m_ui.statusLists.empty());
 }

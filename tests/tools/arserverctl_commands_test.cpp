@@ -74,9 +74,24 @@ TEST_F(ArserverctlTest, AMalformedImportIsReportedWithItsLine) {
 }
 
 TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
-  const std::vector<std::string> options = {
-      "--admin",  "Boss", "--seed",         "7",  "--forms",          "3",
-      "--fields", "20",   "--active-links", "30", "--action-weights", "2:3,4:1,18:1"};
+  const std::vector<std::string> options = {"--admin",
+                                            "Boss",
+                                            "--seed",
+                                            "7",
+                                            "--forms",
+                                            "3",
+                                            "--fields",
+                                            "20",
+                                            "--active-links",
+                                            "30",
+                                            "--action-weights",
+                                            "2:3,4:1,18:1",
+                                            "--images",
+                                            "8",
+                                            "--entries",
+                                            "3",
+                                            "--big-form-entries",
+                                            "25"};
   auto first = options;
   first.insert(first.begin(), {"generate", "one"});
   auto second = options;
@@ -90,7 +105,25 @@ TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
   const auto two = Ctl({"sql", "two", "--user", "Boss", sql});
   EXPECT_EQ(one.out, two.out);
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 30);
+  // Everything else the same too: forms, images and entries.
+  const auto everything = Ctl({"export", "one"});
+  ASSERT_EQ(everything.code, 0) << everything.err;
+  EXPECT_EQ(everything.out, Ctl({"export", "two"}).out);
+  const auto counts = Ctl({"sql", "one", "--user", "Boss",
+                           "SELECT (SELECT COUNT(*) FROM image), (SELECT COUNT(*) FROM T1)"});
+  EXPECT_EQ(counts.out, "8\t25\n");
   EXPECT_EQ(Ctl({"generate", "bad", "--admin", "Boss", "--action-weights", "19:1"}).code, 2);
+}
+
+TEST_F(ArserverctlTest, ExportWritesImagesAndEntriesAsAsked) {
+  ASSERT_EQ(Ctl({"demo", "demo", "--demo-dir", (SourceDir() / "demo").string()}).code, 0);
+  const auto result = Ctl({"export", "demo", "--image", "HD Priority Bar", "--entries", "HD Task"});
+  ASSERT_EQ(result.code, 0) << result.err;
+  EXPECT_NE(result.out.find("begin image\n  name : HD Priority Bar\n  type : bmp\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find("begin entry\n  form : HD Task\n  value : 1 : 000000000000002\n"),
+            std::string::npos);
+  EXPECT_EQ(Ctl({"export", "demo", "--entries", "HD Console"}).code, 1);
 }
 
 TEST_F(ArserverctlTest, DemoMakesUpPasswordsAndKeepsThemPrivate) {

@@ -20,6 +20,7 @@
 #include "arserver/definition_text.h"
 #include "arserver/demo_server.h"
 #include "arserver/form_store.h"
+#include "arserver/image_store.h"
 #include "arserver/menu_store.h"
 #include "arserver/server_generator.h"
 #include "arserver/server_store.h"
@@ -38,11 +39,12 @@ constexpr const char* kUsage =
     "  create <server> --admin <user> [--port <n>]\n"
     "  import <server> <file.def>...\n"
     "  export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...\n"
-    "         [--container <name>]...\n"
+    "         [--container <name>]... [--image <name>]... [--entries <form>]...\n"
     "  user <server> <user> [--group <group>]...\n"
     "  sql <server> --user <user> <statement>\n"
     "  generate <server> --admin <user> [--seed <n>] [--forms <n>] [--fields <n>]\n"
     "           [--active-links <n>] [--actions <n>] [--action-weights <type:weight,...>]\n"
+    "           [--images <n>] [--entries <n>] [--big-form-entries <n>]\n"
     "  demo <server> [--demo-dir <folder>] [--password-file <file>]\n"
     "Passwords come from VELTRANE_PASSWORD or a prompt (demo: VELTRANE_DEMO_PASSWORD and\n"
     "VELTRANE_DEMO_USER_PASSWORD, made up when not set). Servers live in VELTRANE_SERVER_DIR.\n";
@@ -198,7 +200,9 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
   for (const auto& name : a.All("container")) {
     items.emplace_back(arapi::AR_STRUCT_ITEM_CONTAINER, name);
   }
-  if (items.empty()) {
+  for (const auto& name : a.All("image")) items.emplace_back(arapi::AR_STRUCT_ITEM_IMAGE, name);
+  auto entryForms = a.All("entries");
+  if (items.empty() && entryForms.empty()) {
     for (const auto& name : arserver::ListFormNames(store->Db(), 0, 0)) {
       items.emplace_back(arapi::AR_STRUCT_ITEM_SCHEMA, name);
     }
@@ -211,10 +215,15 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
     for (const auto& container : arserver::ReadContainers(store->Db(), {})) {
       if (container) items.emplace_back(arapi::AR_STRUCT_ITEM_CONTAINER, container->name);
     }
+    for (const auto& name : arserver::ListImageNames(store->Db(), 0, nullptr)) {
+      items.emplace_back(arapi::AR_STRUCT_ITEM_IMAGE, name);
+    }
+    entryForms = arserver::ListFormNames(store->Db(), arapi::AR_SCHEMA_REGULAR, 0);
   }
   std::string text;
   arapi::ARStatusList status;
-  if (!arserver::ExportDefinitionText(store->Db(), items, &text, &status)) {
+  if (!arserver::ExportDefinitionText(store->Db(), items, &text, &status) ||
+      !arserver::AppendEntryText(store->Db(), entryForms, &text, &status)) {
     Report(status, err);
     return 1;
   }
@@ -303,12 +312,18 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
   const auto fields = Number(a, "fields", settings.fieldsPerForm, err);
   const auto links = Number(a, "active-links", settings.activeLinks, err);
   const auto actions = Number(a, "actions", settings.actionsPerActiveLink, err);
-  if (!seed || !forms || !fields || !links || !actions) return 2;
+  const auto images = Number(a, "images", settings.images, err);
+  const auto entries = Number(a, "entries", settings.entriesPerForm, err);
+  const auto bigForm = Number(a, "big-form-entries", settings.bigFormEntries, err);
+  if (!seed || !forms || !fields || !links || !actions || !images || !entries || !bigForm) return 2;
   settings.seed = static_cast<std::uint64_t>(*seed);
   settings.forms = *forms;
   settings.fieldsPerForm = *fields;
   settings.activeLinks = *links;
   settings.actionsPerActiveLink = *actions;
+  settings.images = *images;
+  settings.entriesPerForm = *entries;
+  settings.bigFormEntries = *bigForm;
   if (const auto weights = a.Option("action-weights");
       weights && !arserver::ParseActionWeights(*weights, &settings)) {
     err << "arserverctl: --action-weights takes type:weight pairs, types 1 to 18\n";

@@ -4,11 +4,13 @@
 //
 //   create <server> --admin <user> [--port <n>]     a new, empty server and its administrator
 //   import <server> <file.def>...                    store the definitions of the files
-//   export <server> [--form <name>]... [--active-link <name>]...   (none: everything)
+//   export <server> [--form <name>]... [--active-link <name>]... [--image <name>]...
+//          [--entries <form>]...                     (none: everything, entries last)
 //   user <server> <user> [--group <group>]...        add a user or set a user's password/groups
 //   sql <server> --user <user> <statement>           run one statement, print its rows
 //   generate <server> --admin <user> [--seed n] [--forms n] [--fields n] [--active-links n]
-//            [--actions n] [--action-weights type:weight,...]
+//            [--actions n] [--action-weights type:weight,...] [--images n] [--entries n]
+//            [--big-form-entries n]
 //   demo <server> [--demo-dir <folder>] [--password-file <file>]
 //
 // Passwords come from VELTRANE_PASSWORD (demo: VELTRANE_DEMO_PASSWORD and

@@ -1,0 +1,183 @@
+#include "arserver/content_generator.h"
+
+#include <cstdio>
+#include <map>
+
+#include "arvocab/ar_definitions.h"
+#include "arvocab/ar_entries.h"
+#include "arvocab/ar_images.h"
+#include "arserver/diary_codec.h"
+#include "arserver/entry_store.h"
+#include "arserver/entry_values.h"
+#include "arserver/image_store.h"
+#include "arserver/picture_files.h"
+#include "arserver/seeded_random.h"
+
+namespace arserver {
+namespace {
+
+using namespace arapi;
+
+constexpr ARTimestamp kBaseTime = 1600000000;
+constexpr std::int64_t kBaseDay = 2459000;  // a Julian day of 2020
+constexpr const char* kUsers[] = {"Generator", "Demo", "Support", "O'Brien", "Müller"};
+constexpr const char* kImageTypes[] = {"png", "jpg", "gif", "bmp"};
+
+std::string Numbered(const char* prefix, int number) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%s %05d", prefix, number);
+  return buffer;
+}
+
+const char* User(SeededRandom& random) {
+  return kUsers[random.Below(sizeof kUsers / sizeof kUsers[0])];
+}
+
+struct FieldShape {
+  std::uint32_t dataType = 0;
+  std::uint32_t option = 0;
+  std::uint32_t maxLength = 0;
+  std::vector<std::uint32_t> labels;  // the numbers of a selection's labels
+};
+
+std::map<std::uint32_t, FieldShape> DataFields(Database& db, const std::string& form) {
+  std::map<std::uint32_t, FieldShape> fields;
+  auto select = db.Prepare(
+      "SELECT f.fieldId, f.datatype, f.fOption, c.maxLength FROM field f JOIN arschema s ON "
+      "s.schemaId = f.schemaId LEFT JOIN field_char c ON c.schemaId = f.schemaId AND "
+      "c.fieldId = f.fieldId WHERE s.name = ?1 AND s.schemaType = 1");
+  select.Bind(1, form);
+  while (select.Step()) {
+    const auto type = static_cast<std::uint32_t>(select.Int(1));
+    if (EntryColumnType(type) == nullptr) continue;
+    fields[static_cast<std::uint32_t>(select.Int(0))] =
+        FieldShape{type,
+                   static_cast<std::uint32_t>(select.Int(2)),
+                   static_cast<std::uint32_t>(select.IsNull(3) ? 0 : select.Int(3)),
+                   {}};
+  }
+  auto labels = db.Prepare(
+      "SELECT e.fieldId, e.enumId FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
+      "e.schemaId = s.schemaId ORDER BY e.fieldId, e.enumId");
+  labels.Bind(1, form);
+  while (labels.Step()) {
+    const auto found = fields.find(static_cast<std::uint32_t>(labels.Int(0)));
+    if (found != fields.end())
+      found->second.labels.push_back(static_cast<std::uint32_t>(labels.Int(1)));
+  }
+  return fields;
+}
+
+std::string Cut(std::string text, std::uint32_t maxLength) {
+  if (maxLength > 0 && text.size() > maxLength) text.resize(maxLength);
+  return text;
+}
+
+ARValueStruct MakeValue(SeededRandom& random, std::uint32_t fieldId, const FieldShape& field,
+                        int number) {
+  ARValueStruct value;
+  value.dataType = field.dataType;
+  const ARTimestamp time = kBaseTime + random.Below(100000000);
+  switch (field.dataType) {
+    case AR_DATA_TYPE_CHAR:
+      value.charVal = Cut(fieldId == 2 || fieldId == 4 || fieldId == 5
+                              ? std::string(User(random))
+                              : "Entry " + std::to_string(number) + ", value " +
+                                    std::to_string(random.Below(100000)),
+                          field.maxLength);
+      break;
+    case AR_DATA_TYPE_DIARY: {
+      ARDiaryList diary;
+      for (std::uint32_t i = 0, n = 1 + random.Below(3); i < n; ++i) {
+        diary.diaryList.push_back({User(random), time + i * 3600, "Note " + std::to_string(i + 1)});
+      }
+      value.charVal = EncodeDiary(diary);
+      break;
+    }
+    case AR_DATA_TYPE_ENUM:
+      // Now and then a number no label stands for, as old entries keep after a label is gone.
+      value.intVal =
+          field.labels.empty() || random.Below(20) == 0
+              ? 99
+              : field.labels[random.Below(static_cast<std::uint32_t>(field.labels.size()))];
+      break;
+    case AR_DATA_TYPE_REAL:
+      value.realVal = random.Below(1000000) / 100.0;
+      break;
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY: {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%u.%02u", random.Below(10000), random.Below(100));
+      value.charVal = buffer;
+      if (field.dataType == AR_DATA_TYPE_CURRENCY)
+        value.charVal += random.Below(2) ? " EUR" : " USD";
+      break;
+    }
+    case AR_DATA_TYPE_TIME:
+      value.intVal = time;
+      break;
+    case AR_DATA_TYPE_DATE:
+      value.intVal = kBaseDay + random.Below(2000);
+      break;
+    case AR_DATA_TYPE_TIME_OF_DAY:
+      value.intVal = random.Below(86400);
+      break;
+    case AR_DATA_TYPE_ATTACH:
+      value.bytes = EncodeGif(DrawPicture(random.Next(), 8, 8));
+      break;
+    default:
+      value.intVal = random.Below(1000);
+      break;
+  }
+  return value;
+}
+
+}  // namespace
+
+bool GenerateImages(Database& db, std::uint64_t seed, int count, ARStatusList* status) {
+  SeededRandom random(seed ^ 0x696d61676573ULL);
+  ImageWriter images(db);
+  for (int i = 1; i <= count; ++i) {
+    ARImageDefinition image;
+    image.name = Numbered("Generated Image", i);
+    image.imageType = kImageTypes[(i - 1) % 4];
+    const int width = 16 + static_cast<int>(random.Below(49));
+    const int height = 16 + static_cast<int>(random.Below(49));
+    image.content.bytes =
+        *EncodePicture(DrawPicture(random.Next(), width, height), image.imageType);
+    image.description = "A " + std::to_string(width) + " x " + std::to_string(height) + " " +
+                        image.imageType + " picture";
+    image.info.timestamp = kBaseTime + random.Below(100000000);
+    image.info.owner = "Generator";
+    image.info.lastChanged = User(random);
+    if (!images.Put(image, status)) return false;
+  }
+  return true;
+}
+
+bool GenerateEntries(Database& db, std::uint64_t seed, const std::vector<std::string>& forms,
+                     int perForm, int bigFormEntries, ARStatusList* status) {
+  SeededRandom random(seed ^ 0x656e7472696573ULL);
+  EntryWriter entries(db);
+  for (std::size_t f = 0; f < forms.size(); ++f) {
+    const auto fields = DataFields(db, forms[f]);
+    if (fields.empty()) continue;
+    const int count =
+        f == 0 && bigFormEntries > 0
+            ? bigFormEntries
+            : static_cast<int>(random.Below(static_cast<std::uint32_t>(2 * perForm + 1)));
+    for (int n = 1; n <= count; ++n) {
+      ARFieldValueList values;
+      for (const auto& [id, field] : fields) {
+        if (id == 1) continue;
+        const bool optional = field.option == AR_FIELD_OPTION_OPTIONAL;
+        if (optional && random.Below(8) == 0) continue;
+        values.fieldValueList.push_back({id, MakeValue(random, id, field, n)});
+      }
+      if (!entries.PutValues(forms[f], values, status)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace arserver

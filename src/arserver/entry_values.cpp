@@ -1,0 +1,227 @@
+#include "arserver/entry_values.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "arserver/base64_codec.h"
+#include "arserver/diary_codec.h"
+#include "arserver/value_text.h"
+
+namespace arserver {
+namespace {
+
+using namespace arapi;
+
+// The range of whole numbers a data type takes.
+struct Range {
+  std::int64_t low;
+  std::int64_t high;
+  const char* what;
+};
+
+std::optional<Range> WholeNumberRange(std::uint32_t dataType) {
+  constexpr std::int64_t kInt32Low = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kInt32High = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kUint32High = std::numeric_limits<std::uint32_t>::max();
+  switch (dataType) {
+    case AR_DATA_TYPE_INTEGER:
+      return Range{kInt32Low, kInt32High, "a whole number"};
+    case AR_DATA_TYPE_ENUM:
+      return Range{0, kUint32High, "the number of a selection (0 or more)"};
+    case AR_DATA_TYPE_TIME:
+      return Range{0, kUint32High, "a time in seconds since 1970"};
+    case AR_DATA_TYPE_BITMASK:
+    case AR_DATA_TYPE_ULONG:
+      return Range{0, kUint32High, "a whole number of 0 or more"};
+    case AR_DATA_TYPE_DATE:
+      return Range{0, kInt32High, "a Julian day number"};
+    case AR_DATA_TYPE_TIME_OF_DAY:
+      return Range{0, 86399, "seconds since midnight (0 to 86399)"};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsDecimal(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const std::size_t digits = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == digits) return false;
+  if (i == text.size()) return true;
+  if (text[i] != '.') return false;
+  const std::size_t fraction = ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  return i > fraction && i == text.size();
+}
+
+// A currency value: a decimal number, then a blank and a three-letter currency code.
+bool IsCurrency(std::string_view text) {
+  const auto blank = text.find(' ');
+  if (blank == std::string_view::npos) return IsDecimal(text);
+  const std::string_view code = text.substr(blank + 1);
+  if (code.size() != 3) return false;
+  for (const char c : code) {
+    if (c < 'A' || c > 'Z') return false;
+  }
+  return IsDecimal(text.substr(0, blank));
+}
+
+bool Refuse(std::string* reason, const char* what) {
+  if (reason != nullptr) *reason = what;
+  return false;
+}
+
+}  // namespace
+
+const char* EntryColumnType(std::uint32_t dataType) {
+  switch (dataType) {
+    case AR_DATA_TYPE_INTEGER:
+    case AR_DATA_TYPE_ENUM:
+    case AR_DATA_TYPE_TIME:
+    case AR_DATA_TYPE_BITMASK:
+    case AR_DATA_TYPE_DATE:
+    case AR_DATA_TYPE_TIME_OF_DAY:
+    case AR_DATA_TYPE_ULONG:
+      return "INTEGER";
+    case AR_DATA_TYPE_REAL:
+      return "REAL";
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+      return "TEXT";
+    case AR_DATA_TYPE_ATTACH:
+      return "BLOB";
+    default:
+      return nullptr;
+  }
+}
+
+bool IsNumberText(std::uint32_t dataType) {
+  return dataType == AR_DATA_TYPE_DECIMAL || dataType == AR_DATA_TYPE_CURRENCY;
+}
+
+std::string EntryValueText(const ARValueStruct& value) {
+  switch (value.dataType) {
+    case AR_DATA_TYPE_REAL:
+      return RealText(value.realVal);
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+      return value.charVal;
+    case AR_DATA_TYPE_ATTACH:
+    case AR_DATA_TYPE_BYTES:
+      return EncodeBase64(value.bytes);
+    case AR_DATA_TYPE_NULL:
+      return {};
+    default:
+      return std::to_string(value.intVal);
+  }
+}
+
+bool ParseEntryValue(const std::string& text, std::uint32_t dataType, ARValueStruct* value,
+                     std::string* reason) {
+  ARValueStruct parsed;
+  parsed.dataType = dataType;
+  if (const auto range = WholeNumberRange(dataType)) {
+    std::int64_t number = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
+        number < range->low || number > range->high) {
+      return Refuse(reason, range->what);
+    }
+    parsed.intVal = number;
+  } else {
+    switch (dataType) {
+      case AR_DATA_TYPE_REAL: {
+        double number = 0;
+        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() ||
+            !std::isfinite(number)) {
+          return Refuse(reason, "a number such as 1.5");
+        }
+        parsed.realVal = number;
+        break;
+      }
+      case AR_DATA_TYPE_CHAR:
+        parsed.charVal = text;
+        break;
+      case AR_DATA_TYPE_DIARY:
+        if (!DecodeDiary(text)) return Refuse(reason, "a raw diary text");
+        parsed.charVal = text;
+        break;
+      case AR_DATA_TYPE_DECIMAL:
+        if (!IsDecimal(text)) return Refuse(reason, "a decimal number such as -12.50");
+        parsed.charVal = text;
+        break;
+      case AR_DATA_TYPE_CURRENCY:
+        if (!IsCurrency(text)) return Refuse(reason, "an amount and a currency code: 49.90 EUR");
+        parsed.charVal = text;
+        break;
+      case AR_DATA_TYPE_ATTACH: {
+        auto bytes = DecodeBase64(text);
+        if (!bytes) return Refuse(reason, "the bytes in base64");
+        parsed.bytes = std::move(*bytes);
+        break;
+      }
+      default:
+        return Refuse(reason, "no value: a field of this type holds none");
+    }
+  }
+  if (value != nullptr) *value = std::move(parsed);
+  return true;
+}
+
+void BindValue(Statement& statement, int index, const ARValueStruct& value) {
+  switch (value.dataType) {
+    case AR_DATA_TYPE_NULL:
+      statement.BindNull(index);
+      break;
+    case AR_DATA_TYPE_REAL:
+      statement.BindReal(index, value.realVal);
+      break;
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+      statement.Bind(index, value.charVal);
+      break;
+    case AR_DATA_TYPE_ATTACH:
+    case AR_DATA_TYPE_BYTES:
+      statement.BindBlob(index, value.bytes);
+      break;
+    default:
+      statement.Bind(index, value.intVal);
+      break;
+  }
+}
+
+ARValueStruct ColumnValue(const Statement& statement, int column, std::uint32_t dataType) {
+  if (statement.IsNull(column)) return ARValueStruct::Null();
+  ARValueStruct value;
+  value.dataType = dataType;
+  switch (dataType) {
+    case AR_DATA_TYPE_REAL:
+      value.realVal = statement.Real(column);
+      break;
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+      value.charVal = statement.Text(column);
+      break;
+    case AR_DATA_TYPE_ATTACH:
+    case AR_DATA_TYPE_BYTES:
+      value.bytes = statement.Blob(column);
+      break;
+    default:
+      value.intVal = statement.Int(column);
+      break;
+  }
+  return value;
+}
+
+}  // namespace arserver

@@ -33,37 +33,27 @@ const char* User(SeededRandom& random) {
   return kUsers[random.Below(sizeof kUsers / sizeof kUsers[0])];
 }
 
+// A field that holds values, with the numbers of its labels when it is a selection.
 struct FieldShape {
-  std::uint32_t dataType = 0;
-  std::uint32_t option = 0;
-  std::uint32_t maxLength = 0;
-  std::vector<std::uint32_t> labels;  // the numbers of a selection's labels
+  ValueField field;
+  std::vector<std::uint32_t> labels;
 };
 
 std::map<std::uint32_t, FieldShape> DataFields(Database& db, const std::string& form) {
   std::map<std::uint32_t, FieldShape> fields;
-  auto select = db.Prepare(
-      "SELECT f.fieldId, f.datatype, f.fOption, c.maxLength FROM field f JOIN arschema s ON "
-      "s.schemaId = f.schemaId LEFT JOIN field_char c ON c.schemaId = f.schemaId AND "
-      "c.fieldId = f.fieldId WHERE s.name = ?1 AND s.schemaType = 1");
-  select.Bind(1, form);
-  while (select.Step()) {
-    const auto type = static_cast<std::uint32_t>(select.Int(1));
-    if (EntryColumnType(type) == nullptr) continue;
-    fields[static_cast<std::uint32_t>(select.Int(0))] =
-        FieldShape{type,
-                   static_cast<std::uint32_t>(select.Int(2)),
-                   static_cast<std::uint32_t>(select.IsNull(3) ? 0 : select.Int(3)),
-                   {}};
-  }
+  auto schema = db.Prepare("SELECT schemaId FROM arschema WHERE name = ?1 AND schemaType = 1");
+  schema.Bind(1, form);
+  if (!schema.Step()) return fields;
+  const std::int64_t schemaId = schema.Int(0);
+  for (const auto& [id, field] : ValueFields(db, schemaId)) fields[id] = FieldShape{field, {}};
   auto labels = db.Prepare(
-      "SELECT e.fieldId, e.enumId FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
-      "e.schemaId = s.schemaId ORDER BY e.fieldId, e.enumId");
-  labels.Bind(1, form);
+      "SELECT fieldId, enumId FROM field_enum_values WHERE schemaId = ?1 ORDER BY fieldId, enumId");
+  labels.Bind(1, schemaId);
   while (labels.Step()) {
     const auto found = fields.find(static_cast<std::uint32_t>(labels.Int(0)));
-    if (found != fields.end())
+    if (found != fields.end()) {
       found->second.labels.push_back(static_cast<std::uint32_t>(labels.Int(1)));
+    }
   }
   return fields;
 }
@@ -73,8 +63,9 @@ std::string Cut(std::string text, std::uint32_t maxLength) {
   return text;
 }
 
-ARValueStruct MakeValue(SeededRandom& random, std::uint32_t fieldId, const FieldShape& field,
+ARValueStruct MakeValue(SeededRandom& random, std::uint32_t fieldId, const FieldShape& shape,
                         int number) {
+  const ValueField& field = shape.field;
   ARValueStruct value;
   value.dataType = field.dataType;
   const ARTimestamp time = kBaseTime + random.Below(100000000);
@@ -97,9 +88,9 @@ ARValueStruct MakeValue(SeededRandom& random, std::uint32_t fieldId, const Field
     case AR_DATA_TYPE_ENUM:
       // Now and then a number no label stands for, as old entries keep after a label is gone.
       value.intVal =
-          field.labels.empty() || random.Below(20) == 0
+          shape.labels.empty() || random.Below(20) == 0
               ? 99
-              : field.labels[random.Below(static_cast<std::uint32_t>(field.labels.size()))];
+              : shape.labels[random.Below(static_cast<std::uint32_t>(shape.labels.size()))];
       break;
     case AR_DATA_TYPE_REAL:
       value.realVal = random.Below(1000000) / 100.0;
@@ -170,7 +161,7 @@ bool GenerateEntries(Database& db, std::uint64_t seed, const std::vector<std::st
       ARFieldValueList values;
       for (const auto& [id, field] : fields) {
         if (id == 1) continue;
-        const bool optional = field.option == AR_FIELD_OPTION_OPTIONAL;
+        const bool optional = field.field.option == AR_FIELD_OPTION_OPTIONAL;
         if (optional && random.Below(8) == 0) continue;
         values.fieldValueList.push_back({id, MakeValue(random, id, field, n)});
       }

@@ -30,6 +30,22 @@ std::optional<std::int64_t> RequestNumber(const std::string& id) {
 
 }  // namespace
 
+std::map<std::uint32_t, ValueField> ValueFields(Database& db, std::int64_t schemaId) {
+  std::map<std::uint32_t, ValueField> fields;
+  auto select = db.Prepare(
+      "SELECT f.fieldId, f.datatype, f.fOption, c.maxLength FROM field f LEFT JOIN field_char c "
+      "ON c.schemaId = f.schemaId AND c.fieldId = f.fieldId WHERE f.schemaId = ?1");
+  select.Bind(1, schemaId);
+  while (select.Step()) {
+    const auto dataType = static_cast<std::uint32_t>(select.Int(1));
+    if (EntryColumnType(dataType) == nullptr) continue;
+    fields[static_cast<std::uint32_t>(select.Int(0))] =
+        ValueField{dataType, static_cast<std::uint32_t>(select.Int(2)),
+                   static_cast<std::uint32_t>(select.IsNull(3) ? 0 : select.Int(3))};
+  }
+  return fields;
+}
+
 EntryWriter::FormTable* EntryWriter::Table(const std::string& form, ARStatusList* status) {
   if (auto found = m_forms.find(form); found != m_forms.end()) return &found->second;
   auto select = m_db.Prepare("SELECT schemaId FROM arschema WHERE name = ?1 AND schemaType = 1");
@@ -42,16 +58,7 @@ EntryWriter::FormTable* EntryWriter::Table(const std::string& form, ARStatusList
   const std::int64_t schemaId = select.Int(0);
   FormTable table;
   table.table = QuoteIdentifier("T" + std::to_string(schemaId));
-  auto fields = m_db.Prepare(
-      "SELECT f.fieldId, f.datatype, c.maxLength FROM field f LEFT JOIN field_char c ON "
-      "c.schemaId = f.schemaId AND c.fieldId = f.fieldId WHERE f.schemaId = ?1");
-  fields.Bind(1, schemaId);
-  while (fields.Step()) {
-    const auto dataType = static_cast<std::uint32_t>(fields.Int(1));
-    if (EntryColumnType(dataType) == nullptr) continue;
-    table.fields[static_cast<std::uint32_t>(fields.Int(0))] =
-        FieldInfo{dataType, static_cast<std::uint32_t>(fields.IsNull(2) ? 0 : fields.Int(2))};
-  }
+  table.fields = ValueFields(m_db, schemaId);
   auto next = m_db.Prepare("SELECT COALESCE(MAX(CAST(C1 AS INTEGER)), 0) + 1 FROM " + table.table);
   if (!next.Step()) {
     AddARError(status, ARError::StoreFailed, form + ": " + next.Error());

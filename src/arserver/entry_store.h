@@ -14,6 +14,17 @@
 
 namespace arserver {
 
+/// A field that holds values in its form's data table: its data type, entry mode and maximum
+/// length (0: unlimited).
+struct ValueField {
+  std::uint32_t dataType = 0;
+  std::uint32_t option = 0;
+  std::uint32_t maxLength = 0;
+};
+
+/// The fields of a form that hold values, by id (empty when there is no such form).
+std::map<std::uint32_t, ValueField> ValueFields(Database& db, std::int64_t schemaId);
+
 /// Adds entries to regular forms. Keeps what it learnt of each form (its fields, its next
 /// Request ID, its insert statements), so adding many entries costs no preparing; the caller
 /// owns the transaction, and forms must not change while the writer lives.
@@ -33,13 +44,9 @@ class EntryWriter {
                  arapi::ARStatusList* status);
 
  private:
-  struct FieldInfo {
-    std::uint32_t dataType = 0;
-    std::uint32_t maxLength = 0;  // 0: unlimited
-  };
   struct FormTable {
     std::string table;  // quoted
-    std::map<std::uint32_t, FieldInfo> fields;
+    std::map<std::uint32_t, ValueField> fields;
     std::int64_t nextRequestId = 1;
     std::map<std::string, Statement> inserts;  // by column list
   };

@@ -73,9 +73,11 @@ bool Refuse(std::string* reason, const char* what) {
   return false;
 }
 
-}  // namespace
+// How a data type's values are kept: the one choice the column, the binding and the reading
+// follow.
+enum class Storage { None, Integer, Real, Text, Bytes };
 
-const char* EntryColumnType(std::uint32_t dataType) {
+Storage StorageOf(std::uint32_t dataType) {
   switch (dataType) {
     case AR_DATA_TYPE_INTEGER:
     case AR_DATA_TYPE_ENUM:
@@ -84,19 +86,41 @@ const char* EntryColumnType(std::uint32_t dataType) {
     case AR_DATA_TYPE_DATE:
     case AR_DATA_TYPE_TIME_OF_DAY:
     case AR_DATA_TYPE_ULONG:
-      return "INTEGER";
+    case AR_DATA_TYPE_KEYWORD:
+      return Storage::Integer;
     case AR_DATA_TYPE_REAL:
-      return "REAL";
+      return Storage::Real;
     case AR_DATA_TYPE_CHAR:
     case AR_DATA_TYPE_DIARY:
     case AR_DATA_TYPE_DECIMAL:
     case AR_DATA_TYPE_CURRENCY:
-      return "TEXT";
+      return Storage::Text;
     case AR_DATA_TYPE_ATTACH:
-      return "BLOB";
+    case AR_DATA_TYPE_BYTES:
+      return Storage::Bytes;
     default:
-      return nullptr;
+      return Storage::None;
   }
+}
+
+}  // namespace
+
+const char* EntryColumnType(std::uint32_t dataType) {
+  // Keywords and bytes are values of searches and SQL, never of a field.
+  if (dataType == AR_DATA_TYPE_KEYWORD || dataType == AR_DATA_TYPE_BYTES) return nullptr;
+  switch (StorageOf(dataType)) {
+    case Storage::Integer:
+      return "INTEGER";
+    case Storage::Real:
+      return "REAL";
+    case Storage::Text:
+      return "TEXT";
+    case Storage::Bytes:
+      return "BLOB";
+    case Storage::None:
+      break;
+  }
+  return nullptr;
 }
 
 bool IsNumberText(std::uint32_t dataType) {
@@ -104,22 +128,19 @@ bool IsNumberText(std::uint32_t dataType) {
 }
 
 std::string EntryValueText(const ARValueStruct& value) {
-  switch (value.dataType) {
-    case AR_DATA_TYPE_REAL:
-      return RealText(value.realVal);
-    case AR_DATA_TYPE_CHAR:
-    case AR_DATA_TYPE_DIARY:
-    case AR_DATA_TYPE_DECIMAL:
-    case AR_DATA_TYPE_CURRENCY:
-      return value.charVal;
-    case AR_DATA_TYPE_ATTACH:
-    case AR_DATA_TYPE_BYTES:
-      return EncodeBase64(value.bytes);
-    case AR_DATA_TYPE_NULL:
-      return {};
-    default:
+  switch (StorageOf(value.dataType)) {
+    case Storage::Integer:
       return std::to_string(value.intVal);
+    case Storage::Real:
+      return RealText(value.realVal);
+    case Storage::Text:
+      return value.charVal;
+    case Storage::Bytes:
+      return EncodeBase64(value.bytes);
+    case Storage::None:
+      break;
   }
+  return {};
 }
 
 bool ParseEntryValue(const std::string& text, std::uint32_t dataType, ARValueStruct* value,
@@ -176,25 +197,21 @@ bool ParseEntryValue(const std::string& text, std::uint32_t dataType, ARValueStr
 }
 
 void BindValue(Statement& statement, int index, const ARValueStruct& value) {
-  switch (value.dataType) {
-    case AR_DATA_TYPE_NULL:
-      statement.BindNull(index);
+  switch (StorageOf(value.dataType)) {
+    case Storage::Integer:
+      statement.Bind(index, value.intVal);
       break;
-    case AR_DATA_TYPE_REAL:
+    case Storage::Real:
       statement.BindReal(index, value.realVal);
       break;
-    case AR_DATA_TYPE_CHAR:
-    case AR_DATA_TYPE_DIARY:
-    case AR_DATA_TYPE_DECIMAL:
-    case AR_DATA_TYPE_CURRENCY:
+    case Storage::Text:
       statement.Bind(index, value.charVal);
       break;
-    case AR_DATA_TYPE_ATTACH:
-    case AR_DATA_TYPE_BYTES:
+    case Storage::Bytes:
       statement.BindBlob(index, value.bytes);
       break;
-    default:
-      statement.Bind(index, value.intVal);
+    case Storage::None:
+      statement.BindNull(index);
       break;
   }
 }
@@ -203,23 +220,21 @@ ARValueStruct ColumnValue(const Statement& statement, int column, std::uint32_t 
   if (statement.IsNull(column)) return ARValueStruct::Null();
   ARValueStruct value;
   value.dataType = dataType;
-  switch (dataType) {
-    case AR_DATA_TYPE_REAL:
-      value.realVal = statement.Real(column);
-      break;
-    case AR_DATA_TYPE_CHAR:
-    case AR_DATA_TYPE_DIARY:
-    case AR_DATA_TYPE_DECIMAL:
-    case AR_DATA_TYPE_CURRENCY:
-      value.charVal = statement.Text(column);
-      break;
-    case AR_DATA_TYPE_ATTACH:
-    case AR_DATA_TYPE_BYTES:
-      value.bytes = statement.Blob(column);
-      break;
-    default:
+  switch (StorageOf(dataType)) {
+    case Storage::Integer:
       value.intVal = statement.Int(column);
       break;
+    case Storage::Real:
+      value.realVal = statement.Real(column);
+      break;
+    case Storage::Text:
+      value.charVal = statement.Text(column);
+      break;
+    case Storage::Bytes:
+      value.bytes = statement.Blob(column);
+      break;
+    case Storage::None:
+      return ARValueStruct::Null();
   }
   return value;
 }

@@ -20,13 +20,6 @@ bool IsFileExtension(const std::string& type) {
   return true;
 }
 
-void BindText(Statement& s, int index, const std::string& text) {
-  if (text.empty())
-    s.BindNull(index);
-  else
-    s.Bind(index, text);
-}
-
 }  // namespace
 
 ImageWriter::ImageWriter(Database& db)
@@ -52,10 +45,8 @@ bool ImageWriter::Put(const ARImageDefinition& image, ARStatusList* status) {
   if (ok) {
     m_image.Reset();
     m_image.Bind(1, *id).Bind(2, image.name).Bind(3, image.imageType);
-    BindText(m_image, 4, image.description);
-    m_image.Bind(5, image.info.timestamp);
-    BindText(m_image, 6, image.info.lastChanged);
-    BindText(m_image, 7, image.info.changeDiary);
+    m_image.BindTextOrNull(4, image.description).Bind(5, image.info.timestamp);
+    m_image.BindTextOrNull(6, image.info.lastChanged).BindTextOrNull(7, image.info.changeDiary);
     ok = m_image.Run();
   }
   if (!ok) {

@@ -4,8 +4,9 @@
 //
 //   create <server> --admin <user> [--port <n>]     a new, empty server and its administrator
 //   import <server> <file.def>...                    store the definitions of the files
-//   export <server> [--form <name>]... [--active-link <name>]... [--image <name>]...
-//          [--entries <form>]...                     (none: everything, entries last)
+//   export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...
+//          [--container <name>]... [--image <name>]... [--entries <form>]...
+//                                                    (none: everything, entries last)
 //   user <server> <user> [--group <group>]...        add a user or set a user's password/groups
 //   sql <server> --user <user> <statement>           run one statement, print its rows
 //   generate <server> --admin <user> [--seed n] [--forms n] [--fields n] [--active-links n]

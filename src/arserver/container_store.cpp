@@ -194,9 +194,11 @@ std::vector<std::optional<ARContainerDefinition>> ReadContainers(
                 "arcontainer c WHERE s.name = j.value" +
                 conditions);
   std::string types = "[";
-  for (const auto type : filter.types)
-    types += (types.size() > 1 ? "," : "") + std::to_string(type);
-  types += "]";
+  for (const auto type : filter.types) {
+    if (types.size() > 1) types += ',';
+    types += std::to_string(type);
+  }
+  types += ']';
   select.Bind(1, all ? std::string("0") : JsonArray(names));
   select.Bind(2, filter.types.empty() ? 0 : 1).Bind(3, types);
   select.Bind(4, filter.changedSince).Bind(5, filter.byOwner ? 1 : 0);

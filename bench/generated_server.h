@@ -1,8 +1,8 @@
 #pragma once
 // The generated server the benchmarks read: by default a twentieth of the size of a full
 // service-management installation, so a trial run stays short; with VELTRANE_BENCH_FULL=1
-// 2,000 forms, 200,000 fields and 25,000 active links. Servers live in a temporary server
-// directory that RunBenchmarks removes at the end.
+// 2,000 forms, 200,000 fields, 25,000 active links, 3,000 menus and 1,500 containers. Servers
+// live in a temporary server directory that RunBenchmarks removes at the end.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -30,6 +30,8 @@ inline arserver::GeneratorSettings GeneratedSettings() {
   settings.fieldsPerForm = 100;
   settings.activeLinks = FullSize() ? 25000 : 1250;
   settings.actionsPerActiveLink = 3;
+  settings.menus = FullSize() ? 3000 : 150;
+  settings.containers = FullSize() ? 1500 : 75;
   return settings;
 }
 

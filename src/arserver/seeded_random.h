@@ -3,6 +3,7 @@
 // distributions are not): splitmix64. The generated servers and pictures draw from it.
 
 #include <cstdint>
+#include <vector>
 
 namespace arserver {
 
@@ -18,6 +19,17 @@ class SeededRandom {
   /// A number from 0 to n - 1 (0 when n is 0).
   std::uint32_t Below(std::uint32_t n) {
     return n == 0 ? 0 : static_cast<std::uint32_t>(Next() % n);
+  }
+  /// A number from low to high, both included.
+  int Between(int low, int high) {
+    return low + static_cast<int>(Below(static_cast<std::uint32_t>(high - low + 1)));
+  }
+  /// True once in n draws.
+  bool OneIn(std::uint32_t n) { return Below(n) == 0; }
+  /// One element of a list that is not empty.
+  template <typename T>
+  const T& Pick(const std::vector<T>& list) {
+    return list[Below(static_cast<std::uint32_t>(list.size()))];
   }
 
  private:

@@ -1,12 +1,15 @@
 #include "arserver/server_generator.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <sstream>
 
 #include "arvocab/ar_errors.h"
 #include "arserver/active_link_store.h"
+#include "arserver/container_generator.h"
 #include "arserver/content_generator.h"
 #include "arserver/form_store.h"
+#include "arserver/generator_parts.h"
+#include "arserver/menu_generator.h"
 #include "arserver/seeded_random.h"
 
 namespace arserver {
@@ -15,14 +18,6 @@ namespace {
 using namespace arapi;
 
 using Random = SeededRandom;
-
-constexpr ARTimestamp kBaseTime = 1600000000;
-
-std::string Numbered(const char* prefix, int number) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s %05d", prefix, number);
-  return buffer;
-}
 
 ARFieldDefinition MakeField(std::uint32_t id, std::string name, std::uint32_t dataType,
                             std::uint32_t option, ARTimestamp time) {
@@ -42,7 +37,8 @@ ARFieldDefinition MakeField(std::uint32_t id, std::string name, std::uint32_t da
   return field;
 }
 
-std::vector<ARFieldDefinition> MakeFields(Random& random, int count, ARTimestamp time) {
+// Character fields use the generated menus: one in four names one.
+std::vector<ARFieldDefinition> MakeFields(Random& random, int count, ARTimestamp time, int menus) {
   std::vector<ARFieldDefinition> fields;
   fields.push_back(MakeField(1, "Request ID", AR_DATA_TYPE_CHAR, AR_FIELD_OPTION_SYSTEM, time));
   fields.push_back(MakeField(2, "Submitter", AR_DATA_TYPE_CHAR, AR_FIELD_OPTION_REQUIRED, time));
@@ -70,6 +66,9 @@ std::vector<ARFieldDefinition> MakeFields(Random& random, int count, ARTimestamp
     auto field = MakeField(536870913u + static_cast<std::uint32_t>(i), Numbered("Field", i), type,
                            AR_FIELD_OPTION_OPTIONAL, time);
     if (type == AR_DATA_TYPE_CHAR) field.limit.maxLength = 32 * (1 + random.Below(8));
+    if (type == AR_DATA_TYPE_CHAR && menus > 0 && random.OneIn(4)) {
+      field.limit.charMenu = GeneratedMenuName(random.Between(1, menus));
+    }
     if (type == AR_DATA_TYPE_ENUM) {
       field.limit.enumItems = {AREnumItemStruct{"No", 0}, AREnumItemStruct{"Yes", 1}};
     }
@@ -95,18 +94,9 @@ ARFormDefinition MakeForm(int number, ARTimestamp time) {
   return form;
 }
 
-ARQualifierStruct StatusIs(std::uint32_t value) {
-  ARQualifierStruct q;
-  q.operation = AR_COND_OP_REL_OP;
-  q.relOp.operation = AR_REL_OP_EQUAL;
-  q.relOp.operand1.tag = AR_FIELD;
-  q.relOp.operand1.fieldId = 7;
-  q.relOp.operand2.tag = AR_VALUE;
-  q.relOp.operand2.value = ARValueStruct::Number(AR_DATA_TYPE_ENUM, value);
-  return q;
-}
-
-ARActiveLinkActionStruct MakeAction(std::uint32_t type, const std::string& form, int number) {
+// Change Field actions attach a generated menu, Call Guide actions call a generated guide.
+ARActiveLinkActionStruct MakeAction(std::uint32_t type, const std::string& form, int number,
+                                    const GeneratorSettings& settings) {
   ARActiveLinkActionStruct action;
   action.action = type;
   switch (type) {
@@ -128,6 +118,9 @@ ARActiveLinkActionStruct MakeAction(std::uint32_t type, const std::string& form,
       break;
     case AR_ACTIVE_LINK_ACTION_SET_CHAR:
       action.characteristics.fieldId = 8;
+      if (settings.menus > 0) {
+        action.characteristics.charMenu = GeneratedMenuName(1 + number % settings.menus);
+      }
       break;
     case AR_ACTIVE_LINK_ACTION_FIELDP: {
       ARPushFieldsStruct item;
@@ -145,7 +138,8 @@ ARActiveLinkActionStruct MakeAction(std::uint32_t type, const std::string& form,
       action.openDlg.schemaName = form;
       break;
     case AR_ACTIVE_LINK_ACTION_CALLGUIDE:
-      action.callGuide.guideName = "Generated Guide";
+      action.callGuide.guideName =
+          GeneratedGuideName(1 + number % std::max(1, settings.containers));
       break;
     case AR_ACTIVE_LINK_ACTION_GOTOACTION:
       action.gotoAction.fieldIdOrValue = 100;
@@ -200,9 +194,12 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
   {
     FormWriter forms(db);
     for (int i = 1; i <= settings.forms; ++i) {
-      const ARTimestamp time = kBaseTime + random.Below(100000000);
+      const ARTimestamp time = kGeneratedBaseTime + random.Below(100000000);
       auto form = MakeForm(i, time);
-      if (!forms.Put(form, MakeFields(random, settings.fieldsPerForm, time), status)) return false;
+      if (!forms.Put(form, MakeFields(random, settings.fieldsPerForm, time, settings.menus),
+                     status)) {
+        return false;
+      }
       formNames.push_back(form.name);
     }
   }
@@ -221,15 +218,19 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
       a.query = StatusIs(random.Below(4));
       for (int k = 0; k < settings.actionsPerActiveLink; ++k) {
         a.actionList.actionList.push_back(
-            MakeAction(DrawActionType(random, settings.actionWeights), form, i));
+            MakeAction(DrawActionType(random, settings.actionWeights), form, i, settings));
       }
-      a.info.timestamp = kBaseTime + random.Below(100000000);
+      a.info.timestamp = kGeneratedBaseTime + random.Below(100000000);
       a.info.owner = "Generator";
       a.info.lastChanged = "Generator";
       if (!activeLinks.Put(a, status)) return false;
     }
   }
-  if (!GenerateImages(db, settings.seed, settings.images, status) ||
+  // Containers come after the workflow they hold.
+  if (!GenerateMenus(db, settings.seed, formNames, settings.menus, status) ||
+      !GenerateContainers(db, settings.seed, formNames, settings.menus, settings.containers,
+                          status) ||
+      !GenerateImages(db, settings.seed, settings.images, status) ||
       !GenerateEntries(db, settings.seed, formNames, settings.entriesPerForm,
                        settings.bigFormEntries, status)) {
     return false;

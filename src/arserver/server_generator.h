@@ -1,6 +1,6 @@
 #pragma once
-// Large servers for benchmarks and trials: forms, fields and active links made up from a seed,
-// the same for the same seed and counts on every machine.
+// Large servers for benchmarks and trials: forms, fields, workflow, menus, containers, images
+// and entries made up from a seed, the same for the same seed and counts on every machine.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +17,8 @@ struct GeneratorSettings {
   int fieldsPerForm = 40;  ///< at least the 9 core fields every form has
   int activeLinks = 200;
   int actionsPerActiveLink = 3;
+  int menus = 3000;
+  int containers = 1500;
   /// How often each active link action type (1 to 18) is drawn; index 0 is not used. All
   /// zero: every type equally often.
   std::vector<int> actionWeights;
@@ -31,8 +33,8 @@ struct GeneratorSettings {
 /// another shape or a type outside 1 to 18.
 bool ParseActionWeights(const std::string& text, GeneratorSettings* settings);
 
-/// Adds the forms, active links, images and entries to a server in one transaction, with
-/// prepared statements.
+/// Adds the forms, active links, menus, containers, images and entries to a server in one
+/// transaction, with prepared statements.
 /// False and a status when the database fails (nothing is then added).
 bool GenerateServer(Database& db, const GeneratorSettings& settings, arapi::ARStatusList* status);
 

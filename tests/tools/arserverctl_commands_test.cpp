@@ -91,7 +91,11 @@ TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
                                             "--entries",
                                             "3",
                                             "--big-form-entries",
-                                            "25"};
+                                            "25",
+                                            "--menus",
+                                            "12",
+                                            "--containers",
+                                            "10"};
   auto first = options;
   first.insert(first.begin(), {"generate", "one"});
   auto second = options;
@@ -105,13 +109,15 @@ TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
   const auto two = Ctl({"sql", "two", "--user", "Boss", sql});
   EXPECT_EQ(one.out, two.out);
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 30);
-  // Everything else the same too: forms, images and entries.
+  // Everything else the same too: forms, menus, containers, images and entries.
   const auto everything = Ctl({"export", "one"});
   ASSERT_EQ(everything.code, 0) << everything.err;
   EXPECT_EQ(everything.out, Ctl({"export", "two"}).out);
-  const auto counts = Ctl({"sql", "one", "--user", "Boss",
-                           "SELECT (SELECT COUNT(*) FROM image), (SELECT COUNT(*) FROM T1)"});
-  EXPECT_EQ(counts.out, "8\t25\n");
+  const auto counts =
+      Ctl({"sql", "one", "--user", "Boss",
+           "SELECT (SELECT COUNT(*) FROM image), (SELECT COUNT(*) FROM T1), (SELECT COUNT(*) FROM "
+           "char_menu), (SELECT COUNT(*) FROM arcontainer)"});
+  EXPECT_EQ(counts.out, "8\t25\t12\t10\n");
   EXPECT_EQ(Ctl({"generate", "bad", "--admin", "Boss", "--action-weights", "19:1"}).code, 2);
 }
 

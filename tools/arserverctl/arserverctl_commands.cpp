@@ -44,6 +44,7 @@ constexpr const char* kUsage =
     "  sql <server> --user <user> <statement>\n"
     "  generate <server> --admin <user> [--seed <n>] [--forms <n>] [--fields <n>]\n"
     "           [--active-links <n>] [--actions <n>] [--action-weights <type:weight,...>]\n"
+    "           [--menus <n>] [--containers <n>]\n"
     "           [--images <n>] [--entries <n>] [--big-form-entries <n>]\n"
     "  demo <server> [--demo-dir <folder>] [--password-file <file>]\n"
     "Passwords come from VELTRANE_PASSWORD or a prompt (demo: VELTRANE_DEMO_PASSWORD and\n"
@@ -315,7 +316,12 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
   const auto images = Number(a, "images", settings.images, err);
   const auto entries = Number(a, "entries", settings.entriesPerForm, err);
   const auto bigForm = Number(a, "big-form-entries", settings.bigFormEntries, err);
-  if (!seed || !forms || !fields || !links || !actions || !images || !entries || !bigForm) return 2;
+  const auto menus = Number(a, "menus", settings.menus, err);
+  const auto containers = Number(a, "containers", settings.containers, err);
+  if (!seed || !forms || !fields || !links || !actions || !images || !entries || !bigForm ||
+      !menus || !containers) {
+    return 2;
+  }
   settings.seed = static_cast<std::uint64_t>(*seed);
   settings.forms = *forms;
   settings.fieldsPerForm = *fields;
@@ -324,6 +330,8 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
   settings.images = *images;
   settings.entriesPerForm = *entries;
   settings.bigFormEntries = *bigForm;
+  settings.menus = *menus;
+  settings.containers = *containers;
   if (const auto weights = a.Option("action-weights");
       weights && !arserver::ParseActionWeights(*weights, &settings)) {
     err << "arserverctl: --action-weights takes type:weight pairs, types 1 to 18\n";

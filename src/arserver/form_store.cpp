@@ -5,6 +5,7 @@
 #include "arvocab/ar_errors.h"
 #include "arserver/definition_codec.h"
 #include "arserver/display_properties.h"
+#include "arserver/entry_search.h"
 #include "arserver/entry_values.h"
 
 namespace arserver {
@@ -219,10 +220,16 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
                                const std::vector<ARFieldDefinition>& fields) {
   const std::string table = QuoteIdentifier("T" + std::to_string(id));
   if (form.schema.schemaType == AR_SCHEMA_JOIN) {
-    // A join's entries are counted as its primary form's: the stand-in keeps no joined rows.
+    // A join's entries are its members' joined on its criteria, as an entry search reads them.
+    // Criteria that compare with values would have to write the values into the view, so such
+    // a join is counted as its primary form.
+    ARStatusList ignored;
+    const auto joined = FormEntries(m_db, form.name, &ignored);
     const auto primary = FormId(m_db, form.schema.join.memberA);
     std::string select = "SELECT NULL AS C1 WHERE 0";
-    if (primary && HasDataTable(m_db, *primary)) {
+    if (joined && joined->parameters.empty()) {
+      select = "SELECT * FROM " + joined->from;
+    } else if (primary && HasDataTable(m_db, *primary)) {
       select = "SELECT C1 FROM " + QuoteIdentifier("T" + std::to_string(*primary));
     }
     return m_db.Execute("DROP VIEW IF EXISTS " + table) &&

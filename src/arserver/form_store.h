@@ -1,7 +1,8 @@
 #pragma once
 // Forms with their views and fields: stored whole in sv_form and sv_field, and derived into
 // the AR System's tables (arschema, field, field_char, field_enum_values, field_dispprop,
-// field_table, vui, schema_join) and a T<schemaId> data table in the same transaction.
+// field_table, vui, schema_join) and a T<schemaId> data table in the same transaction (for a
+// join a view of its members' entries joined on its criteria).
 
 #include <cstdint>
 #include <optional>

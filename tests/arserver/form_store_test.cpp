@@ -50,6 +50,49 @@ TEST_F(FormStoreTest, RegularAndJoinFormsCanBeCounted) {
   }
 }
 
+TEST_F(FormStoreTest, AJoinCountsTheEntriesItJoins) {
+  const auto table = [&](const char* form) {
+    return "T" +
+           Cells(Db(), std::string("SELECT schemaId FROM arschema WHERE name = '") + form + "'")
+               .at(0);
+  };
+  ASSERT_TRUE(Db().Execute("INSERT INTO " + table("Ticket") +
+                           " (C1, C7) VALUES ('1', 0), ('2', 1), ('3', 1)"));
+  ASSERT_TRUE(
+      Db().Execute("INSERT INTO " + table("Person") + " (C1, C7) VALUES ('1', 1), ('2', 2)"));
+  const struct {
+    const char* name;
+    std::uint32_t option;
+    bool withValue;
+    const char* count;
+  } cases[] = {{"Inner", AR_JOIN_OPTION_INNER, false, "2"},
+               {"Outer", AR_JOIN_OPTION_OUTER, false, "3"},
+               {"By Value", AR_JOIN_OPTION_INNER, true, "3"}};  // counted as its primary form
+  for (const auto& c : cases) {
+    auto join = SampleForm(c.name);
+    join.schema.schemaType = AR_SCHEMA_JOIN;
+    join.schema.join.memberA = "Ticket";
+    join.schema.join.memberB = "Person";
+    join.schema.join.option = c.option;
+    auto& criteria = join.schema.join.joinQual;
+    criteria.operation = AR_COND_OP_REL_OP;
+    criteria.relOp.operand1.tag = AR_FIELD;
+    criteria.relOp.operand1.fieldId = 7;
+    if (c.withValue) {
+      criteria.relOp.operand2.value = ARValueStruct::Integer(1);
+    } else {
+      criteria.relOp.operand2.tag = AR_FIELD_CURRENT;
+      criteria.relOp.operand2.fieldId = 7;
+    }
+    ARStatusList status;
+    FormWriter writer(Db());
+    ASSERT_TRUE(writer.Put(join, {}, &status)) << c.name;
+    EXPECT_EQ(Cells(Db(), "SELECT COUNT(C1) FROM " + table(c.name)),
+              (std::vector<std::string>{c.count}))
+        << c.name;
+  }
+}
+
 TEST_F(FormStoreTest, ReplacingAFormKeepsItsIdAndItsEntries) {
   const auto before = ReadForm(Db(), "Ticket");
   ASSERT_TRUE(before);

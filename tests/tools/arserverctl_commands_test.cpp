@@ -121,6 +121,15 @@ TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
   EXPECT_EQ(Ctl({"generate", "bad", "--admin", "Boss", "--action-weights", "19:1"}).code, 2);
 }
 
+TEST_F(ArserverctlTest, CreateSetsTheLimitOfEntriesASearchReturns) {
+  ASSERT_EQ(Ctl({"create", "hd", "--admin", "Boss", "--max-entries", "2000"}).code, 0);
+  EXPECT_EQ(Ctl({"sql", "hd", "--user", "Boss",
+                 "SELECT value FROM sv_server WHERE key = 'max entries'"})
+                .out,
+            "2000\n");
+  EXPECT_EQ(Ctl({"create", "other", "--admin", "Boss", "--max-entries", "many"}).code, 1);
+}
+
 TEST_F(ArserverctlTest, ExportWritesImagesAndEntriesAsAsked) {
   ASSERT_EQ(Ctl({"demo", "demo", "--demo-dir", (SourceDir() / "demo").string()}).code, 0);
   const auto result = Ctl({"export", "demo", "--image", "HD Priority Bar", "--entries", "HD Task"});

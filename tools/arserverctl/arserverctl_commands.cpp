@@ -36,7 +36,7 @@ constexpr const char* kDemoUserPasswordVariable = "VELTRANE_DEMO_USER_PASSWORD";
 
 constexpr const char* kUsage =
     "usage: arserverctl <command> <server> [options]\n"
-    "  create <server> --admin <user> [--port <n>]\n"
+    "  create <server> --admin <user> [--port <n>] [--max-entries <n>]\n"
     "  import <server> <file.def>...\n"
     "  export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...\n"
     "         [--container <name>]... [--image <name>]... [--entries <form>]...\n"
@@ -45,7 +45,7 @@ constexpr const char* kUsage =
     "  generate <server> --admin <user> [--seed <n>] [--forms <n>] [--fields <n>]\n"
     "           [--active-links <n>] [--actions <n>] [--action-weights <type:weight,...>]\n"
     "           [--menus <n>] [--containers <n>]\n"
-    "           [--images <n>] [--entries <n>] [--big-form-entries <n>]\n"
+    "           [--images <n>] [--entries <n>] [--big-form-entries <n>] [--max-entries <n>]\n"
     "  demo <server> [--demo-dir <folder>] [--password-file <file>]\n"
     "Passwords come from VELTRANE_PASSWORD or a prompt (demo: VELTRANE_DEMO_PASSWORD and\n"
     "VELTRANE_DEMO_USER_PASSWORD, made up when not set). Servers live in VELTRANE_SERVER_DIR.\n";
@@ -132,8 +132,9 @@ std::unique_ptr<arserver::ServerStore> CreateWithAdministrator(const std::string
                                                                std::ostream& err) {
   const auto admin = a.Option("admin");
   const auto port = Number(a, "port", 0, err);
+  const auto maxEntries = Number(a, "max-entries", 0, err);
   const auto file = ServerFile(server, err);
-  if (!admin || !port || !file) {
+  if (!admin || !port || !maxEntries || !file) {
     if (!admin) err << "arserverctl: --admin <user> names the server's administrator\n";
     return nullptr;
   }
@@ -145,6 +146,7 @@ std::unique_ptr<arserver::ServerStore> CreateWithAdministrator(const std::string
   arapi::ARStatusList status;
   auto store = arserver::ServerStore::Create(*file, &status);
   if (!store || !store->SetPort(*port) ||
+      !store->SetMaxEntries(static_cast<unsigned>(*maxEntries)) ||
       !arserver::PutUser(store->Db(), *admin, *password, {"Administrator"}, &status)) {
     Report(status, err);
     if (store) {

@@ -2,16 +2,18 @@
 // The commands of arserverctl. Servers are named as the API names them and found in the
 // server directory (VELTRANE_SERVER_DIR, see arapi/server_directory.h).
 //
-//   create <server> --admin <user> [--port <n>]     a new, empty server and its administrator
+//   create <server> --admin <user> [--port <n>] [--max-entries <n>]
+//                                                    a new, empty server and its administrator;
+//                                                    an entry search returns at most n entries
 //   import <server> <file.def>...                    store the definitions of the files
 //   export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...
 //          [--container <name>]... [--image <name>]... [--entries <form>]...
 //                                                    (none: everything, entries last)
 //   user <server> <user> [--group <group>]...        add a user or set a user's password/groups
 //   sql <server> --user <user> <statement>           run one statement, print its rows
-//   generate <server> --admin <user> [--seed n] [--forms n] [--fields n] [--active-links n]
-//            [--actions n] [--action-weights type:weight,...] [--images n] [--entries n]
-//            [--big-form-entries n]
+//   generate <server> --admin <user> [--port n] [--max-entries n] [--seed n] [--forms n]
+//            [--fields n] [--active-links n] [--actions n] [--action-weights type:weight,...]
+//            [--images n] [--entries n] [--big-form-entries n]
 //   demo <server> [--demo-dir <folder>] [--password-file <file>]
 //
 // Passwords come from VELTRANE_PASSWORD (demo: VELTRANE_DEMO_PASSWORD and

@@ -9,6 +9,7 @@
 #include "arserver/diary_codec.h"
 #include "arserver/entry_store.h"
 #include "arserver/entry_values.h"
+#include "arserver/generator_parts.h"
 #include "arserver/image_store.h"
 #include "arserver/picture_files.h"
 #include "arserver/seeded_random.h"
@@ -18,16 +19,9 @@ namespace {
 
 using namespace arapi;
 
-constexpr ARTimestamp kBaseTime = 1600000000;
 constexpr std::int64_t kBaseDay = 2459000;  // a Julian day of 2020
 constexpr const char* kUsers[] = {"Generator", "Demo", "Support", "O'Brien", "Müller"};
 constexpr const char* kImageTypes[] = {"png", "jpg", "gif", "bmp"};
-
-std::string Numbered(const char* prefix, int number) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%s %05d", prefix, number);
-  return buffer;
-}
 
 const char* User(SeededRandom& random) {
   return kUsers[random.Below(sizeof kUsers / sizeof kUsers[0])];
@@ -68,7 +62,7 @@ ARValueStruct MakeValue(SeededRandom& random, std::uint32_t fieldId, const Field
   const ValueField& field = shape.field;
   ARValueStruct value;
   value.dataType = field.dataType;
-  const ARTimestamp time = kBaseTime + random.Below(100000000);
+  const ARTimestamp time = kGeneratedBaseTime + random.Below(100000000);
   switch (field.dataType) {
     case AR_DATA_TYPE_CHAR:
       value.charVal = Cut(fieldId == 2 || fieldId == 4 || fieldId == 5
@@ -138,7 +132,7 @@ bool GenerateImages(Database& db, std::uint64_t seed, int count, ARStatusList* s
         *EncodePicture(DrawPicture(random.Next(), width, height), image.imageType);
     image.description = "A " + std::to_string(width) + " x " + std::to_string(height) + " " +
                         image.imageType + " picture";
-    image.info.timestamp = kBaseTime + random.Below(100000000);
+    image.info.timestamp = kGeneratedBaseTime + random.Below(100000000);
     image.info.owner = "Generator";
     image.info.lastChanged = User(random);
     if (!images.Put(image, status)) return false;

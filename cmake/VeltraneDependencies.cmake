@@ -13,6 +13,12 @@ target_include_directories(veltrane_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS
 target_compile_definitions(veltrane_wx INTERFACE ${wxWidgets_DEFINITIONS})
 target_compile_options(veltrane_wx INTERFACE ${wxWidgets_CXX_FLAGS})
 target_link_libraries(veltrane_wx INTERFACE ${wxWidgets_LIBRARIES})
+# On GTK the windows inside the main window are notebook tabs; their close buttons are GTK's.
+if("${wxWidgets_DEFINITIONS};${wxWidgets_CXX_FLAGS}" MATCHES "__WXGTK__")
+  pkg_check_modules(GTK3 REQUIRED gtk+-3.0)
+  target_include_directories(veltrane_wx SYSTEM INTERFACE ${GTK3_INCLUDE_DIRS})
+  target_link_libraries(veltrane_wx INTERFACE ${GTK3_LINK_LIBRARIES})
+endif()
 
 if(VELTRANE_TESTS)
   find_package(GTest REQUIRED)

@@ -3,7 +3,7 @@
 # them are present. Uses sudo when not run as root.
 set -eu
 
-packages="build-essential cmake pkg-config libwxgtk3.2-dev libsqlite3-dev sqlite3 \
+packages="build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libsqlite3-dev sqlite3 \
 libsodium-dev libfmt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
 xvfb xauth xdg-utils"
 

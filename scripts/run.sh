@@ -10,7 +10,13 @@ cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)" --target velt
 # The demo server, built once. Its passwords come from VELTRANE_DEMO_PASSWORD (user "Demo",
 # administrator) and VELTRANE_DEMO_USER_PASSWORD (user "Support"); those not given are made up,
 # printed, and kept for later runs in a file only the user can read.
-data="${XDG_DATA_HOME:-$HOME/.local/share}/Veltrane"
+# XDG_DATA_HOME counts only when it is an absolute path, as the XDG rules say and as both
+# programs read it.
+case "${XDG_DATA_HOME:-}" in
+  /*) data_home="$XDG_DATA_HOME" ;;
+  *) data_home="$HOME/.local/share" ;;
+esac
+data="$data_home/Veltrane"
 servers="${VELTRANE_SERVER_DIR:-$data/servers}"
 passwords="$data/demo-passwords"
 if [ ! -f "$servers/demo.db" ]; then
@@ -23,10 +29,7 @@ elif [ -s "$passwords" ]; then
 fi
 # A first run gets the demo server as its default account, with its administrator as default
 # user, so that a newcomer can log in at once. An accounts file already there is left alone.
-case "${XDG_DATA_HOME:-}" in
-  /*) accounts="$XDG_DATA_HOME/Veltrane/Veltrane8/VLTServers.ini" ;;
-  *) accounts="$HOME/.local/share/Veltrane/Veltrane8/VLTServers.ini" ;;
-esac
+accounts="$data/Veltrane8/VLTServers.ini"
 if [ ! -e "$accounts" ]; then
   mkdir -p "$(dirname "$accounts")"
   printf '[DSERVER]demo\r\n[DPORT]\r\n[DUSER]Demo\r\n[DNOTES]The demo server\r\n' >"$accounts"

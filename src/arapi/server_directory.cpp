@@ -15,13 +15,16 @@ std::optional<std::filesystem::path> FromEnvironment(const char* variable) {
 
 }  // namespace
 
+std::filesystem::path UserDataHome() {
+  if (auto data = FromEnvironment("XDG_DATA_HOME"); data && data->is_absolute()) return *data;
+  if (auto home = FromEnvironment("HOME")) return *home / ".local" / "share";
+  if (auto local = FromEnvironment("LOCALAPPDATA")) return *local;
+  return {};
+}
+
 std::filesystem::path ServerDirectory() {
   if (auto folder = FromEnvironment(kServerDirectoryVariable)) return *folder;
-  if (auto data = FromEnvironment("XDG_DATA_HOME")) return *data / "Veltrane" / "servers";
-  if (auto home = FromEnvironment("HOME"))
-    return *home / ".local" / "share" / "Veltrane" / "servers";
-  if (auto local = FromEnvironment("LOCALAPPDATA")) return *local / "Veltrane" / "servers";
-  return std::filesystem::path("Veltrane") / "servers";
+  return UserDataHome() / "Veltrane" / "servers";
 }
 
 std::optional<std::filesystem::path> ServerFilePath(const std::string& server) {

@@ -11,6 +11,10 @@ namespace arapi {
 
 inline constexpr const char* kServerDirectoryVariable = "VELTRANE_SERVER_DIR";
 
+/// The user's data folder: $XDG_DATA_HOME when it is an absolute path (the XDG rules ignore a
+/// relative one), else ~/.local/share; on Windows %LOCALAPPDATA%. Without a trailing "/".
+std::filesystem::path UserDataHome();
+
 /// The folder of server files (it need not exist).
 std::filesystem::path ServerDirectory();
 

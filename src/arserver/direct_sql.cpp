@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "arserver/equality_chains.h"
 #include "arvocab/ar_errors.h"
 
 namespace arserver {
@@ -77,8 +78,9 @@ bool IsBlank(std::string_view text) {
 
 bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
                   arapi::ARValueListList* rows, unsigned* matches, arapi::ARStatusList* status) {
+  const std::string text = RewriteEqualityChains(sql);
   std::string_view tail;
-  Statement statement = PrepareReading(db, sql, &tail);
+  Statement statement = PrepareReading(db, text, &tail);
   if (!statement.Ok()) {
     const bool denied = statement.PrepareCode() == SQLITE_AUTH;
     AddARError(status, denied ? arapi::ARError::SqlReadOnly : arapi::ARError::SqlFailed,

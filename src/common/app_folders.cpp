@@ -1,8 +1,9 @@
 #include "common/app_folders.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include "arapi/server_directory.h"
 
 namespace veltrane {
 namespace {
@@ -34,13 +35,7 @@ void InitStartFolder() {
   g_startFolder = WithSlash(std::filesystem::current_path(error).string());
 }
 
-std::string LocalAppDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-    return xdg;
-  }
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : "") + "/.local/share";
-}
+std::string LocalAppDataFolder() { return arapi::UserDataHome().string(); }
 
 void InitUserDataFolder() {
   const std::filesystem::path base = LocalAppDataFolder();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <ctime>
 
 namespace veltrane {
@@ -40,13 +41,72 @@ std::int64_t ClampToPickableRange(std::int64_t seconds) {
   return std::clamp(seconds, EarliestPickableTime(), LatestPickableTime());
 }
 
-std::int64_t CombineDateAndTime(std::int64_t datePart, std::int64_t timePart) {
-  const auto date = ToLocalMoment(datePart);
-  const auto time = ToLocalMoment(timePart);
-  if (!date || !time) return ClampToPickableRange(datePart);
-  const LocalMoment combined{date->year, date->month,  date->day,
-                             time->hour, time->minute, time->second};
-  return ClampToPickableRange(FromLocalMoment(combined).value_or(datePart));
+std::string DateFieldText(std::int64_t seconds) {
+  const auto moment = ToLocalMoment(seconds);
+  if (!moment) return {};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d", moment->year, moment->month, moment->day);
+  return text;
+}
+
+std::optional<LocalMoment> ParseDateFieldText(const std::string& text) {
+  int numbers[3] = {0, 0, 0};
+  int digits[3] = {0, 0, 0};
+  std::size_t at = 0;
+  auto blanks = [&] {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0) ++at;
+  };
+  blanks();
+  for (int part = 0; part < 3; ++part) {
+    if (part > 0) {
+      if (at >= text.size() || text[at] != '/') return std::nullopt;
+      ++at;
+    }
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0 &&
+           digits[part] < 4) {
+      numbers[part] = numbers[part] * 10 + (text[at] - '0');
+      ++digits[part];
+      ++at;
+    }
+  }
+  blanks();
+  if (at != text.size() || digits[0] != 4 || digits[1] == 0 || digits[1] > 2 || digits[2] == 0 ||
+      digits[2] > 2) {
+    return std::nullopt;
+  }
+  const LocalMoment date{numbers[0], numbers[1], numbers[2], 12, 0, 0};
+  // A day the calendar has not (2001/02/30) comes back from the calendar as another day.
+  const auto seconds = FromLocalMoment(date);
+  if (!seconds || ToLocalMoment(*seconds) != date) return std::nullopt;
+  return LocalMoment{date.year, date.month, date.day, 0, 0, 0};
+}
+
+namespace {
+
+std::optional<std::int64_t> InPickableRange(const LocalMoment& moment) {
+  const auto seconds = FromLocalMoment(moment);
+  if (!seconds || *seconds < EarliestPickableTime() || *seconds > LatestPickableTime()) {
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> MomentOnDate(std::int64_t held, const LocalMoment& date) {
+  const auto time = ToLocalMoment(held);
+  if (!time) return std::nullopt;
+  return InPickableRange({date.year, date.month, date.day, time->hour, time->minute, time->second});
+}
+
+std::optional<std::int64_t> MomentAtTime(std::int64_t held, int hour, int minute, int second) {
+  const auto date = ToLocalMoment(held);
+  if (!date) return std::nullopt;
+  return InPickableRange({date->year, date->month, date->day, hour, minute, second});
+}
+
+std::string BadDateFieldText(const std::string& text) {
+  return "\"" + text + "\" is not a date from 1970/01/01 to 2037/01/01 written as yyyy/MM/dd.";
 }
 
 std::optional<std::uint32_t> ParseTimestampNumber(const std::string& text) {

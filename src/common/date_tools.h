@@ -26,9 +26,20 @@ std::int64_t LatestPickableTime();
 /// The moment brought into the picker's range.
 std::int64_t ClampToPickableRange(std::int64_t seconds);
 
-/// The date of one moment with the time of day of another (both local), in the picker's range:
-/// what the Date and Time dialog holds after its date or its time half changed.
-std::int64_t CombineDateAndTime(std::int64_t datePart, std::int64_t timePart);
+/// The date field's text of a moment: its local date as "yyyy/MM/dd".
+std::string DateFieldText(std::int64_t seconds);
+/// The local date typed as "yyyy/MM/dd" (a one-digit month or day and blanks around it are
+/// allowed; the time of day is 0); no value for any other text or a day the calendar has not.
+std::optional<LocalMoment> ParseDateFieldText(const std::string& text);
+
+/// The held moment on another date, at its own time of day: what the Date and Time dialog holds
+/// after its date changed. No value when that moment lies outside the picker's range.
+std::optional<std::int64_t> MomentOnDate(std::int64_t held, const LocalMoment& date);
+/// The held moment on its own date at another time of day; no value outside the range.
+std::optional<std::int64_t> MomentAtTime(std::int64_t held, int hour, int minute, int second);
+
+/// The message for a date text the dialog cannot take.
+std::string BadDateFieldText(const std::string& text);
 
 /// The integer of the conversion tool: a whole number from 0 to 4294967295 (blanks around it
 /// are allowed); no value for anything else.

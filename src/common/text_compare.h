@@ -6,9 +6,10 @@
 
 namespace veltrane {
 
-/// Compares two UTF-8 texts letter by letter, ignoring case: negative when a goes first, 0 when
+/// Compares two UTF-8 texts letter by letter, ignoring case by the full Unicode case folding
+/// (the same whatever the locale; "Straße" equals "STRASSE"): negative when a goes first, 0 when
 /// they are equal but for case, positive when b goes first. Bytes that are not valid UTF-8 are
-/// compared as they are.
+/// compared as they are, after every letter.
 int CompareTextIgnoringCase(std::string_view a, std::string_view b);
 
 /// The letters of a text with case folded away, so that comparing two such keys orders the

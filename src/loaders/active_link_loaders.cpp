@@ -5,7 +5,7 @@
 #include <charconv>
 #include <memory>
 
-#include "common/text_compare.h"
+#include "common/unicode_case.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_lookups.h"
 #include "loaders/active_link_statements.h"
@@ -116,9 +116,9 @@ LoadOutcome LoadActiveLinksByText(const LoaderTarget& target, const std::string&
   const std::optional<ActiveLinkStatement> statement = ActiveLinkTextStatement(criterion);
   if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of active links.");
   LoaderDescription search = ActiveLinkDescription(target, *statement);
-  search.rowTest = [wanted = FoldedText(text)](const SqlRow& row) {
+  search.rowTest = [wanted = UpperCaseText(text)](const SqlRow& row) {
     const std::string cell = row.Text(ActiveLinkColumn::SearchedText);
-    return !cell.empty() && FoldedText(cell).find(wanted) != std::u32string::npos;
+    return !cell.empty() && UpperCaseText(cell).find(wanted) != std::u32string::npos;
   };
   return RunLoader(target, search);
 }

@@ -227,7 +227,10 @@ inline constexpr int kExportApplicationsHtmlDetails = Id(50747);  ///< "HMTL Det
 inline constexpr int kColumnPreferencesDialog = Id(50027);
 inline constexpr int kColumnTypeTree = Id(50496);
 inline constexpr int kColumnResetButton = Id(50341);
-inline constexpr int kColumnListForms = Id(50479);  ///< the first of the fourteen check lists
+/// The fourteen check lists, by object type (Forms 0 to Notifications 13).
+inline constexpr int kColumnLists[14] = {Id(50479), Id(50481), Id(50483), Id(50484), Id(50487),
+                                         Id(50488), Id(50490), Id(50491), Id(50492), Id(50493),
+                                         Id(50494), Id(50495), Id(50497), Id(50499)};
 inline constexpr int kIconColumnPreferences = 50155;
 
 // View By (dialog 50086).

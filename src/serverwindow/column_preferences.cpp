@@ -203,12 +203,16 @@ int IsColumnVisible(ObjectType objectType, int columnId) {
 
 std::vector<int> HiddenColumnsOf(ObjectType objectType) {
   std::vector<int> hidden;
+  std::vector<int> decided;
   const auto& table = ColumnTable();
   const int count = std::min<int>(static_cast<int>(table.size()), kColumnPreferenceCount);
   for (int i = 0; i < count; ++i) {
-    if (table[i].objectType == TypeNumber(objectType) && table[i].visible == 0) {
-      hidden.push_back(table[i].columnId);
-    }
+    if (table[i].objectType != TypeNumber(objectType)) continue;
+    // A hand-edited file may repeat a column: its first entry decides, as for IsColumnVisible.
+    const int column = table[i].columnId;
+    if (std::find(decided.begin(), decided.end(), column) != decided.end()) continue;
+    decided.push_back(column);
+    if (table[i].visible == 0) hidden.push_back(column);
   }
   return hidden;
 }

@@ -74,7 +74,8 @@ int ResetColumnSettings();
 /// does not hold (the name columns, SQL Results, any unknown type).
 int IsColumnVisible(ObjectType objectType, int columnId);
 
-/// The column ids of the object type that are switched off, in table order.
+/// The column ids of the object type that are switched off, in table order: those whose first
+/// entry is switched off, as IsColumnVisible answers.
 std::vector<int> HiddenColumnsOf(ObjectType objectType);
 
 }  // namespace veltrane

@@ -297,4 +297,17 @@ std::vector<int> AllCriterionCommands() {
   return all;
 }
 
+std::string LongestCriterionName() {
+  std::string longest;
+  for (ObjectType type : kCriteriaTypes) {
+    for (int id : CommandsOf(CriteriaMenu(type))) {
+      SearchCriteria record;
+      if (ApplyCriterionCommand(id, type, record) && record.criterion.size() > longest.size()) {
+        longest = record.criterion;
+      }
+    }
+  }
+  return longest;
+}
+
 }  // namespace veltrane

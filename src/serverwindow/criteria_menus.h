@@ -23,4 +23,7 @@ bool ApplyCriterionCommand(int commandId, ObjectType objectType, SearchCriteria&
 /// Every command id of the criteria menus, each once.
 std::vector<int> AllCriterionCommands();
 
+/// The longest name a criterion box can show ("Forms Containing Data").
+std::string LongestCriterionName();
+
 }  // namespace veltrane

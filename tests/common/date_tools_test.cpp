@@ -47,10 +47,48 @@ TEST(DateTools, PickerRangeAndHalves) {
   EXPECT_EQ(LatestPickableTime(), 2114380800);  // 2037-01-01 00:00:00
   EXPECT_EQ(ClampToPickableRange(-5), 0);
   EXPECT_EQ(ClampToPickableRange(4000000000LL), 2114380800);
-  // The date of 1 March 2001 with the time of day 13:45:10.
-  const std::int64_t date = *FromLocalMoment({2001, 3, 1, 8, 0, 0});
-  const std::int64_t time = *FromLocalMoment({1999, 12, 31, 13, 45, 10});
-  EXPECT_EQ(ToLocalMoment(CombineDateAndTime(date, time)), (LocalMoment{2001, 3, 1, 13, 45, 10}));
+  // 31 December 1999 13:45:10 moved to 1 March 2001 keeps its time of day, and back.
+  const std::int64_t held = *FromLocalMoment({1999, 12, 31, 13, 45, 10});
+  const auto moved = MomentOnDate(held, {2001, 3, 1, 0, 0, 0});
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(ToLocalMoment(*moved), (LocalMoment{2001, 3, 1, 13, 45, 10}));
+  EXPECT_EQ(MomentAtTime(*moved, 8, 5, 0), FromLocalMoment({2001, 3, 1, 8, 5, 0}));
+  // Outside the range nothing is clamped: the moment is refused.
+  EXPECT_EQ(MomentOnDate(held, {1969, 12, 31, 0, 0, 0}), std::nullopt);
+  EXPECT_EQ(MomentOnDate(held, {2037, 1, 1, 0, 0, 0}), std::nullopt);  // 13:45:10 is too late
+  EXPECT_EQ(MomentOnDate(*FromLocalMoment({2000, 1, 1, 0, 0, 0}), {2037, 1, 1, 0, 0, 0}),
+            LatestPickableTime());
+  EXPECT_EQ(MomentAtTime(LatestPickableTime(), 0, 0, 1), std::nullopt);
+}
+
+TEST(DateTools, TheDateFieldReadsAndWritesYearMonthDay) {
+  EXPECT_EQ(DateFieldText(1000000000), "2001/09/09");
+  struct Case {
+    const char* text;
+    std::optional<LocalMoment> date;
+  };
+  const Case cases[] = {
+      {"2001/09/09", LocalMoment{2001, 9, 9, 0, 0, 0}},
+      {" 2024/2/29 ", LocalMoment{2024, 2, 29, 0, 0, 0}},
+      {"1970/01/01", LocalMoment{1970, 1, 1, 0, 0, 0}},
+      // What is typed on the way to a date is no date yet.
+      {"2", std::nullopt},
+      {"20", std::nullopt},
+      {"2024/", std::nullopt},
+      {"2024/05", std::nullopt},
+      {"2024/05/", std::nullopt},
+      {"24/05/01", std::nullopt},
+      {"2023/02/29", std::nullopt},
+      {"2024/13/01", std::nullopt},
+      {"2024/00/10", std::nullopt},
+      {"2024/05/001", std::nullopt},
+      {"2024-05-01", std::nullopt},
+      {"2024/05/01x", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseDateFieldText(c.text), c.date) << c.text;
+  EXPECT_EQ(BadDateFieldText("1960/01/01"),
+            "\"1960/01/01\" is not a date from 1970/01/01 to 2037/01/01 written as yyyy/MM/dd.");
 }
 
 }  // namespace

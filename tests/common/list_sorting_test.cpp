@@ -48,6 +48,8 @@ TEST(CSortClass, SortsByEachKindInBothDirections) {
       {kSortText, true, {"beta", "Alpha", "_x", "alpha"}, {"_x", "Alpha", "alpha", "beta"}},
       {kSortText, false, {"b", "A", "a", "C"}, {"C", "b", "A", "a"}},
       {kSortText, true, {"Émile", "ézé", "Zed", "eve"}, {"eve", "Zed", "Émile", "ézé"}},
+      // Letters beyond ASCII ignore case too, whatever the locale.
+      {kSortText, true, {"Éve", "émile", "Ωmega", "αlpha"}, {"émile", "Éve", "αlpha", "Ωmega"}},
       {kSortDecimal, true, {"2.5", "10", "-1e2", ".5", "abc"}, {"-1e2", "abc", ".5", "2.5", "10"}},
       {kSortDecimal, false, {"1.0", "1", "0.99"}, {"1.0", "1", "0.99"}},
       {kSortDateTime,

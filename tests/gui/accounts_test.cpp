@@ -4,12 +4,12 @@
 #include <wx/button.h>
 #include <wx/uiaction.h>
 
+#include "app/servers_file.h"
+#include "app/ui/account_edit_list.h"
+#include "app/ui/accounts_dialog.h"
+#include "app/ui/main_frame.h"
 #include "common/app_folders.h"
 #include "common/list_model.h"
-#include "app/servers_file.h"
-#include "app/ui/accounts_dialog.h"
-#include "app/ui/account_edit_list.h"
-#include "app/ui/main_frame.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
@@ -143,6 +143,45 @@ TEST_F(AccountsTest, AddEditInPlaceDeleteAndOkWritesTheFile) {
   EXPECT_EQ(testing::ReadFileBytes(m_path),
             "[SERVER]second\r\n[PORT]2020\r\n[USER]u2\r\n[NOTES]main box\r\n"
             "[DSERVER]new/srv '50%'\r\n[DPORT]2020\r\n[DUSER]\r\n[DNOTES]\r\n");
+}
+
+// Tab ends an edit with its text and goes on to the next cell: nothing typed is lost, and the
+// Enter that ends the last edit does not close the dialog.
+TEST_F(AccountsTest, TabKeepsTheTextAndGoesOnToTheNextCell) {
+  auto dialog = Open();
+  ListModel& rows = Rows(*dialog);
+  wxCommandEvent add(wxEVT_BUTTON, ids::kAccountsAdd);
+  dialog->ProcessWindowEvent(add);
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog->List()->Editor() != nullptr; }));
+  Type("tabbed", WXK_TAB);
+  ASSERT_TRUE(gui::WaitUntil([&] {
+    return dialog->List()->Editor() != nullptr && dialog->List()->Editor()->Column() == 2;
+  }));
+  Type("4321", WXK_TAB);
+  ASSERT_TRUE(gui::WaitUntil([&] {
+    return dialog->List()->Editor() != nullptr && dialog->List()->Editor()->Column() == 3;
+  }));
+  Type("someone", WXK_RETURN);
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog->List()->Editor() == nullptr; }));
+  EXPECT_TRUE(dialog->IsShown());
+  ASSERT_EQ(rows.RowCount(), 3);
+  EXPECT_EQ(rows.RowCells(2), (std::vector<std::string>{"", "tabbed", "4321", "someone", ""}));
+
+  // Shift+Tab goes back; Tab from the last cell hands the keyboard to the list.
+  ClickCell(*dialog, 2, 4);
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog->List()->Editor() != nullptr; }));
+  wxUIActionSimulator simulator;
+  simulator.Text("notes");
+  simulator.Char(WXK_TAB, wxMOD_SHIFT);
+  ASSERT_TRUE(gui::WaitUntil([&] {
+    return dialog->List()->Editor() != nullptr && dialog->List()->Editor()->Column() == 3;
+  }));
+  EXPECT_EQ(rows.CellText(2, 4), "notes");
+  Type("", WXK_TAB);
+  Type("", WXK_TAB);
+  EXPECT_TRUE(gui::WaitUntil([&] { return dialog->List()->Editor() == nullptr; }));
+  EXPECT_TRUE(dialog->IsShown());
+  EXPECT_EQ(rows.CellText(2, 3), "someone");
 }
 
 TEST_F(AccountsTest, DeleteKeyInTheListRemovesTheRowAtTheSelectionMark) {

@@ -4,14 +4,16 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/ui/about_dialog.h"
+#include "app/ui/alpha_toolbar.h"
+#include "app/ui/main_frame.h"
 #include "common/app_folders.h"
 #include "common/messages.h"
-#include "app/ui/about_dialog.h"
 #include "common/ui/document_windows.h"
-#include "app/ui/main_frame.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
@@ -123,6 +125,44 @@ TEST_F(AppTest, ToolbarButtonsTooltipsAndPrompts) {
   EXPECT_EQ(FromWx(tools->GetToolShortHelp(ids::kQuickExport)), "Quick Export");
   EXPECT_EQ(FromWx(tools->GetToolLongHelp(ids::kColumnPreferences)),
             "Edit the columns that are returned during a search");
+}
+
+bool SamePixels(const wxBitmap& a, const wxBitmap& b) {
+  const wxImage x = a.ConvertToImage();
+  const wxImage y = b.ConvertToImage();
+  if (x.GetSize() != y.GetSize() || x.HasAlpha() != y.HasAlpha()) return false;
+  const std::size_t pixels = static_cast<std::size_t>(x.GetWidth()) * x.GetHeight();
+  if (std::memcmp(x.GetData(), y.GetData(), pixels * 3) != 0) return false;
+  return !x.HasAlpha() || std::memcmp(x.GetAlpha(), y.GetAlpha(), pixels) == 0;
+}
+
+// The toolbar picture is 32-bit: its three kinds keep their alpha, and the tool under the mouse
+// shows its hot picture until the mouse leaves it.
+TEST_F(AppTest, ToolbarPicturesHaveAlphaAndTheToolUnderTheMouseShowsItsHotPicture) {
+  auto* tools = dynamic_cast<CAlphaToolBar*>(MainFrame()->GetToolBar());
+  ASSERT_NE(tools, nullptr);
+  const CAlphaImageList& images = tools->Images();
+  EXPECT_EQ(images.ColourDepth(), 32);
+  for (ToolbarImageKind kind :
+       {ToolbarImageKind::Normal, ToolbarImageKind::Hot, ToolbarImageKind::Disabled}) {
+    ASSERT_NE(images.GetImageList(kind), nullptr);
+    ASSERT_EQ(images.GetImageList(kind)->size(), 5u);
+    for (const wxBitmap& image : *images.GetImageList(kind)) {
+      const wxImage pixels = image.ConvertToImage();
+      ASSERT_TRUE(pixels.HasAlpha());
+      EXPECT_EQ(pixels.GetAlpha(0, 0), 0);  // a transparent corner
+    }
+  }
+  const auto& normal = *images.GetImageList(ToolbarImageKind::Normal);
+  const auto& hot = *images.GetImageList(ToolbarImageKind::Hot);
+  EXPECT_FALSE(SamePixels(normal[0], hot[0]));
+  tools->OnMouseEnter(ids::kFileNew);
+  EXPECT_TRUE(SamePixels(tools->FindById(ids::kFileNew)->GetNormalBitmap(), hot[0]));
+  tools->OnMouseEnter(ids::kAppAbout);
+  EXPECT_TRUE(SamePixels(tools->FindById(ids::kFileNew)->GetNormalBitmap(), normal[0]));
+  EXPECT_TRUE(SamePixels(tools->FindById(ids::kAppAbout)->GetNormalBitmap(), hot[4]));
+  tools->OnMouseEnter(wxID_ANY);
+  EXPECT_TRUE(SamePixels(tools->FindById(ids::kAppAbout)->GetNormalBitmap(), normal[4]));
 }
 
 TEST_F(AppTest, ServerWindowCommandsGreyWithoutServerWindow) {

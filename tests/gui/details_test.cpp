@@ -2,13 +2,14 @@
 // and Close.
 
 #include <wx/button.h>
+#include <wx/treectrl.h>
 
 #include <vector>
 
-#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
-#include "common/ui/model_list_ctrl.h"
 #include "app/ui/veltrane_app.h"
+#include "common/ui/document_windows.h"
+#include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
@@ -57,6 +58,29 @@ TEST_F(DetailsFrameTest, OpenerTitlesTheWindowAndShowsTheFirstPage) {
   EXPECT_EQ(view->CurrentPage(), 3);
   view->SelectTreeItem("Actions");
   EXPECT_EQ(view->CurrentPage(), 1);
+}
+
+// The keyboard starts in the category tree, on the category of the page that shows.
+TEST_F(DetailsFrameTest, ANewWindowHasTheFocusInItsTreeOnTheShownCategory) {
+  OpenFilterDetails(Control("demo"), "HD:Set 'Status' 100%");
+  DetailsView* filter = OnlyView(DetailsKind::Filter);
+  ASSERT_NE(filter, nullptr);
+  auto* tree = dynamic_cast<wxTreeCtrl*>(filter->InitialFocus());
+  ASSERT_NE(tree, nullptr);
+  gui::Settle(200);
+  EXPECT_EQ(wxWindow::FindFocus(), tree);
+  ASSERT_TRUE(tree->GetSelection().IsOk());
+  EXPECT_EQ(FromWx(tree->GetItemText(tree->GetSelection())), "General");
+
+  OpenFieldDetails(Control("demo"), "Status", "7", "HD:Ticket");
+  DetailsView* field = OnlyView(DetailsKind::Field);
+  ASSERT_NE(field, nullptr);
+  tree = dynamic_cast<wxTreeCtrl*>(field->InitialFocus());
+  ASSERT_NE(tree, nullptr);
+  gui::Settle(200);
+  EXPECT_EQ(wxWindow::FindFocus(), tree);
+  EXPECT_EQ(FromWx(tree->GetItemText(tree->GetSelection())), "Change History");
+  EXPECT_EQ(field->CurrentPage(), 1);
 }
 
 TEST_F(DetailsFrameTest, FieldAndMenuWindowsOpenOnChangeHistory) {

@@ -104,9 +104,10 @@ TEST_F(ResultListsTest, ScreenshotWithAFilledList) {
 
 TEST_F(ResultListsTest, TheTreeShowsOneListAtATime) {
   EXPECT_EQ(w.frame->StatusPanes()->GetPaneText(0), "demo");  // the server name
+  // A new window shows Forms, as its tree and search bar do.
   for (ObjectType type : kObjectTypes) {
     ASSERT_EQ(&w.doc->resultLists[type], &w.results->Model(type));
-    EXPECT_FALSE(w.results->List(type)->IsShown()) << TypeNumber(type);
+    EXPECT_EQ(w.results->List(type)->IsShown(), type == ObjectType::Forms) << TypeNumber(type);
   }
   Select("Fields");
   EXPECT_TRUE(w.results->List(ObjectType::Fields)->IsShown());

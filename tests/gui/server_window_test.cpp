@@ -6,16 +6,24 @@
 #include <wx/checklst.h>
 #include <wx/datectrl.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timectrl.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "app/ui/accounts_dialog.h"
 #include "app/ui/date_convert_dialog.h"
 #include "app/ui/main_frame.h"
 #include "common/app_folders.h"
+#include "common/date_tools.h"
 #include "common/ui/date_and_time_dialog.h"
+#include "common/ui/date_field.h"
 #include "common/ui/document_windows.h"
 #include "common/ui/text_expand_dialog.h"
 #include "common/ui/wx_string.h"
@@ -24,6 +32,7 @@
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/child_status_bar.h"
 #include "serverwindow/ui/column_preferences_dialog.h"
+#include "serverwindow/ui/execute_on_dialogs.h"
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/search_bar.h"
 #include "serverwindow/ui/veltrane_doc.h"
@@ -93,9 +102,57 @@ TEST_F(ServerWindowTest, Screenshot) {
   gui::SaveScreenshot(MainFrame(), "server_window");
 }
 
+// Runs second, for its pictures. Every one of the fifteen layouts, at the frame's size and at 1280
+// x 1024: no two visible controls overlap, each lies inside the bar, and a description shows whole.
+TEST_F(ServerWindowTest, EveryLayoutOfTheSearchBarFitsWithoutOverlaps) {
+  for (wxButton* button :
+       {bar->criteriaButton, bar->searchButton, bar->runSqlButton, bar->sqlCommandsButton}) {
+    EXPECT_TRUE(button->GetBitmap().HasAlpha()) << button->GetId();
+  }
+  const wxSize sizes[] = {wxSize(CMainFrame::kWidth, CMainFrame::kHeight), wxSize(1280, 1024)};
+  int searchWidth[2] = {0, 0};
+  for (int s = 0; s < 2; ++s) {
+    MainFrame()->SetSize(sizes[s]);
+    gui::Settle(200);
+    for (const TreeItem& item : kObjectTreeItems) {
+      Select(item.text);
+      gui::Settle(50);
+      std::vector<wxWindow*> shown;
+      for (wxWindow* child : bar->GetChildren()) {
+        if (child->IsShown()) shown.push_back(child);
+      }
+      EXPECT_FALSE(shown.empty()) << item.text;
+      const wxRect area(bar->GetClientSize());
+      for (std::size_t i = 0; i < shown.size(); ++i) {
+        const wxRect rect = shown[i]->GetRect();
+        EXPECT_TRUE(area.Contains(rect)) << item.text << " " << shown[i]->GetId();
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+          EXPECT_FALSE(rect.Intersects(shown[j]->GetRect()))
+              << item.text << ": " << shown[i]->GetId() << " and " << shown[j]->GetId();
+        }
+      }
+      if (bar->searchEdit->IsShown()) {
+        EXPECT_LE(bar->searchEdit->GetTextExtent(bar->searchEdit->GetValue()).x,
+                  bar->searchEdit->GetClientSize().x)
+            << item.text;
+        searchWidth[s] = bar->searchEdit->GetSize().x;
+      }
+      if (s == 0) {
+        std::string name = std::string("search_bar_") + item.text;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        gui::SaveScreenshot(MainFrame(), name);
+      }
+    }
+  }
+  EXPECT_GT(searchWidth[1], searchWidth[0]);  // the search text follows the window
+  MainFrame()->SetSize(sizes[0]);
+  gui::Settle(100);
+}
+
 TEST_F(ServerWindowTest, OpensWithTheTreeAndThePanesAtTheirSizes) {
-  EXPECT_EQ(frame->OuterSplitter()->GetSashPosition(), frame->FromDIP(150));
-  EXPECT_EQ(frame->InnerSplitter()->GetSashPosition(), frame->FromDIP(88));
+  // 150 and 88 at the least; wider and higher where the toolkit's font and controls need it.
+  EXPECT_GE(frame->OuterSplitter()->GetSashPosition(), frame->FromDIP(150));
+  EXPECT_GE(frame->InnerSplitter()->GetSashPosition(), frame->FromDIP(88));
   EXPECT_EQ(FromWx(frame->GetTitle()), "Veltrane Search: [Demo] on [demo]");
   EXPECT_EQ(doc->currentType, ObjectType::Forms);
 
@@ -379,12 +436,202 @@ TEST_F(ServerWindowTest, DateAndTimePickersHoldOneMoment) {
   DateAndTime picker(MainFrame());
   picker.pickedTime = 1000000000;  // 2001-09-09 01:46:40
   picker.ShowPickedTime();
-  const wxDateTime date = picker.datePicker->GetValue();
-  EXPECT_EQ(date.GetYear(), 2001);
-  EXPECT_EQ(date.GetMonth(), wxDateTime::Sep);
-  EXPECT_EQ(date.GetDay(), 9);
+  EXPECT_EQ(FromWx(picker.datePicker->GetValue()), "2001/09/09");
   EXPECT_EQ(picker.timePicker->GetValue().GetHour(), 1);
   EXPECT_EQ(picker.timePicker->GetValue().GetMinute(), 46);
+}
+
+// A date typed over the shown one: the years typed on the way are no dates, the time of day
+// stays, and a date outside the range is refused instead of being turned into 1970/01/01.
+TEST_F(ServerWindowTest, ATypedDateKeepsTheTimeOfDayAndTheDialogReturnsWhatItShows) {
+  DateAndTime picker(MainFrame());
+  picker.pickedTime = 1000000000;  // 2001-09-09 01:46:40
+  picker.ShowPickedTime();
+  picker.Move(950, 50);
+  picker.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return picker.IsShownOnScreen(); }));
+  gui::Settle(200);
+  auto typeDate = [&](const char* text) {
+    picker.datePicker->SetFocus();
+    picker.datePicker->GetTextCtrl()->SelectAll();
+    gui::Settle(50);
+    wxUIActionSimulator simulator;
+    simulator.Text(text);
+    gui::Settle(200);
+  };
+  const auto typed = FromLocalMoment({2024, 2, 29, 1, 46, 40});
+  typeDate("2024/02/29");
+  EXPECT_EQ(FromWx(picker.datePicker->GetValue()), "2024/02/29");
+  EXPECT_EQ(picker.pickedTime, typed);
+  EXPECT_EQ(picker.timePicker->GetValue().GetHour(), 1);
+  EXPECT_EQ(picker.timePicker->GetValue().GetMinute(), 46);
+  EXPECT_EQ(picker.timePicker->GetValue().GetSecond(), 40);
+  EXPECT_TRUE(picker.CheckMoment());
+  gui::SaveScreenshot(&picker, "date_and_time_typed");
+
+  typeDate("1969/12/31");
+  EXPECT_EQ(picker.pickedTime, typed);
+  wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
+                gui::ExpectMessageBox(BadDateFieldText("1969/12/31"), wxOK));
+  typeDate("2037/01/02");
+  EXPECT_EQ(picker.pickedTime, typed);
+  wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
+                gui::ExpectMessageBox(BadDateFieldText("2037/01/02"), wxOK));
+  picker.Hide();
+}
+
+TEST_F(ServerWindowTest, EscClosesTheDateConversionWhichHasItsIcon) {
+  DateConvert dialog(MainFrame());
+  EXPECT_FALSE(dialog.GetIcons().IsEmpty());  // icon 50157
+  dialog.Move(950, 50);
+  dialog.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+  gui::Settle(200);
+  dialog.integerEdit->SetFocus();
+  gui::Settle(50);
+  wxUIActionSimulator simulator;
+  simulator.Char(WXK_ESCAPE);
+  EXPECT_TRUE(gui::WaitUntil([&] { return !dialog.IsShown(); }, 2000));
+}
+
+// The fourteen boxes carry their own numbers; the Forms box is taller than the others.
+TEST_F(ServerWindowTest, ColumnPreferencesBoxesCarryTheirNumbersAndTheFormsBoxIsTaller) {
+  ColumnPreferences dialog(MainFrame());
+  EXPECT_FALSE(dialog.GetIcons().IsEmpty());  // icon 50155
+  const int numbers[] = {50479, 50481, 50483, 50484, 50487, 50488, 50490,
+                         50491, 50492, 50493, 50494, 50495, 50497, 50499};
+  for (ObjectType type : kCriteriaTypes) {
+    const int number = numbers[TypeNumber(type)];
+    EXPECT_EQ(dialog.FindWindow(ids::Id(number)), dialog.columnLists[type]) << number;
+  }
+  auto* fields = dynamic_cast<wxCheckListBox*>(dialog.FindWindow(ids::Id(50494)));
+  ASSERT_NE(fields, nullptr);
+  EXPECT_EQ(fields->GetCount(), 11u);
+  const double forms = dialog.columnLists[ObjectType::Forms]->GetSize().y;
+  const double images = dialog.columnLists[ObjectType::Images]->GetSize().y;
+  EXPECT_NEAR(forms / images, 180.0 / 139.0, 0.03);
+
+  gui::SelectTreeItem(dialog.typeTree, "Fields");
+  EXPECT_TRUE(fields->IsShown());
+  EXPECT_FALSE(dialog.columnLists[ObjectType::Forms]->IsShown());
+  EXPECT_EQ(dialog.currentType, ObjectType::Fields);
+}
+
+// The tree shows the type whose criteria show, and is as wide as its longest label.
+TEST_F(ServerWindowTest, TheTreeStartsOnFormsWideEnoughForEveryLabel) {
+  wxTreeCtrl* tree = view->Tree();
+  ASSERT_TRUE(tree->GetSelection().IsOk());
+  EXPECT_EQ(FromWx(tree->GetItemText(tree->GetSelection())), "Forms");
+  EXPECT_EQ(FromWx(bar->searchEdit->GetValue()), "Display all forms");
+  gui::Settle(200);
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+       item = tree->GetNextChild(tree->GetRootItem(), cookie)) {
+    wxRect text;
+    ASSERT_TRUE(tree->GetBoundingRect(item, text, true));
+    EXPECT_LE(text.GetRight(), tree->GetClientSize().x) << FromWx(tree->GetItemText(item));
+  }
+
+  // A click on the root changes the type, as a click on any other item does.
+  wxRect root;
+  ASSERT_TRUE(tree->GetBoundingRect(tree->GetRootItem(), root, true));
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(tree->ClientToScreen(root.GetPosition() + wxPoint(4, root.height / 2)));
+  gui::Settle(30);
+  simulator.MouseClick();
+  ASSERT_TRUE(gui::WaitUntil([&] { return doc->currentType == ObjectType::None; }));
+  EXPECT_EQ(CountPane(), "");
+  EXPECT_FALSE(bar->searchEdit->IsShown());
+}
+
+// After a click on a type the keyboard is in the search text, so Enter searches.
+TEST_F(ServerWindowTest, AClickOnATypePutsTheFocusInTheSearchTextAndEnterSearches) {
+  wxTreeCtrl* tree = view->Tree();
+  wxTreeItemIdValue cookie;
+  wxTreeItemId activeLinks = tree->GetFirstChild(tree->GetRootItem(), cookie);
+  activeLinks = tree->GetNextChild(tree->GetRootItem(), cookie);
+  ASSERT_EQ(FromWx(tree->GetItemText(activeLinks)), "Active Links");
+  wxRect item;
+  ASSERT_TRUE(tree->GetBoundingRect(activeLinks, item, true));
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(tree->ClientToScreen(item.GetPosition() + wxPoint(4, item.height / 2)));
+  gui::Settle(30);
+  simulator.MouseClick();
+  ASSERT_TRUE(gui::WaitUntil([&] { return doc->currentType == ObjectType::ActiveLinks; }));
+  gui::Settle(200);
+  EXPECT_EQ(wxWindow::FindFocus(), bar->searchEdit);
+  simulator.Char(WXK_RETURN);
+  EXPECT_TRUE(gui::WaitUntil([&] { return CountPane() == "Active Links: 41"; })) << CountPane();
+}
+
+// The platform's order of OK and Cancel, as the toolkit's standard button row lays them out.
+bool PlatformPutsOkFirst() {
+  wxDialog reference(MainFrame(), wxID_ANY, "order");
+  reference.SetSizerAndFit(reference.CreateStdDialogButtonSizer(wxOK | wxCANCEL));
+  return reference.FindWindow(wxID_OK)->GetPosition().x <
+         reference.FindWindow(wxID_CANCEL)->GetPosition().x;
+}
+
+TEST_F(ServerWindowTest, EveryDialogShowsItsButtonsInThePlatformOrder) {
+  const bool okFirst = PlatformPutsOkFirst();
+  auto check = [&](wxDialog& dialog, int affirmative, const char* name) {
+    dialog.Layout();
+    wxWindow* ok = dialog.FindWindow(affirmative);
+    wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+    ASSERT_NE(ok, nullptr) << name;
+    ASSERT_NE(cancel, nullptr) << name;
+    EXPECT_EQ(ok->GetPosition().x < cancel->GetPosition().x, okFirst) << name;
+  };
+  {
+    Login login(MainFrame());
+    check(login, wxID_OK, "Login");
+  }
+  {
+    Accounts accounts(MainFrame(), UserDataFolder() + "VLTServers.ini");
+    check(accounts, wxID_OK, "Accounts");
+  }
+  {
+    DateAndTime picker(MainFrame());
+    check(picker, wxID_OK, "Date and Time");
+  }
+  {
+    TextExpand editor(MainFrame());
+    check(editor, wxID_OK, "Text Editor");
+  }
+  {
+    ViewBy viewBy(MainFrame(), {});
+    check(viewBy, wxID_OK, "View By");
+  }
+  {
+    ExecuteMask executeOn(MainFrame());
+    check(executeOn, ids::kExecuteMaskSearch, "Execute On");
+  }
+  {
+    Opset operations(MainFrame());
+    check(operations, ids::kOpsetSearch, "Execute On (filters)");
+  }
+  {
+    ColumnPreferences preferences(MainFrame());
+    check(preferences, wxID_OK, "Column Preferences");
+  }
+}
+
+// The window has no status bar of its own: its menu prompts show in the main window's.
+TEST_F(ServerWindowTest, MenuItemsShowTheirPromptsInTheMainStatusBar) {
+  wxStatusBar* status = MainFrame()->GetStatusBar();
+  ASSERT_EQ(FromWx(status->GetStatusText(0)), "Ready");
+  wxMenuItem* item = frame->GetMenuBar()->FindItem(ids::kColumnPreferences);
+  ASSERT_NE(item, nullptr);
+  wxMenu* menu = item->GetMenu();
+  wxWindow* owner = menu->GetWindow() != nullptr ? menu->GetWindow() : frame;
+  wxMenuEvent open(wxEVT_MENU_OPEN, 0, menu);
+  owner->HandleWindowEvent(open);
+  wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, ids::kColumnPreferences, menu);
+  owner->HandleWindowEvent(highlight);
+  EXPECT_EQ(FromWx(status->GetStatusText(0)), "Edit the columns that are returned during a search");
+  wxMenuEvent close(wxEVT_MENU_CLOSE, 0, menu);
+  owner->HandleWindowEvent(close);
+  EXPECT_EQ(FromWx(status->GetStatusText(0)), "Ready");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "arserver/definition_text.h"
 #include "common/ar_access.h"
 #include "common/operation_flags.h"
 #include "loaders/active_link_lookups.h"
@@ -154,6 +155,65 @@ TEST_F(ActiveLinkLoadersTest, TheHelpTextSearchIgnoresCaseAndSkipsEmptyTexts) {
   }
   LoadActiveLinksByText(Target(), "REVIEWED BY THE SUPPORT", "Change History");
   EXPECT_EQ(Names(), std::vector<std::string>{"HD:Incident Set Defaults"});
+}
+
+// Help texts and change histories in other alphabets: the search upper-cases both sides with
+// the full Unicode mapping, whatever the locale.
+TEST_F(ActiveLinkLoadersTest, TheTextSearchesIgnoreCaseBeyondAscii) {
+  const std::string definitions =
+      "# Veltrane definition text 1\n"
+      "begin form\n  name : Intl\n  type : 1\nend\n"
+      "begin active link\n  name : AL:German\n  form : Intl\n"
+      "  help text : ÄRGER MIT GRÖSSE\n"
+      "  begin change diary\n    user : Demo\n    time : 1700000000\n    text : Überprüft.\n"
+      "  end\nend\n"
+      "begin active link\n  name : AL:Greek\n  form : Intl\n  help text : Η ΟΔΟΣ\nend\n"
+      "begin active link\n  name : AL:Plain\n  form : Intl\n  help text : Nothing else\nend\n";
+  auto store = testing::SharedDemoServer::Servers().CreateServer("intl");
+  ASSERT_NE(store, nullptr);
+  arapi::ARStatusList status;
+  ASSERT_TRUE(arserver::ImportDefinitionText(store->Db(), definitions, &status))
+      << (status.empty() ? "" : status.statusList.front().appendedText.value_or(""));
+  store.reset();
+  LoaderTarget target = Target();
+  target.control = testing::AdministratorControl("intl");
+
+  struct Case {
+    const char* text;
+    const char* criterion;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {"ärger", "Help Text", {"AL:German"}},
+      {"größe", "Help Text", {"AL:German"}},  // ß upper-cases to SS
+      {"οδος", "Help Text", {"AL:Greek"}},
+      {"überprüft", "Change History", {"AL:German"}},
+      {"ÜBERPRÜFT", "Change History", {"AL:German"}},
+  };
+  for (const Case& c : cases) {
+    LoadActiveLinksByText(target, c.text, c.criterion);
+    EXPECT_EQ(Names(), c.found) << c.text;
+  }
+}
+
+// ">>>" on a large server: one equality test per form, far more than SQLite's expression depth.
+TEST_F(ActiveLinkLoadersTest, AViewByOfFiveThousandFormsRestrictsTheSearch) {
+  std::string clause = "((schemaId = " + FormId("HD Console") + ")";
+  for (int id = 900000; id < 900000 + 4999; ++id) {
+    clause += " OR (schemaId = " + std::to_string(id) + ")";
+  }
+  clause += ")";
+  EXPECT_EQ(LoadActiveLinks(Target(clause), "All", "").end, LoadEnd::Listed);
+  EXPECT_TRUE(ui.statusLists.empty());
+  std::vector<std::string> expected;
+  for (const auto& row :
+       Query("SELECT DISTINCT a.name FROM actlink a, actlink_mapping b, arschema c WHERE "
+             "a.actlinkId = b.actlinkId AND c.schemaId = b.schemaId AND c.name = 'HD Console' "
+             "ORDER BY a.name")) {
+    expected.push_back(row[0]);
+  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(ActiveLinkLoadersTest, TypedQuotesReachTheServerDoubled) {

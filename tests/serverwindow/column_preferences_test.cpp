@@ -104,6 +104,18 @@ TEST_F(ColumnPreferencesTest, VisibilityOfPairs) {
   }
   EXPECT_EQ(HiddenColumnsOf(ObjectType::Fields), std::vector<int>{7});
   EXPECT_TRUE(HiddenColumnsOf(ObjectType::Forms).empty());
+
+  // A hand-edited file that repeats a column: the first entry decides, for the list and the
+  // loaders alike.
+  CVeltraneColumns& repeated = ColumnTable()[ColumnRunOf(ObjectType::Fields).first + 9];
+  repeated.columnId = 8;
+  repeated.visible = 0;
+  EXPECT_EQ(IsColumnVisible(ObjectType::Fields, 8), 1);
+  EXPECT_EQ(HiddenColumnsOf(ObjectType::Fields), std::vector<int>{7});
+  ColumnTable()[ColumnRunOf(ObjectType::Fields).first + 6].visible = 1;
+  ColumnTable()[ColumnRunOf(ObjectType::Fields).first + 7].visible = 0;  // "Form", column 8
+  EXPECT_EQ(IsColumnVisible(ObjectType::Fields, 8), 0);
+  EXPECT_EQ(HiddenColumnsOf(ObjectType::Fields), std::vector<int>{8});
   ColumnTable().clear();
 }
 

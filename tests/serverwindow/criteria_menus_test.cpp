@@ -20,6 +20,10 @@ std::vector<std::string> Captions(const MenuItems& menu) {
 
 TEST(CriteriaMenus, EightyFourCommands) { EXPECT_EQ(AllCriterionCommands().size(), 84u); }
 
+TEST(CriteriaMenus, TheLongestCriterionNameSizesTheCriterionBox) {
+  EXPECT_EQ(LongestCriterionName(), "Forms Containing Data");
+}
+
 TEST(CriteriaMenus, MenusPerType) {
   using C = std::vector<std::string>;
   EXPECT_EQ(Captions(CriteriaMenu(ObjectType::Forms)),

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "common/application_info.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -39,9 +40,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : CBDialog(parent, ids::kAboutDialog, kAb
   sizer->Add(new wxStaticText(this, wxID_ANY, kAboutMoreInfo), line);
   auto* link = new wxButton(this, ids::kAboutWebLink, ToWx(WebAddress()));
   sizer->Add(link, wxSizerFlags().Border(wxALL, FromDIP(6)));
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  sizer->Add(ok, wxSizerFlags().Right().Border(wxALL, FromDIP(6)));
+  sizer->Add(CreateDialogButtons(this, {"OK", nullptr}),
+             wxSizerFlags().Expand().Border(wxALL, FromDIP(6)));
   sizer->SetMinSize(wxSize(BannerWidth(), 0));
   SetSizerAndFit(sizer);
   CentreOnParent();

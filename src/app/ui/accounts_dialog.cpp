@@ -4,9 +4,10 @@
 #include <wx/sizer.h>
 
 #include "app/account_list.h"
+#include "app/ui/account_edit_list.h"
 #include "common/list_helpers.h"
 #include "common/list_model.h"
-#include "app/ui/account_edit_list.h"
+#include "common/ui/dialog_buttons.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -18,14 +19,9 @@ Accounts::Accounts(wxWindow* parent, std::string path)
   m_list->ShowCheckBoxes();
   m_list->SetAfterEdit([this] { SizeColumns(); });
 
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, ids::kAccountsAdd, "Add"), wxSizerFlags().Border(wxRIGHT));
-  buttons->Add(new wxButton(this, ids::kAccountsDelete, "Delete"));
-  buttons->AddStretchSpacer();
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  buttons->Add(ok, wxSizerFlags().Border(wxRIGHT));
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+  wxSizer* buttons = CreateDialogButtons(this, {"OK", "Cancel"},
+                                         {new wxButton(this, ids::kAccountsAdd, "Add"),
+                                          new wxButton(this, ids::kAccountsDelete, "Delete")});
 
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(8)));

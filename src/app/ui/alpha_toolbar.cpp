@@ -9,26 +9,35 @@
 namespace veltrane {
 namespace {
 
-// The toolkit keeps pictures as R G B; the pixel rules work on B G R like a bitmap section.
+// The toolkit keeps pictures as R G B (and alpha apart); the pixel rules work on B G R (A) as
+// a bitmap section holds them. With alpha the picture is 32-bit and keeps its transparency;
+// without, 192,192,192 marks the transparent pixels.
 wxImage StateImage(const wxImage& source, ToolbarImageKind kind) {
   const int width = source.GetWidth();
   const int height = source.GetHeight();
-  std::vector<std::uint8_t> bgr(static_cast<std::size_t>(width) * height * 3);
+  const bool withAlpha = source.HasAlpha();
+  const int bytes = withAlpha ? 4 : 3;
+  const std::size_t pixels = static_cast<std::size_t>(width) * height;
+  std::vector<std::uint8_t> section(pixels * bytes);
   const unsigned char* rgb = source.GetData();
-  for (std::size_t i = 0; i < bgr.size(); i += 3) {
-    bgr[i] = rgb[i + 2];
-    bgr[i + 1] = rgb[i + 1];
-    bgr[i + 2] = rgb[i];
+  const unsigned char* alpha = source.GetAlpha();
+  for (std::size_t i = 0; i < pixels; ++i) {
+    section[i * bytes] = rgb[i * 3 + 2];
+    section[i * bytes + 1] = rgb[i * 3 + 1];
+    section[i * bytes + 2] = rgb[i * 3];
+    if (withAlpha) section[i * bytes + 3] = alpha[i];
   }
-  MakeToolbarImage(bgr, {width, height, 3, width * 3}, kind);
+  MakeToolbarImage(section, {width, height, bytes, width * bytes}, kind);
   wxImage result(width, height);
   unsigned char* out = result.GetData();
-  for (std::size_t i = 0; i < bgr.size(); i += 3) {
-    out[i] = bgr[i + 2];
-    out[i + 1] = bgr[i + 1];
-    out[i + 2] = bgr[i];
+  if (withAlpha) result.SetAlpha();
+  for (std::size_t i = 0; i < pixels; ++i) {
+    out[i * 3] = section[i * bytes + 2];
+    out[i * 3 + 1] = section[i * bytes + 1];
+    out[i * 3 + 2] = section[i * bytes];
+    if (withAlpha) result.GetAlpha()[i] = section[i * bytes + 3];
   }
-  result.SetMaskColour(kToolbarMaskGrey, kToolbarMaskGrey, kToolbarMaskGrey);
+  if (!withAlpha) result.SetMaskColour(kToolbarMaskGrey, kToolbarMaskGrey, kToolbarMaskGrey);
   return result;
 }
 
@@ -53,12 +62,15 @@ bool CAlphaImageList::LoadAlphaBitmap(const std::string& resourceName) {
   if (m_width <= 0) return false;
   wxImage strip = LoadEmbeddedImage(resourceName);
   if (!strip.IsOk() || strip.GetHeight() < m_height) return false;
-  // A strip without alpha is a 24-bit picture: 192,192,192 marks its transparent pixels.
-  if (strip.HasAlpha()) strip.ClearAlpha();
+  // A 32-bit picture keeps its alpha only in 32-bit lists; otherwise it is read as 24-bit, where
+  // 192,192,192 marks the transparent pixels.
+  if (strip.HasAlpha() && m_colourDepth != 32) strip.ClearAlpha();
   for (int x = 0; x + m_width <= strip.GetWidth(); x += m_width) {
     const wxImage button = strip.GetSubImage(wxRect(x, 0, m_width, m_height));
     wxImage normal = button;
-    normal.SetMaskColour(kToolbarMaskGrey, kToolbarMaskGrey, kToolbarMaskGrey);
+    if (!normal.HasAlpha()) {
+      normal.SetMaskColour(kToolbarMaskGrey, kToolbarMaskGrey, kToolbarMaskGrey);
+    }
     m_normal.emplace_back(normal);
     if (m_withStates) {
       m_hot.emplace_back(StateImage(button, ToolbarImageKind::Hot));
@@ -105,9 +117,32 @@ bool CAlphaToolBar::LoadAlphaToolBar(int resourceId, bool withStates) {
     AddTool(item, wxString(), normal[image],
             disabled != nullptr ? (*disabled)[image] : wxNullBitmap, wxITEM_NORMAL,
             ToWx(std::string(prompt.tooltip)), ToWx(std::string(prompt.prompt)));
+    m_imageOfTool.emplace_back(item, image);
     ++image;
   }
+  if (m_images.GetImageList(ToolbarImageKind::Hot) != nullptr) {
+    Bind(wxEVT_TOOL_ENTER, &CAlphaToolBar::OnToolEnter, this);
+  }
   return Realize();
+}
+
+// The toolkit has no hot pictures of its own: the tool under the mouse shows its hot picture
+// until the mouse leaves it.
+void CAlphaToolBar::OnToolEnter(wxCommandEvent& event) {
+  event.Skip();
+  const int entered = event.GetSelection();
+  if (entered == m_hotTool) return;
+  if (m_hotTool != wxID_ANY) ShowImage(m_hotTool, ToolbarImageKind::Normal);
+  m_hotTool = entered;
+  if (m_hotTool != wxID_ANY) ShowImage(m_hotTool, ToolbarImageKind::Hot);
+}
+
+void CAlphaToolBar::ShowImage(int toolId, ToolbarImageKind kind) {
+  const std::vector<wxBitmap>* images = m_images.GetImageList(kind);
+  if (images == nullptr) return;
+  for (const auto& [tool, image] : m_imageOfTool) {
+    if (tool == toolId && image < images->size()) SetToolNormalBitmap(tool, (*images)[image]);
+  }
 }
 
 }  // namespace veltrane

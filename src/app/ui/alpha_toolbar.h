@@ -6,6 +6,7 @@
 #include <wx/toolbar.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/toolbar_images.h"
@@ -40,11 +41,20 @@ class CAlphaToolBar : public wxToolBar {
   CAlphaToolBar() = default;
   /// Creates the flat toolbar window under the frame.
   bool CreateBar(wxWindow* parent, wxWindowID id);
-  /// Adds the main toolbar's buttons with their images, tooltips and prompts.
+  /// Adds the main toolbar's buttons with their images, tooltips and prompts; with states the
+  /// tool under the mouse shows its hot image.
   bool LoadAlphaToolBar(int resourceId, bool withStates);
 
+  /// The images of the three kinds.
+  const CAlphaImageList& Images() const { return m_images; }
+
  private:
+  void OnToolEnter(wxCommandEvent& event);
+  void ShowImage(int toolId, ToolbarImageKind kind);
+
   CAlphaImageList m_images;
+  std::vector<std::pair<int, std::size_t>> m_imageOfTool;  // tool id, image index
+  int m_hotTool = wxID_ANY;
 };
 
 }  // namespace veltrane

@@ -11,6 +11,7 @@
 #include "common/messages.h"
 #include "common/time_texts.h"
 #include "common/ui/date_and_time_dialog.h"
+#include "common/ui/embedded_images.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -43,6 +44,7 @@ DateConvert::DateConvert(wxWindow* parent)
     : CBDialog(parent, ids::kDateConvertDialog, "Date/Time Conversion") {
   SetBitmapMode(static_cast<int>(BitmapMode::TopCentre));
   SetBitmap(ids::kBannerBitmap);
+  SetIcon(LoadEmbeddedIcon("icon_" + std::to_string(ids::kIconDateConvert) + ".png"));
 
   integerEdit = new wxTextCtrl(this, ids::kDateIntegerEdit, wxString(), wxDefaultPosition,
                                FromDIP(wxSize(225, -1)), 0, wxTextValidator(wxFILTER_DIGITS));
@@ -74,6 +76,17 @@ DateConvert::DateConvert(wxWindow* parent)
   Bind(wxEVT_BUTTON, &DateConvert::OnConvertToInteger, this, ids::kConvertToInteger);
   Bind(wxEVT_BUTTON, &DateConvert::OnClearInteger, this, ids::kClearInteger);
   Bind(wxEVT_BUTTON, &DateConvert::OnClearString, this, ids::kClearString);
+  Bind(wxEVT_CHAR_HOOK, &DateConvert::OnCharHook, this);
+}
+
+// The dialog has no Cancel button for the toolkit to press on Esc; Esc closes it as its close
+// box does.
+void DateConvert::OnCharHook(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+    Close();
+    return;
+  }
+  event.Skip();
 }
 
 void DateConvert::OnConvertToString(wxCommandEvent&) {

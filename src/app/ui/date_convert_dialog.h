@@ -29,6 +29,9 @@ class DateConvert : public CBDialog {
   static constexpr const char* kExplanation =
       "Use this dialog to convert date and time from an unsigned integer to a character string "
       "representation, or from a character string to an unsigned integer representation.";
+
+ private:
+  void OnCharHook(wxKeyEvent& event);
 };
 
 }  // namespace veltrane

@@ -6,9 +6,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "common/password_wipe.h"
 #include "app/server_login.h"
 #include "app/ui/accounts_dialog.h"
+#include "common/password_wipe.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -35,13 +36,8 @@ Login::Login(wxWindow* parent, LoginInput input)
     fields->Add(control, wxSizerFlags().Expand());
   }
 
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, ids::kLoginAccounts, "Accounts"));
-  buttons->AddStretchSpacer();
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  buttons->Add(ok, wxSizerFlags().Border(wxRIGHT, gap));
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+  wxSizer* buttons = CreateDialogButtons(this, {"OK", "Cancel"},
+                                         {new wxButton(this, ids::kLoginAccounts, "Accounts")});
 
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->AddSpacer(BannerHeight());

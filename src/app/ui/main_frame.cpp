@@ -3,10 +3,11 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
-#include "common/application_info.h"
 #include "app/ui/alpha_toolbar.h"
+#include "common/application_info.h"
 #include "common/ui/app_menus.h"
 #include "common/ui/embedded_images.h"
+#include "common/ui/vlt_child_frame.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/veltrane_doc.h"
@@ -26,6 +27,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   SetMenuBar(CreateAppMenuBar(false));
 
   Bind(wxEVT_SHOW, &CMainFrame::OnShowWindow, this);
+  Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsServerWindow, this, ids::kQuickExport);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsServerWindow, this, ids::kColumnPreferences);
@@ -61,6 +63,18 @@ bool CMainFrame::OnCreate() {
 void CMainFrame::OnShowWindow(wxShowEvent& event) {
   event.Skip();
   if (event.IsShown()) SetSize(kLeft, kTop, kWidth, kHeight);
+}
+
+// Ctrl+F4 and Ctrl+W close the active window inside the main window, wherever the focus is in
+// it (its tab included).
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
+  if (IsCloseChildKey(event)) {
+    if (auto* child = dynamic_cast<VltChildFrame*>(GetActiveChild())) {
+      child->CloseLater();
+      return;
+    }
+  }
+  event.Skip();
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

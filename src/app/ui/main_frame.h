@@ -20,6 +20,7 @@ class CMainFrame : public wxDocMDIParentFrame {
 
  private:
   void OnShowWindow(wxShowEvent& event);
+  void OnCharHook(wxKeyEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnUpdateNeedsServerWindow(wxUpdateUIEvent& event);
   void OnUpdateViewToolbar(wxUpdateUIEvent& event);

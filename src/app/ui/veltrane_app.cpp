@@ -4,16 +4,21 @@
 #include <wx/fileconf.h>
 #include <wx/image.h>
 
-#include "common/app_folders.h"
-#include "common/messages.h"
-#include "common/application_info.h"
+#include <iostream>
+
+#include "app/first_run.h"
+#include "app/servers_file.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/date_convert_dialog.h"
-#include "common/ui/document_windows.h"
+#include "app/ui/login_dialog.h"
 #include "app/ui/main_frame.h"
+#include "arserver/installed_files.h"
+#include "common/app_folders.h"
+#include "common/application_info.h"
+#include "common/messages.h"
+#include "common/ui/document_windows.h"
 #include "common/ui/wx_string.h"
 #include "common/ui/wx_ui.h"
-#include "app/ui/login_dialog.h"
 #include "details/ui/details_templates.h"
 #include "references/ui/analysis_templates.h"
 #include "resources/ids.h"
@@ -34,6 +39,7 @@ bool CVeltraneApp::OnInit() {
 
   InitStartFolder();
   InitUserDataFolder();
+  PrepareInstalledFirstRun();
   wxInitAllImageHandlers();
   LoadColumnSettings();
 
@@ -75,6 +81,20 @@ bool CVeltraneApp::OnExceptionInMainLoop() {
   }
   ShowMessage(UnexpectedErrorText(reason), true);
   return true;
+}
+
+// An installed program's first run gets the demo account the README's run command gives.
+void CVeltraneApp::PrepareInstalledFirstRun() {
+  const std::string passwordFile =
+      LocalAppDataFolder() + "/" + kVendorFolder + "/" + kDemoPasswordFileName;
+  const FirstRunSetup setup =
+      PrepareFirstRun(ServersFilePath(), arserver::InstalledDemoFolder(), passwordFile);
+  if (!setup.madeUpPasswords.empty()) {
+    std::cout << "The demo server's made-up passwords (kept in " << passwordFile << "):\n"
+              << setup.madeUpPasswords << std::flush;
+  }
+  const std::string text = FirstRunText(setup);
+  if (!text.empty()) ShowMessage(text, !setup.failure.empty());
 }
 
 void CVeltraneApp::RegisterTemplates() {

@@ -7,6 +7,9 @@
 
 #include <memory>
 
+// The program's main answers --help and --version before the toolkit starts.
+#include "app/program_command_line.h"
+
 namespace veltrane {
 
 class CMainFrame;
@@ -26,6 +29,7 @@ class CVeltraneApp : public wxApp {
   bool OnExceptionInMainLoop() override;
 
  private:
+  void PrepareInstalledFirstRun();
   void RegisterTemplates();
   void SelectProfile();
   void BindCommands();

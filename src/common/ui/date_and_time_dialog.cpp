@@ -1,7 +1,6 @@
 #include "common/ui/date_and_time_dialog.h"
 
 #include <wx/button.h>
-#include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/sizer.h>
 #include <wx/timectrl.h>
@@ -9,6 +8,10 @@
 #include <ctime>
 
 #include "common/date_tools.h"
+#include "common/messages.h"
+#include "common/ui/date_field.h"
+#include "common/ui/dialog_buttons.h"
+#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -16,34 +19,25 @@ namespace {
 
 wxDateTime ToWxTime(std::int64_t seconds) { return wxDateTime(static_cast<time_t>(seconds)); }
 
-std::int64_t FromWxTime(const wxDateTime& time) {
-  return time.IsValid() ? static_cast<std::int64_t>(time.GetTicks()) : 0;
-}
-
 }  // namespace
 
 DateAndTime::DateAndTime(wxWindow* parent)
     : wxDialog(parent, ids::kDateAndTimeDialog, "Date and Time") {
-  datePicker = new wxDatePickerCtrl(this, ids::kDatePicker, wxDefaultDateTime, wxDefaultPosition,
-                                    wxDefaultSize, wxDP_DROPDOWN | wxDP_SHOWCENTURY);
+  datePicker = new DateField(this, ids::kDatePicker);
   timePicker = new wxTimePickerCtrl(this, ids::kTimePicker);
-  datePicker->SetRange(ToWxTime(EarliestPickableTime()), ToWxTime(LatestPickableTime()));
 
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   const wxSizerFlags row = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, FromDIP(10));
   sizer->Add(datePicker, row);
   sizer->Add(timePicker, row);
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  buttons->Add(ok, wxSizerFlags().Border(wxRIGHT, FromDIP(6)));
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
-  sizer->Add(buttons, wxSizerFlags().Center().Border(wxALL, FromDIP(10)));
+  sizer->Add(CreateDialogButtons(this, {"OK", "Cancel"}),
+             wxSizerFlags().Expand().Border(wxALL, FromDIP(10)));
   SetSizerAndFit(sizer);
   CentreOnParent();
 
   Bind(wxEVT_INIT_DIALOG, &DateAndTime::OnInitDialog, this);
-  datePicker->Bind(wxEVT_DATE_CHANGED, &DateAndTime::OnDateChange, this);
+  Bind(wxEVT_BUTTON, &DateAndTime::OnOK, this, wxID_OK);
+  datePicker->Bind(wxEVT_TEXT, &DateAndTime::OnDateChange, this);
   timePicker->Bind(wxEVT_TIME_CHANGED, &DateAndTime::OnTimeChange, this);
 }
 
@@ -55,18 +49,44 @@ void DateAndTime::OnInitDialog(wxInitDialogEvent& event) {
 void DateAndTime::ShowPickedTime() {
   if (pickedTime <= 0) pickedTime = static_cast<std::int64_t>(std::time(nullptr));
   pickedTime = ClampToPickableRange(pickedTime);
-  datePicker->SetValue(ToWxTime(pickedTime));
+  datePicker->SetMoment(pickedTime);
+  datePicker->MarkRefused(false);
   timePicker->SetValue(ToWxTime(pickedTime));
 }
 
-void DateAndTime::OnDateChange(wxDateEvent& event) {
-  pickedTime = CombineDateAndTime(FromWxTime(event.GetDate()), pickedTime);
-  timePicker->SetValue(ToWxTime(pickedTime));
+// Only a whole date in the range moves the held moment; anything else (a year half typed) is
+// marked and leaves the moment as it was.
+void DateAndTime::OnDateChange(wxCommandEvent& event) {
+  event.Skip();
+  const auto date = datePicker->Date();
+  const auto moved = date ? MomentOnDate(pickedTime, *date) : std::nullopt;
+  if (moved) pickedTime = *moved;
+  datePicker->MarkRefused(!moved);
 }
 
+// A time of day that would take the moment past the range is turned back.
 void DateAndTime::OnTimeChange(wxDateEvent& event) {
-  pickedTime = CombineDateAndTime(pickedTime, FromWxTime(event.GetDate()));
-  datePicker->SetValue(ToWxTime(pickedTime));
+  const wxDateTime time = event.GetDate();
+  const auto moved =
+      time.IsValid() ? MomentAtTime(pickedTime, time.GetHour(), time.GetMinute(), time.GetSecond())
+                     : std::nullopt;
+  if (moved) {
+    pickedTime = *moved;
+  } else {
+    timePicker->SetValue(ToWxTime(pickedTime));
+  }
+}
+
+bool DateAndTime::CheckMoment() {
+  const auto date = datePicker->Date();
+  if (date && MomentOnDate(pickedTime, *date)) return true;
+  ShowMessage(BadDateFieldText(FromWx(datePicker->GetValue())), true);
+  datePicker->SetFocus();
+  return false;
+}
+
+void DateAndTime::OnOK(wxCommandEvent&) {
+  if (CheckMoment()) EndModal(wxID_OK);
 }
 
 }  // namespace veltrane

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/ui/focus_later.h"
+#include "common/ui/vlt_child_frame.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -15,11 +17,7 @@ wxDocMDIChildFrame* VltView::ChildFrame() const {
 }
 
 wxDocMDIChildFrame* VltView::CreateChildFrame(wxDocument* doc) {
-  auto* parent = wxDynamicCast(wxTheApp->GetTopWindow(), wxDocMDIParentFrame);
-  auto* frame = new wxDocMDIChildFrame(doc, this, parent, wxID_ANY, doc->GetUserReadableName(),
-                                       wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE);
-  frame->Hide();
-  return frame;
+  return new VltChildFrame(doc, this);
 }
 
 bool VltView::OnClose(bool deleteWindow) {
@@ -84,6 +82,7 @@ wxDocument* OpenNewDocument(wxDocTemplate* docTemplate,
       frame->Show();
       if (auto* child = dynamic_cast<wxMDIChildFrame*>(frame)) child->Activate();
       view->Activate(true);
+      if (auto* vltView = dynamic_cast<VltView*>(view)) FocusLater(vltView->InitialFocus());
       break;
     }
   }

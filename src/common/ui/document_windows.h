@@ -25,9 +25,13 @@ class VltView : public wxView {
   /// The child frame of this view (null before OnCreate built it).
   wxDocMDIChildFrame* ChildFrame() const;
 
+  /// The control that gets the keyboard focus once the new window shows; null for the
+  /// toolkit's choice.
+  virtual wxWindow* InitialFocus() const { return nullptr; }
+
  protected:
-  /// Builds a hidden MDI child frame for this view in the main frame, titled with the
-  /// document's title. Call from OnCreate.
+  /// Builds a hidden child frame (VltChildFrame) for this view in the main frame, titled with
+  /// the document's title. Call from OnCreate.
   wxDocMDIChildFrame* CreateChildFrame(wxDocument* doc);
 
   /// A view whose frame is closed deletes itself; the frame goes with it.

@@ -25,10 +25,14 @@ CEditItem::CEditItem(InPlaceEditList& list, int row, int column, const std::stri
   ShowPosition(0);
 }
 
-// Enter and Esc belong to the edit: they are handled here and never reach the dialog. Either
-// hands the focus back to the list.
+// Enter, Esc and Tab belong to the edit: they are handled here and never reach the dialog.
+// Enter and Esc hand the focus back to the list; Tab keeps the text and goes on to the next
+// cell of the row (Shift+Tab to the one before), so that nothing typed next is lost.
 void CEditItem::OnCharHook(wxKeyEvent& event) {
   switch (event.GetKeyCode()) {
+    case WXK_TAB:
+      m_list.EditNextCell(*this, event.ShiftDown());
+      break;
     case WXK_ESCAPE:
       Finish(true);
       m_list.SetFocus();
@@ -130,6 +134,24 @@ CEditItem* InPlaceEditList::EditCell(int row, int column) {
   return m_editor;
 }
 
+void InPlaceEditList::EditNextCell(CEditItem& editor, bool backward) {
+  const int row = editor.Row();
+  const int rows = Model().RowCount();
+  const int step = backward ? -1 : 1;
+  int column = editor.Column() + step;
+  while (column >= 0 && column < Model().ColumnCount() && !m_editable.Editable(column)) {
+    column += step;
+  }
+  editor.Finish(false);
+  // Ending the edit may remove the row (an account without server): then the list keeps the
+  // focus.
+  if (Model().RowCount() == rows && column >= 0 && column < Model().ColumnCount() &&
+      EditCell(row, column) != nullptr) {
+    return;
+  }
+  SetFocus();
+}
+
 void InPlaceEditList::EditEnded(CEditItem& editor, const std::optional<std::string>& text) {
   if (m_editor == &editor) m_editor = nullptr;
   EndLabelEdit(editor.Row(), editor.Column(), text);
@@ -140,7 +162,7 @@ void InPlaceEditList::EndLabelEdit(int row, int column, const std::optional<std:
   EndCellEdit(Model(), row, column, text);
 }
 
-// ---- The SQL command list -----------------------------------------------------------------------------
+// ---- The SQL command list --------------------------------------------------------------------
 
 CEditSQLList::CEditSQLList(wxWindow* parent, wxWindowID id, const wxSize& size)
     : InPlaceEditList(parent, id, StartOn::DoubleClick, EditableColumns{{true, true, true}}, true,

@@ -66,6 +66,9 @@ class InPlaceEditList : public ModelListCtrl {
  private:
   friend class CEditItem;
   void EditEnded(CEditItem& editor, const std::optional<std::string>& text);
+  /// Ends the editor's edit with its text and opens the next editable cell of its row (the one
+  /// before when backward); back to the list when there is none or the row went.
+  void EditNextCell(CEditItem& editor, bool backward);
   void OnClick(wxMouseEvent& event);
   void OnListKeyDown(wxListEvent& event);
 

@@ -20,15 +20,19 @@ wxBitmap LoadEmbeddedBitmap(const std::string& name) {
   return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
+wxIcon LoadEmbeddedIcon(const std::string& name) {
+  const wxBitmap bitmap = LoadEmbeddedBitmap(name);
+  wxIcon icon;
+  if (bitmap.IsOk()) icon.CopyFromBitmap(bitmap);
+  return icon;
+}
+
 wxIconBundle ProgramIcons() {
   wxIconBundle icons;
   for (const char* name :
        {"veltrane_icon_16.png", "veltrane_icon_32.png", "veltrane_icon_48.png"}) {
-    const wxBitmap bitmap = LoadEmbeddedBitmap(name);
-    if (!bitmap.IsOk()) continue;
-    wxIcon icon;
-    icon.CopyFromBitmap(bitmap);
-    icons.AddIcon(icon);
+    const wxIcon icon = LoadEmbeddedIcon(name);
+    if (icon.IsOk()) icons.AddIcon(icon);
   }
   return icons;
 }

@@ -16,6 +16,9 @@ wxImage LoadEmbeddedImage(const std::string& name);
 /// The same as a bitmap; an invalid bitmap when there is none.
 wxBitmap LoadEmbeddedBitmap(const std::string& name);
 
+/// The same as an icon; an invalid icon when there is none.
+wxIcon LoadEmbeddedIcon(const std::string& name);
+
 /// The program's icon in the sizes it is drawn in.
 wxIconBundle ProgramIcons();
 

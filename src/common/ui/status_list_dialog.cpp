@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -21,9 +22,8 @@ StatusList::StatusList(wxWindow* parent, const std::string& text)
       new wxTextCtrl(this, ids::kStatusListText, ToWx(text), wxDefaultPosition,
                      FromDIP(wxSize(560, 260)), wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
   sizer->Add(edit, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, FromDIP(8)));
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  ok->SetDefault();
-  sizer->Add(ok, wxSizerFlags().Right().Border(wxALL, FromDIP(8)));
+  sizer->Add(CreateDialogButtons(this, {"OK", nullptr}),
+             wxSizerFlags().Expand().Border(wxALL, FromDIP(8)));
   SetSizerAndFit(sizer);
   CentreOnParent();
 }

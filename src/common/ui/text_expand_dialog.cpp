@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -16,11 +17,8 @@ TextExpand::TextExpand(wxWindow* parent)
                             FromDIP(wxSize(570, 420)), wxTE_MULTILINE);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(textEdit, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(11)));
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  auto* ok = new wxButton(this, wxID_OK, "OK");
-  buttons->Add(ok, wxSizerFlags().Border(wxRIGHT, FromDIP(5)));
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
-  sizer->Add(buttons, wxSizerFlags().Right().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(11)));
+  sizer->Add(CreateDialogButtons(this, {"OK", "Cancel"}),
+             wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(11)));
   SetSizerAndFit(sizer);
   CentreOnParent();
 

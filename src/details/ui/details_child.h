@@ -2,14 +2,13 @@
 // The MDI child frames of the details windows. Where frames are real windows they open at the
 // size the kind keeps; on GTK they are tabs of the main window and take no size of their own.
 
-#include <wx/docmdi.h>
-
+#include "common/ui/vlt_child_frame.h"
 #include "details/details_layout.h"
 
 namespace veltrane {
 
 /// The frame of every details window but the active link window's.
-class DetailsChild : public wxDocMDIChildFrame {
+class DetailsChild : public VltChildFrame {
  public:
   /// A hidden frame for the view in the main window, titled with the document's title.
   DetailsChild(wxDocument* doc, wxView* view, DetailsSize size);

@@ -10,10 +10,10 @@
 #include <wx/treectrl.h>
 
 #include "common/messages.h"
-#include "details/ui/details_doc.h"
-#include "details/ui/details_templates.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/details_child.h"
+#include "details/ui/details_doc.h"
+#include "details/ui/details_templates.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -73,6 +73,8 @@ void DetailsView::OnInitialUpdate() {
   GetFrame()->Layout();
 }
 
+wxWindow* DetailsView::InitialFocus() const { return m_tree; }
+
 std::vector<std::string> DetailsView::TreeItems() const {
   std::vector<std::string> items;
   wxTreeItemIdValue cookie;
@@ -121,7 +123,10 @@ bool DetailsView::LoadObject() {
 }
 
 void DetailsView::ShowFirstPageAndName() {
-  ShowPage(FirstPageOf(Kind()));
+  const std::size_t first = FirstPageOf(Kind());
+  ShowPage(first);
+  const std::vector<std::string> categories = DetailsCategories(Kind());
+  if (first < categories.size()) SelectTreeItem(categories[first]);
   m_nameEdit->ChangeValue(ToWx(m_request.objectName));
 }
 
@@ -138,9 +143,7 @@ void DetailsView::OnSelchangedTree(wxTreeEvent& event) {
 
 void DetailsView::OnCloseButton(wxCommandEvent&) { CloseDetailsWindowsLater(Kind()); }
 
-void CloseDetailsWindowsLater(DetailsKind kind) {
-  CloseDocumentsOfLater(DetailsTemplate(kind));
-}
+void CloseDetailsWindowsLater(DetailsKind kind) { CloseDocumentsOfLater(DetailsTemplate(kind)); }
 
 wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout) {
   auto* page = new wxPanel(parent);

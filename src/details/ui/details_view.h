@@ -29,6 +29,8 @@ class DetailsView : public VltView {
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC*) override {}
   void OnInitialUpdate() override;
+  /// The category tree.
+  wxWindow* InitialFocus() const override;
 
   /// The kind of window this view shows.
   virtual DetailsKind Kind() const = 0;
@@ -59,7 +61,8 @@ class DetailsView : public VltView {
   /// Fetches and shows the object; false when it does not exist. By default only the tree,
   /// the pages, the first page and the Name edit.
   virtual bool LoadObject();
-  /// Makes the kind's first page the current page and writes the name into the Name edit.
+  /// Makes the kind's first page the current page, its category the tree's selection, and
+  /// writes the name into the Name edit.
   void ShowFirstPageAndName();
   /// Shows the page of that index and hides the one shown before.
   void ShowPage(std::size_t index);

@@ -4,6 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
+#include <algorithm>
+
 #include "common/ui/app_menus.h"
 #include "common/ui/wx_string.h"
 #include "serverwindow/object_types.h"
@@ -28,9 +30,7 @@ wxSplitterWindow* NewSplitter(wxWindow* parent) {
 }  // namespace
 
 CChildFrame::CChildFrame(CVeltraneDoc* doc, CLeftView* view)
-    : wxDocMDIChildFrame(doc, view, wxDynamicCast(wxTheApp->GetTopWindow(), wxMDIParentFrame),
-                         wxID_ANY, doc->GetUserReadableName()),
-      m_doc(doc) {
+    : VltChildFrame(doc, view), m_doc(doc) {
   SetMenuBar(CreateAppMenuBar(true));
   OnCreateClient(doc, view);
 }
@@ -42,7 +42,9 @@ void CChildFrame::OnCreateClient(CVeltraneDoc* doc, CLeftView* view) {
   m_search = new VeltraneSearch(m_inner, doc);
   m_results = new CVeltraneView(m_inner, doc);
   m_outer->SplitVertically(tree, m_inner, FromDIP(kTreeWidth));
-  m_inner->SplitHorizontally(m_search, m_results, FromDIP(kSearchBarHeight));
+  // The bar is 88 high, or as high as the toolkit's controls need for its tallest layout.
+  m_inner->SplitHorizontally(m_search, m_results,
+                             std::max(FromDIP(kSearchBarHeight), m_search->RequiredHeight()));
 
   m_status = new ChildStatusBar(this);
   m_status->SetServerPaneWidth(FromDIP(kServerPaneWidth));

@@ -2,9 +2,9 @@
 // The server window's MDI child frame: the object tree on the left; on the right the search bar
 // above the result lists; the window's own status bar below.
 
-#include <wx/docmdi.h>
-
 #include <string>
+
+#include "common/ui/vlt_child_frame.h"
 
 class wxSplitterWindow;
 
@@ -16,16 +16,17 @@ class CVeltraneView;
 class ChildStatusBar;
 class VeltraneSearch;
 
-class CChildFrame : public wxDocMDIChildFrame {
+class CChildFrame : public VltChildFrame {
  public:
-  /// The pane sizes the window starts with, in pixels.
+  /// The pane sizes the window starts with, in pixels (the tree grows to fit its longest label,
+  /// the search bar to fit its controls).
   static constexpr int kTreeWidth = 150;
   static constexpr int kSearchBarHeight = 88;
   static constexpr int kServerPaneWidth = 150;
 
   CChildFrame(CVeltraneDoc* doc, CLeftView* view);
 
-  using wxDocMDIChildFrame::SetStatusText;
+  using VltChildFrame::SetStatusText;
   /// Sets the count pane (pane 1) of the window's status bar.
   void SetStatusText(const std::string& text);
   /// Sets the server pane (pane 0).

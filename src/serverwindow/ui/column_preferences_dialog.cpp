@@ -2,10 +2,11 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/simplebook.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/ui/dialog_buttons.h"
+#include "common/ui/embedded_images.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
@@ -17,6 +18,7 @@ ColumnPreferences::ColumnPreferences(wxWindow* parent)
     : CBDialog(parent, ids::kColumnPreferencesDialog, "Column Preferences") {
   SetBitmapMode(static_cast<int>(BitmapMode::TopCentre));
   SetBitmap(ids::kBannerBitmap);
+  SetIcon(LoadEmbeddedIcon("icon_" + std::to_string(ids::kIconColumnPreferences) + ".png"));
   CreateControls();
   FillLists();
   currentType = ObjectType::Forms;
@@ -29,7 +31,7 @@ ColumnPreferences::ColumnPreferences(wxWindow* parent)
 void ColumnPreferences::CreateControls() {
   const int margin = FromDIP(10);
   typeTree = new wxTreeCtrl(
-      this, ids::kColumnTypeTree, wxDefaultPosition, FromDIP(wxSize(170, 300)),
+      this, ids::kColumnTypeTree, wxDefaultPosition, ConvertDialogToPixels(wxSize(104, 180)),
       wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_FULL_ROW_HIGHLIGHT | wxTR_SINGLE | wxBORDER_SUNKEN);
   typeTree->AssignImageList(NewObjectTreeImages());
   const wxTreeItemId root = typeTree->AddRoot(wxString());
@@ -39,24 +41,26 @@ void ColumnPreferences::CreateControls() {
     }
   }
 
-  m_book = new wxSimplebook(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(200, 300)));
+  // The boxes lie on one spot, top-aligned, in room for the tallest.
+  const wxSize formsBox = ConvertDialogToPixels(wxSize(121, 180));
+  const wxSize otherBox = ConvertDialogToPixels(wxSize(121, 139));
+  m_boxes = new wxBoxSizer(wxVERTICAL);
+  m_boxes->SetMinSize(formsBox);
   for (ObjectType type : kCriteriaTypes) {
-    columnLists[type] = new wxCheckListBox(m_book, ids::kColumnListForms + TypeNumber(type));
-    m_book->AddPage(columnLists[type], wxString());
+    columnLists[type] =
+        new wxCheckListBox(this, ids::kColumnLists[TypeNumber(type)], wxDefaultPosition,
+                           type == ObjectType::Forms ? formsBox : otherBox);
+    columnLists[type]->Show(type == ObjectType::Forms);
+    m_boxes->Add(columnLists[type], wxSizerFlags().Expand());
   }
 
   auto* explanation = new wxStaticText(this, wxID_ANY, kExplanation);
   explanation->Wrap(FromDIP(380));
   auto* middle = new wxBoxSizer(wxHORIZONTAL);
   middle->Add(typeTree, wxSizerFlags(0).Expand());
-  middle->Add(m_book, wxSizerFlags(1).Expand().Border(wxLEFT, margin));
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(new wxButton(this, ids::kColumnResetButton, "Reset"));
-  buttons->AddStretchSpacer();
-  auto* save = new wxButton(this, wxID_OK, "Save");
-  save->SetDefault();
-  buttons->Add(save, wxSizerFlags().Border(wxRIGHT, FromDIP(6)));
-  buttons->Add(new wxButton(this, wxID_CANCEL, "Close"));
+  middle->Add(m_boxes, wxSizerFlags(1).Border(wxLEFT, margin));
+  wxSizer* buttons = CreateDialogButtons(this, {"Save", "Close"},
+                                         {new wxButton(this, ids::kColumnResetButton, "Reset")});
 
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->AddSpacer(BannerHeight());
@@ -86,8 +90,10 @@ void ColumnPreferences::OnSelChangedTypeTree(wxTreeEvent& event) {
   if (!event.GetItem().IsOk()) return;
   const auto type = CriteriaTypeOfTreeText(FromWx(typeTree->GetItemText(event.GetItem())));
   if (!type) return;
+  columnLists[currentType]->Hide();
   currentType = *type;
-  m_book->ChangeSelection(static_cast<std::size_t>(TypeNumber(currentType)));
+  columnLists[currentType]->Show();
+  Layout();
 }
 
 void ColumnPreferences::OnOK(wxCommandEvent&) {

@@ -10,8 +10,8 @@
 #include "common/ui/bdialog.h"
 #include "serverwindow/object_types.h"
 
+class wxBoxSizer;
 class wxCheckListBox;
-class wxSimplebook;
 
 namespace veltrane {
 
@@ -21,6 +21,7 @@ class ColumnPreferences : public CBDialog {
 
   wxTreeCtrl* typeTree = nullptr;
   /// One box per object type 0 to 13; line i of box t is table position ColumnRunOf(t).first + i.
+  /// The Forms box is taller than the others (180 against 139 dialog units); one shows at a time.
   ByType<wxCheckListBox*, kCriteriaTypeCount> columnLists;
   /// The type whose box shows.
   ObjectType currentType = ObjectType::Forms;
@@ -40,7 +41,7 @@ class ColumnPreferences : public CBDialog {
  private:
   void CreateControls();
 
-  wxSimplebook* m_book = nullptr;
+  wxBoxSizer* m_boxes = nullptr;
 };
 
 }  // namespace veltrane

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -38,12 +39,9 @@ void AddHintAndButtons(wxDialog* dialog, wxSizer* sizer, std::string_view hint, 
   const int gap = dialog->FromDIP(8);
   sizer->Add(new wxStaticText(dialog, wxID_ANY, ToWx(std::string(hint))),
              wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, gap));
-  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-  auto* search = new wxButton(dialog, searchId, "Search");
-  search->SetDefault();
-  buttons->Add(search, wxSizerFlags().Border(wxRIGHT, gap));
-  buttons->Add(new wxButton(dialog, wxID_CANCEL, "Cancel"));
-  sizer->Add(buttons, wxSizerFlags().Right().Border(wxALL, gap));
+  sizer->Add(CreateDialogButtons(new wxButton(dialog, searchId, "Search"),
+                                 new wxButton(dialog, wxID_CANCEL, "Cancel")),
+             wxSizerFlags().Expand().Border(wxALL, gap));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "serverwindow/ui/left_view.h"
 
+#include <wx/splitter.h>
+#include <wx/weakref.h>
+
 #include <algorithm>
 
 #include "common/ui/wx_string.h"
@@ -32,6 +35,8 @@ CLeftView::~CLeftView() {
 wxTreeCtrl* CLeftView::CreateTree(wxWindow* parent) {
   m_tree = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
+  // Its best width is that of its widest label, not a guess from the last items.
+  m_tree->SetQuickBestSize(false);
   m_tree->Bind(wxEVT_SIZE, &CLeftView::OnSize, this);
   m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelChangedTree, this);
   return m_tree;
@@ -48,6 +53,39 @@ void CLeftView::OnInitialUpdate() {
   m_initialised = 1;
   Frame()->SearchBar()->OnInitialUpdate();
   Frame()->ResultsView()->OnInitialUpdate();
+  SelectCurrentType();
+  // The tree measures its items once it shows.
+  wxWeakRef<wxTreeCtrl> tree(m_tree);
+  CallAfter([this, tree] {
+    if (tree && GetDocChildFrame() != nullptr) FitTreeWidth();
+  });
+}
+
+wxWindow* CLeftView::InitialFocus() const {
+  return Frame() != nullptr ? Frame()->SearchBar()->searchEdit : nullptr;
+}
+
+// The tree shows the type whose criteria and list show, so that a click on any other item,
+// the root too, changes them.
+void CLeftView::SelectCurrentType() {
+  const ObjectType current = Document()->currentType;
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId root = m_tree->GetRootItem();
+  for (wxTreeItemId item = m_tree->GetFirstChild(root, cookie); item.IsOk();
+       item = m_tree->GetNextChild(root, cookie)) {
+    if (TypeOfTreeText(FromWx(m_tree->GetItemText(item))) == current) {
+      m_tree->SelectItem(item);
+      return;
+    }
+  }
+}
+
+// The tree starts wide enough for its longest label in the font the toolkit gives it.
+void CLeftView::FitTreeWidth() {
+  wxSplitterWindow* outer = Frame()->OuterSplitter();
+  m_tree->InvalidateBestSize();
+  const int width = std::max(outer->GetSashPosition(), m_tree->GetBestSize().x);
+  if (width != outer->GetSashPosition()) outer->SetSashPosition(width);
 }
 
 void FillObjectTree(wxTreeCtrl* tree, const std::string& serverName) {

@@ -22,8 +22,11 @@ class CLeftView : public VltView {
   void OnUpdate(wxView* sender, wxObject* hint) override;
 
   /// The current type becomes Forms, the tree is filled, then the search bar and the result
-  /// lists get their initial update.
+  /// lists get their initial update; the tree then shows Forms selected, as wide as its longest
+  /// label.
   void OnInitialUpdate() override;
+  /// The search text of the Forms criteria.
+  wxWindow* InitialFocus() const override;
 
   /// Makes the tree control inside parent (called by the frame while it builds its panes).
   wxTreeCtrl* CreateTree(wxWindow* parent);
@@ -34,6 +37,8 @@ class CLeftView : public VltView {
 
  private:
   void OnSize(wxSizeEvent& event);
+  void SelectCurrentType();
+  void FitTreeWidth();
   void OnSelChangedTree(wxTreeEvent& event);
 
   wxTreeCtrl* m_tree = nullptr;

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "common/time_texts.h"
 #include "common/ui/embedded_images.h"
+#include "common/ui/focus_later.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/criteria_menus.h"
@@ -33,20 +35,14 @@ VeltraneSearch::~VeltraneSearch() {
 
 void VeltraneSearch::CreateControls() {
   const auto& controlInfo = SearchBarControls();
-  auto place = [&](SearchControl control) {
-    const DialogRect pixels = DialogToPixels(controlInfo[control].rect);
-    return std::pair{FromDIP(wxPoint(pixels.x, pixels.y)),
-                     FromDIP(wxSize(pixels.width, pixels.height))};
-  };
   auto button = [&](SearchControl control) {
-    const auto [position, size] = place(control);
     const SearchControlInfo& info = controlInfo[control];
     const long style = info.icon != 0 ? wxBU_EXACTFIT | wxBU_NOTEXT : wxBU_EXACTFIT;
-    return new wxButton(this, info.id, info.caption, position, size, style);
+    return new wxButton(this, info.id, info.caption, wxDefaultPosition, wxDefaultSize, style);
   };
   auto edit = [&](SearchControl control, long style) {
-    const auto [position, size] = place(control);
-    return new wxTextCtrl(this, controlInfo[control].id, wxString(), position, size, style);
+    return new wxTextCtrl(this, controlInfo[control].id, wxString(), wxDefaultPosition,
+                          wxDefaultSize, style);
   };
   expandButton = button(kExpandControl);
   criterionEdit = edit(kCriterionControl, wxTE_READONLY);
@@ -55,16 +51,71 @@ void VeltraneSearch::CreateControls() {
   searchEdit = edit(kSearchTextControl, wxTE_PROCESS_ENTER);
   viewByButton = button(kViewByControl);
   sqlCommandsButton = button(kSqlCommandsControl);
-  const auto [checkPosition, checkSize] = place(kViewByCheckControl);
-  viewByCheck = new wxCheckBox(this, ids::kViewByCheck, controlInfo[kViewByCheckControl].caption,
-                               checkPosition, wxSize(checkSize.x, -1));
+  viewByCheck = new wxCheckBox(this, ids::kViewByCheck, controlInfo[kViewByCheckControl].caption);
   sqlEdit = edit(kSqlEditControl, wxTE_MULTILINE);
   runSqlButton = button(kRunSqlControl);
+  SetButtonPictures();
+
+  // The criterion box is as wide as the resource made it, or as its longest criterion.
+  const DialogRect criterion = DialogToPixels(controlInfo[kCriterionControl].rect);
+  const int criterionWidth =
+      std::max(FromDIP(criterion.width), criterionEdit
+                                             ->GetSizeFromTextSize(criterionEdit->GetTextExtent(
+                                                 ToWx(std::string(LongestCriterionName()))))
+                                             .x);
+  criterionEdit->SetMinSize(wxSize(criterionWidth, -1));
+  searchEdit->SetMinSize(wxSize(FromDIP(120), -1));
+  sqlEdit->SetMinSize(wxSize(FromDIP(120), -1));
+  SetSizer(BuildSizers());
 
   const auto controls = Controls();
   for (int i = 0; i < kSearchControlCount; ++i) controls[i]->Show(controlInfo[i].visibleAtFirst);
-  const DialogRect bar = DialogToPixels(kSearchBarRect);
-  SetMinSize(FromDIP(wxSize(bar.width, bar.height)));
+  Layout();
+}
+
+// The criteria in two lines (the View By controls above the criterion, its menu button, the
+// search text and the search button); in their place for SQL Results the statement with its
+// three buttons beside it. The layouts show one set, and hidden controls take no room.
+wxSizer* VeltraneSearch::BuildSizers() {
+  const int gap = FromDIP(4);
+  const wxSizerFlags centred = wxSizerFlags().CentreVertical();
+  auto* viewByLine = new wxBoxSizer(wxHORIZONTAL);
+  viewByLine->Add(viewByButton, centred);
+  viewByLine->Add(viewByCheck, wxSizerFlags(centred).Border(wxLEFT, 2 * gap));
+  auto* criterionLine = new wxBoxSizer(wxHORIZONTAL);
+  criterionLine->Add(criterionEdit, centred);
+  criterionLine->Add(criteriaButton, wxSizerFlags(centred).Border(wxLEFT, gap / 2));
+  criterionLine->Add(searchEdit, wxSizerFlags(1).CentreVertical().Border(wxLEFT, gap));
+  criterionLine->Add(searchButton, wxSizerFlags(centred).Border(wxLEFT, gap));
+
+  auto* sqlButtons = new wxBoxSizer(wxVERTICAL);
+  for (wxButton* sqlButton : {expandButton, sqlCommandsButton, runSqlButton}) {
+    sqlButtons->Add(sqlButton, wxSizerFlags().Expand());
+  }
+  auto* sqlLine = new wxBoxSizer(wxHORIZONTAL);
+  sqlLine->Add(sqlEdit, wxSizerFlags(1).Expand());
+  sqlLine->Add(sqlButtons, wxSizerFlags().Border(wxLEFT, gap));
+
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(viewByLine, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 2 * gap));
+  sizer->Add(criterionLine, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 2 * gap));
+  sizer->Add(sqlLine, wxSizerFlags(1).Expand().Border(wxALL, 2 * gap));
+  return sizer;
+}
+
+int VeltraneSearch::RequiredHeight() {
+  const auto controls = Controls();
+  std::array<bool, kSearchControlCount> shown{};
+  for (int i = 0; i < kSearchControlCount; ++i) shown[i] = controls[i]->IsShown();
+  int height = 0;
+  for (ObjectType type : {ObjectType::ActiveLinks, ObjectType::SqlResults}) {
+    const SearchCriteria* record = HasCriteria(type) ? &m_criteria[type] : nullptr;
+    const SearchBarLayout layout = LayoutSearchBar(type, record, false);
+    for (int i = 0; i < kSearchControlCount; ++i) controls[i]->Show(layout.visible[i]);
+    height = std::max(height, GetSizer()->CalcMin().y);
+  }
+  for (int i = 0; i < kSearchControlCount; ++i) controls[i]->Show(shown[i]);
+  return height;
 }
 
 void VeltraneSearch::BindEvents() {
@@ -100,7 +151,6 @@ void VeltraneSearch::OnInitialUpdate() {
   wxCommandEvent applyCheckBox;
   OnViewBySelectedForms(applyCheckBox);
   OnUpdate();
-  SetButtonPictures();
 }
 
 void VeltraneSearch::SetButtonPictures() {
@@ -110,14 +160,7 @@ void VeltraneSearch::SetButtonPictures() {
                                                 {sqlCommandsButton, ids::kIconSqlCommands}};
   for (const auto& [target, icon] : pictures) {
     const wxBitmap picture = LoadEmbeddedBitmap("icon_" + std::to_string(icon) + ".png");
-    if (!picture.IsOk()) continue;
-    // The button keeps its place but grows to show the whole picture.
-    const wxRect place = target->GetRect();
-    target->SetBitmap(picture);
-    const wxSize best = target->GetBestSize();
-    const wxSize size(std::max(place.width, best.x), std::max(place.height, best.y));
-    target->SetSize(place.x + (place.width - size.x) / 2, place.y + (place.height - size.y) / 2,
-                    size.x, size.y);
+    if (picture.IsOk()) target->SetBitmap(picture);
   }
 }
 
@@ -144,7 +187,8 @@ void VeltraneSearch::ApplyLayout(const SearchBarLayout& layout) {
     searchEdit->SetEditable(!layout.searchReadOnly);
     searchEdit->ChangeValue(ToWx(layout.searchText));
   }
-  if (layout.focusSearchText) searchEdit->SetFocus();
+  Layout();
+  if (layout.focusSearchText) FocusLater(searchEdit);
 }
 
 void VeltraneSearch::StoreSearchText() {

@@ -14,6 +14,7 @@
 
 class wxButton;
 class wxCheckBox;
+class wxSizer;
 class wxTextCtrl;
 
 namespace veltrane {
@@ -27,10 +28,12 @@ class VeltraneSearch : public wxPanel {
   ~VeltraneSearch() override;
 
   /// The start records (criterion "All", Modified Since now), the View By check box applied,
-  /// the layout of the current type and the button pictures.
+  /// the layout of the current type.
   void OnInitialUpdate();
   /// Lays the bar out for the document's current type.
   void OnUpdate();
+  /// The height the bar needs for its tallest layout.
+  int RequiredHeight();
 
   /// The criteria record of a type 0 to 13.
   SearchCriteria& Criteria(ObjectType objectType) { return m_criteria[objectType]; }
@@ -67,6 +70,7 @@ class VeltraneSearch : public wxPanel {
 
  private:
   void CreateControls();
+  wxSizer* BuildSizers();
   void BindEvents();
   std::array<wxWindow*, kSearchControlCount> Controls() const;
   void LayoutCurrentType();

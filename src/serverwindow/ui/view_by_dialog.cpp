@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "common/messages.h"
+#include "common/ui/dialog_buttons.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -65,7 +66,7 @@ ViewBy::ViewBy(wxWindow* parent, const ViewByInput& input)
   sizer->Add(new wxStaticText(this, wxID_ANY, kViewByExplanation),
              wxSizerFlags().Border(wxALL, 2 * gap));
   sizer->Add(lists, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, 2 * gap));
-  sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL),
+  sizer->Add(CreateDialogButtons(this, {"OK", "Cancel"}),
              wxSizerFlags().Expand().Border(wxALL, 2 * gap));
   SetSizerAndFit(sizer);
   CentreOnParent();

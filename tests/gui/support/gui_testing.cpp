@@ -16,13 +16,17 @@
 #include <set>
 #include <thread>
 
-#include "common/app_folders.h"
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "app/servers_file.h"
-#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
+#include "common/app_folders.h"
+#include "common/ui/document_windows.h"
 #include "common/ui/wx_string.h"
-#include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/server_window_templates.h"
+#include "serverwindow/ui/veltrane_doc.h"
 #include "support/temp_folder.h"
 #include "support/test_server.h"
 
@@ -186,8 +190,28 @@ bool IsFlat(const wxImage& image) {
   return true;
 }
 
-// The whole screen is read and then cut, which works with every screen device context.
+// The screen as the X server holds it now. (The toolkit's screen device context keeps handing
+// back the picture it read first.)
 wxImage CaptureScreen(const wxRect& rect) {
+#ifdef __WXGTK__
+  GdkWindow* root = gdk_get_default_root_window();
+  const wxRect area =
+      rect.Intersect(wxRect(0, 0, gdk_window_get_width(root), gdk_window_get_height(root)));
+  GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(root, area.x, area.y, area.width, area.height);
+  if (pixbuf == nullptr) return wxImage();
+  wxImage image(area.width, area.height);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+  const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  for (int y = 0; y < area.height; ++y) {
+    for (int x = 0; x < area.width; ++x) {
+      const guchar* p = pixels + y * stride + x * channels;
+      image.SetRGB(x, y, p[0], p[1], p[2]);
+    }
+  }
+  g_object_unref(pixbuf);
+  return image;
+#else
   wxScreenDC screen;
   const wxSize size = screen.GetSize();
   wxBitmap bitmap(size.x, size.y, 24);
@@ -196,6 +220,7 @@ wxImage CaptureScreen(const wxRect& rect) {
     memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
   }
   return bitmap.ConvertToImage().GetSubImage(rect.Intersect(wxRect(size)));
+#endif
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "arvocab/ar_errors.h"
 #include "arserver/active_link_store.h"
 #include "arserver/container_generator.h"
 #include "arserver/content_generator.h"
@@ -11,6 +10,7 @@
 #include "arserver/generator_parts.h"
 #include "arserver/menu_generator.h"
 #include "arserver/seeded_random.h"
+#include "arvocab/ar_errors.h"
 
 namespace arserver {
 namespace {
@@ -184,6 +184,9 @@ bool ParseActionWeights(const std::string& text, GeneratorSettings* settings) {
 }
 
 bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusList* status) {
+  const auto report = [&](std::string_view what, int done, int total) {
+    if (settings.progress) settings.progress(what, done, total);
+  };
   Random random(settings.seed);
   Transaction transaction(db);
   if (!transaction.Began()) {
@@ -201,6 +204,7 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
         return false;
       }
       formNames.push_back(form.name);
+      report("forms", i, settings.forms);
     }
   }
   if (!formNames.empty()) {
@@ -224,17 +228,28 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
       a.info.owner = "Generator";
       a.info.lastChanged = "Generator";
       if (!activeLinks.Put(a, status)) return false;
+      report("active links", i, settings.activeLinks);
     }
   }
   // Containers come after the workflow they hold.
-  if (!GenerateMenus(db, settings.seed, formNames, settings.menus, status) ||
-      !GenerateContainers(db, settings.seed, formNames, settings.menus, settings.containers,
-                          status) ||
-      !GenerateImages(db, settings.seed, settings.images, status) ||
-      !GenerateEntries(db, settings.seed, formNames, settings.entriesPerForm,
+  report("menus", 0, settings.menus);
+  if (!GenerateMenus(db, settings.seed, formNames, settings.menus, status)) return false;
+  report("menus", settings.menus, settings.menus);
+  report("containers", 0, settings.containers);
+  if (!GenerateContainers(db, settings.seed, formNames, settings.menus, settings.containers,
+                          status)) {
+    return false;
+  }
+  report("containers", settings.containers, settings.containers);
+  report("images", 0, settings.images);
+  if (!GenerateImages(db, settings.seed, settings.images, status)) return false;
+  report("images", settings.images, settings.images);
+  report("entries", 0, 1);
+  if (!GenerateEntries(db, settings.seed, formNames, settings.entriesPerForm,
                        settings.bigFormEntries, status)) {
     return false;
   }
+  report("entries", 1, 1);
   if (!transaction.Commit()) {
     AddARError(status, ARError::StoreFailed, db.Error());
     return false;

@@ -3,11 +3,13 @@
 // and entries made up from a seed, the same for the same seed and counts on every machine.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "arvocab/ar_types.h"
 #include "arserver/sqlite_database.h"
+#include "arvocab/ar_types.h"
 
 namespace arserver {
 
@@ -27,6 +29,9 @@ struct GeneratorSettings {
   /// The entries of the first generated form instead (0: as many as the others get), for
   /// searches over a large form.
   int bigFormEntries = 0;
+  /// Told how far the generation is: what it makes now ("forms", "active links", ...), how many
+  /// of how many are made; may be empty.
+  std::function<void(std::string_view what, int done, int total)> progress;
 };
 
 /// Reads "2:40,4:20,3:10" (type:weight, ...) into settings.actionWeights; false for a text of

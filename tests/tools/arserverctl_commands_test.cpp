@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "support/test_server.h"
@@ -123,10 +124,10 @@ TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
 
 TEST_F(ArserverctlTest, CreateSetsTheLimitOfEntriesASearchReturns) {
   ASSERT_EQ(Ctl({"create", "hd", "--admin", "Boss", "--max-entries", "2000"}).code, 0);
-  EXPECT_EQ(Ctl({"sql", "hd", "--user", "Boss",
-                 "SELECT value FROM sv_server WHERE key = 'max entries'"})
-                .out,
-            "2000\n");
+  EXPECT_EQ(
+      Ctl({"sql", "hd", "--user", "Boss", "SELECT value FROM sv_server WHERE key = 'max entries'"})
+          .out,
+      "2000\n");
   EXPECT_EQ(Ctl({"create", "other", "--admin", "Boss", "--max-entries", "many"}).code, 1);
 }
 
@@ -156,6 +157,62 @@ TEST_F(ArserverctlTest, DemoMakesUpPasswordsAndKeepsThemPrivate) {
   EXPECT_EQ(Ctl({"sql", "demo", "--user", "Demo", "SELECT schemaId FROM arschema"}).code, 0);
   const std::string stored = ReadFileBytes(m_servers.ServerFile("demo"));
   EXPECT_EQ(stored.find(password), std::string::npos);
+}
+
+TEST_F(ArserverctlTest, HelpAndVersionPrintOnStandardOutputAndSucceed) {
+  const auto help = Ctl({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.out.rfind("usage: arserverctl", 0), 0u);
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(Ctl({"create", "hd", "-h"}).out, help.out);
+  const auto version = Ctl({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_NE(version.out.find("Veltrane 8.0"), std::string::npos);
+}
+
+TEST_F(ArserverctlTest, OptionsTakeAnEqualsSignAndUnknownOnesOrExtraWordsAreRefused) {
+  ASSERT_EQ(Ctl({"create", "hd", "--admin=Boss", "--port=2020"}).code, 0);
+  const auto sql = Ctl({"sql", "hd", "--user=Boss", "SELECT 1"});
+  EXPECT_EQ(sql.code, 0) << sql.err;
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"create", "other", "--admin", "Boss", "--colour", "red"}, "unknown option --colour"},
+      {{"create", "other", "extra", "--admin", "Boss"}, "too many words (\"extra\")"},
+      {{"sql", "hd", "--user", "Boss", "SELECT 1", "SELECT 2"}, "too many words"},
+      {{"export", "hd", "--forms", "x"}, "unknown option --forms of \"export\""},
+  };
+  for (const Case& c : cases) {
+    const auto refused = Ctl(c.args);
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_NE(refused.err.find(c.message), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("arserverctl --help"), std::string::npos);
+    EXPECT_EQ(refused.out, "");
+  }
+  EXPECT_FALSE(std::filesystem::exists(m_servers.ServerFile("other")));
+}
+
+TEST_F(ArserverctlTest, AnEmptyPasswordIsRefused) {
+  setenv("VELTRANE_PASSWORD", "", 1);
+  const auto refused = Ctl({"create", "hd", "--admin", "Boss"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("the password of Boss must not be empty"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(m_servers.ServerFile("hd")));
+}
+
+TEST_F(ArserverctlTest, GenerateShowsItsProgress) {
+  const auto result =
+      Ctl({"generate", "big", "--admin", "Boss", "--forms", "20", "--active-links", "10", "--menus",
+           "3", "--containers", "2", "--images", "2", "--entries", "1"});
+  ASSERT_EQ(result.code, 0) << result.err;
+  for (const char* line : {"arserverctl: forms 2 of 20\n", "arserverctl: forms 20 of 20\n",
+                           "arserverctl: active links 10 of 10\n", "arserverctl: menus 3 of 3\n",
+                           "arserverctl: containers 2 of 2\n", "arserverctl: images 2 of 2\n",
+                           "arserverctl: entries 1 of 1\n"}) {
+    EXPECT_NE(result.err.find(line), std::string::npos) << line << result.err;
+  }
 }
 
 TEST_F(ArserverctlTest, BadUsageIsRefused) {

@@ -1,88 +1,55 @@
 #include "arserverctl/arserverctl_commands.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arapi/server_directory.h"
 #include "arserver/active_link_store.h"
 #include "arserver/container_store.h"
 #include "arserver/definition_text.h"
+#include "arserver/demo_passwords.h"
 #include "arserver/demo_server.h"
 #include "arserver/form_store.h"
 #include "arserver/image_store.h"
+#include "arserver/installed_files.h"
 #include "arserver/menu_store.h"
 #include "arserver/server_generator.h"
 #include "arserver/server_store.h"
 #include "arserver/user_directory.h"
+#include "arserverctl/command_line.h"
 #include "arserverctl/password_source.h"
+#include "arvocab/ar_errors.h"
 
 namespace arserverctl {
 namespace {
 
 constexpr const char* kPasswordVariable = "VELTRANE_PASSWORD";
-constexpr const char* kDemoPasswordVariable = "VELTRANE_DEMO_PASSWORD";
-constexpr const char* kDemoUserPasswordVariable = "VELTRANE_DEMO_USER_PASSWORD";
 
 constexpr const char* kUsage =
-    "usage: arserverctl <command> <server> [options]\n"
+    "usage: arserverctl <command> <server> [options]   (--name value or --name=value)\n"
     "  create <server> --admin <user> [--port <n>] [--max-entries <n>]\n"
     "  import <server> <file.def>...\n"
     "  export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...\n"
     "         [--container <name>]... [--image <name>]... [--entries <form>]...\n"
     "  user <server> <user> [--group <group>]...\n"
     "  sql <server> --user <user> <statement>\n"
-    "  generate <server> --admin <user> [--seed <n>] [--forms <n>] [--fields <n>]\n"
+    "  generate <server> --admin <user> [--port <n>] [--seed <n>] [--forms <n>] [--fields <n>]\n"
     "           [--active-links <n>] [--actions <n>] [--action-weights <type:weight,...>]\n"
     "           [--menus <n>] [--containers <n>]\n"
     "           [--images <n>] [--entries <n>] [--big-form-entries <n>] [--max-entries <n>]\n"
     "  demo <server> [--demo-dir <folder>] [--password-file <file>]\n"
-    "Passwords come from VELTRANE_PASSWORD or a prompt (demo: VELTRANE_DEMO_PASSWORD and\n"
-    "VELTRANE_DEMO_USER_PASSWORD, made up when not set). Servers live in VELTRANE_SERVER_DIR.\n";
-
-// The words of a command line: the positional ones in order, and every --option's values.
-struct Arguments {
-  std::vector<std::string> positional;
-  std::map<std::string, std::vector<std::string>> options;
-  bool ok = true;
-
-  std::optional<std::string> Option(const std::string& name) const {
-    const auto found = options.find(name);
-    if (found == options.end() || found->second.empty()) return std::nullopt;
-    return found->second.back();
-  }
-  std::vector<std::string> All(const std::string& name) const {
-    const auto found = options.find(name);
-    return found == options.end() ? std::vector<std::string>{} : found->second;
-  }
-};
-
-Arguments Split(const std::vector<std::string>& args) {
-  Arguments result;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i].rfind("--", 0) == 0) {
-      if (i + 1 >= args.size()) {
-        result.ok = false;
-        break;
-      }
-      result.options[args[i].substr(2)].push_back(args[i + 1]);
-      ++i;
-    } else {
-      result.positional.push_back(args[i]);
-    }
-  }
-  return result;
-}
+    "  --help, --version\n"
+    "Passwords come from VELTRANE_PASSWORD or a prompt (a new one is asked twice; demo:\n"
+    "VELTRANE_DEMO_PASSWORD and VELTRANE_DEMO_USER_PASSWORD, made up when not set). Servers live\n"
+    "in VELTRANE_SERVER_DIR. The demo's definitions are taken from --demo-dir, VELTRANE_DEMO_DIR,\n"
+    "the installed copy, or ./demo.\n";
 
 void Report(const arapi::ARStatusList& status, std::ostream& err) {
   static const char* kTypes[] = {"OK", "WARNING", "ERROR", "FATAL", "BAD STATUS"};
@@ -138,16 +105,16 @@ std::unique_ptr<arserver::ServerStore> CreateWithAdministrator(const std::string
     if (!admin) err << "arserverctl: --admin <user> names the server's administrator\n";
     return nullptr;
   }
-  const auto password = ReadPassword(kPasswordVariable, "Password of " + *admin + ": ");
-  if (!password) {
-    err << "arserverctl: set VELTRANE_PASSWORD or run on a terminal\n";
+  const PasswordRead password = ReadNewPassword(kPasswordVariable, *admin);
+  if (!password.password) {
+    err << "arserverctl: " << password.problem << "\n";
     return nullptr;
   }
   arapi::ARStatusList status;
   auto store = arserver::ServerStore::Create(*file, &status);
   if (!store || !store->SetPort(*port) ||
       !store->SetMaxEntries(static_cast<unsigned>(*maxEntries)) ||
-      !arserver::PutUser(store->Db(), *admin, *password, {"Administrator"}, &status)) {
+      !arserver::PutUser(store->Db(), *admin, *password.password, {"Administrator"}, &status)) {
     Report(status, err);
     if (store) {
       store.reset();
@@ -166,10 +133,6 @@ int Create(const Arguments& a, std::ostream& out, std::ostream& err) {
 }
 
 int Import(const Arguments& a, std::ostream& out, std::ostream& err) {
-  if (a.positional.size() < 3) {
-    err << kUsage;
-    return 2;
-  }
   auto store = OpenStore(a.positional[1], err);
   if (!store) return 1;
   for (std::size_t i = 2; i < a.positional.size(); ++i) {
@@ -235,20 +198,16 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
 }
 
 int User(const Arguments& a, std::ostream& out, std::ostream& err) {
-  if (a.positional.size() != 3) {
-    err << kUsage;
-    return 2;
-  }
   auto store = OpenStore(a.positional[1], err);
   if (!store) return 1;
   const std::string& user = a.positional[2];
-  const auto password = ReadPassword(kPasswordVariable, "Password of " + user + ": ");
-  if (!password) {
-    err << "arserverctl: set VELTRANE_PASSWORD or run on a terminal\n";
+  const PasswordRead password = ReadNewPassword(kPasswordVariable, user);
+  if (!password.password) {
+    err << "arserverctl: " << password.problem << "\n";
     return 1;
   }
   arapi::ARStatusList status;
-  if (!arserver::PutUser(store->Db(), user, *password, a.All("group"), &status)) {
+  if (!arserver::PutUser(store->Db(), user, *password.password, a.All("group"), &status)) {
     Report(status, err);
     return 1;
   }
@@ -277,19 +236,19 @@ std::string CellText(const arapi::ARValueStruct& value) {
 
 int Sql(const Arguments& a, std::ostream& out, std::ostream& err) {
   const auto user = a.Option("user");
-  if (a.positional.size() != 3 || !user) {
-    err << kUsage;
+  if (!user) {
+    err << "arserverctl: --user <user> names who runs the statement\n";
     return 2;
   }
-  const auto password = ReadPassword(kPasswordVariable, "Password of " + *user + ": ");
-  if (!password) {
-    err << "arserverctl: set VELTRANE_PASSWORD or run on a terminal\n";
+  const PasswordRead password = ReadPassword(kPasswordVariable, *user);
+  if (!password.password) {
+    err << "arserverctl: " << password.problem << "\n";
     return 1;
   }
   arapi::ARControlStruct control;
   arapi::SetControlText(control.server, a.positional[1]);
   arapi::SetControlText(control.user, *user);
-  arapi::SetControlText(control.password, *password);
+  arapi::SetControlText(control.password, *password.password);
   arapi::ARValueListList rows;
   unsigned matches = 0;
   arapi::ARStatusList status;
@@ -306,6 +265,22 @@ int Sql(const Arguments& a, std::ostream& out, std::ostream& err) {
   }
   err << matches << " row(s)\n";
   return 0;
+}
+
+// A line per tenth of each kind made, so a long generation shows that it goes on.
+std::function<void(std::string_view, int, int)> GenerationProgress(std::ostream& err) {
+  return
+      [&err, last = std::string(), shown = -1](std::string_view what, int done, int total) mutable {
+        if (what != last) {
+          last = std::string(what);
+          shown = -1;
+        }
+        if (total <= 0) return;
+        const int tenth = done * 10 / total;
+        if (tenth <= shown) return;
+        shown = tenth;
+        err << "arserverctl: " << what << " " << done << " of " << total << "\n" << std::flush;
+      };
 }
 
 int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
@@ -341,6 +316,7 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
   }
   auto store = CreateWithAdministrator(a.positional[1], a, err);
   if (!store) return 1;
+  settings.progress = GenerationProgress(err);
   arapi::ARStatusList status;
   if (!arserver::GenerateServer(store->Db(), settings, &status)) {
     Report(status, err);
@@ -353,33 +329,15 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
-// Writes the made-up passwords where only their owner can read them.
-bool WritePasswordFile(const std::string& path, const std::string& text) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) return false;
-  const bool ok = ::fchmod(fd, 0600) == 0 &&
-                  ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  return ::close(fd) == 0 && ok;
-}
-
 int Demo(const Arguments& a, std::ostream& out, std::ostream& err) {
   const auto file = ServerFile(a.positional[1], err);
   if (!file) return 1;
-  std::string folder = "demo";
+  // An installed arserverctl finds the definitions installed with it.
+  std::string folder = arserver::InstalledDemoFolder().value_or("demo").string();
   if (const char* dir = std::getenv("VELTRANE_DEMO_DIR")) folder = dir;
   if (const auto dir = a.Option("demo-dir")) folder = *dir;
-  arserver::DemoPasswords passwords;
   std::string madeUp;
-  const auto fill = [&](const char* variable, const char* user, std::string& password) {
-    if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
-      password = value;
-    } else {
-      password = arserver::MakeUpPassword();
-      madeUp += std::string(user) + ": " + password + "\n";
-    }
-  };
-  fill(kDemoPasswordVariable, arserver::kDemoAdministrator, passwords.administrator);
-  fill(kDemoUserPasswordVariable, arserver::kDemoUser, passwords.user);
+  const arserver::DemoPasswords passwords = arserver::DemoPasswordsFromEnvironment(&madeUp);
   arapi::ARStatusList status;
   if (!arserver::BuildDemoServer(*file, folder, passwords, &status)) {
     Report(status, err);
@@ -388,7 +346,8 @@ int Demo(const Arguments& a, std::ostream& out, std::ostream& err) {
   out << "Built the demo server " << *file << "\n";
   if (!madeUp.empty()) {
     out << "Made-up passwords (shown once):\n" << madeUp;
-    if (const auto path = a.Option("password-file"); path && !WritePasswordFile(*path, madeUp)) {
+    if (const auto path = a.Option("password-file");
+        path && !arserver::WritePrivateFile(*path, madeUp)) {
       err << "arserverctl: " << *path << " cannot be written\n";
       return 1;
     }
@@ -399,21 +358,44 @@ int Demo(const Arguments& a, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const Arguments a = Split(args);
-  if (!a.ok || a.positional.size() < 2) {
-    err << kUsage;
-    return 2;
+  // What each command takes: its words after the command name and its options.
+  using Command = int (*)(const Arguments&, std::ostream&, std::ostream&);
+  static const std::vector<CommandSpec> kCommands = {
+      {"create", 1, 1, {"admin", "port", "max-entries"}, "<server> --admin <user>"},
+      {"import", 2, -1, {}, "<server> <file.def>..."},
+      {"export",
+       1,
+       1,
+       {"form", "active-link", "menu", "container", "image", "entries"},
+       "<server>"},
+      {"user", 2, 2, {"group"}, "<server> <user>"},
+      {"sql", 2, 2, {"user"}, "<server> --user <user> <statement>"},
+      {"generate",
+       1,
+       1,
+       {"admin", "port", "max-entries", "seed", "forms", "fields", "active-links", "actions",
+        "action-weights", "menus", "containers", "images", "entries", "big-form-entries"},
+       "<server> --admin <user>"},
+      {"demo", 1, 1, {"demo-dir", "password-file"}, "<server>"},
+  };
+  static const std::map<std::string_view, Command> kRun = {
+      {"create", Create}, {"import", Import},     {"export", Export}, {"user", User},
+      {"sql", Sql},       {"generate", Generate}, {"demo", Demo}};
+  const CommandLine line = ReadCommandLine(args, kCommands);
+  switch (line.kind) {
+    case CommandLine::Kind::Help:
+      out << kUsage;
+      return 0;
+    case CommandLine::Kind::Version:
+      out << "arserverctl, the stand-in AR System server of Veltrane 8.0\n";
+      return 0;
+    case CommandLine::Kind::Bad:
+      err << "arserverctl: " << line.problem << "\nRun \"arserverctl --help\" for the usage.\n";
+      return 2;
+    case CommandLine::Kind::Run:
+      break;
   }
-  const std::string& command = a.positional[0];
-  if (command == "create") return Create(a, out, err);
-  if (command == "import") return Import(a, out, err);
-  if (command == "export") return Export(a, out, err);
-  if (command == "user") return User(a, out, err);
-  if (command == "sql") return Sql(a, out, err);
-  if (command == "generate") return Generate(a, out, err);
-  if (command == "demo") return Demo(a, out, err);
-  err << "arserverctl: unknown command \"" << command << "\"\n" << kUsage;
-  return 2;
+  return kRun.at(line.command->name)(line.arguments, out, err);
 }
 
 }  // namespace arserverctl

@@ -58,11 +58,9 @@ void VeltraneSearch::CreateControls() {
 
   // The criterion box is as wide as the resource made it, or as its longest criterion.
   const DialogRect criterion = DialogToPixels(controlInfo[kCriterionControl].rect);
+  const wxSize longest = criterionEdit->GetTextExtent(ToWx(LongestCriterionName()));
   const int criterionWidth =
-      std::max(FromDIP(criterion.width), criterionEdit
-                                             ->GetSizeFromTextSize(criterionEdit->GetTextExtent(
-                                                 ToWx(std::string(LongestCriterionName()))))
-                                             .x);
+      std::max(FromDIP(criterion.width), criterionEdit->GetSizeFromTextSize(longest).x);
   criterionEdit->SetMinSize(wxSize(criterionWidth, -1));
   searchEdit->SetMinSize(wxSize(FromDIP(120), -1));
   sqlEdit->SetMinSize(wxSize(FromDIP(120), -1));

@@ -10,6 +10,7 @@ namespace {
 
 std::string g_startFolder;
 std::string g_userDataFolder;
+std::string g_programFolder;
 
 std::string WithSlash(std::string path) {
   if (path.empty() || path.back() != '/') path += '/';
@@ -30,9 +31,16 @@ const std::string& StartFolder() { return g_startFolder; }
 
 const std::string& UserDataFolder() { return g_userDataFolder; }
 
+const std::string& ProgramFolder() { return g_programFolder; }
+
 void InitStartFolder() {
   std::error_code error;
   g_startFolder = WithSlash(std::filesystem::current_path(error).string());
+}
+
+void InitProgramFolder(const std::string& executablePath) {
+  const std::filesystem::path folder = std::filesystem::path(executablePath).parent_path();
+  g_programFolder = folder.empty() ? std::string() : WithSlash(folder.string());
 }
 
 std::string LocalAppDataFolder() { return arapi::UserDataHome().string(); }

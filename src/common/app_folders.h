@@ -1,7 +1,8 @@
 #pragma once
-// The two folders every part of the program uses: the start folder (the current directory at
-// start-up, home of the HTML support files) and the per-user data folder (home of the settings
-// files). Both end in "/". They are set once at start-up.
+// The folders every part of the program uses: the start folder (the current directory at
+// start-up), the program folder (where the program's executable lies, from which its installed
+// files are found) and the per-user data folder (home of the settings files). All end in "/".
+// They are set once at start-up.
 
 #include <string>
 
@@ -16,9 +17,14 @@ inline constexpr const char* kProgramFolder = "Veltrane8";
 const std::string& StartFolder();
 /// The per-user data folder, ending in "/".
 const std::string& UserDataFolder();
+/// The folder of the program's executable, ending in "/"; empty before InitProgramFolder.
+const std::string& ProgramFolder();
 
 /// Records the current directory as the start folder.
 void InitStartFolder();
+
+/// Records the folder of the executable at executablePath as the program folder.
+void InitProgramFolder(const std::string& executablePath);
 
 /// Builds the data folder: the local application-data folder ($XDG_DATA_HOME, by default
 /// ~/.local/share), then the vendor folder, then "Veltrane8". Each level is made the current

@@ -233,6 +233,14 @@ inline constexpr int kColumnLists[14] = {Id(50479), Id(50481), Id(50483), Id(504
                                          Id(50494), Id(50495), Id(50497), Id(50499)};
 inline constexpr int kIconColumnPreferences = 50155;
 
+// HTML export options, "Form Documentation" (dialog 50084).
+inline constexpr int kHtmlOptionsDialog = Id(50084);
+inline constexpr int kHtmlObjectOptions = Id(50478);  ///< the nine object rows
+inline constexpr int kHtmlLayoutOptions = Id(50480);  ///< banner, summary, summary first
+inline constexpr int kHtmlOptionHelp = Id(50482);
+inline constexpr int kHtmlTitle = Id(50470);
+inline constexpr int kHtmlSubTitle = Id(50473);
+
 // View By (dialog 50086).
 inline constexpr int kViewByDialog = Id(50086);
 inline constexpr int kViewByAvailableList = Id(50394);

@@ -11,6 +11,7 @@
 #include "common/list_model.h"
 #include "common/server_connection.h"
 #include "serverwindow/object_types.h"
+#include "serverwindow/result_commands.h"
 #include "serverwindow/server_reads.h"
 
 namespace veltrane {
@@ -30,6 +31,7 @@ struct ServerWindowData {
   int lastRow = -1;                            ///< result-list row last double- or right-clicked
   int lastColumn = 0;                          ///< result-list column last right-clicked
   ServerReads reads = DefaultServerReads();    ///< the View By form list and Count
+  ResultCommandHandlers commands;              ///< the menu commands other parts carry out
 };
 
 /// The title of a server window: "Veltrane Search: [user] on [server]" with the names as the

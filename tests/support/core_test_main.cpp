@@ -1,6 +1,6 @@
 // The main of every core test program: the environment the tests are written for (UTC, a UTF-8
-// locale, the source folder, cheap password hashes for the servers they make), whether CTest or
-// a person starts the program, and then GoogleTest.
+// locale, the source folder, the build's HTML support files, cheap password hashes for the
+// servers they make), whether CTest or a person starts the program, and then GoogleTest.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   setenv("LC_ALL", "C.UTF-8", 1);
   setenv("LANG", "C.UTF-8", 1);
   setenv("VELTRANE_SOURCE_DIR", VELTRANE_SOURCE_DIR, 0);
+  setenv("VELTRANE_HTML_DIR", VELTRANE_HTML_DIR, 0);
   setenv(arserver::kPasswordHashCostSetting, "minimal", 0);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include <wx/config.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
+#include <wx/stdpaths.h>
 
 #include <iostream>
 
@@ -12,6 +13,7 @@
 #include "app/ui/date_convert_dialog.h"
 #include "app/ui/login_dialog.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/result_list_commands.h"
 #include "arserver/installed_files.h"
 #include "common/app_folders.h"
 #include "common/application_info.h"
@@ -38,6 +40,7 @@ bool CVeltraneApp::OnInit() {
   m_uiInstalled = std::make_unique<ScopedUi>(*m_ui);
 
   InitStartFolder();
+  InitProgramFolder(FromWx(wxStandardPaths::Get().GetExecutablePath()));
   InitUserDataFolder();
   PrepareInstalledFirstRun();
   wxInitAllImageHandlers();
@@ -102,7 +105,7 @@ void CVeltraneApp::RegisterTemplates() {
   RegisterDetailsTemplates(m_docManager);
   RegisterAnalysisTemplates(m_docManager);
   SelectProfile();
-  RegisterServerWindowTemplate(m_docManager);
+  RegisterServerWindowTemplate(m_docManager, ResultListCommands());
 }
 
 // The profile (the progress window's place and the About settings) is a file in the data

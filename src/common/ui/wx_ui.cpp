@@ -64,6 +64,8 @@ std::optional<std::string> WxUi::PickSaveFile(const SaveFileRequest& request) {
       ToWx(request.initialFolder), ToWx(request.defaultName), filter,
       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  // A dialog that names no file chose nothing (an extension alone would name a hidden file).
+  if (dialog.GetPath().empty()) return std::nullopt;
   return AppendDefaultExtension(FromWx(dialog.GetPath()), request.defaultExtension);
 }
 

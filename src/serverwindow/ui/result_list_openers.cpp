@@ -15,8 +15,14 @@ void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, ObjectType objectType
   if (details) OpenDetails(details->kind, details->request);
 }
 
-void RunResultCommand(CVeltraneView&, CVeltraneDoc&, int commandId) {
-  ShowMessage(PendingResultCommandText(commandId), false);
+void RunResultCommand(CVeltraneView& view, CVeltraneDoc& doc, int commandId) {
+  const auto handler = doc.commands.find(commandId);
+  if (handler == doc.commands.end() || !handler->second) {
+    ShowMessage(PendingResultCommandText(commandId), false);
+    return;
+  }
+  const ObjectType type = doc.currentType;
+  handler->second({commandId, type, view.Model(type), doc.connection});
 }
 
 }  // namespace veltrane

@@ -14,9 +14,9 @@ class CVeltraneView;
 /// (or brings its open window forward); nothing for a row the list does not have.
 void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, ObjectType objectType, int row);
 
-/// A command of the context menu of the current type that later work provides; the document
-/// holds the clicked cell (lastRow, lastColumn) and the lists their selection. Until then it
-/// says what is not built yet.
+/// A command of the context menu of the current type that another part of the program carries
+/// out: the document's handler of the command gets the current list and the connection. A
+/// command without a handler says what is not built yet.
 void RunResultCommand(CVeltraneView& view, CVeltraneDoc& doc, int commandId);
 
 }  // namespace veltrane

@@ -1,0 +1,218 @@
+#include "htmldoc/html_export_commands.h"
+
+#include <array>
+#include <functional>
+
+#include "common/ar_access.h"
+#include "common/messages.h"
+#include "htmldoc/active_link_pages.h"
+#include "htmldoc/list_rows_page.h"
+#include "htmldoc/support_files.h"
+#include "resources/ids.h"
+
+namespace veltrane {
+namespace {
+
+// The longest AR System object name, in characters.
+constexpr std::size_t kMaxNameCharacters = 254;
+// How many names a message lists before it counts the rest.
+constexpr std::size_t kNamesShown = 10;
+
+using KindWriter =
+    std::function<int(ExportFolder&, const arapi::ARControlStruct&, const std::vector<std::string>&,
+                      const HtmlSettings&, const arapi::ARGroupInfoList&)>;
+
+struct KindExport {
+  ObjectType type;
+  const char* plural;  // for the message of a writer that is not built yet
+  KindWriter write;    // empty: not built yet
+};
+
+const std::array<KindExport, 11>& KindExports() {
+  static const std::array<KindExport, 11> exports = {{
+      {ObjectType::Forms, "forms", {}},
+      {ObjectType::ActiveLinks, "active links", WriteActiveLinksHTML},
+      {ObjectType::Filters, "filters", {}},
+      {ObjectType::Escalations, "escalations", {}},
+      {ObjectType::ActiveLinkGuides, "active link guides", {}},
+      {ObjectType::FilterGuides, "filter guides", {}},
+      {ObjectType::Applications, "applications", {}},
+      {ObjectType::PackingLists, "packing lists", {}},
+      {ObjectType::WebServices, "web services", {}},
+      {ObjectType::Menus, "menus", {}},
+      {ObjectType::Fields, "fields", {}},
+  }};
+  return exports;
+}
+
+const KindExport* KindExportOf(ObjectType type) {
+  for (const KindExport& kind : KindExports()) {
+    if (kind.type == type) return &kind;
+  }
+  return nullptr;
+}
+
+// The page name a single-page list offers in its Save dialog; empty for the other lists.
+std::string SinglePageName(ObjectType type) {
+  switch (type) {
+    case ObjectType::Images:
+      return "ImageList.html";
+    case ObjectType::Messages:
+      return "MessageList.html";
+    case ObjectType::Notifications:
+      return "NotificationList.html";
+    case ObjectType::SqlResults:
+      return "SQL.html";
+    default:
+      return {};
+  }
+}
+
+std::size_t CharacterCount(const std::string& text) {
+  std::size_t count = 0;
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+
+std::string Plural(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string NameList(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamesShown; ++i) {
+    text += (i == 0 ? "" : ", ") + names[i];
+  }
+  if (names.size() > kNamesShown)
+    text += " and " + std::to_string(names.size() - kNamesShown) + " more";
+  return text;
+}
+
+void ShowExportMessage(const ExportTally& tally, const std::string& folder) {
+  const std::string text = HtmlExportMessage(tally, folder);
+  if (text == "Export complete.") {
+    ShowPlainMessage(text);
+  } else {
+    ShowMessage(text, HtmlExportFailed(tally));
+  }
+}
+
+void RunSinglePageExport(ObjectType type, const ListModel& list,
+                         const arapi::ARControlStruct& control) {
+  std::optional<ListPageExport> result = WriteListHTML(list, SinglePageName(type), control.server);
+  if (!result) return;
+  if (result->tally.pagesWritten > 0)
+    result->tally.supportFailed = CopyHTMLSupportFiles(result->folder);
+  ShowExportMessage(result->tally, result->folder);
+}
+
+void RunKindExport(const KindExport& kind, const ListModel& list,
+                   const arapi::ARControlStruct& control, const HtmlOptionsPrompt& askOptions) {
+  if (!kind.write) {
+    ShowMessage(std::string("The HTML export of ") + kind.plural + " is not built yet.", false);
+    return;
+  }
+  arapi::ARGroupInfoList groups;
+  const int groupsRead = GetGroupList(control, &groups);
+  const std::vector<int> selected = list.SelectedRows();
+  if (selected.empty()) return;
+  const std::optional<std::string> picked = CurrentUi().PickFolder(kHtmlFolderPrompt);
+  if (!picked) return;
+  const std::optional<std::string> folderPath = ExportFolderPath(*picked);
+  if (!folderPath) return;
+  std::vector<std::string> names;
+  for (const int row : selected) {
+    const std::string& name = list.CellText(row, 0);
+    if (CharacterCount(name) > kMaxNameCharacters) {
+      ShowMessage("The name \"" + name.substr(0, 60) +
+                      "...\" is longer than 254 characters, which no AR System object name is. "
+                      "Nothing was exported.",
+                  true);
+      return;
+    }
+    names.push_back(name);
+  }
+  const std::optional<HtmlSettings> settings = askOptions(true);
+  if (!settings) return;
+
+  ExportFolder folder(*folderPath);
+  if (groupsRead != arapi::AR_RETURN_OK) {
+    folder.Tally().groupsFailure = "the pages show no permissions";
+  }
+  {
+    BusyCursor busy;
+    kind.write(folder, control, names, *settings, groups);
+  }
+  if (!folder.Tally().cancelled) folder.Tally().supportFailed = CopyHTMLSupportFiles(folder.Path());
+  ShowExportMessage(folder.Tally(), folder.Path());
+}
+
+}  // namespace
+
+std::optional<std::string> ExportFolderPath(const std::string& picked) {
+  if (picked.empty()) return std::nullopt;
+  return picked.back() == '/' ? picked : picked + "/";
+}
+
+void RunHtmlExport(int commandId, ObjectType objectType, const ListModel& list,
+                   const arapi::ARControlStruct& control, const HtmlOptionsPrompt& askOptions) {
+  if (commandId == ids::kExportFormsHtmlDetails) objectType = ObjectType::Forms;
+  if (commandId == ids::kExportApplicationsHtmlDetails) objectType = ObjectType::Applications;
+  if (!SinglePageName(objectType).empty()) {
+    RunSinglePageExport(objectType, list, control);
+  } else if (const KindExport* kind = KindExportOf(objectType)) {
+    RunKindExport(*kind, list, control, askOptions);
+  }
+}
+
+bool HtmlExportFailed(const ExportTally& tally) {
+  return !tally.pagesFailed.empty() || !tally.supportFailed.empty() || !tally.serverFailure.empty();
+}
+
+std::string HtmlExportMessage(const ExportTally& tally, const std::string& folder) {
+  if (tally.cancelled) {
+    return "The export was cancelled. The pages it had written into " + folder +
+           " were removed again.";
+  }
+  const bool complete = tally.pagesWritten > 0 && !HtmlExportFailed(tally) && !tally.stopped &&
+                        tally.pagesExisting.empty() && tally.namesMissing.empty() &&
+                        tally.groupsFailure.empty();
+  if (complete) return "Export complete.";
+  std::string text =
+      tally.pagesWritten > 0
+          ? "The export wrote " +
+                Plural(static_cast<std::size_t>(tally.pagesWritten), "page", "pages") + " into " +
+                folder + "."
+          : "The export wrote no page into " + folder + ".";
+  if (tally.stopped) text += "\nIt was stopped before every object was written.";
+  if (!tally.serverFailure.empty()) {
+    text += "\nThe server could not give the objects: " + tally.serverFailure + ".";
+  }
+  if (!tally.namesMissing.empty()) {
+    text += "\n" + Plural(tally.namesMissing.size(), "object is", "objects are") +
+            " no longer on the server: " + NameList(tally.namesMissing) + ".";
+  }
+  if (!tally.pagesExisting.empty()) {
+    text += "\n" + Plural(tally.pagesExisting.size(), "page was", "pages were") +
+            " in the folder already and left as " +
+            (tally.pagesExisting.size() == 1 ? "it was: " : "they were: ") +
+            NameList(tally.pagesExisting) + ".";
+  }
+  if (!tally.pagesFailed.empty()) {
+    text += "\n" + Plural(tally.pagesFailed.size(), "page", "pages") +
+            " could not be written: " + NameList(tally.pagesFailed) + ".";
+  }
+  if (!tally.groupsFailure.empty()) {
+    text += "\nThe server's groups could not be read, so " + tally.groupsFailure + ".";
+  }
+  if (!tally.supportFailed.empty()) {
+    text +=
+        "\nThe style sheet and pictures could not all be copied: " + NameList(tally.supportFailed) +
+        ".";
+  }
+  return text;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,140 @@
+#include "htmldoc/page_files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace veltrane {
+namespace {
+
+// The pages are written through a buffer of this size.
+constexpr std::size_t kFlushSize = 64 * 1024;
+
+// A name for a temporary file that no other export of this or another program run picks.
+std::string TemporaryName() {
+  static std::atomic<unsigned> counter{0};
+  const auto clock =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  char name[64];
+  std::snprintf(name, sizeof name, ".~vlt%llx-%x.part", clock & 0xFFFFFFFFFFull,
+                counter.fetch_add(1));
+  return name;
+}
+
+std::string ErrorText(int error) { return error != 0 ? std::strerror(error) : "write error"; }
+
+}  // namespace
+
+int FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error)) ? 1 : 0;
+}
+
+int IsNameInList(const std::vector<std::string>& names, std::string_view name) {
+  for (const std::string& candidate : names) {
+    if (candidate == name) return 1;
+  }
+  return 0;
+}
+
+ExportFolder::ExportFolder(std::string folder) : m_path(std::move(folder)) {}
+
+void ExportFolder::RemoveWrittenPages() {
+  for (const std::string& page : m_written) {
+    std::error_code ignored;
+    std::filesystem::remove(FileOf(page), ignored);
+  }
+  m_tally.pagesWritten -= static_cast<int>(m_written.size());
+  m_written.clear();
+}
+
+PageFile::PageFile(ExportFolder& folder, std::string page)
+    : m_folder(folder), m_page(std::move(page)) {
+  for (int attempt = 0; attempt < 8 && !m_file; ++attempt) {
+    m_temporary = m_folder.FileOf(TemporaryName());
+    if (FileExists(m_temporary)) continue;
+    errno = 0;
+    m_file.reset(std::fopen(m_temporary.c_str(), "wb"));
+    if (!m_file) break;
+  }
+  if (!m_file) {
+    m_folder.m_tally.pagesFailed.push_back(m_page + ": " + ErrorText(errno));
+    m_temporary.clear();
+  }
+}
+
+PageFile::~PageFile() { Discard(); }
+
+void PageFile::Write(std::string_view text) {
+  if (!m_file) return;
+  for (const char c : text) {
+    if (c == '\n' && !m_lastWasCr) m_buffer += '\r';
+    m_buffer += c;
+    m_lastWasCr = c == '\r';
+  }
+  if (m_buffer.size() >= kFlushSize) {
+    errno = 0;
+    if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file.get()) != m_buffer.size() &&
+        m_error == 0) {
+      m_error = errno != 0 ? errno : EIO;
+    }
+    m_buffer.clear();
+  }
+}
+
+PageFile::Outcome PageFile::Commit() {
+  if (!m_file) return Outcome::Failed;
+  errno = 0;
+  if (!m_buffer.empty() &&
+      std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file.get()) != m_buffer.size() &&
+      m_error == 0) {
+    m_error = errno != 0 ? errno : EIO;
+  }
+  m_buffer.clear();
+  errno = 0;
+  const int closed = std::fclose(m_file.release());
+  if (closed != 0 && m_error == 0) m_error = errno != 0 ? errno : EIO;
+  if (m_error != 0) return Fail(ErrorText(m_error));
+
+  const std::string target = m_folder.FileOf(m_page);
+  // A hard link puts the page in place only when no file of its name is there, in one step;
+  // where the file system has no hard links, the test and the rename follow one another.
+  std::error_code error;
+  std::filesystem::create_hard_link(m_temporary, target, error);
+  if (!error) {
+    Discard();
+  } else if (FileExists(target)) {
+    Discard();
+    m_folder.m_tally.pagesExisting.push_back(m_page);
+    return Outcome::Existed;
+  } else {
+    error.clear();
+    std::filesystem::rename(m_temporary, target, error);
+    if (error) return Fail(error.message());
+    m_temporary.clear();
+  }
+  m_folder.m_written.push_back(m_page);
+  ++m_folder.m_tally.pagesWritten;
+  return Outcome::Written;
+}
+
+PageFile::Outcome PageFile::Fail(const std::string& reason) {
+  Discard();
+  m_folder.m_tally.pagesFailed.push_back(m_page + ": " + reason);
+  return Outcome::Failed;
+}
+
+void PageFile::Discard() {
+  m_file.reset();
+  m_buffer.clear();
+  if (!m_temporary.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(m_temporary, ignored);
+    m_temporary.clear();
+  }
+}
+
+}  // namespace veltrane

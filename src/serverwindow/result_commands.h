@@ -1,0 +1,29 @@
+#pragma once
+// The commands of the result lists' context menus that other parts of the program carry out
+// (the HTML documentation export), handed to each server window where it is made.
+
+#include <functional>
+#include <map>
+
+#include "common/list_model.h"
+#include "common/object_type.h"
+#include "common/server_connection.h"
+
+namespace veltrane {
+
+/// What such a command is given: its id, the type and the rows of the list it came from, and
+/// the server window's connection.
+struct ResultCommandRequest {
+  int commandId = 0;
+  ObjectType objectType = ObjectType::None;
+  const ListModel& list;
+  const ServerConnection& connection;
+};
+
+/// Carries out one command.
+using ResultCommandHandler = std::function<void(const ResultCommandRequest&)>;
+
+/// The handlers by command id.
+using ResultCommandHandlers = std::map<int, ResultCommandHandler>;
+
+}  // namespace veltrane

@@ -1,0 +1,188 @@
+// The HTML export of the server window's result lists, through its dialogs: the folder picker,
+// the "Form Documentation" options and the closing message; then a headless Chromium opens the
+// written list page and an object page, and their screenshots are saved.
+
+#include <wx/button.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/stattext.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ui/main_frame.h"
+#include "common/list_model.h"
+#include "common/ui/wx_string.h"
+#include "htmldoc/html_settings.h"
+#include "htmldoc/page_names.h"
+#include "htmldoc/ui/html_objects.h"
+#include "htmldoc/ui/option_check_list.h"
+#include "resources/ids.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/left_view.h"
+#include "serverwindow/ui/search_bar.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
+#include "support/browser_screenshots.h"
+#include "support/details_windows.h"
+#include "support/gui_testing.h"
+#include "support/html_sample_server.h"
+#include "support/temp_folder.h"
+
+VELTRANE_EXPECT_MODAL(veltrane::HTMLObjects);
+VELTRANE_EXPECT_MODAL(wxDirDialog);
+
+namespace veltrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Picks folder in the folder dialog.
+wxExpectModal<wxDirDialog> PickFolder(const std::string& folder) {
+  return wxExpectModal<wxDirDialog>(wxID_OK, [folder](wxDirDialog* dialog) {
+    dialog->wxDirDialogBase::SetPath(ToWx(folder));
+    return wxID_OK;
+  });
+}
+
+// Chooses path in the Save dialog. The toolkit's chooser takes the folder once it has read it,
+// so the script lets it do so before it answers.
+gui::ExpectDialog<wxFileDialog> SaveAs(const std::string& path) {
+  return gui::ExpectDialog<wxFileDialog>(wxID_OK, [path](wxFileDialog* dialog) {
+    dialog->SetPath(ToWx(path));
+    gui::WaitUntil([dialog] { return !dialog->GetPath().empty(); }, 3000);
+    return wxID_OK;
+  });
+}
+
+class HtmlExportTest : public gui::WindowsClosedTest {
+ protected:
+  static void SetUpTestSuite() { gui::UseDemoServer(); }
+
+  void SetUp() override {
+    WindowsClosedTest::SetUp();
+    doc = gui::OpenServerWindow();
+    ASSERT_NE(doc, nullptr);
+    tree = dynamic_cast<CLeftView*>(doc->GetFirstView());
+    frame = tree->Frame();
+  }
+
+  void ShowType(const std::string& item, ObjectType type) {
+    ASSERT_TRUE(gui::SelectTreeItem(tree->Tree(), item));
+    ASSERT_TRUE(gui::WaitUntil([&] { return doc->currentType == type; }));
+  }
+
+  void SearchAll() {
+    wxCommandEvent criterion(wxEVT_MENU, ids::kCriterionAll);
+    criterion.SetEventObject(frame->SearchBar());
+    frame->SearchBar()->GetEventHandler()->ProcessEvent(criterion);
+    wxCommandEvent click(wxEVT_BUTTON, ids::kSearchButton);
+    click.SetEventObject(frame->SearchBar()->searchButton);
+    frame->SearchBar()->searchButton->GetEventHandler()->ProcessEvent(click);
+  }
+
+  ListModel& Results(ObjectType type) { return frame->ResultsView()->Model(type); }
+
+  void Command(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    frame->ResultsView()->GetEventHandler()->ProcessEvent(event);
+  }
+
+  std::string Folder() const { return m_export.Path().string() + "/"; }
+
+  CVeltraneDoc* doc = nullptr;
+  CLeftView* tree = nullptr;
+  CChildFrame* frame = nullptr;
+
+ private:
+  testing::TempFolder m_export;
+};
+
+TEST_F(HtmlExportTest, ActiveLinksThroughTheDialogsIntoValidPages) {
+  ShowType("Active Links", ObjectType::ActiveLinks);
+  SearchAll();
+  ListModel& list = Results(ObjectType::ActiveLinks);
+  ASSERT_GT(list.RowCount(), 5);
+  for (int row = 0; row < 5; ++row) list.SetSelected(row, true);
+
+  bool greyed = false;
+  wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(Folder()),
+                wxExpectModal<HTMLObjects>(
+                    wxID_OK,
+                    [&](HTMLObjects* dialog) {
+                      // The single-kind export greys the object rows; the layout rows still change.
+                      greyed = dialog->Choices().Rows(OptionList::Objects).front().greyed;
+                      dialog->Choices().SetChecked(OptionList::Layout, 2, true);
+                      dialog->titleEdit->ChangeValue("Help Desk <Demo>");
+                      return wxID_OK;
+                    }),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  EXPECT_TRUE(greyed);
+
+  // The options were saved, and the pages follow them.
+  HtmlSettings saved;
+  ASSERT_EQ(LoadHTMLOptions(&saved), 1);
+  EXPECT_EQ(saved.title, "Help Desk <Demo>");
+  EXPECT_EQ(saved.summaryBeforeNavigation, 1);
+  const std::string first = list.CellText(0, 0);
+  const std::string page = ObjectPageName(ObjectType::ActiveLinks, first);
+  const std::string text = testing::ReadFileBytes(Folder() + page);
+  EXPECT_NE(text.find("<p id=\"title\">Help Desk &lt;Demo&gt;</p>"), std::string::npos);
+  EXPECT_LT(text.find("<div id=\"summary\">"), text.find("<div id=\"navigation\">"));
+  for (const char* file : {"~activelinks.html", "veltrane.css", "logo.jpg", "bg.jpg"}) {
+    EXPECT_TRUE(fs::exists(Folder() + file)) << file;
+  }
+  EXPECT_EQ(testing::FolderFiles(Folder()).size(), 9u);  // 5 pages, the list, 3 support files
+  EXPECT_TRUE(testing::ValidXhtmlFolder(Folder()));
+
+  EXPECT_TRUE(gui::SaveBrowserScreenshot(Folder() + "~activelinks.html", "html_active_link_list"));
+  EXPECT_TRUE(gui::SaveBrowserScreenshot(Folder() + page, "html_active_link_page"));
+}
+
+TEST_F(HtmlExportTest, CancelledOptionsWriteNothing) {
+  ShowType("Active Links", ObjectType::ActiveLinks);
+  SearchAll();
+  Results(ObjectType::ActiveLinks).SetSelected(0, true);
+  wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(Folder()),
+                wxExpectModal<HTMLObjects>(wxID_CANCEL));
+  EXPECT_TRUE(testing::FolderFiles(Folder()).empty());
+}
+
+// The lists without pages of their own write one page of their selected rows.
+TEST_F(HtmlExportTest, SqlResultsWriteOnePageOfTheSelectedRows) {
+  ShowType("SQL", ObjectType::SqlResults);
+  ListModel& list = Results(ObjectType::SqlResults);
+  list.AddColumn("name");
+  list.AddColumn("schemaId");
+  list.AppendRow({"HD Incident", "3"});
+  list.AppendRow({"<b>HD & Co</b>", "4"});
+  list.SetAllSelected(true);
+  const std::string path = Folder() + "rows.html";
+  wxTEST_DIALOG(Command(ids::kExportHtml), SaveAs(path),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  EXPECT_TRUE(testing::ValidXhtml({path}));
+  EXPECT_NE(testing::ReadFileBytes(path).find("&lt;b&gt;HD &amp; Co&lt;/b&gt;"), std::string::npos);
+  EXPECT_TRUE(fs::exists(Folder() + "veltrane.css"));
+  EXPECT_TRUE(gui::SaveBrowserScreenshot(path, "html_list_rows_page"));
+}
+
+// The dialog as a person sees it, with the help of a selected row.
+TEST_F(HtmlExportTest, OptionsDialogShowsTheHelpOfTheSelectedRow) {
+  auto* dialog = new HTMLObjects(nullptr, true);
+  dialog->Show();
+  dialog->objectList->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  gui::Settle(200);
+  EXPECT_NE(FromWx(dialog->helpText->GetLabel()).find("Active Link list and details."),
+            std::string::npos);
+  // A greyed row keeps its check mark.
+  dialog->objectList->CheckItem(2, false);
+  gui::Settle(50);
+  EXPECT_TRUE(dialog->objectList->IsItemChecked(2));
+  EXPECT_TRUE(dialog->Collected().filters == 1);
+  gui::SaveScreenshot(dialog, "html_options_dialog");
+  dialog->Destroy();
+  gui::Settle();
+}
+
+}  // namespace
+}  // namespace veltrane

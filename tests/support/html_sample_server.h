@@ -1,0 +1,79 @@
+#pragma once
+// A small server for the tests of the HTML export, built from definition text: forms and active
+// links whose names, help texts and diaries hold < > & " and script, groups with such names,
+// active links on three forms, disabled ones, ones with Else actions only, and two names that
+// differ only in a character the file names replace.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "arvocab/ar_types.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+#include "support/test_server.h"
+
+namespace veltrane::testing {
+
+/// The sample server's name.
+inline constexpr const char* kHtmlServer = "html";
+
+/// The active link whose name, help text and diary hold markup and script.
+inline constexpr const char* kScriptActiveLink = "AL <script>alert(\"x\")</script> & Co";
+/// The sample forms.
+inline constexpr const char* kIncidentForm = "HD Incident";
+inline constexpr const char* kMarkupForm = "Form <B> & \"C\"";
+inline constexpr const char* kThirdForm = "Third Form";
+inline constexpr const char* kQuotedForm = "It's 100% Form";
+
+/// The definition text of the sample server (the Public group and the two named groups are
+/// added by BuildHtmlSampleServer).
+const std::string& HtmlSampleDefinitions();
+
+/// Builds the sample server in servers (fails the test when it cannot).
+void BuildHtmlSampleServer(TestServerDirectory& servers);
+
+/// Every active link name of the sample server, in name order.
+std::vector<std::string> HtmlSampleActiveLinks();
+
+/// Whether every file validates as XHTML 1.0 Strict offline: xmllint --valid --nonet with the
+/// system's XML catalog (Debian's w3c-sgml-lib); the failure message holds xmllint's output.
+::testing::AssertionResult ValidXhtml(const std::vector<std::string>& paths);
+/// The same for every .html file of a folder; a folder without pages fails.
+::testing::AssertionResult ValidXhtmlFolder(const std::filesystem::path& folder);
+
+/// The names of the files of a folder, sorted.
+std::vector<std::string> FolderFiles(const std::filesystem::path& folder);
+
+/// A test with the sample server, a scripted person and an export folder of its own.
+class HtmlExportTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+
+  void SetUp() override;
+  void TearDown() override;
+
+  /// The administrator's control record of the sample server.
+  static arapi::ARControlStruct Control();
+  /// The server's groups.
+  static arapi::ARGroupInfoList Groups();
+  /// The data folder's options file.
+  std::string OptionsFile() const;
+  /// The export folder, ending in "/".
+  std::string Folder() const { return m_folder.Path().string() + "/"; }
+  /// The bytes of a file of the export folder.
+  std::string Page(const std::string& name) const { return ReadFileBytes(m_folder.File(name)); }
+
+  ScriptedUi ui;
+
+ private:
+  static TestServerDirectory* s_servers;
+  TempFolder m_folder;
+  TempFolder m_data;
+  std::unique_ptr<ScopedUi> m_installed;
+};
+
+}  // namespace veltrane::testing

@@ -15,6 +15,7 @@
 #include "common/list_sorting.h"
 #include "common/ui_port.h"
 #include "generated_server.h"
+#include "quiet_ui.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/active_link_statements.h"
 #include "serverwindow/column_preferences.h"
@@ -24,39 +25,6 @@
 namespace {
 
 using namespace veltrane;
-
-// A person who never presses Stop or Cancel.
-class QuietProgress : public Progress {
- public:
-  void SetRange(int, int, int) override {}
-  void SetText(const std::string&) override {}
-  int SetPos(int position) override { return std::exchange(m_position, position); }
-  void PumpMessages(bool) override {}
-  bool Cancelled() const override { return false; }
-  bool Stopped() const override { return false; }
-
- private:
-  int m_position = 0;
-};
-
-class QuietUi : public Ui {
- public:
-  void ShowMessage(const std::string& text, bool) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-  void ShowPlainMessage(const std::string& text) override { ShowMessage(text, false); }
-  Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-  bool AskYesNo(const std::string&, bool) override { return false; }
-  void ShowStatusList(const std::string& text) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-  std::optional<std::string> PickFolder(const std::string&) override { return std::nullopt; }
-  std::optional<std::string> PickSaveFile(const SaveFileRequest&) override { return std::nullopt; }
-  void SetBusy(bool) override {}
-  std::unique_ptr<Progress> BeginProgress(const std::string&) override {
-    return std::make_unique<QuietProgress>();
-  }
-};
 
 std::string BareStatement() {
   return WithViewByCondition(ActiveLinkListStatement("All")->text, "");
@@ -84,7 +52,7 @@ ShownColumns CostlyColumns(bool shown) {
 // Each iteration runs the bare statement too, just before the search, so that both meet the
 // same state of the machine; the time reported is the search's.
 void LoadAll(benchmark::State& state, bool costly) {
-  QuietUi ui;
+  bench::QuietUi ui;
   ScopedUi installed(ui);
   ListModel list;
   for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {

@@ -5,6 +5,7 @@
 
 #include "common/ar_access.h"
 #include "common/messages.h"
+#include "htmldoc/active_link_guide_pages.h"
 #include "htmldoc/active_link_pages.h"
 #include "htmldoc/list_rows_page.h"
 #include "htmldoc/support_files.h"
@@ -34,7 +35,7 @@ const std::array<KindExport, 11>& KindExports() {
       {ObjectType::ActiveLinks, "active links", WriteActiveLinksHTML},
       {ObjectType::Filters, "filters", {}},
       {ObjectType::Escalations, "escalations", {}},
-      {ObjectType::ActiveLinkGuides, "active link guides", {}},
+      {ObjectType::ActiveLinkGuides, "active link guides", WriteActiveLinkGuidesHTML},
       {ObjectType::FilterGuides, "filter guides", {}},
       {ObjectType::Applications, "applications", {}},
       {ObjectType::PackingLists, "packing lists", {}},

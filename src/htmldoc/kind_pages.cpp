@@ -72,6 +72,8 @@ std::string ProgressText(const KindPageTexts& texts, int number, int names) {
 std::unique_ptr<KindObjects> Fetch(ExportFolder& folder, const ObjectFetch& fetch) {
   FetchedObjects fetched = fetch();
   if (!fetched.failure.empty()) folder.Tally().serverFailure = fetched.failure;
+  std::vector<std::string>& missing = folder.Tally().namesMissing;
+  missing.insert(missing.end(), fetched.missing.begin(), fetched.missing.end());
   if (!fetched.objects) return nullptr;
   // Names that are gone count in the tally as they are met; only a fetch without a single
   // object writes nothing at all.

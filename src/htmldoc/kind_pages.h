@@ -58,7 +58,8 @@ class KindObjects {
 /// What a fetch gave: the objects, or why the server could not give them.
 struct FetchedObjects {
   std::unique_ptr<KindObjects> objects;
-  std::string failure;  ///< the server's message when the fetch failed
+  std::string failure;               ///< the server's message when the fetch failed
+  std::vector<std::string> missing;  ///< names asked for that the objects leave out
 };
 using ObjectFetch = std::function<FetchedObjects()>;
 

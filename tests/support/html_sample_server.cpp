@@ -76,6 +76,28 @@ std::string Definitions() {
     std::snprintf(name, sizeof name, "Step %02d", i);
     text += Plain(name, 100 + i, kThirdForm);
   }
+  text += std::string("begin container\n  name : ") + kScriptGuide +
+          "\n  type : 1\n  label : Label <one>\n  description : Walks & \"talks\"\n"
+          "  owning form : " +
+          kIncidentForm + "\n  owning form : " + kThirdForm +
+          "\n  begin reference\n    type : 5\n    name : Step 01\n  end\n"
+          "  begin reference\n    type : 32774\n    label : Halfway\n  end\n"
+          "  begin reference\n    type : 5\n    name : " +
+          kScriptActiveLink +
+          "\n  end\n"
+          "  begin permission\n    group : 1000\n    access : 1\n  end\n"
+          "  begin permission\n    group : 1001\n    access : 2\n  end\n"
+          "  help text : Guide <help>\n  timestamp : 1700007200\n  owner : Demo\n"
+          "  last changed : Demo\n"
+          "  begin change diary\n    user : Demo\n    time : 1700007200\n"
+          "    text : Made.\n  end\nend\n";
+  text += std::string("begin container\n  name : Bare Guide\n  type : 1\n  owning form : ") +
+          kThirdForm +
+          "\n  begin reference\n    type : 5\n    name : Step 02\n  end\n"
+          "  timestamp : 1700007300\n  owner : Demo\n  last changed : Demo\nend\n";
+  text += std::string("begin container\n  name : Not A Guide\n  type : 4\n  owning form : ") +
+          kIncidentForm +
+          "\n  timestamp : 1700007400\n  owner : Demo\n  last changed : Demo\nend\n";
   return text;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// A small server for the tests of the HTML export, built from definition text: forms and active
-// links whose names, help texts and diaries hold < > & " and script, groups with such names,
-// active links on three forms, disabled ones, ones with Else actions only, and two names that
-// differ only in a character the file names replace.
+// A small server for the tests of the HTML export, built from definition text: forms, active
+// links and guides whose names, help texts and diaries hold < > & " and script, groups with
+// such names, active links on three forms, disabled ones, ones with Else actions only, and two
+// names that differ only in a character the file names replace.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,10 @@ inline constexpr const char* kHtmlServer = "html";
 
 /// The active link whose name, help text and diary hold markup and script.
 inline constexpr const char* kScriptActiveLink = "AL <script>alert(\"x\")</script> & Co";
+/// The active link guide of markup names, on the incident and third forms, calling "Step 01",
+/// a label and kScriptActiveLink; "Bare Guide" on the third form calls "Step 02"; "Not A
+/// Guide" is a filter guide.
+inline constexpr const char* kScriptGuide = "Guide <b>\"one\"</b> & Co";
 /// The sample forms.
 inline constexpr const char* kIncidentForm = "HD Incident";
 inline constexpr const char* kMarkupForm = "Form <B> & \"C\"";

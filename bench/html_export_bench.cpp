@@ -1,0 +1,106 @@
+// Writing the HTML documentation of every active link of a generated server (the list page and
+// one page per object), beside writing the same bytes into the same folder, emptied again, with
+// no page built (the "ratio" counter), measured in the same run.
+//
+// The server's size: see generated_server.h.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "arapi/ar_operations.h"
+#include "common/ar_access.h"
+#include "generated_server.h"
+#include "htmldoc/active_link_pages.h"
+#include "htmldoc/page_files.h"
+#include "quiet_ui.h"
+
+namespace {
+
+using namespace veltrane;
+namespace fs = std::filesystem;
+
+double Seconds(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A folder of its own under the run's server folder, empty.
+std::string FreshFolder(const std::string& name) {
+  const fs::path folder = bench::ServerFolder() / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder.string() + "/";
+}
+
+// The bare work: the same files with the same bytes written into an empty folder.
+struct WrittenFiles {
+  std::vector<std::pair<std::string, std::string>> files;
+  std::size_t bytes = 0;
+};
+
+WrittenFiles ReadFolder(const std::string& folder) {
+  WrittenFiles written;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    written.bytes += bytes.size();
+    written.files.emplace_back(entry.path().filename().string(), std::move(bytes));
+  }
+  return written;
+}
+
+void WriteFolder(const std::string& folder, const WrittenFiles& written) {
+  for (const auto& [name, bytes] : written.files) {
+    std::ofstream out(folder + name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+}
+
+std::vector<std::string> ActiveLinkNames(arapi::ARControlStruct control) {
+  arapi::ARNameList names;
+  arapi::ARStatusList status;
+  arapi::ARGetListActiveLink(&control, nullptr, 0, &names, &status);
+  return names.nameList;
+}
+
+void BM_WriteActiveLinkPages(benchmark::State& state) {
+  bench::QuietUi ui;
+  ScopedUi installed(ui);
+  const arapi::ARControlStruct control = bench::SharedControl();
+  const std::vector<std::string> names = ActiveLinkNames(control);
+  arapi::ARGroupInfoList groups;
+  GetGroupList(control, &groups);
+  double pages = 0;
+  double bare = 0;
+  WrittenFiles written;
+  for (auto _ : state) {
+    const std::string folder = FreshFolder("pages");
+    int result = 0;
+    const double seconds = Seconds([&] {
+      ExportFolder target(folder);
+      result = WriteActiveLinksHTML(target, control, names, HtmlSettings(), groups);
+    });
+    if (result != 1) state.SkipWithError("the export failed");
+    written = ReadFolder(folder);
+    FreshFolder("pages");
+    bare += Seconds([&] { WriteFolder(folder, written); });
+    pages += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["pages"] = static_cast<double>(written.files.size());
+  state.counters["MB"] = static_cast<double>(written.bytes) / 1e6;
+  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = pages / bare;
+}
+BENCHMARK(BM_WriteActiveLinkPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
-// The library's header needs size_t and FILE declared before it.
-#include <jpeglib.h>
+#include "arserver/picture_files.h"
 
 namespace {
 
@@ -62,34 +61,19 @@ class Picture {
   }
 
   bool SaveJpeg(const std::string& path, int quality) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, file);
-    info.image_width = static_cast<JDIMENSION>(m_width);
-    info.image_height = static_cast<JDIMENSION>(m_height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(m_width) * 3);
-    for (int y = 0; y < m_height; ++y) {
-      for (int x = 0; x < m_width; ++x) {
-        const Colour& c = At(x, y);
-        row[static_cast<std::size_t>(x) * 3] = static_cast<JSAMPLE>(std::lround(c.r));
-        row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<JSAMPLE>(std::lround(c.g));
-        row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<JSAMPLE>(std::lround(c.b));
+    arserver::Picture picture{m_width, m_height, {}};
+    picture.rgb.reserve(m_pixels.size() * 3);
+    for (const Colour& c : m_pixels) {
+      for (const double channel : {c.r, c.g, c.b}) {
+        picture.rgb.push_back(static_cast<std::uint8_t>(std::lround(channel)));
       }
-      JSAMPROW rows[1] = {row.data()};
-      jpeg_write_scanlines(&info, rows, 1);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return std::fclose(file) == 0;
+    const std::vector<std::uint8_t> bytes = arserver::EncodeJpeg(picture, quality);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return static_cast<bool>(file);
   }
 
  private:

@@ -35,12 +35,16 @@ std::string ListRow(const ListContext& list, int i, const std::string& page) {
          list.objects.ListCells(i) + HTMLListRowEnd();
 }
 
+// Whether the folder has the page already, noted in the tally: such a page is never rewritten.
+bool FoundExisting(ExportFolder& folder, const std::string& page) {
+  if (!folder.HasPage(page)) return false;
+  folder.Tally().pagesExisting.push_back(page);
+  return true;
+}
+
 // The object's page, unless the folder has it already.
 void WriteObjectPage(const ListContext& list, int i, const std::string& page) {
-  if (list.folder.HasPage(page)) {
-    list.folder.Tally().pagesExisting.push_back(page);
-    return;
-  }
+  if (FoundExisting(list.folder, page)) return;
   PageFile file(list.folder, page);
   if (!file.IsOpen()) return;
   const std::string& name = list.objects.Name(i);
@@ -106,10 +110,7 @@ int WriteListExport(ExportFolder& folder, const KindPageTexts& texts, const Obje
   SetStopFlag(0);
   SetCancelFlag(0);
   const std::string listPage = ListPageName(texts.type);
-  if (folder.HasPage(listPage)) {
-    folder.Tally().pagesExisting.push_back(listPage);
-    return 1;
-  }
+  if (FoundExisting(folder, listPage)) return 1;
   const std::unique_ptr<KindObjects> objects = Fetch(folder, fetch);
   if (!objects) return 0;
   PageFile listFile(folder, listPage);
@@ -149,10 +150,7 @@ int WriteFormList(ExportFolder& folder, const std::string& listBaseName, const K
                   const ObjectFetch& fetch, PageLinks links, const HtmlSettings& settings,
                   const std::string& serverName) {
   const std::string listPage = FitFileName(listBaseName + ".html");
-  if (folder.HasPage(listPage)) {
-    folder.Tally().pagesExisting.push_back(listPage);
-    return 1;
-  }
+  if (FoundExisting(folder, listPage)) return 1;
   const std::unique_ptr<KindObjects> objects = Fetch(folder, fetch);
   if (!objects) return 0;
   PageFile listFile(folder, listPage);

@@ -352,4 +352,25 @@ inline constexpr int kAlExpand = Id(50463);
 inline constexpr int kAlButtonMenuItem = Id(50554);
 inline constexpr int kAlInterval = Id(50503);
 
+// The form, guide and container windows' pages. Lists that several pages of one window have
+// (the workflow pages) share their number; tests reach them through their page.
+inline constexpr int kWorkflowList = Id(50342);
+inline constexpr int kWorkflowCaption = 1301;
+inline constexpr int kFormViewsList = Id(50295);
+inline constexpr int kFormIndexesList = Id(50165);
+inline constexpr int kJoinPrimaryForm = 1268;
+inline constexpr int kJoinSecondaryForm = 1269;
+inline constexpr int kJoinType = 1270;
+inline constexpr int kJoinCriteria = 1271;
+inline constexpr int kViewTableName = 1305;
+inline constexpr int kViewKeyField = 1269;
+inline constexpr int kVendorName = 1304;
+inline constexpr int kVendorTableName = 1269;
+inline constexpr int kVendorMaxTempTables = 1270;
+inline constexpr int kResultsListFieldsList = Id(50477);
+inline constexpr int kSortList = 1306;
+inline constexpr int kContainerLabel = Id(50304);
+inline constexpr int kContainerDescription = Id(50302);
+inline constexpr int kContainerForms = Id(50336);
+
 }  // namespace veltrane::ids

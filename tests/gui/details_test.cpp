@@ -116,13 +116,13 @@ TEST_F(DetailsFrameTest, SameTitleBringsTheOpenWindowForward) {
 }
 
 TEST_F(DetailsFrameTest, CloseClosesEveryWindowOfTheKindOnly) {
-  OpenPackingListDetails(Control("demo"), "One");
-  OpenPackingListDetails(Control("demo"), "Two");
-  OpenApplicationDetails(Control("demo"), "Three");
-  ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::PackingList).size(), 2u);
-  PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::PackingList).front()));
-  EXPECT_TRUE(gui::DetailsDocumentsOf(DetailsKind::PackingList).empty());
-  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Application).size(), 1u);
+  OpenMessageDetails(Control("demo"), "One", "Active Link", 0);
+  OpenMessageDetails(Control("demo"), "Two", "Active Link", 0);
+  OpenNotificationDetails(Control("demo"), "Three", "Filter", 0);
+  ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
+  PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Message).front()));
+  EXPECT_TRUE(gui::DetailsDocumentsOf(DetailsKind::Message).empty());
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Notification).size(), 1u);
 }
 
 // The one test that clicks a Permissions header: the last sort is shared by every such page.

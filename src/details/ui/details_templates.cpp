@@ -2,7 +2,10 @@
 
 #include "common/ui/document_windows.h"
 #include "details/ui/details_activelink_view.h"
+#include "details/ui/details_container_views.h"
 #include "details/ui/details_doc.h"
+#include "details/ui/details_form_view.h"
+#include "details/ui/details_guide_views.h"
 #include "details/ui/details_views.h"
 
 namespace veltrane {

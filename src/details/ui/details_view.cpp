@@ -11,6 +11,7 @@
 
 #include "common/messages.h"
 #include "common/ui/wx_string.h"
+#include "common/ui_port.h"
 #include "details/ui/details_child.h"
 #include "details/ui/details_doc.h"
 #include "details/ui/details_templates.h"
@@ -66,7 +67,7 @@ void DetailsView::OnInitialUpdate() {
   if (auto* doc = dynamic_cast<DetailsDoc*>(GetDocument())) m_request = doc->Request();
   if (!LoadObject()) {
     ShowMessage(std::string(kUnableToOpenText), false);
-    CloseDetailsWindowsLater(Kind());
+    if (ClosesWindowsWhenMissing()) CloseDetailsWindowsLater(Kind());
     return;
   }
   m_tree->SetFocus();
@@ -87,7 +88,11 @@ std::vector<std::string> DetailsView::TreeItems() const {
 
 int DetailsView::CurrentPage() const { return m_pages->GetSelection(); }
 
-wxWindow* DetailsView::Page(std::size_t index) const { return m_pages->GetPage(index); }
+wxWindow* DetailsView::Page(std::size_t index) const {
+  return index < m_pages->GetPageCount() ? m_pages->GetPage(index) : nullptr;
+}
+
+std::size_t DetailsView::PageCount() const { return m_pages->GetPageCount(); }
 
 std::string DetailsView::NameText() const { return FromWx(m_nameEdit->GetValue()); }
 
@@ -101,8 +106,10 @@ void DetailsView::SelectTreeItem(const std::string& text) {
 
 wxWindow* DetailsView::PageParent() const { return m_pages; }
 
+std::vector<std::string> DetailsView::TreeCategories() const { return DetailsCategories(Kind()); }
+
 void DetailsView::InsertTreeItems() {
-  for (const std::string& category : DetailsCategories(Kind())) {
+  for (const std::string& category : TreeCategories()) {
     m_tree->AppendItem(m_tree->GetRootItem(), ToWx(category));
   }
 }
@@ -127,7 +134,13 @@ void DetailsView::ShowFirstPageAndName() {
   ShowPage(first);
   const std::vector<std::string> categories = DetailsCategories(Kind());
   if (first < categories.size()) SelectTreeItem(categories[first]);
-  m_nameEdit->ChangeValue(ToWx(m_request.objectName));
+  ShowName();
+}
+
+void DetailsView::ShowName() { m_nameEdit->ChangeValue(ToWx(m_request.objectName)); }
+
+void DetailsView::ShowLoadFailures(const LoadFailures& failures) {
+  if (!failures.empty()) CurrentUi().ShowStatusList(failures.StatusText());
 }
 
 void DetailsView::ShowPage(std::size_t index) {

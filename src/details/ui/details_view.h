@@ -15,6 +15,7 @@
 #include "common/ui/document_windows.h"
 #include "details/details_layout.h"
 #include "details/details_request.h"
+#include "details/load_failures.h"
 
 class wxPanel;
 class wxSimplebook;
@@ -39,8 +40,10 @@ class DetailsView : public VltView {
   std::vector<std::string> TreeItems() const;
   /// The page now shown (its index in tree order), or -1 before the load.
   int CurrentPage() const;
-  /// The page of that index.
+  /// The page of that index; null when there is none.
   wxWindow* Page(std::size_t index) const;
+  /// The number of pages (0 before the load).
+  std::size_t PageCount() const;
   /// The text of the Name edit.
   std::string NameText() const;
   /// Selects the tree item of that text, as a click on it does.
@@ -52,8 +55,12 @@ class DetailsView : public VltView {
   /// The parent of the pages.
   wxWindow* PageParent() const;
 
-  /// Inserts the kind's categories as items of the tree, each after the last.
+  /// Inserts the categories of TreeCategories as items of the tree, each after the last.
   void InsertTreeItems();
+  /// The categories the tree shows, in order; by default every category of the kind.
+  virtual std::vector<std::string> TreeCategories() const;
+  /// Whether a missing object closes every window of the kind (else the window stays empty).
+  virtual bool ClosesWindowsWhenMissing() const { return true; }
   /// Creates the kind's pages in tree order (by default pages that say what they will show).
   virtual void CreatePages();
   /// Adds a page; call once per category, in tree order.
@@ -64,6 +71,10 @@ class DetailsView : public VltView {
   /// Makes the kind's first page the current page, its category the tree's selection, and
   /// writes the name into the Name edit.
   void ShowFirstPageAndName();
+  /// Writes the object's name into the Name edit.
+  void ShowName();
+  /// Shows the "Status List" dialog once for everything that failed (nothing when nothing did).
+  static void ShowLoadFailures(const LoadFailures& failures);
   /// Shows the page of that index and hides the one shown before.
   void ShowPage(std::size_t index);
 

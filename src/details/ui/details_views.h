@@ -16,14 +16,8 @@ namespace veltrane {
     wxDECLARE_DYNAMIC_CLASS(Name);                                 \
   }
 
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFormView, DetailsKind::Form);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsActivelinkguideView, DetailsKind::ActiveLinkGuide);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFilterView, DetailsKind::Filter);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFilterguideView, DetailsKind::FilterGuide);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsEscalationView, DetailsKind::Escalation);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsApplicationView, DetailsKind::Application);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsPackinglistView, DetailsKind::PackingList);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsWebserviceView, DetailsKind::WebService);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFieldView, DetailsKind::Field);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsMenuView, DetailsKind::Menu);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsMessageView, DetailsKind::Message);

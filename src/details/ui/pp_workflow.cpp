@@ -1,0 +1,66 @@
+#include "details/ui/pp_workflow.h"
+
+#include <wx/clipbrd.h>
+#include <wx/menu.h>
+
+#include "common/list_helpers.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
+#include "details/ui/details_openers.h"
+#include "details/workflow_rows.h"
+#include "resources/ids.h"
+
+namespace veltrane {
+
+SortState PPWorkflow::s_sort;
+
+PPWorkflow::PPWorkflow(wxWindow* parent)
+    : ListPage(parent, ids::kWorkflowList, ids::kWorkflowCaption) {
+  List()->Bind(wxEVT_LIST_ITEM_ACTIVATED,
+               [this](wxListEvent& event) { OpenRow(static_cast<int>(event.GetIndex())); });
+  // A right click below the last row counts too, so the rows' own window reports it.
+  List()->ItemArea()->Bind(wxEVT_RIGHT_UP, &PPWorkflow::OnRightClick, this);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { SelectAllRows(List()->Model()); }, ids::kSelectAllRows);
+  Bind(wxEVT_MENU, &PPWorkflow::OnCopy, this, ids::kCopyCell);
+}
+
+void PPWorkflow::SetSubject(std::string kind, std::string formName,
+                            const arapi::ARControlStruct& control) {
+  m_kind = std::move(kind);
+  m_formName = std::move(formName);
+  m_control = control;
+}
+
+void PPWorkflow::ShowWorkflow(const PageList& page, bool keepOrder) {
+  ShowList(page, !keepOrder);
+  List()->EnableSorting(std::vector<int>(page.table.columns.size(), kSortText), &s_sort);
+}
+
+void PPWorkflow::OpenRow(int row) {
+  const ListModel& model = List()->Model();
+  if (row < 0 || row >= model.RowCount()) return;
+  const auto opening = WorkflowRowOpening(m_kind, m_formName, model.RowCells(row), m_control);
+  if (opening) OpenDetails(opening->kind, opening->request);
+}
+
+void PPWorkflow::OnRightClick(wxMouseEvent& event) {
+  const ListModel& model = List()->Model();
+  const ListCell cell = List()->CellAt(event.GetPosition());
+  m_copyText =
+      cell.row >= 0 && cell.column >= 0 ? model.CellText(cell.row, cell.column) : std::string();
+  if (model.RowCount() == 0 || model.SelectedCount() == 0) return;
+  wxMenu menu;
+  menu.Append(ids::kSelectAllRows, "Select All");
+  menu.AppendSeparator();
+  menu.Append(ids::kCopyCell, "Copy");
+  PopupMenu(&menu);
+}
+
+void PPWorkflow::OnCopy(wxCommandEvent&) {
+  wxClipboardLocker clipboard;
+  if (!clipboard) return;
+  wxTheClipboard->SetData(new wxTextDataObject(ToWx(m_copyText)));
+}
+
+}  // namespace veltrane

@@ -1,0 +1,191 @@
+#include "details/form_references.h"
+
+#include <gtest/gtest.h>
+
+#include "arapi/ar_operations.h"
+#include "support/demo_server_suite.h"
+
+namespace veltrane {
+namespace {
+
+using testing::AdministratorControl;
+using Rows = std::vector<std::vector<std::string>>;
+
+// Forms whose names differ in an underscore, and active links that push to and set fields
+// from them.
+constexpr const char* kReferences = R"(begin form
+  name : HD_Case
+  type : 1
+  begin field
+    id : 8
+    name : Short Description
+    entry mode : 1
+    begin limit
+      data type : 4
+    end
+  end
+end
+begin form
+  name : HDXCase
+  type : 1
+  begin field
+    id : 8
+    name : Short Description
+    entry mode : 1
+    begin limit
+      data type : 4
+    end
+  end
+end
+begin form
+  name : Lonely
+  type : 1
+end
+begin active link
+  name : Twice
+  order : 1
+  form : Lonely
+  execute mask : 4
+  begin action
+    type : 7
+    sample form : HD_Case
+    begin push
+      form : HD_Case
+      field : 8
+      value : "first"
+    end
+  end
+  begin action
+    type : 7
+    sample form : HD_Case
+    begin push
+      form : HD_Case
+      field : 8
+      value : "second"
+    end
+  end
+end
+begin active link
+  name : Push And Set
+  order : 1
+  form : HDXCase
+  execute mask : 4
+  begin action
+    type : 7
+    sample form : HD_Case
+    begin push
+      form : HD_Case
+      field : 8
+      value : $Short Description$
+    end
+  end
+  begin action
+    type : 2
+    sample form : HD_Case
+    begin set
+      field : 8
+      value : 'Short Description'
+    end
+  end
+end
+begin active link
+  name : Other Form
+  order : 1
+  form : Lonely
+  execute mask : 4
+  begin action
+    type : 7
+    sample form : HDXCase
+    begin push
+      form : HDXCase
+      field : 8
+      value : "other"
+    end
+  end
+end
+)";
+
+class FormReferencesTest : public testing::DemoServerSuite {
+ protected:
+  static void SetUpTestSuite() {
+    DemoServerSuite::SetUpTestSuite();
+    testing::SharedDemoServer::Servers().CreateServer("references");
+    arapi::ARControlStruct control = AdministratorControl("references");
+    arapi::ARStatusList status;
+    ASSERT_EQ(arapi::ARImport(&control, kReferences, &status), arapi::AR_RETURN_OK)
+        << (status.empty() ? "" : status.statusList.front().appendedText.value_or(""));
+  }
+
+  static PageList Page(const std::string& server, const std::string& form) {
+    LoadFailures failures;
+    PageList page =
+        CrossReferencePage(FindFormReferences(AdministratorControl(server), form, failures));
+    EXPECT_TRUE(failures.empty()) << failures.StatusText();
+    return page;
+  }
+};
+
+TEST_F(FormReferencesTest, DemoFormsReferredToByWorkflowJoinsTablesAndMenus) {
+  const PageList task = Page("demo", "HD Task");
+  EXPECT_EQ(task.caption, "Objects that reference this form");
+  EXPECT_EQ(task.table.columns, (std::vector<std::string>{"Reference Type", "Object Type",
+                                                          "Object Name", "Object Form"}));
+  EXPECT_EQ(task.table.rows,
+            (Rows{
+                {"Action - Push Fields", "Active Link", "HD:Incident Escalate", "HD Incident"},
+                {"Action - Push Fields", "Active Link", "HD:Incident Push Work Log", "HD Incident"},
+                {"Table Field", "Field", "Related Tasks", "HD Incident"},
+            }));
+  const PageList incident = Page("demo", "HD Incident");
+  std::vector<std::string> kinds;
+  for (const auto& row : incident.table.rows) kinds.push_back(row[0] + " / " + row[2]);
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), "Join Form / HD Incident Customer"), kinds.end());
+  EXPECT_NE(std::find(kinds.begin(), kinds.end(), "Action - Open Window / HD:Console Search"),
+            kinds.end());
+}
+
+// Two pushes of one active link give one row; so do a push and a Set Fields of one active link,
+// which shows the push found first. "HD_Case" does not find what names "HDXCase".
+TEST_F(FormReferencesTest, OneRowPerObjectAndUnderscoresMatchThemselves) {
+  LoadFailures failures;
+  const auto hits = FindFormReferences(AdministratorControl("references"), "HD_Case", failures);
+  EXPECT_EQ(hits.size(), 4u);
+  EXPECT_EQ(Page("references", "HD_Case").table.rows,
+            (Rows{{"Action - Push Fields", "Active Link", "Twice", "Lonely"},
+                  {"Action - Push Fields", "Active Link", "Push And Set", "HDXCase"}}));
+  EXPECT_EQ(Page("references", "HDXCase").table.rows,
+            (Rows{{"Action - Push Fields", "Active Link", "Other Form", "Lonely"}}));
+}
+
+TEST_F(FormReferencesTest, AShortNameFindsTheLongerNamesThatHoldIt) {
+  EXPECT_EQ(Page("references", "Case").table.rows.size(), 3u);
+}
+
+TEST_F(FormReferencesTest, AFormNobodyNamesGivesAnEmptyPage) {
+  const PageList lonely = Page("references", "Lonely");
+  EXPECT_TRUE(lonely.table.rows.empty());
+  EXPECT_EQ(lonely.table.columns.size(), 4u);
+  EXPECT_FALSE(lonely.unreadable);
+}
+
+TEST_F(FormReferencesTest, TheSearchesQuoteTheNameAndEscapeItsWildcards) {
+  const auto searches = FormReferenceSearches("It's 100%_x");
+  ASSERT_EQ(searches.size(), 10u);
+  EXPECT_NE(searches[0].statement.find("LIKE '%It''s 100\\%\\_x%' ESCAPE '\\'"), std::string::npos)
+      << searches[0].statement;
+  EXPECT_NE(searches[7].statement.find("b.memberA = 'It''s 100%_x'"), std::string::npos);
+  EXPECT_EQ(searches[9].formColumn, -1);
+  // Every search runs on the server as it stands.
+  LoadFailures failures;
+  FindFormReferences(AdministratorControl("demo"), "It's 100%_x", failures);
+  EXPECT_TRUE(failures.empty()) << failures.StatusText();
+}
+
+TEST_F(FormReferencesTest, AFailingStatementIsKeptAndTheOthersStillRun) {
+  LoadFailures failures;
+  EXPECT_TRUE(FindFormReferences(AdministratorControl("nowhere"), "HD Task", failures).empty());
+  EXPECT_EQ(failures.size(), 10u);
+}
+
+}  // namespace
+}  // namespace veltrane

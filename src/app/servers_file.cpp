@@ -1,10 +1,8 @@
 #include "app/servers_file.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "common/app_folders.h"
 #include "common/file_replace.h"
+#include "common/settings_file.h"
 
 namespace veltrane {
 namespace {
@@ -62,12 +60,12 @@ std::string OneLine(std::string value) {
   return value;
 }
 
+// A file that is missing or cannot be read (a folder, a pipe, ... in its place) holds no
+// accounts, as the login expects.
 std::string ReadWholeFile(const std::string& path, bool& found) {
-  std::ifstream in(path, std::ios::binary);
-  found = static_cast<bool>(in);
-  std::ostringstream bytes;
-  if (found) bytes << in.rdbuf();
-  return bytes.str();
+  SettingsFileRead file = ReadSettingsFile(path);
+  found = file.state == SettingsFileState::Read;
+  return std::move(file.bytes);
 }
 
 }  // namespace

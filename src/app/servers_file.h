@@ -42,7 +42,8 @@ std::vector<ServerAccount> ParseServers(std::string_view text);
 /// into lines of their own, so they are written as blanks.
 std::string FormatServers(const std::vector<ServerAccount>& accounts);
 
-/// The accounts of the file at path; none when it is missing or cannot be read.
+/// The accounts of the file at path; none when it is missing or cannot be read (a folder, a
+/// pipe or a device in its place included).
 std::vector<ServerAccount> LoadServers(const std::string& path);
 
 /// Writes the accounts to the file at path; false, with the file as it was, when it cannot be

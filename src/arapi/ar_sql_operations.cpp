@@ -1,9 +1,9 @@
 // ARInitialization, ARSetServerPort, ARGetListSQL and ARGetListGroup.
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
 #include "arserver/direct_sql.h"
+#include "arvocab/ar_errors.h"
 
 namespace arapi {
 
@@ -30,7 +30,7 @@ int ARGetListSQL(ARControlStruct* control, const std::string& sqlCommand, unsign
   auto session = OpenAdministratorSession(control, status, ARError::SqlNotAllowed);
   if (!session) return AR_RETURN_ERROR;
   if (!arserver::RunDirectSql(session->Db(), sqlCommand, maxRetrieve, valueListList, numMatches,
-                              status)) {
+                              status, session->store.SqlLimits())) {
     return AR_RETURN_ERROR;
   }
   return AR_RETURN_OK;

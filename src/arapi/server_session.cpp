@@ -8,8 +8,9 @@
 #include <memory>
 #include <mutex>
 
-#include "arvocab/ar_errors.h"
 #include "arapi/server_directory.h"
+#include "arserver/database_errors.h"
+#include "arvocab/ar_errors.h"
 
 namespace arapi {
 namespace {
@@ -133,7 +134,12 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
     return std::nullopt;
   }
   if (!record) {
-    AddARError(status, ARError::LoginFailed, user);
+    // A user the look-up does not find may be unknown, or hidden by a damaged index.
+    if (const auto damage = cached->store->LoginTablesDamage()) {
+      arserver::AddDamagedError(status, path->string() + ": " + *damage);
+    } else {
+      AddARError(status, ARError::LoginFailed, user);
+    }
     return std::nullopt;
   }
   const std::string digest = CredentialDigest(cache, user, password);

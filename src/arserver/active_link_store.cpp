@@ -1,9 +1,11 @@
 #include "arserver/active_link_store.h"
 
-#include "arvocab/ar_errors.h"
+#include "arserver/database_errors.h"
 #include "arserver/definition_codec.h"
 #include "arserver/expression_text.h"
 #include "arserver/form_store.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 namespace {
@@ -126,20 +128,20 @@ bool ActiveLinkWriter::Put(const ARActiveLinkDefinition& activeLink, ARStatusLis
     return false;
   }
   if (activeLink.schemaList.nameList.empty()) {
-    AddARError(status, ARError::DefinitionInconsistent, activeLink.name + ": it names no form");
+    AddARError(status, ARError::DefinitionInconsistent,
+               Excerpt(activeLink.name) + ": it names no form");
     return false;
   }
   for (const auto& form : activeLink.schemaList.nameList) {
     if (!SchemaId(form)) {
       AddARError(status, ARError::DefinitionInconsistent,
-                 activeLink.name + ": the form \"" + form + "\" does not exist");
+                 Excerpt(activeLink.name) + ": the form \"" + Excerpt(form) + "\" does not exist");
       return false;
     }
   }
   const auto id = m_activeLinks.Put(activeLink.name, EncodeActiveLink(activeLink));
   if (!id || !Derive(*id, activeLink)) {
-    AddARError(status, ARError::StoreFailed,
-               activeLink.name + ": " + sqlite3_errmsg(m_db.Handle()));
+    AddDatabaseError(status, m_db, activeLink.name);
     return false;
   }
   return true;

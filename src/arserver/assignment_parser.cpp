@@ -7,6 +7,7 @@
 #include "arserver/expression_fields.h"
 #include "arserver/expression_words.h"
 #include "arserver/qualification_parser.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 
@@ -164,7 +165,7 @@ std::optional<AssignmentParser::Node> AssignmentParser::Function() {
   const auto code = FunctionCode(name.text);
   if (!code || !m_parser.Tokens().Peek().IsSymbol("(")) {
     m_parser.Fail(name.offset, code ? "expected '(' after " + name.text
-                                    : "unknown function " + name.text +
+                                    : "unknown function " + DescribeToken(name) +
                                           " (a field name goes between single quotes or "
                                           "dollar signs, a text between double quotes)");
     return std::nullopt;
@@ -322,8 +323,8 @@ std::optional<AssignmentParser::Node> AssignmentParser::Field() {
     const auto id =
         FieldResolver(m_parser.Catalog(), FieldScope::Form(m_forms.targetForm)).Screen(first.text);
     if (!id) {
-      m_parser.Fail(first.offset,
-                    "unknown field " + DescribeToken(first) + " on form " + m_forms.targetForm);
+      m_parser.Fail(first.offset, "unknown field " + DescribeToken(first) + " on form " +
+                                      arapi::Excerpt(m_forms.targetForm));
       return std::nullopt;
     }
     ARAssignStruct field;
@@ -352,9 +353,9 @@ std::optional<AssignmentParser::Node> AssignmentParser::FieldOf(const std::strin
   const std::string form = m_forms.FormOf(schema);
   const auto field = FieldResolver(m_parser.Catalog(), FieldScope::Form(form)).Quoted(name.text);
   if (!field) {
-    m_parser.Fail(name.offset, name.text.empty()
-                                   ? std::string("a field name is empty")
-                                   : "unknown field " + DescribeToken(name) + " on form " + form);
+    m_parser.Fail(name.offset, name.text.empty() ? std::string("a field name is empty")
+                                                 : "unknown field " + DescribeToken(name) +
+                                                       " on form " + arapi::Excerpt(form));
     return std::nullopt;
   }
   ARAssignStruct assignment;

@@ -37,8 +37,6 @@ std::string AssignmentWriter::Text(const ARAssignStruct& assignment) const {
   }
   std::string text;
   Nested(assignment, false, text);
-  // A text that starts with $PROCESS$ is read as a whole process command.
-  if (text.starts_with(kProcess)) text = "(" + text + ")";
   return text;
 }
 
@@ -53,8 +51,15 @@ void AssignmentWriter::Nested(const ARAssignStruct& assignment, bool parenthesis
       Field(assignment.field, out);
       break;
     case arapi::AR_ASSIGN_TYPE_PROCESS:
-      out += std::string(kProcess) + " " + arapi::QuoteString(assignment.process);
-      break;
+      // A text that starts with $PROCESS$ is read as one whole process command, so a process
+      // that starts a longer text stands in parentheses.
+      {
+        const bool first = out.empty();
+        if (first) out += '(';
+        out += std::string(kProcess) + " " + arapi::QuoteString(assignment.process);
+        if (first) out += ')';
+        break;
+      }
     case arapi::AR_ASSIGN_TYPE_ARITH:
       Arithmetic(assignment, out);
       break;
@@ -81,11 +86,14 @@ void AssignmentWriter::Arithmetic(const ARAssignStruct& assignment, std::string&
   const int precedence = ArithmeticPrecedence(assignment.operation);
   const auto& operands = assignment.operands;
   if (assignment.operation == arapi::AR_ARITH_OP_NEGATE && operands.size() == 1) {
+    // As in a qualification: the negation of a number is spelt apart from a negative number.
     const ARAssignStruct& inner = operands[0];
-    const bool number =
-        inner.assignType == arapi::AR_ASSIGN_TYPE_VALUE && IsPlainNumber(inner.value);
     out += '-';
-    Nested(inner, number || Precedence(inner) < precedence, out);
+    if (inner.assignType == arapi::AR_ASSIGN_TYPE_VALUE && IsPlainNumber(inner.value)) {
+      out += NegatedNumberText(inner.value);
+      return;
+    }
+    Nested(inner, Precedence(inner) < precedence, out);
     return;
   }
   if (precedence == 0 || assignment.operation == arapi::AR_ARITH_OP_NEGATE ||
@@ -167,9 +175,10 @@ void AssignmentWriter::FilterApi(const ARAssignStruct& assignment, std::string& 
 }
 
 void AssignmentWriter::Dde(const arapi::ARDDEStruct& dde, std::string& out) const {
-  const std::string parts[] = {arapi::QuoteString(dde.serviceName),   arapi::QuoteString(dde.topic),
-                               arapi::QuoteString(dde.item),          std::to_string(dde.action),
-                               arapi::QuoteString(dde.pathToProgram), arapi::QuoteString(dde.command)};
+  const std::string parts[] = {
+      arapi::QuoteString(dde.serviceName),   arapi::QuoteString(dde.topic),
+      arapi::QuoteString(dde.item),          std::to_string(dde.action),
+      arapi::QuoteString(dde.pathToProgram), arapi::QuoteString(dde.command)};
   const bool given[] = {true,
                         !dde.topic.empty(),
                         !dde.item.empty(),

@@ -16,17 +16,43 @@
 //   a.Properties(key, vector)                a property list
 //   a.ByteLines(key, bytes)                  a long byte string (a picture: lines of base64)
 //   a.FieldValues(key, vector)               an entry's values: field id and text, one a line
+// and may offer
+//   a.Code(key, member, range)               a number that must lie in a range (the text
+//                                            reader refuses others; archives without Code
+//                                            take it as a Value). Use Code(a, ...) below.
 // The form arguments give the text forms the field names to use; the binary codec ignores them.
 
+#include <cstdint>
 #include <string>
 
+#include "arserver/entry_record.h"
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
-#include "arserver/entry_record.h"
 
 namespace arserver::describe {
+
+/// The codes a member may hold, both ends included.
+struct CodeRange {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+};
+
+inline constexpr CodeRange kFormTypes{arapi::AR_SCHEMA_REGULAR, arapi::AR_SCHEMA_VENDOR};
+inline constexpr CodeRange kActiveLinkActionTypes{arapi::AR_ACTIVE_LINK_ACTION_MACRO,
+                                                  arapi::AR_ACTIVE_LINK_ACTION_SERVICE};
+inline constexpr CodeRange kPermissionAccess{0, 2};
+
+/// A coded member: read through the archive's Code where it has one, else as a Value.
+template <typename A, typename T>
+void Code(A& a, const char* key, T& v, CodeRange range) {
+  if constexpr (requires { a.Code(key, v, range); }) {
+    a.Code(key, v, range);
+  } else {
+    a.Value(key, v);
+  }
+}
 
 // The current form stands for "*" and "@" in the action records.
 inline const std::string& FormOr(const std::string& named, const std::string& current) {
@@ -59,7 +85,7 @@ template <typename A>
 void Permissions(A& a, arapi::ARPermissionList& list) {
   a.Objects("permission", list.permissionList, [](A& b, arapi::ARPermissionStruct& p) {
     b.Value("group", p.groupId);
-    b.Value("access", p.permissions);
+    Code(b, "access", p.permissions, kPermissionAccess);
   });
 }
 
@@ -185,7 +211,7 @@ void OpenWindow(A& a, arapi::AROpenDlgStruct& o, const std::string& form) {
 template <typename A>
 void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
   using namespace arapi;
-  a.Value("type", x.action);
+  Code(a, "type", x.action, kActiveLinkActionTypes);
   switch (x.action) {
     case AR_ACTIVE_LINK_ACTION_MACRO:
       a.Value("macro name", x.macro.macroName);
@@ -334,7 +360,7 @@ template <typename A>
 void Form(A& a, arapi::ARFormDefinition& d) {
   using namespace arapi;
   a.Value("name", d.name);
-  a.Value("type", d.schema.schemaType);
+  Code(a, "type", d.schema.schemaType, kFormTypes);
   a.Value("join primary", d.schema.join.memberA);
   a.Value("join secondary", d.schema.join.memberB);
   a.JoinQualifier("join criteria", d.schema.join.joinQual, d.schema.join.memberA,

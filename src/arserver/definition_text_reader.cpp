@@ -1,11 +1,10 @@
 #include <list>
 #include <set>
 
-#include "arvocab/ar_errors.h"
-#include "arvocab/ar_struct_items.h"
 #include "arserver/active_link_store.h"
 #include "arserver/base64_codec.h"
 #include "arserver/container_store.h"
+#include "arserver/database_errors.h"
 #include "arserver/definition_describe.h"
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
@@ -16,6 +15,9 @@
 #include "arserver/menu_store.h"
 #include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_excerpt.h"
+#include "arvocab/ar_struct_items.h"
 
 namespace arserver {
 namespace {
@@ -45,6 +47,18 @@ class TextReader {
     const TextNode* node = Take(key, false);
     if (node != nullptr && !Parse(node->value, v)) {
       Fail(node->line, Quoted(key, std::string(" takes ") + Expected(v)));
+    }
+  }
+  template <typename T>
+  void Code(const char* key, T& v, describe::CodeRange range) {
+    const TextNode* node = Take(key, false);
+    if (node == nullptr) return;
+    if (!Parse(node->value, v)) {
+      Fail(node->line, Quoted(key, std::string(" takes ") + Expected(v)));
+    } else if (static_cast<std::int64_t>(v) < range.low ||
+               static_cast<std::int64_t>(v) > range.high) {
+      Fail(node->line, Quoted(key, " takes a code from " + std::to_string(range.low) + " to " +
+                                       std::to_string(range.high) + ", not " + std::to_string(v)));
     }
   }
   void Diary(const char* key, std::string& raw) {
@@ -181,9 +195,13 @@ class TextReader {
   }
 
  private:
+  // A list is read by taking its key again and again; each search goes on after the child the
+  // last one took for the same key (no earlier child of that key is left unused), so a block
+  // of many lines is read in time linear in its length.
   const TextNode* Take(const std::string& key, bool block) {
     if (Failed()) return nullptr;
-    for (std::size_t i = 0; i < m_node.children.size(); ++i) {
+    const std::size_t from = key == m_lastKey ? m_lastTaken : 0;
+    for (std::size_t i = from; i < m_node.children.size(); ++i) {
       const TextNode& child = m_node.children[i];
       if (m_used[i] || child.key != key) continue;
       if (child.block != block) {
@@ -192,8 +210,12 @@ class TextReader {
         return nullptr;
       }
       m_used[i] = true;
+      m_lastKey = key;
+      m_lastTaken = i + 1;
       return &child;
     }
+    m_lastKey = key;
+    m_lastTaken = m_node.children.size();
     return nullptr;
   }
   template <typename T>
@@ -210,6 +232,8 @@ class TextReader {
   std::vector<bool> m_used;
   const FieldCatalog& m_catalog;
   TextTreeError& m_error;
+  std::string m_lastKey;
+  std::size_t m_lastTaken = 0;
 };
 
 const std::string kNoForm;
@@ -218,11 +242,36 @@ void FailAt(ARStatusList* status, int line, const std::string& reason) {
   AddARError(status, ARError::DefinitionBad, "line " + std::to_string(line) + ": " + reason);
 }
 
-// The store's own complaint, with the line of the object it is about.
+// The store's own complaint about a definition, with the line of the object it is about. A
+// complaint about the database (a lock, a read-only or damaged file) has no line.
 void PlaceStoreError(ARStatusList* status, int line) {
   if (status == nullptr || status->empty()) return;
   auto& entry = status->statusList.back();
+  const auto number = static_cast<ARError>(entry.messageNum);
+  if (number != ARError::DefinitionInconsistent && number != ARError::DefinitionBad &&
+      number != ARError::BadArgument) {
+    return;
+  }
   entry.appendedText = "line " + std::to_string(line) + ": " + entry.appendedText.value_or("");
+}
+
+// The lines of a block's children of one key, in order (the fields of a form, its views).
+std::vector<int> LinesOf(const TextNode& node, const std::string& key) {
+  std::vector<int> lines;
+  for (const auto& child : node.children) {
+    if (child.key == key) lines.push_back(child.line);
+  }
+  return lines;
+}
+
+// An object the text names that the server does not find may be missing, or hidden by a
+// damaged page or index: only a check of the file tells the two apart.
+void ExplainMissing(Database& db, ARStatusList* status) {
+  if (status == nullptr || !HasARError(*status, ARError::DefinitionInconsistent)) return;
+  if (const auto damage = FindDamage(db, {"sv_form", "arschema", "field", "sv_actlink"})) {
+    FreeARStatusList(status);
+    AddDamagedError(status, *damage);
+  }
 }
 
 class Importer {
@@ -264,7 +313,7 @@ class Importer {
         FailAt(m_status, node.line,
                "this server holds forms, active links, menus, containers, images and entries, "
                "not \"" +
-                   node.key + "\"");
+                   arapi::Excerpt(node.key) + "\"");
         return false;
       }
       if (!ok) return false;
@@ -304,6 +353,13 @@ class Importer {
       describe::Field(fieldReader, field, form.name);
       if (!Read(fieldReader)) return false;
       fields.push_back(std::move(field));
+    }
+    if (const auto problem = FindFormProblem(form, fields)) {
+      int line = node.line;
+      if (problem->part == FormProblem::Part::Field) line = LinesOf(node, "field")[problem->index];
+      if (problem->part == FormProblem::Part::View) line = LinesOf(node, "view")[problem->index];
+      FailAt(m_status, line, problem->reason);
+      return false;
     }
     if (!m_forms.Put(form, fields, m_status)) {
       PlaceStoreError(m_status, node.line);
@@ -386,8 +442,18 @@ class Importer {
   }
 
   bool ImportEntry(const TextNode& node) {
-    return ImportObject<EntryRecord>(
-        node, [](auto& a, auto& d) { describe::Entry(a, d); }, m_entries);
+    EntryRecord entry;
+    TextReader reader(node, m_catalog, m_error);
+    describe::Entry(reader, entry);
+    if (!Read(reader)) return false;
+    int badValue = -1;
+    if (!m_entries.Put(entry, m_status, &badValue)) {
+      const std::vector<int> lines = LinesOf(node, "value");
+      PlaceStoreError(m_status,
+                      badValue >= 0 ? lines[static_cast<std::size_t>(badValue)] : node.line);
+      return false;
+    }
+    return true;
   }
 
   Database& m_db;
@@ -417,20 +483,24 @@ bool ImportDefinitionText(Database& db, std::string_view text, ARStatusList* sta
     FailAt(status, error.line, error.reason);
     return false;
   }
-  Transaction transaction(db);
-  if (!transaction.Began()) {
-    AddARError(status, ARError::StoreFailed, db.Error());
-    return false;
-  }
+  bool imported = false;
   {
-    Importer importer(db, status);
-    if (!importer.Import(root)) return false;
+    Transaction transaction(db);
+    if (!transaction.Began()) {
+      AddDatabaseError(status, db);
+      return false;
+    }
+    {
+      Importer importer(db, status);
+      imported = importer.Import(root);
+    }
+    if (imported && !transaction.Commit()) {
+      AddDatabaseError(status, db);
+      return false;
+    }
   }
-  if (!transaction.Commit()) {
-    AddARError(status, ARError::StoreFailed, db.Error());
-    return false;
-  }
-  return true;
+  if (!imported) ExplainMissing(db, status);
+  return imported;
 }
 
 }  // namespace arserver

@@ -1,5 +1,7 @@
 #include "arserver/definition_text_values.h"
 
+#include "arvocab/ar_excerpt.h"
+
 namespace arserver::deftext {
 
 std::string Text(const std::string& v) { return v; }
@@ -102,9 +104,8 @@ bool ParseValueText(const std::string& text, arapi::ARValueStruct& v) {
 
 std::string Quoted(std::string_view key, std::string_view rest) {
   std::string text;
-  text.reserve(key.size() + rest.size() + 2);
   text += '"';
-  text += key;
+  text += arapi::Excerpt(key);
   text += '"';
   text += rest;
   return text;

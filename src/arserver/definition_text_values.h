@@ -46,7 +46,8 @@ std::string ValueText(const arapi::ARValueStruct& v);
 bool ParseValueText(const std::string& text, arapi::ARValueStruct& v);
 inline constexpr const char* kValueShape = "<data type>:<value>, such as 4:text or 2:60";
 
-/// A key in quotes followed by the rest of a reason: "key" takes ...
+/// A key (as an excerpt, arvocab/ar_excerpt.h) in quotes followed by the rest of a reason:
+/// "key" takes ...
 std::string Quoted(std::string_view key, std::string_view rest);
 
 }  // namespace arserver::deftext

@@ -1,20 +1,41 @@
 #include "arserver/direct_sql.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
+#include "arserver/database_errors.h"
 #include "arserver/equality_chains.h"
 #include "arvocab/ar_errors.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 namespace {
 
-int AuthorizeDirectSql(void*, int action, const char* table, const char* column, const char*,
-                       const char*) {
+// What the authorizer saw while a statement was prepared: a refusal of its own tells a
+// statement that may not run from one that is wrong (SQLite reports a refusal met while it
+// builds a table-valued PRAGMA as a plain error).
+struct Authorization {
+  bool refused = false;
+};
+
+int Refuse(Authorization& authorization) {
+  authorization.refused = true;
+  return SQLITE_DENY;
+}
+
+int AuthorizeDirectSql(void* context, int action, const char* table, const char* column,
+                       const char*, const char*) {
+  auto& authorization = *static_cast<Authorization*>(context);
   switch (action) {
     case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
+      return SQLITE_OK;
+    case SQLITE_FUNCTION:
+      // For functions the second text is the function's name; loading code is no read.
+      if (column != nullptr && std::string_view(column) == "load_extension") {
+        return Refuse(authorization);
+      }
       return SQLITE_OK;
     case SQLITE_READ:
       if (table != nullptr && column != nullptr && std::string_view(table) == "sv_user" &&
@@ -23,17 +44,56 @@ int AuthorizeDirectSql(void*, int action, const char* table, const char* column,
       }
       return SQLITE_OK;
     default:
-      return SQLITE_DENY;
+      return Refuse(authorization);
   }
 }
 
 /// Prepares the statement with the read-only authorizer in place, and takes it away again.
-Statement PrepareReading(Database& db, const std::string& sql, std::string_view* tail) {
-  sqlite3_set_authorizer(db.Handle(), AuthorizeDirectSql, nullptr);
+Statement PrepareReading(Database& db, const std::string& sql, std::string_view* tail,
+                         Authorization& authorization) {
+  sqlite3_set_authorizer(db.Handle(), AuthorizeDirectSql, &authorization);
   Statement statement(db.Handle(), sql, tail);
   sqlite3_set_authorizer(db.Handle(), nullptr, nullptr);
   return statement;
 }
+
+// The limits of one statement, in force while it lives: a progress handler that interrupts it
+// after its time, and SQLite's largest value.
+class LimitsInForce {
+ public:
+  LimitsInForce(Database& db, const DirectSqlLimits& limits)
+      : m_db(db.Handle()), m_deadline(std::chrono::steady_clock::now() + limits.time) {
+    const auto bytes = std::min<std::int64_t>(limits.bytes, std::numeric_limits<int>::max());
+    m_length = sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH,
+                             static_cast<int>(std::max<std::int64_t>(bytes, 1)));
+    sqlite3_progress_handler(m_db, kProgressSteps, &LimitsInForce::Progress, this);
+  }
+  ~LimitsInForce() {
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+    sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, m_length);
+  }
+  LimitsInForce(const LimitsInForce&) = delete;
+  LimitsInForce& operator=(const LimitsInForce&) = delete;
+
+  bool TimedOut() const { return m_timedOut; }
+
+ private:
+  static constexpr int kProgressSteps = 10'000;
+  static int Progress(void* context) {
+    auto* self = static_cast<LimitsInForce*>(context);
+    if (std::chrono::steady_clock::now() < self->m_deadline) return 0;
+    self->m_timedOut = true;
+    return 1;
+  }
+
+  sqlite3* m_db;
+  std::chrono::steady_clock::time_point m_deadline;
+  int m_length = 0;
+  bool m_timedOut = false;
+};
+
+// The bytes a cell takes in the result: its content and a share for the cell itself.
+constexpr std::int64_t kCellBytes = 16;
 
 arapi::ARValueStruct CellValue(sqlite3_stmt* stmt, int column) {
   switch (sqlite3_column_type(stmt, column)) {
@@ -74,21 +134,51 @@ bool IsBlank(std::string_view text) {
   return true;
 }
 
+std::string SizeText(std::int64_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+std::string DurationText(std::chrono::milliseconds time) {
+  if (time.count() % 1000 == 0) return std::to_string(time.count() / 1000) + " seconds";
+  return std::to_string(time.count()) + " milliseconds";
+}
+
+void AddLimitError(arapi::ARStatusList* status, const DirectSqlLimits& limits, bool timedOut,
+                   const Statement& statement) {
+  if (timedOut) {
+    AddARError(status, arapi::ARError::SqlFailed,
+               "the statement ran longer than the server's limit of " + DurationText(limits.time));
+  } else if (statement.ErrorCode() == SQLITE_TOOBIG) {
+    AddARError(status, arapi::ARError::SqlFailed,
+               "a value is larger than the server's limit of " + SizeText(limits.bytes));
+  } else if (statement.ErrorCode() == SQLITE_CORRUPT) {
+    AddDamagedError(status, statement.Error());
+  } else {
+    AddARError(status, arapi::ARError::SqlFailed, statement.Error());
+  }
+}
+
 }  // namespace
 
 bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
-                  arapi::ARValueListList* rows, unsigned* matches, arapi::ARStatusList* status) {
+                  arapi::ARValueListList* rows, unsigned* matches, arapi::ARStatusList* status,
+                  const DirectSqlLimits& limits) {
+  LimitsInForce inForce(db, limits);
   const std::string text = RewriteEqualityChains(sql);
   std::string_view tail;
-  Statement statement = PrepareReading(db, text, &tail);
+  Authorization authorization;
+  Statement statement = PrepareReading(db, text, &tail, authorization);
   if (!statement.Ok()) {
-    const bool denied = statement.PrepareCode() == SQLITE_AUTH;
-    AddARError(status, denied ? arapi::ARError::SqlReadOnly : arapi::ARError::SqlFailed,
-               statement.Error());
+    if (authorization.refused || statement.PrepareCode() == SQLITE_AUTH) {
+      AddARError(status, arapi::ARError::SqlReadOnly,
+                 "refused: " + statement.Error() + " (" + arapi::Excerpt(sql) + ")");
+    } else if (inForce.TimedOut() || statement.ErrorCode() == SQLITE_TOOBIG) {
+      AddLimitError(status, limits, inForce.TimedOut(), statement);
+    } else {
+      AddARError(status, arapi::ARError::SqlFailed, statement.Error());
+    }
     return false;
   }
   if (!statement.ReadOnly()) {
-    AddARError(status, arapi::ARError::SqlReadOnly, sql);
+    AddARError(status, arapi::ARError::SqlReadOnly, arapi::Excerpt(sql));
     return false;
   }
   if (!IsBlank(tail)) {
@@ -97,17 +187,27 @@ bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
   }
   arapi::ARValueListList result;
   unsigned count = 0;
+  std::int64_t bytes = 0;
   const int columns = statement.ColumnCount();
   while (statement.Step()) {
     ++count;
     if (maxRetrieve != 0 && result.valueListList.size() >= maxRetrieve) continue;
     arapi::ARValueList row;
     row.valueList.reserve(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) row.valueList.push_back(CellValue(statement.Handle(), c));
+    for (int c = 0; c < columns; ++c) {
+      row.valueList.push_back(CellValue(statement.Handle(), c));
+      const auto& cell = row.valueList.back();
+      bytes += kCellBytes + static_cast<std::int64_t>(cell.charVal.size() + cell.bytes.size());
+    }
+    if (bytes > limits.bytes) {
+      AddARError(status, arapi::ARError::SqlFailed,
+                 "the result is larger than the server's limit of " + SizeText(limits.bytes));
+      return false;
+    }
     result.valueListList.push_back(std::move(row));
   }
   if (!statement.Error().empty()) {
-    AddARError(status, arapi::ARError::SqlFailed, statement.Error());
+    AddLimitError(status, limits, inForce.TimedOut(), statement);
     return false;
   }
   if (rows != nullptr) *rows = std::move(result);

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <set>
 
-#include "arvocab/ar_errors.h"
+#include "arserver/database_errors.h"
 #include "arserver/entry_values.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 namespace {
@@ -51,8 +53,12 @@ EntryWriter::FormTable* EntryWriter::Table(const std::string& form, ARStatusList
   auto select = m_db.Prepare("SELECT schemaId FROM arschema WHERE name = ?1 AND schemaType = 1");
   select.Bind(1, form);
   if (!select.Step()) {
-    AddARError(status, ARError::DefinitionInconsistent,
-               "entries belong to a regular form; \"" + form + "\" is none");
+    if (!select.Error().empty()) {
+      AddDatabaseError(status, m_db, select, form);
+    } else {
+      AddARError(status, ARError::DefinitionInconsistent,
+                 "entries belong to a regular form; \"" + Excerpt(form) + "\" is none");
+    }
     return nullptr;
   }
   const std::int64_t schemaId = select.Int(0);
@@ -61,18 +67,20 @@ EntryWriter::FormTable* EntryWriter::Table(const std::string& form, ARStatusList
   table.fields = ValueFields(m_db, schemaId);
   auto next = m_db.Prepare("SELECT COALESCE(MAX(CAST(C1 AS INTEGER)), 0) + 1 FROM " + table.table);
   if (!next.Step()) {
-    AddARError(status, ARError::StoreFailed, form + ": " + next.Error());
+    AddDatabaseError(status, m_db, next, form);
     return nullptr;
   }
   table.nextRequestId = next.Int(0);
   return &m_forms.emplace(form, std::move(table)).first->second;
 }
 
-bool EntryWriter::Put(const EntryRecord& entry, ARStatusList* status) {
+bool EntryWriter::Put(const EntryRecord& entry, ARStatusList* status, int* badValue) {
+  if (badValue != nullptr) *badValue = -1;
   FormTable* table = Table(entry.form, status);
   if (table == nullptr) return false;
   ARFieldValueList values;
-  for (const auto& [fieldId, text] : entry.values) {
+  for (std::size_t position = 0; position < entry.values.size(); ++position) {
+    const auto& [fieldId, text] = entry.values[position];
     const auto field = table->fields.find(fieldId);
     if (field == table->fields.end()) {
       // The typed check below says why (not on the form, or no values).
@@ -82,13 +90,14 @@ bool EntryWriter::Put(const EntryRecord& entry, ARStatusList* status) {
     ARValueStruct value;
     std::string reason;
     if (!ParseEntryValue(text, field->second.dataType, &value, &reason)) {
+      if (badValue != nullptr) *badValue = static_cast<int>(position);
       AddARError(status, ARError::DefinitionBad,
-                 FieldText(fieldId) + " takes " + reason + ", not \"" + text + "\"");
+                 FieldText(fieldId) + " takes " + reason + ", not \"" + Excerpt(text) + "\"");
       return false;
     }
     values.fieldValueList.push_back({fieldId, std::move(value)});
   }
-  return PutValues(entry.form, values, status);
+  return PutValues(entry.form, values, status, badValue);
 }
 
 bool EntryWriter::CheckValue(const std::string& form, const FormTable& table,
@@ -96,7 +105,7 @@ bool EntryWriter::CheckValue(const std::string& form, const FormTable& table,
   const auto field = table.fields.find(item.fieldId);
   if (field == table.fields.end()) {
     AddARError(status, ARError::DefinitionInconsistent,
-               form + " has no " + FieldText(item.fieldId) + " that holds values");
+               Excerpt(form) + " has no " + FieldText(item.fieldId) + " that holds values");
     return false;
   }
   const auto& info = field->second;
@@ -118,13 +127,16 @@ bool EntryWriter::CheckValue(const std::string& form, const FormTable& table,
 }
 
 bool EntryWriter::PutValues(const std::string& form, const ARFieldValueList& values,
-                            ARStatusList* status) {
+                            ARStatusList* status, int* badValue) {
+  if (badValue != nullptr) *badValue = -1;
   FormTable* table = Table(form, status);
   if (table == nullptr) return false;
   std::string requestId;
   std::set<std::uint32_t> seen;
   std::vector<const ARFieldValueStruct*> columns;
-  for (const auto& item : values.fieldValueList) {
+  for (std::size_t position = 0; position < values.fieldValueList.size(); ++position) {
+    const auto& item = values.fieldValueList[position];
+    if (badValue != nullptr) *badValue = static_cast<int>(position);
     if (!seen.insert(item.fieldId).second) {
       AddARError(status, ARError::BadArgument,
                  form + ": " + FieldText(item.fieldId) + " is given twice");
@@ -138,6 +150,7 @@ bool EntryWriter::PutValues(const std::string& form, const ARFieldValueList& val
       columns.push_back(&item);
     }
   }
+  if (badValue != nullptr) *badValue = -1;
   if (requestId.empty()) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%015lld", static_cast<long long>(table->nextRequestId));
@@ -166,8 +179,7 @@ bool EntryWriter::PutValues(const std::string& form, const ARFieldValueList& val
     BindValue(statement, static_cast<int>(i) + 2, columns[i]->value);
   }
   if (!statement.Run()) {
-    AddARError(status, ARError::StoreFailed,
-               form + ", entry " + requestId + ": " + statement.Error());
+    AddDatabaseError(status, m_db, statement, form + ", entry " + requestId);
     return false;
   }
   return true;

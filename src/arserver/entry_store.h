@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "arvocab/ar_entries.h"
 #include "arserver/entry_record.h"
 #include "arserver/sqlite_database.h"
+#include "arvocab/ar_entries.h"
 
 namespace arserver {
 
@@ -33,15 +33,16 @@ class EntryWriter {
   explicit EntryWriter(Database& db) : m_db(db) {}
 
   /// Adds an entry given as text (entry_values.h says how each data type is written). False
-  /// and a status when a value does not read as its field's data type.
-  bool Put(const EntryRecord& entry, arapi::ARStatusList* status);
+  /// and a status when a value does not read as its field's data type, or when PutValues
+  /// refuses it; then *badValue (when given) is the position of the value at fault, or -1.
+  bool Put(const EntryRecord& entry, arapi::ARStatusList* status, int* badValue = nullptr);
 
   /// Adds an entry; a Request ID of 15 digits is given when field 1 has none. False and a
   /// status when the form is not a regular form, a field is not on it or holds no values, a
   /// value is not of its field's data type or longer than its maximum length, the Request ID
   /// is taken, or the database fails.
   bool PutValues(const std::string& form, const arapi::ARFieldValueList& values,
-                 arapi::ARStatusList* status);
+                 arapi::ARStatusList* status, int* badValue = nullptr);
 
  private:
   struct FormTable {

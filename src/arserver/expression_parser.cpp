@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_words.h"
+#include "arvocab/ar_excerpt.h"
+#include "arvocab/ar_qualifier.h"
 
 namespace arserver {
 
@@ -102,7 +103,7 @@ std::optional<ARValueStruct> ExpressionParser::Number(const Token& token, bool n
     double value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last || !std::isfinite(value)) {
-      Fail(token.offset, "the number " + token.text + " is out of range");
+      Fail(token.offset, "the number " + arapi::Excerpt(token.text) + " is out of range");
       return std::nullopt;
     }
     return ARValueStruct::Real(negative ? -value : value);
@@ -112,7 +113,8 @@ std::optional<ARValueStruct> ExpressionParser::Number(const Token& token, bool n
   const std::uint64_t limit =
       negative ? std::uint64_t{1} << 31 : std::uint64_t{std::numeric_limits<std::int32_t>::max()};
   if (error != std::errc() || end != last || magnitude > limit) {
-    Fail(token.offset, "the number " + std::string(negative ? "-" : "") + token.text +
+    Fail(token.offset, "the number " + std::string(negative ? "-" : "") +
+                           arapi::Excerpt(token.text) +
                            " is too large for an integer (from -2147483648 to 2147483647)");
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "arserver/expression_words.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 namespace {
@@ -165,11 +166,11 @@ std::string DescribeToken(const Token& token) {
     case TokenKind::End:
       return "the end of the text";
     case TokenKind::Name:
-      return "'" + token.text + "'";
+      return "'" + arapi::Excerpt(token.text) + "'";
     case TokenKind::String:
-      return "\"" + token.text + "\"";
+      return "\"" + arapi::Excerpt(token.text) + "\"";
     case TokenKind::Dollar:
-      return "$" + token.text + "$";
+      return "$" + arapi::Excerpt(token.text) + "$";
     case TokenKind::Symbol:
       return "'" + token.text + "'";
     case TokenKind::Error:
@@ -178,7 +179,7 @@ std::string DescribeToken(const Token& token) {
     case TokenKind::Query:
       break;
   }
-  return token.text;
+  return arapi::Excerpt(token.text);
 }
 
 }  // namespace arserver

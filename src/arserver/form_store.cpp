@@ -2,11 +2,13 @@
 
 #include <set>
 
-#include "arvocab/ar_errors.h"
+#include "arserver/database_errors.h"
 #include "arserver/definition_codec.h"
 #include "arserver/display_properties.h"
 #include "arserver/entry_search.h"
 #include "arserver/entry_values.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 namespace {
@@ -24,38 +26,6 @@ void OptionalText(Statement& s, int index, const std::string& text) {
     s.Bind(index, text);
 }
 
-bool CheckForm(const ARFormDefinition& form, const std::vector<ARFieldDefinition>& fields,
-               ARStatusList* status) {
-  if (form.name.empty() || form.name.size() > kMaxNameLength) {
-    AddARError(status, ARError::BadArgument, "a form name has 1 to 254 characters");
-    return false;
-  }
-  std::set<std::uint32_t> ids;
-  std::set<std::string> names;
-  for (const auto& field : fields) {
-    if (field.fieldId == 0 || !ids.insert(field.fieldId).second) {
-      AddARError(status, ARError::DefinitionInconsistent,
-                 form.name + ": field id " + std::to_string(field.fieldId) + " is not unique");
-      return false;
-    }
-    if (field.fieldName.empty() || field.fieldName.size() > kMaxNameLength ||
-        !names.insert(field.fieldName).second) {
-      AddARError(status, ARError::DefinitionInconsistent,
-                 form.name + ": field name \"" + field.fieldName + "\" is empty or not unique");
-      return false;
-    }
-  }
-  std::set<std::uint32_t> views;
-  for (const auto& view : form.vuiList.vuiList) {
-    if (!views.insert(view.vuiId).second) {
-      AddARError(status, ARError::DefinitionInconsistent,
-                 form.name + ": view id " + std::to_string(view.vuiId) + " is not unique");
-      return false;
-    }
-  }
-  return true;
-}
-
 std::optional<std::int64_t> FormId(Database& db, const std::string& name) {
   auto select = db.Prepare("SELECT schemaId FROM sv_form WHERE name = ?1");
   select.Bind(1, name);
@@ -69,7 +39,50 @@ bool HasDataTable(Database& db, std::int64_t id) {
   return select.Step();
 }
 
+std::string NameProblem(const char* what, const std::string& name) {
+  if (name.empty()) return std::string("a ") + what + " has no name";
+  return std::string("the ") + what + " name \"" + arapi::Excerpt(name) + "\" has " +
+         std::to_string(name.size()) + " characters; a name has at most " +
+         std::to_string(kMaxNameLength);
+}
+
 }  // namespace
+
+std::optional<FormProblem> FindFormProblem(const ARFormDefinition& form,
+                                           const std::vector<ARFieldDefinition>& fields) {
+  using Part = FormProblem::Part;
+  if (form.name.empty() || form.name.size() > kMaxNameLength) {
+    return FormProblem{Part::Form, 0, NameProblem("form", form.name)};
+  }
+  std::set<std::uint32_t> ids;
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const auto& field = fields[i];
+    if (field.fieldId == 0) {
+      return FormProblem{Part::Field, i, "a field id is 0: field ids start at 1"};
+    }
+    if (!ids.insert(field.fieldId).second) {
+      return FormProblem{Part::Field, i,
+                         "the field id " + std::to_string(field.fieldId) + " is given twice"};
+    }
+    if (field.fieldName.empty() || field.fieldName.size() > kMaxNameLength) {
+      return FormProblem{Part::Field, i, NameProblem("field", field.fieldName)};
+    }
+    if (!names.insert(field.fieldName).second) {
+      return FormProblem{
+          Part::Field, i,
+          "the field name \"" + arapi::Excerpt(field.fieldName) + "\" is given twice"};
+    }
+  }
+  std::set<std::uint32_t> views;
+  for (std::size_t i = 0; i < form.vuiList.vuiList.size(); ++i) {
+    const auto id = form.vuiList.vuiList[i].vuiId;
+    if (!views.insert(id).second) {
+      return FormProblem{Part::View, i, "the view id " + std::to_string(id) + " is given twice"};
+    }
+  }
+  return std::nullopt;
+}
 
 FormWriter::FormWriter(Database& db)
     : m_db(db),
@@ -104,21 +117,25 @@ FormWriter::FormWriter(Database& db)
 
 bool FormWriter::Put(const ARFormDefinition& form, const std::vector<ARFieldDefinition>& fields,
                      ARStatusList* status) {
-  if (!CheckForm(form, fields, status)) return false;
+  if (const auto problem = FindFormProblem(form, fields)) {
+    const bool name = problem->part == FormProblem::Part::Form;
+    AddARError(status, name ? ARError::BadArgument : ARError::DefinitionInconsistent,
+               name ? problem->reason : Excerpt(form.name) + ": " + problem->reason);
+    return false;
+  }
   if (form.schema.schemaType == AR_SCHEMA_JOIN) {
     for (const auto* member : {&form.schema.join.memberA, &form.schema.join.memberB}) {
       if (!FormId(m_db, *member)) {
         AddARError(status, ARError::DefinitionInconsistent,
-                   form.name + ": the join member form \"" + *member + "\" does not exist");
+                   Excerpt(form.name) + ": the join member form \"" + Excerpt(*member) +
+                       "\" does not exist");
         return false;
       }
     }
   }
   const auto id = m_forms.Put(form.name, EncodeForm(form));
   if (!id || !Derive(*id, form, fields, status)) {
-    if (status != nullptr && status->empty()) {
-      AddARError(status, ARError::StoreFailed, form.name + ": " + sqlite3_errmsg(m_db.Handle()));
-    }
+    if (status != nullptr && status->empty()) AddDatabaseError(status, m_db, form.name);
     return false;
   }
   return true;
@@ -162,9 +179,7 @@ bool FormWriter::Derive(std::int64_t id, const ARFormDefinition& form,
   }
   for (const auto& field : fields) {
     if (!DeriveField(id, field)) {
-      AddARError(status, ARError::StoreFailed,
-                 form.name + ", field " + std::to_string(field.fieldId) + ": " +
-                     sqlite3_errmsg(m_db.Handle()));
+      AddDatabaseError(status, m_db, form.name + ", field " + std::to_string(field.fieldId));
       return false;
     }
   }

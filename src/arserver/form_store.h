@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "arvocab/ar_definitions.h"
 #include "arserver/sqlite_database.h"
 #include "arserver/stored_definitions.h"
+#include "arvocab/ar_definitions.h"
 
 namespace arserver {
 
@@ -21,14 +21,28 @@ struct StoredForm {
   arapi::ARFormDefinition form;
 };
 
+/// What makes a form inconsistent in itself, and which part of it.
+struct FormProblem {
+  enum class Part { Form, Field, View };
+  Part part = Part::Form;
+  std::size_t index = 0;  ///< the position of the field or view in its list
+  std::string reason;
+};
+
+/// The first problem of a form and its fields: a form name empty or longer than 254
+/// characters, a field id 0 or given twice, a field name empty, longer than 254 characters or
+/// given twice, a view id given twice. None when there is none.
+std::optional<FormProblem> FindFormProblem(const arapi::ARFormDefinition& form,
+                                           const std::vector<arapi::ARFieldDefinition>& fields);
+
 /// Stores forms, replacing a form of the same name (its id and its data are kept). Holds its
 /// prepared statements, so storing many forms costs no preparing; the caller owns the
 /// transaction.
 class FormWriter {
  public:
   explicit FormWriter(Database& db);
-  /// False and a status when the form is not consistent (a field id twice, a join member that
-  /// does not exist, a name too long) or the database fails; nothing of it is then stored as
+  /// False and a status when the form is not consistent (FindFormProblem, a join member that
+  /// does not exist) or the database fails; nothing of it is then stored as
   /// far as the caller's transaction is rolled back.
   bool Put(const arapi::ARFormDefinition& form, const std::vector<arapi::ARFieldDefinition>& fields,
            arapi::ARStatusList* status);

@@ -52,6 +52,7 @@
 #include "arserver/expression_text.h"
 #include "arserver/expression_tokenizer.h"
 #include "arserver/value_text.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 
@@ -327,7 +328,7 @@ class Decoder {
     }
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), value);
     if (error != std::errc() || end != item.data() + item.size()) {
-      return Fail(std::string("expected ") + what + ", found '" + std::string(item) + "'");
+      return Fail(std::string("expected ") + what + ", found '" + arapi::Excerpt(item) + "'");
     }
     m_pos += item.size();
     return true;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arserver/expression_words.h"
+#include "arvocab/ar_excerpt.h"
 #include "arvocab/ar_quoting.h"
 
 namespace arserver {
@@ -248,10 +249,10 @@ std::optional<QualificationParser::Node> QualificationParser::Primary() {
       return std::nullopt;
     case TokenKind::Word:
       if (token.IsWord("EXTERNAL")) return External();
-      m_parser.Fail(token.offset, "unknown word " + token.text +
-                                      ": write a field name between single quotes ('" + token.text +
-                                      "') and a text between double quotes (\"" + token.text +
-                                      "\")");
+      m_parser.Fail(token.offset,
+                    "unknown word " + DescribeToken(token) +
+                        ": write a field name between single quotes ('" + DescribeToken(token) +
+                        "') and a text between double quotes (\"" + DescribeToken(token) + "\")");
       return std::nullopt;
     case TokenKind::Symbol:
       if (token.IsSymbol("(")) return Parenthesis();
@@ -307,7 +308,8 @@ void QualificationParser::FailUnknownField(const Token& token, const std::string
     m_parser.Fail(token.offset, "a field name is empty");
     return;
   }
-  m_parser.Fail(token.offset, "unknown field " + DescribeToken(token) + " on form " + form);
+  m_parser.Fail(token.offset,
+                "unknown field " + DescribeToken(token) + " on form " + arapi::Excerpt(form));
 }
 
 std::optional<QualificationParser::Node> QualificationParser::NamedField() {
@@ -338,8 +340,8 @@ std::optional<QualificationParser::Node> QualificationParser::MemberField(const 
   const FieldScope& scope = m_fields.Scope();
   if (form.text != scope.form && form.text != *scope.secondaryForm) {
     m_parser.Fail(form.offset, "form " + DescribeToken(form) + " is not a member of this join (" +
-                                   arapi::QuoteName(scope.form) + " and " +
-                                   arapi::QuoteName(*scope.secondaryForm) + ")");
+                                   arapi::Excerpt(arapi::QuoteName(scope.form)) + " and " +
+                                   arapi::Excerpt(arapi::QuoteName(*scope.secondaryForm)) + ")");
     return std::nullopt;
   }
   const auto field = m_fields.Member(form.text, name.text);
@@ -384,7 +386,7 @@ std::optional<std::uint32_t> QualificationParser::StatusState() {
       return number;
     }
     m_parser.Fail(state.offset, "'Status' has no state " + DescribeToken(state) + " on form " +
-                                    m_fields.Scope().form);
+                                    arapi::Excerpt(m_fields.Scope().form));
     return std::nullopt;
   }
   m_parser.Unexpected(state, "a state of 'Status' (its label or number)");

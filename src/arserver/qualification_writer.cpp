@@ -162,7 +162,11 @@ void QualificationWriter::ComparedValue(const ARFieldValueOrArithStruct& value,
     const arapi::ARValueStruct& v = value.value;
     if (v.dataType == arapi::AR_DATA_TYPE_ENUM && v.intVal >= 0 &&
         v.intVal <= std::numeric_limits<std::uint32_t>::max()) {
-      if (auto label = m_fields.EnumLabel(field, static_cast<std::uint32_t>(v.intVal))) {
+      // A label that two numbers share reads back as the first of them: such a number keeps
+      // its {ENUM n}.
+      const auto number = static_cast<std::uint32_t>(v.intVal);
+      if (auto label = m_fields.EnumLabel(field, number);
+          label && m_fields.EnumValue(field, *label) == number) {
         out += arapi::QuoteString(*label);
         return;
       }
@@ -222,11 +226,15 @@ void QualificationWriter::Arithmetic(const ARFieldValueOrArithStruct& operand,
   const int precedence = ArithmeticPrecedence(operand.arithOperation);
   const auto& operands = operand.arithOperands;
   if (operand.arithOperation == arapi::AR_ARITH_OP_NEGATE && operands.size() == 1) {
-    // -(5) keeps a negation of a number apart from the negative number -5.
+    // A minus sign written before a number makes a negative number, so the negation of a
+    // number is spelt apart from it (and in no more levels of nesting than the reader took).
     const auto& inner = operands[0];
-    const bool number = inner.tag == arapi::AR_VALUE && IsPlainNumber(inner.value);
     out += '-';
-    NestedOperand(inner, number || OperandPrecedence(inner) < precedence, out);
+    if (inner.tag == arapi::AR_VALUE && IsPlainNumber(inner.value)) {
+      out += NegatedNumberText(inner.value);
+      return;
+    }
+    NestedOperand(inner, OperandPrecedence(inner) < precedence, out);
     return;
   }
   if (precedence == 0 || precedence == kNegation || operands.size() != 2) {
@@ -248,7 +256,9 @@ void QualificationWriter::StatusHistory(const arapi::ARStatHistoryValue& history
     return;
   }
   std::string state = std::to_string(history.enumVal);
-  if (auto label = m_fields.EnumLabel({arapi::AR_FIELD, kStatusField}, history.enumVal)) {
+  const FieldRef status{arapi::AR_FIELD, kStatusField};
+  if (auto label = m_fields.EnumLabel(status, history.enumVal);
+      label && m_fields.EnumValue(status, *label) == history.enumVal) {
     state = IsBareWord(*label) ? *label : arapi::QuoteString(*label);
   }
   out += "'Status History'." + state + "." + which;

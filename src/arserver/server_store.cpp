@@ -1,11 +1,13 @@
 #include "arserver/server_store.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "arvocab/ar_errors.h"
+#include "arserver/database_errors.h"
 #include "arserver/server_schema.h"
+#include "arvocab/ar_errors.h"
 
 namespace arserver {
 namespace {
@@ -18,7 +20,6 @@ ARError ErrorOfOpen(int code) {
     case SQLITE_LOCKED:
       return ARError::ServerLocked;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
       return ARError::NotAServer;
     default:
       return ARError::ServerUnreadable;
@@ -84,10 +85,14 @@ std::unique_ptr<ServerStore> ServerStore::Open(const std::string& path,
   auto format = db.Prepare("SELECT value FROM sv_server WHERE key = 'format'");
   const bool found = format.Ok() && format.Step();
   if (!format.Ok() || !format.Error().empty()) {
-    const int code = sqlite3_errcode(db.Handle());
-    const bool missingTable = code == SQLITE_ERROR;
-    arapi::AddARError(status, missingTable ? ARError::NotAServer : ErrorOfOpen(code),
-                      path + ": " + sqlite3_errmsg(db.Handle()));
+    const int code = format.ErrorCode();
+    const std::string reason = path + ": " + format.Error();
+    if (code == SQLITE_CORRUPT) {
+      AddDamagedError(status, reason);
+    } else {
+      arapi::AddARError(status, code == SQLITE_ERROR ? ARError::NotAServer : ErrorOfOpen(code),
+                        reason);
+    }
     return nullptr;
   }
   if (!found || format.Text(0) != kServerFormat) {
@@ -128,6 +133,8 @@ bool ServerStore::Refresh(int* readError) {
   m_dataVersion = dataVersion;
   m_changes = changes;
   m_port.reset();
+  m_sqlLimits.reset();
+  m_damage.reset();
   if (m_catalog) m_catalog->Forget();
   return true;
 }
@@ -161,6 +168,34 @@ bool ServerStore::PutSetting(const std::string& key, const std::string& value) {
       "INSERT INTO sv_server (key, value) VALUES (?1, ?2) "
       "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
   return upsert.Bind(1, key).Bind(2, value).Run();
+}
+
+DirectSqlLimits ServerStore::SqlLimits() {
+  if (!m_sqlLimits) {
+    DirectSqlLimits limits;
+    const auto positive = [this](const char* key) -> std::int64_t {
+      const auto text = Setting(key);
+      return text ? std::atoll(text->c_str()) : 0;
+    };
+    if (const auto seconds = positive("sql time limit"); seconds > 0 && seconds < 1'000'000) {
+      limits.time = std::chrono::seconds(seconds);
+    }
+    if (const auto bytes = positive("sql size limit"); bytes > 0) limits.bytes = bytes;
+    m_sqlLimits = limits;
+  }
+  return *m_sqlLimits;
+}
+
+bool ServerStore::SetSqlLimits(const DirectSqlLimits& limits) {
+  m_sqlLimits.reset();
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(limits.time).count();
+  return PutSetting("sql time limit", std::to_string(std::max<std::int64_t>(seconds, 1))) &&
+         PutSetting("sql size limit", std::to_string(limits.bytes));
+}
+
+std::optional<std::string> ServerStore::LoginTablesDamage() {
+  if (!m_damage) m_damage = FindDamage(m_db, {"sv_user", "sv_user_group"});
+  return *m_damage;
 }
 
 const StoreFieldCatalog& ServerStore::FieldCatalog() {

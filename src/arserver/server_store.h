@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "arvocab/ar_types.h"
+#include "arserver/direct_sql.h"
 #include "arserver/sqlite_database.h"
 #include "arserver/store_field_catalog.h"
+#include "arvocab/ar_types.h"
 
 namespace arserver {
 
@@ -28,7 +29,8 @@ class ServerStore {
   const std::string& Path() const { return m_path; }
 
   /// Looks whether the file changed since the last look (a commit by another program or by
-  /// this connection) and, when it did, forgets what was kept of it (the port, field names).
+  /// this connection) and, when it did, forgets what was kept of it (the port, the limits, the
+  /// damage check, field names).
   /// Returns true when it changed; false with readError set when the file cannot be read
   /// (SQLITE_BUSY when another program holds a lock).
   bool Refresh(int* readError);
@@ -41,6 +43,17 @@ class ServerStore {
   unsigned MaxEntries();
   bool SetMaxEntries(unsigned maxEntries);
 
+  /// The limits of a direct SQL statement: the settings "sql time limit" (seconds) and
+  /// "sql size limit" (bytes), each DirectSqlLimits' default when not set or not a positive
+  /// number.
+  DirectSqlLimits SqlLimits();
+  bool SetSqlLimits(const DirectSqlLimits& limits);
+
+  /// Why the tables a login reads (users and their groups) fail SQLite's integrity check; none
+  /// when they pass. Checked once until the file changes: for a user the look-up did not find,
+  /// whom a damaged index may hide.
+  std::optional<std::string> LoginTablesDamage();
+
  private:
   ServerStore(Database db, std::string path) : m_db(std::move(db)), m_path(std::move(path)) {}
   std::optional<std::string> Setting(const std::string& key);
@@ -49,6 +62,8 @@ class ServerStore {
   std::string m_path;
   std::unique_ptr<StoreFieldCatalog> m_catalog;
   std::optional<int> m_port;
+  std::optional<DirectSqlLimits> m_sqlLimits;
+  std::optional<std::optional<std::string>> m_damage;
   std::int64_t m_dataVersion = -1;
   std::int64_t m_changes = -1;
 };

@@ -10,11 +10,13 @@ Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) 
   if (db == nullptr) {
     m_error = "no database";
     m_prepareCode = SQLITE_MISUSE;
+    m_errorCode = SQLITE_MISUSE;
     return;
   }
   const char* rest = nullptr;
   m_prepareCode = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, &rest);
   if (m_prepareCode != SQLITE_OK) {
+    m_errorCode = m_prepareCode;
     m_error = sqlite3_errmsg(db);
     sqlite3_finalize(m_stmt);
     m_stmt = nullptr;
@@ -33,7 +35,8 @@ Statement::Statement(Statement&& other) noexcept
     : m_stmt(std::exchange(other.m_stmt, nullptr)),
       m_db(other.m_db),
       m_error(std::move(other.m_error)),
-      m_prepareCode(other.m_prepareCode) {}
+      m_prepareCode(other.m_prepareCode),
+      m_errorCode(other.m_errorCode) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
   if (this != &other) {
@@ -42,6 +45,7 @@ Statement& Statement::operator=(Statement&& other) noexcept {
     m_db = other.m_db;
     m_error = std::move(other.m_error);
     m_prepareCode = other.m_prepareCode;
+    m_errorCode = other.m_errorCode;
   }
   return *this;
 }
@@ -89,13 +93,17 @@ bool Statement::Step() {
   if (m_stmt == nullptr) return false;
   const int rc = sqlite3_step(m_stmt);
   if (rc == SQLITE_ROW) return true;
-  if (rc != SQLITE_DONE) m_error = sqlite3_errmsg(m_db);
+  if (rc != SQLITE_DONE) {
+    m_errorCode = rc;
+    m_error = sqlite3_errmsg(m_db);
+  }
   return false;
 }
 
 bool Statement::Run() {
   if (m_stmt == nullptr) return false;
   m_error.clear();
+  m_errorCode = SQLITE_OK;
   while (Step()) {
   }
   const bool ok = m_error.empty();
@@ -108,6 +116,7 @@ void Statement::Reset() {
   sqlite3_reset(m_stmt);
   sqlite3_clear_bindings(m_stmt);
   m_error.clear();
+  m_errorCode = SQLITE_OK;
 }
 
 int Statement::ColumnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
@@ -197,7 +206,12 @@ void Database::Remember() {
   m_error = m_db != nullptr ? sqlite3_errmsg(m_db) : "out of memory";
 }
 
-Transaction::Transaction(Database& db) : m_db(db) { m_began = m_db.Execute("BEGIN IMMEDIATE"); }
+// A file SQLite could open for reading only would take the BEGIN and fail at the first write,
+// so a change to it does not start.
+Transaction::Transaction(Database& db) : m_db(db) {
+  m_began = m_db.Handle() != nullptr && sqlite3_db_readonly(m_db.Handle(), "main") != 1 &&
+            m_db.Execute("BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
   if (m_began && !m_done) m_db.Execute("ROLLBACK");

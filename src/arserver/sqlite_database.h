@@ -31,6 +31,9 @@ class Statement {
   const std::string& Error() const { return m_error; }
   /// SQLite's result code of the prepare (SQLITE_AUTH: an authorizer refused the statement).
   int PrepareCode() const { return m_prepareCode; }
+  /// SQLite's result code of the last failure (of the prepare or of a step); SQLITE_OK when
+  /// none failed.
+  int ErrorCode() const { return m_errorCode; }
   sqlite3_stmt* Handle() const { return m_stmt; }
   /// Whether the statement leaves the database as it was.
   bool ReadOnly() const { return m_stmt != nullptr && sqlite3_stmt_readonly(m_stmt) != 0; }
@@ -68,6 +71,7 @@ class Statement {
   sqlite3* m_db = nullptr;
   std::string m_error;
   int m_prepareCode = SQLITE_OK;
+  int m_errorCode = SQLITE_OK;
 };
 
 /// One open connection to a server's database file.
@@ -106,7 +110,8 @@ class Database {
   int m_errorCode = SQLITE_OK;
 };
 
-/// BEGIN IMMEDIATE on construction; ROLLBACK on destruction unless Commit() succeeded.
+/// BEGIN IMMEDIATE on construction (not begun on a file open for reading only); ROLLBACK on
+/// destruction unless Commit() succeeded.
 class Transaction {
  public:
   explicit Transaction(Database& db);

@@ -1,5 +1,7 @@
 #include "arserver/text_tree.h"
 
+#include "arvocab/ar_excerpt.h"
+
 namespace arserver {
 namespace {
 
@@ -102,7 +104,15 @@ bool ParseTextTree(std::string_view text, TextNode* root, TextTreeError* error) 
     ++lineNumber;
     std::string_view line = raw;
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Trailing CRs are line ends (a CR LF file passed once more through a text-mode copy ends
+    // its lines with CR CR LF); one inside the line is a line break that no writer makes.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.find('\r') != std::string_view::npos) {
+      *error = {lineNumber,
+                "a carriage return inside a line: lines end with LF or CR LF, and a line break "
+                "inside a value is written \\r"};
+      return false;
+    }
     if (Trim(line).empty() || line.front() == '#') continue;
     if (Trim(line) == "end") {
       if (open.size() == 1) {
@@ -137,19 +147,19 @@ bool ParseTextTree(std::string_view text, TextNode* root, TextTreeError* error) 
     }
     std::string_view rest = line.substr(colon + 1);
     if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
     TextNode node;
     node.key = std::string(key);
     node.line = lineNumber;
     if (!UnescapeTextValue(rest, &node.value)) {
-      *error = {lineNumber,
-                "a bad escape (\\\\, \\n, \\r, \\t or \\xHH) in the value of \"" + node.key + "\""};
+      *error = {lineNumber, "a bad escape (\\\\, \\n, \\r, \\t or \\xHH) in the value of \"" +
+                                arapi::Excerpt(node.key) + "\""};
       return false;
     }
     open.back()->children.push_back(std::move(node));
   }
   if (open.size() > 1) {
-    *error = {open.back()->line, "\"begin " + open.back()->key + "\" has no \"end\""};
+    *error = {open.back()->line,
+              "\"begin " + arapi::Excerpt(open.back()->key) + "\" has no \"end\""};
     return false;
   }
   return true;

@@ -28,7 +28,8 @@ inline constexpr std::size_t kMaxBlockDepth = 100;
 
 /// Reads the whole text into a root node whose children are the top-level blocks and lines.
 /// False and the error for an unclosed block, a stray "end", blocks nested deeper than
-/// kMaxBlockDepth, a line of no known shape or a value with a bad escape.
+/// kMaxBlockDepth, a line of no known shape, a carriage return inside a line or a value with a
+/// bad escape. Quoted keys in the reasons are excerpts (arvocab/ar_excerpt.h).
 bool ParseTextTree(std::string_view text, TextNode* root, TextTreeError* error);
 
 /// A value as the text writes it: backslash, line breaks, tabs and other control characters

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "arserver/database_errors.h"
 #include "arvocab/ar_errors.h"
+#include "arvocab/ar_excerpt.h"
 
 namespace arserver {
 namespace {
@@ -73,8 +75,12 @@ bool PutUser(Database& db, const std::string& name, const std::string& password,
   auto upsert = db.Prepare(
       "INSERT INTO sv_user (name, passwordHash) VALUES (?1, ?2) "
       "ON CONFLICT (name) DO UPDATE SET passwordHash = excluded.passwordHash");
-  if (!transaction.Began() || !upsert.Bind(1, name).Bind(2, *hash).Run()) {
-    arapi::AddARError(status, ARError::StoreFailed, db.Error());
+  if (!transaction.Began()) {
+    AddDatabaseError(status, db, name);
+    return false;
+  }
+  if (!upsert.Bind(1, name).Bind(2, *hash).Run()) {
+    AddDatabaseError(status, db, upsert, name);
     return false;
   }
   const auto userId = UserId(db, name);
@@ -86,12 +92,12 @@ bool PutUser(Database& db, const std::string& name, const std::string& password,
   for (const auto& group : groupNames) {
     member.Reset();
     if (!member.Bind(1, *userId).Bind(2, group).Run() || sqlite3_changes(db.Handle()) == 0) {
-      arapi::AddARError(status, ARError::UserBad, "no group named " + group);
+      arapi::AddARError(status, ARError::UserBad, "no group named " + arapi::Excerpt(group));
       return false;
     }
   }
   if (!transaction.Commit()) {
-    arapi::AddARError(status, ARError::StoreFailed, db.Error());
+    AddDatabaseError(status, db, name);
     return false;
   }
   return true;
@@ -100,7 +106,7 @@ bool PutUser(Database& db, const std::string& name, const std::string& password,
 bool SetUserPassword(Database& db, const std::string& name, const std::string& password,
                      arapi::ARStatusList* status) {
   if (!UserId(db, name)) {
-    arapi::AddARError(status, ARError::UserBad, "no user named " + name);
+    arapi::AddARError(status, ARError::UserBad, "no user named " + arapi::Excerpt(name));
     return false;
   }
   if (password.size() > arapi::kMaxPasswordLength) {
@@ -108,9 +114,13 @@ bool SetUserPassword(Database& db, const std::string& name, const std::string& p
     return false;
   }
   const auto hash = HashPassword(password);
+  if (!hash) {
+    arapi::AddARError(status, ARError::UserBad, "the password hash could not be made");
+    return false;
+  }
   auto update = db.Prepare("UPDATE sv_user SET passwordHash = ?2 WHERE name = ?1");
-  if (!hash || !update.Bind(1, name).Bind(2, *hash).Run()) {
-    arapi::AddARError(status, ARError::StoreFailed, "the password could not be stored");
+  if (!update.Bind(1, name).Bind(2, *hash).Run()) {
+    AddDatabaseError(status, db, update, name);
     return false;
   }
   return true;
@@ -121,7 +131,8 @@ bool AddGroup(Database& db, std::int32_t groupId, const std::string& name, std::
   auto insert = db.Prepare("INSERT INTO sv_group (groupId, name, groupType) VALUES (?1, ?2, ?3)");
   if (!NameIsValid(name, arapi::kMaxNameLength) ||
       !insert.Bind(1, groupId).Bind(2, name).Bind(3, groupType).Run()) {
-    arapi::AddARError(status, ARError::UserBad, "the group " + name + " cannot be added");
+    arapi::AddARError(status, ARError::UserBad,
+                      "the group " + arapi::Excerpt(name) + " cannot be added");
     return false;
   }
   return true;

@@ -39,6 +39,13 @@ bool IsPlainNumber(const arapi::ARValueStruct& value) {
   return value.dataType == arapi::AR_DATA_TYPE_REAL && std::isfinite(value.realVal);
 }
 
+std::string NegatedNumberText(const arapi::ARValueStruct& value) {
+  const std::string text = ValueText(value);
+  if (text.starts_with('-')) return text;
+  if (value.dataType == arapi::AR_DATA_TYPE_INTEGER) return "{INTEGER " + text + "}";
+  return "(" + text + ")";
+}
+
 std::string ValueText(const arapi::ARValueStruct& value) {
   switch (value.dataType) {
     case arapi::AR_DATA_TYPE_NULL:

@@ -19,6 +19,12 @@ std::string ValueText(const arapi::ARValueStruct& value);
 /// Whether the value is written as a plain number (which a minus sign before it would join).
 bool IsPlainNumber(const arapi::ARValueStruct& value);
 
+/// What follows the minus sign of a negation whose operand is a plain number, in the fewest
+/// levels of nesting that read back as that negation: a negative number as it is ("-" "-5"
+/// reads as the negation of -5), another integer as {INTEGER n}, another real in parentheses
+/// (the text has no other spelling for it).
+std::string NegatedNumberText(const arapi::ARValueStruct& value);
+
 /// The shortest text of a real that reads back as the same real, with a point or an
 /// exponent so that it does not read as an integer.
 std::string RealText(double value);

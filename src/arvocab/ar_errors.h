@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "arvocab/ar_excerpt.h"
 #include "arvocab/ar_types.h"
 
 namespace arapi {
@@ -43,6 +44,8 @@ enum class ARError : std::int32_t {
 
 /// The text that goes with a message number of the table.
 /// AddARError appends one ERROR message of the table, with the appended text (if any);
+/// The appended text goes through Excerpt with a generous length: the parts that quote outside
+/// input are excerpts already, and this keeps any other from reaching a person raw or whole.
 /// HasARError tells whether a status list's first message has that number.
 inline std::string_view ARErrorText(ARError error) {
   switch (error) {
@@ -110,7 +113,7 @@ inline void AddARError(ARStatusList* status, ARError error, const std::string& a
   entry.messageType = AR_RETURN_ERROR;
   entry.messageNum = static_cast<std::int32_t>(error);
   entry.messageText = std::string(ARErrorText(error));
-  if (!appended.empty()) entry.appendedText = appended;
+  if (!appended.empty()) entry.appendedText = Excerpt(appended, kAppendedTextLength);
   status->statusList.push_back(std::move(entry));
 }
 

@@ -1,15 +1,14 @@
 #include "serverwindow/column_preferences.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
 
+#include "arvocab/ar_excerpt.h"
 #include "common/app_folders.h"
 #include "common/archive_codec.h"
+#include "common/file_replace.h"
 #include "common/messages.h"
+#include "common/settings_file.h"
 
 namespace veltrane {
 namespace {
@@ -77,8 +76,16 @@ std::optional<CVeltraneColumns> ReadRecord(ArchiveReader& reader) {
   return entry;
 }
 
+// A path is shown whole up to a length no path of the data folder reaches.
+constexpr std::size_t kPathExcerptLength = 1000;
+
+std::string UnreadableFileMessage(const std::string& path, const std::string& reason) {
+  return "The column preferences file \"" + arapi::Excerpt(path, kPathExcerptLength) + "\" " +
+         reason + ". The columns keep their default settings.";
+}
+
 std::string DamagedFileMessage(const std::string& path, int recordsRead) {
-  return "The column preferences file \"" + path +
+  return "The column preferences file \"" + arapi::Excerpt(path, kPathExcerptLength) +
          "\" is damaged or incomplete: " + std::to_string(recordsRead) + " of " +
          std::to_string(kColumnPreferenceCount) +
          " columns could be read. The other columns keep their default settings.";
@@ -141,15 +148,19 @@ ColumnSettingsRead ParseColumnSettings(std::string_view bytes) {
 }
 
 int LoadColumnSettingsFrom(const std::string& path, std::vector<CVeltraneColumns>& table) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const SettingsFileRead file = ReadSettingsFile(path);
+  if (file.state == SettingsFileState::Missing) {
     ResetColumnSettingsTo(path, table);
     return 0;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ColumnSettingsRead read = ParseColumnSettings(bytes);
+  if (file.state == SettingsFileState::Damaged) {
+    table = DefaultColumnTable();
+    ShowMessage(UnreadableFileMessage(path, file.reason), true);
+    return 0;
+  }
+  ColumnSettingsRead read = ParseColumnSettings(file.bytes);
   table = std::move(read.columns);
-  if (file.bad() || !read.complete()) {
+  if (!read.complete()) {
     ShowMessage(DamagedFileMessage(path, read.recordsRead), true);
     return 0;
   }
@@ -157,26 +168,7 @@ int LoadColumnSettingsFrom(const std::string& path, std::vector<CVeltraneColumns
 }
 
 int SaveColumnSettingsTo(const std::string& path, const std::vector<CVeltraneColumns>& table) {
-  const std::string temporary = path + ".new";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return 0;
-    const std::string bytes = ColumnSettingsBytes(table);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return 0;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return 0;
-  }
-  return 1;
+  return ReplaceFile(path, ColumnSettingsBytes(table)) ? 1 : 0;
 }
 
 int ResetColumnSettingsTo(const std::string& path, std::vector<CVeltraneColumns>& table) {

@@ -58,6 +58,7 @@ ColumnSettingsRead ParseColumnSettings(std::string_view bytes);
 /// Reads the file at path into table. 1 when all 106 records were read. 0 when the file is
 /// missing (the defaults are then made and written) or damaged (an error box says so; the
 /// records read are kept and the rest completed from the defaults; the file stays as it is).
+/// A folder, a pipe, a device or an unreadable file in its place counts as damaged.
 int LoadColumnSettingsFrom(const std::string& path, std::vector<CVeltraneColumns>& table);
 /// Writes the first 106 positions of table to path (through a temporary file beside it);
 /// 1 when written, 0 when the file cannot be written (nothing is reported).

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <climits>
 
+#include "arapi/server_session.h"
+#include "arvocab/ar_errors.h"
 #include "common/password_wipe.h"
 #include "common/ui_port.h"
-#include "arvocab/ar_errors.h"
-#include "arapi/server_session.h"
 #include "support/sample_definitions.h"
 #include "support/scripted_ui.h"
 #include "support/test_server.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/odd_files.h"
 #include "support/temp_folder.h"
 
 namespace veltrane {
@@ -98,6 +99,18 @@ TEST(ServersFile, MissingFileGivesNothingAndAnUnwritableOneKeepsItsBytes) {
   }
   std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
   EXPECT_FALSE(SaveServers(folder.File("no/such/folder/VLTServers.ini"), accounts));
+}
+
+// A folder, a pipe or a device in the file's place reads as no file, at once, and stays.
+TEST(ServersFile, SomethingOtherThanAFileHoldsNoAccounts) {
+  for (const testing::OddFile kind : testing::OddFiles()) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("VLTServers.ini");
+    testing::MakeOddFile(path, kind);
+    EXPECT_TRUE(LoadServers(path).empty()) << testing::OddFileName(kind);
+    EXPECT_EQ(ReadDefaultServerFile(path, {"kept", "1", "me"}), (DefaultServer{"kept", "1", "me"}));
+    EXPECT_TRUE(testing::IsOddFile(path, kind)) << testing::OddFileName(kind);
+  }
 }
 
 }  // namespace

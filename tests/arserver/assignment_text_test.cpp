@@ -56,14 +56,16 @@ TEST_F(AssignmentText, EveryTypeReadsBackAsItIsWritten) {
       R"($PROCESS$ echo "hi" $USER$ 'x' \ )",
       "$PROCESS$",
       R"(UPPER($PROCESS$ "hostname"))",
-      R"(($PROCESS$ "x" + 1))",
+      R"(($PROCESS$ "x") + 1)",
       // Arithmetic.
       "'Incident' + 1",
       "($Priority$ + 1) * 2",
       "$Priority$ - 1 - 2",
       "$Priority$ - (1 - 2)",
       "-$Priority$",
-      "-(5)",
+      "-{INTEGER 5}",
+      "--5",
+      "-(2.5)",
       "$Priority$ - -5",
       "$Priority$ % 3 * 2",
       // Functions.
@@ -127,6 +129,10 @@ TEST_F(AssignmentText, OtherSpellingsReadAsTheCanonicalText) {
       {"'Worklog'.'Incident'", "'Incident'"},
       {"(($Priority$))", "$Priority$"},
       {"- 5", "-5"},
+      {"-(5)", "-{INTEGER 5}"},
+      {"-(-5)", "--5"},
+      {"($PROCESS$ \"a\" + 1)", "($PROCESS$ \"a\") + 1"},
+      {"(($PROCESS$ \"a\")) * 2", "($PROCESS$ \"a\") * 2"},
   };
   for (const Case& c : cases) EXPECT_EQ(Format(Read(c.typed)), c.written) << c.typed;
 }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arserver/form_store.h"
 #include "arserver/image_store.h"
 #include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
+#include "arvocab/ar_errors.h"
 #include "support/test_server.h"
 
 namespace {
@@ -65,7 +65,7 @@ class MalformedDefinitionTest : public DefinitionTextTest,
                                 public ::testing::WithParamInterface<Malformed> {};
 
 TEST_P(MalformedDefinitionTest, IsRefusedWithItsLineAndStoresNothing) {
-  const std::string text = std::string(kGoodForm) + GetParam().tail;
+  const std::string text = kGoodForm + GetParam().tail;
   ARStatusList status;
   EXPECT_FALSE(ImportDefinitionText(m_store->Db(), text, &status));
   ASSERT_EQ(status.numItems(), 1u);
@@ -102,12 +102,47 @@ INSTANTIATE_TEST_SUITE_P(
                   23, ARError::DefinitionBad},
         Malformed{"missing_form", "begin active link\n  name : A\n  form : Gone\nend\n", 20,
                   ARError::DefinitionInconsistent},
-        Malformed{"duplicate_field",
+        Malformed{"duplicate_field_id",
                   "begin form\n  name : B\n  begin field\n    id : 1\n    name : X\n  end\n"
                   "  begin field\n    id : 1\n    name : Y\n  end\nend\n",
-                  20, ARError::DefinitionInconsistent},
-        Malformed{"entry_of_missing_field", "begin entry\n  form : Good\n  value : 99 : x\nend\n",
-                  20, ARError::DefinitionInconsistent},
+                  26, ARError::DefinitionBad},
+        Malformed{"duplicate_field_name",
+                  "begin form\n  name : B\n  begin field\n    id : 1\n    name : X\n  end\n"
+                  "  begin field\n    id : 2\n    name : X\n  end\nend\n",
+                  26, ARError::DefinitionBad},
+        Malformed{"field_id_0",
+                  "begin form\n  name : B\n  begin field\n    id : 0\n    name : X\n"
+                  "  end\nend\n",
+                  22, ARError::DefinitionBad},
+        Malformed{"field_name_too_long",
+                  "begin form\n  name : B\n  begin field\n    id : 1\n    name : A\n  end\n"
+                  "  begin field\n    id : 2\n    name : " +
+                      std::string(300, 'n') + "\n  end\nend\n",
+                  26, ARError::DefinitionBad},
+        Malformed{"duplicate_view_id",
+                  "begin form\n  name : B\n  begin view\n    id : 5\n  end\n  begin view\n"
+                  "    id : 5\n  end\nend\n",
+                  25, ARError::DefinitionBad},
+        Malformed{"form_type_9", "begin form\n  name : B\n  type : 9\nend\n", 22,
+                  ARError::DefinitionBad},
+        Malformed{"action_type_99",
+                  "begin active link\n  name : A\n  form : Good\n  begin action\n    type : 99\n"
+                  "  end\nend\n",
+                  24, ARError::DefinitionBad},
+        Malformed{"access_code_7",
+                  "begin form\n  name : B\n  begin permission\n    group : 1\n    access : 7\n"
+                  "  end\nend\n",
+                  24, ARError::DefinitionBad},
+        Malformed{"entry_of_missing_field",
+                  "begin entry\n  form : Good\n  value : 7 : 0\n  value : 99 : x\nend\n", 23,
+                  ARError::DefinitionInconsistent},
+        Malformed{"entry_bad_number", "begin entry\n  form : Good\n  value : 7 : x\nend\n", 22,
+                  ARError::DefinitionBad},
+        Malformed{"entry_field_twice",
+                  "begin entry\n  form : Good\n  value : 7 : 0\n  value : 7 : 0\nend\n", 23,
+                  ARError::DefinitionBad},
+        Malformed{"carriage_return_inside_a_line", "begin form\r  name : B\rend\r", 20,
+                  ARError::DefinitionBad},
         Malformed{"menu_key_of_another_type",
                   "begin menu\n  name : M\n  type : 1\n  form : Good\nend\n", 23,
                   ARError::DefinitionBad},

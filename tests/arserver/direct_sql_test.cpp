@@ -4,14 +4,102 @@
 
 #include <string>
 
+#include "arapi/ar_operations.h"
+#include "arvocab/ar_errors.h"
 #include "support/sample_definitions.h"
+#include "support/test_server.h"
+
+namespace {
+
+using namespace arapi;
+using namespace arserver;
+using namespace veltrane::testing;
+using namespace std::chrono_literals;
+
+class DirectSqlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_store = m_servers.CreateServer("hd");
+    ASSERT_TRUE(m_store);
+  }
+  // The first message of running sql under limits, or an empty status when it ran.
+  ARStatusList Run(const std::string& sql, const DirectSqlLimits& limits) {
+    ARValueListList rows;
+    ARStatusList status;
+    const bool ran = RunDirectSql(m_store->Db(), sql, 0, &rows, nullptr, &status, limits);
+    EXPECT_EQ(ran, status.empty());
+    if (!ran) {
+      EXPECT_EQ(rows.numItems(), 0u);
+    }
+    return status;
+  }
+  TestServerDirectory m_servers;
+  std::unique_ptr<ServerStore> m_store;
+};
+
+std::string Appended(const ARStatusList& status) {
+  return status.empty() ? std::string() : status.statusList.front().appendedText.value_or("");
+}
+
+TEST_F(DirectSqlTest, StatementsPastTheLimitsStopWithAClearError) {
+  const DirectSqlLimits limits{1000ms, 1 << 20};
+  struct Case {
+    const char* sql;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c",
+       "ran longer than the server's limit of 1 seconds"},
+      {"SELECT randomblob(900000000)",
+       "a value is larger than the server's limit of 1048576 bytes"},
+      {"SELECT length(zeroblob(2000000))", "a value is larger than"},
+      {"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c LIMIT 100000) "
+       "SELECT printf('%.100c', 'x') FROM c",
+       "the result is larger than the server's limit of 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    const ARStatusList status = Run(c.sql, limits);
+    EXPECT_TRUE(HasARError(status, ARError::SqlFailed)) << c.sql;
+    EXPECT_NE(Appended(status).find(c.reason), std::string::npos)
+        << c.sql << ": " << Appended(status);
+  }
+  // The limits hold for that statement only: the connection is as it was.
+  EXPECT_TRUE(Run("SELECT length(zeroblob(2000000))", {}).empty());
+  EXPECT_TRUE(Run("SELECT count(*) FROM arschema", limits).empty());
+}
+
+TEST_F(DirectSqlTest, ReadsOfSettingsAndLoadingCodeAreRefusedReads) {
+  for (const char* sql :
+       {"SELECT * FROM pragma_table_info('arschema')", "SELECT name FROM pragma_table_list",
+        "SELECT load_extension('/tmp/x')", "PRAGMA table_info(arschema)"}) {
+    const ARStatusList status = Run(sql, {});
+    EXPECT_TRUE(HasARError(status, ARError::SqlReadOnly)) << sql << ": " << Appended(status);
+  }
+}
+
+TEST_F(DirectSqlTest, TheLimitsAreSettingsOfTheServer) {
+  EXPECT_EQ(m_store->SqlLimits(), DirectSqlLimits{});
+  ASSERT_TRUE(m_store->SetSqlLimits({2s, 4096}));
+  EXPECT_EQ(m_store->SqlLimits(), (DirectSqlLimits{2s, 4096}));
+  m_store.reset();
+  ARControlStruct control = AdministratorControl("hd");
+  ARValueListList rows;
+  ARStatusList status;
+  EXPECT_EQ(ARGetListSQL(&control, "SELECT randomblob(5000)", 0, &rows, nullptr, &status),
+            AR_RETURN_ERROR);
+  EXPECT_NE(Appended(status).find("4096 bytes"), std::string::npos) << Appended(status);
+  EXPECT_EQ(ARGetListSQL(&control, "SELECT randomblob(100)", 0, &rows, nullptr, &status),
+            AR_RETURN_OK);
+}
+
+}  // namespace
 
 namespace arserver {
 namespace {
 
 using veltrane::testing::SampleServerTest;
 
-class DirectSqlTest : public SampleServerTest {
+class DirectSqlOnSampleTest : public SampleServerTest {
  protected:
   std::vector<std::string> Names(const std::string& sql, arapi::ARStatusList* status) {
     arapi::ARValueListList rows;
@@ -24,7 +112,7 @@ class DirectSqlTest : public SampleServerTest {
 };
 
 // A client that chose every form of a large server sends one equality test per form.
-TEST_F(DirectSqlTest, RunsAViewByConditionOfFiveThousandForms) {
+TEST_F(DirectSqlOnSampleTest, RunsAViewByConditionOfFiveThousandForms) {
   const std::string ticket =
       veltrane::testing::Cells(Db(), "SELECT schemaId FROM arschema WHERE name = 'Ticket'")[0];
   std::string clause = "((c.schemaId = " + ticket + ")";

@@ -108,6 +108,12 @@ TEST_F(QualificationText, OtherSpellingsReadAsTheCanonicalText) {
       {"'Priority' = 1.50", "'Priority' = 1.5"},
       {"'Priority' = 2E3", "'Priority' = 2000.0"},
       {"'Priority' = {integer 5}", "'Priority' = 5"},
+      // A negated number takes the fewest levels of nesting that keep it apart from a
+      // negative number, so that the text never nests deeper than the one it was read from.
+      {"-(5) = 'Priority'", "-{INTEGER 5} = 'Priority'"},
+      {"-(-5) = 'Priority'", "--5 = 'Priority'"},
+      {"-(0) = 'Priority'", "-{INTEGER 0} = 'Priority'"},
+      {"--0 = 'Priority'", "-{INTEGER 0} = 'Priority'"},
       {"'Status History'.0.USER = \"a\"", "'Status History'.New.USER = \"a\""},
       {"'15'.\"New\".time = 1", "'Status History'.New.TIME = 1"},
       {"external('Qualification')", "EXTERNAL($Qualification$)"},

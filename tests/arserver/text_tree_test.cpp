@@ -55,4 +55,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedTextTreeTest,
                                            Malformed{"begin form\nname : bad \\q\nend\n", 2},
                                            Malformed{"begin form\nname : cut \\x4\nend\n", 2}));
 
+// Blocks nest as deep as the limit and no deeper, whatever the depth of the text: the reader
+// needs no stack for the depth, and the tree it leaves behind is never deeper than the limit.
+TEST(TextTreeTest, BlocksNestUpToTheLimit) {
+  auto nested = [](int depth, bool closed) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "begin form\n";
+    if (closed) {
+      for (int i = 0; i < depth; ++i) text += "end\n";
+    }
+    return text;
+  };
+  const int limit = static_cast<int>(kMaxBlockDepth);
+  TextNode root;
+  TextTreeError error;
+  EXPECT_TRUE(ParseTextTree(nested(limit, true), &root, &error)) << error.reason;
+  for (const bool closed : {true, false}) {
+    for (const int depth : {limit + 1, 400000}) {
+      EXPECT_FALSE(ParseTextTree(nested(depth, closed), &root, &error));
+      EXPECT_EQ(error.line, limit + 1);
+      EXPECT_NE(error.reason.find("nested deeper than"), std::string::npos) << error.reason;
+    }
+  }
+}
+
+// Trailing CRs end a line (also CR CR LF); a CR inside a line is refused, and a key quoted in a
+// reason is cut and escaped.
+TEST(TextTreeTest, CarriageReturnsAndLongKeys) {
+  TextNode root;
+  TextTreeError error;
+  ASSERT_TRUE(ParseTextTree("begin form\r\r\n  name : A\r\r\nend\r\n", &root, &error));
+  EXPECT_EQ(root.children.at(0).children.at(0).value, "A");
+  EXPECT_FALSE(ParseTextTree("begin form\rname : A\rend\r", &root, &error));
+  EXPECT_EQ(error.line, 1);
+  EXPECT_NE(error.reason.find("carriage return"), std::string::npos);
+  EXPECT_FALSE(ParseTextTree("begin " + std::string(1000000, 'k') + "\x01\n", &root, &error));
+  EXPECT_LT(error.reason.size(), 200u);
+}
+
 }  // namespace

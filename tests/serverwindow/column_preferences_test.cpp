@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/odd_files.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -47,7 +48,7 @@ TEST_F(ColumnPreferencesTest, SavedChangesReadBack) {
   std::vector<CVeltraneColumns> read;
   EXPECT_EQ(LoadColumnSettingsFrom(path, read), 1);
   EXPECT_EQ(read, table);
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
 }
 
 TEST_F(ColumnPreferencesTest, ShortFileKeepsWhatWasReadAndCompletesTheRest) {
@@ -67,6 +68,25 @@ TEST_F(ColumnPreferencesTest, ShortFileKeepsWhatWasReadAndCompletesTheRest) {
   EXPECT_TRUE(ui.messages[0].isError);
   EXPECT_NE(ui.messages[0].text.find("50 of 106"), std::string::npos) << ui.messages[0].text;
   EXPECT_EQ(ReadFileBytes(path).size(), cut + 3);  // left as it was
+}
+
+// A folder, a pipe or a device in the file's place: the defaults, an error box naming the
+// file, and nothing written, at once.
+TEST_F(ColumnPreferencesTest, SomethingOtherThanAFileGivesTheDefaultsAndStaysAsItIs) {
+  for (const testing::OddFile kind : testing::OddFiles()) {
+    testing::TempFolder place;
+    const std::string odd = place.File(kColumnSettingsFile);
+    testing::MakeOddFile(odd, kind);
+    ui.messages.clear();
+    table.clear();
+    EXPECT_EQ(LoadColumnSettingsFrom(odd, table), 0) << testing::OddFileName(kind);
+    EXPECT_EQ(table, DefaultColumnTable());
+    ASSERT_EQ(ui.messages.size(), 1u) << testing::OddFileName(kind);
+    EXPECT_TRUE(ui.messages[0].isError);
+    EXPECT_NE(ui.messages[0].text.find(kColumnSettingsFile), std::string::npos);
+    EXPECT_TRUE(testing::IsOddFile(odd, kind)) << testing::OddFileName(kind);
+    EXPECT_EQ(SaveColumnSettingsTo(odd, table), kind == testing::OddFile::Folder ? 0 : 1);
+  }
 }
 
 TEST_F(ColumnPreferencesTest, RecordsAfterThe106thAreIgnored) {

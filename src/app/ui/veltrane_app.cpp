@@ -1,7 +1,5 @@
 #include "app/ui/veltrane_app.h"
 
-#include <wx/config.h>
-#include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
 
@@ -15,6 +13,7 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/result_list_commands.h"
 #include "arserver/installed_files.h"
+#include "app/ui/profile_config.h"
 #include "common/app_folders.h"
 #include "common/application_info.h"
 #include "common/messages.h"
@@ -110,12 +109,7 @@ void CVeltraneApp::RegisterTemplates() {
 
 // The profile (the progress window's place and the About settings) is a file in the data
 // folder, where the settings files live too.
-void CVeltraneApp::SelectProfile() {
-  const wxString path = ToWx(UserDataFolder() + "profile.ini");
-  auto* config = new wxFileConfig(kAppTitle, "Local AppWizard-Generated Applications", path,
-                                  wxString(), wxCONFIG_USE_LOCAL_FILE);
-  delete wxConfigBase::Set(config);
-}
+void CVeltraneApp::SelectProfile() { InstallProfileConfig(); }
 
 void CVeltraneApp::BindCommands() {
   Bind(wxEVT_MENU, &CVeltraneApp::OnFileNew, this, ids::kFileNew);

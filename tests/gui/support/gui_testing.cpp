@@ -118,6 +118,11 @@ bool StartApplication(const LoginAnswer& answer) {
   return *g_started;
 }
 
+bool StartApplicationScripted(const std::function<bool()>& start) {
+  if (!g_started) g_started = start();
+  return *g_started;
+}
+
 bool StartWithoutLogin() { return StartApplication(CancelLogin()); }
 
 bool StartLoggedIn() {

@@ -65,6 +65,9 @@ void WriteServersFile(const std::string& bytes);
 /// answering the first server window's login with answer. Wrap it in wxTEST_DIALOG when the
 /// answer shows further dialogs.
 bool StartApplication(const LoginAnswer& answer);
+/// Runs the application's start-up once for a test that scripts every dialog of it: start
+/// calls wxTheApp->CallOnInit() inside a wxTEST_DIALOG of its own and returns its result.
+bool StartApplicationScripted(const std::function<bool()>& start);
 /// Start-up with its login cancelled: the main window without a server window.
 bool StartWithoutLogin();
 /// Start-up logged in to the demo server (UseDemoServer) as the test administrator: the main

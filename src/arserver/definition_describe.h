@@ -43,6 +43,17 @@ inline constexpr CodeRange kFormTypes{arapi::AR_SCHEMA_REGULAR, arapi::AR_SCHEMA
 inline constexpr CodeRange kActiveLinkActionTypes{arapi::AR_ACTIVE_LINK_ACTION_MACRO,
                                                   arapi::AR_ACTIVE_LINK_ACTION_SERVICE};
 inline constexpr CodeRange kPermissionAccess{0, 2};
+inline constexpr CodeRange kMenuTypes{arapi::AR_CHAR_MENU_LIST,
+                                      arapi::AR_CHAR_MENU_DATA_DICTIONARY};
+inline constexpr CodeRange kMenuRefreshCodes{arapi::AR_MENU_REFRESH_CONNECT,
+                                             arapi::AR_MENU_REFRESH_INTERVAL};
+inline constexpr CodeRange kMenuItemTypes{arapi::AR_MENU_TYPE_VALUE, arapi::AR_MENU_TYPE_MENU};
+inline constexpr CodeRange kMenuFileLocations{arapi::AR_MENU_FILE_SERVER,
+                                              arapi::AR_MENU_FILE_CLIENT};
+inline constexpr CodeRange kMenuDictionaryLists{arapi::AR_CHAR_MENU_DD_FORM,
+                                                arapi::AR_CHAR_MENU_DD_FIELD};
+inline constexpr CodeRange kContainerTypes{arapi::AR_CONTAINER_GUIDE,
+                                           arapi::AR_CONTAINER_WEB_SERVICE};
 
 /// A coded member: read through the archive's Code where it has one, else as a Value.
 template <typename A, typename T>
@@ -447,7 +458,7 @@ void Field(A& a, arapi::ARFieldDefinition& d, const std::string& form) {
 template <typename A>
 void MenuItem(A& a, arapi::ARCharMenuItemStruct& i) {
   a.Value("label", i.menuLabel);
-  a.Value("type", i.menuType);
+  Code(a, "type", i.menuType, kMenuItemTypes);
   a.Value("value", i.menuValue);
   a.Objects("item", i.childMenu, [](A& b, arapi::ARCharMenuItemStruct& x) { MenuItem(b, x); });
 }
@@ -474,7 +485,7 @@ void MenuContent(A& a, arapi::ARCharMenuStruct& m) {
       break;
     }
     case AR_CHAR_MENU_FILE:
-      a.Value("file location", m.menuFile.fileLocation);
+      Code(a, "file location", m.menuFile.fileLocation, kMenuFileLocations);
       a.Value("file name", m.menuFile.filename);
       break;
     case AR_CHAR_MENU_SQL:
@@ -486,7 +497,7 @@ void MenuContent(A& a, arapi::ARCharMenuStruct& m) {
     case AR_CHAR_MENU_DATA_DICTIONARY: {
       auto& dd = m.menuDD;
       a.Value("server", dd.server);
-      a.Value("lists", dd.structType);
+      Code(a, "lists", dd.structType, kMenuDictionaryLists);
       a.Value("name type", dd.nameType);
       a.Value("value format", dd.valueFormat);
       a.Value("form type", dd.schemaType);
@@ -503,8 +514,8 @@ void MenuContent(A& a, arapi::ARCharMenuStruct& m) {
 template <typename A>
 void CharMenu(A& a, arapi::ARCharMenuDefinition& d) {
   a.Value("name", d.name);
-  a.Value("type", d.menu.menuType);
-  a.Value("refresh", d.refreshCode);
+  Code(a, "type", d.menu.menuType, kMenuTypes);
+  Code(a, "refresh", d.refreshCode, kMenuRefreshCodes);
   MenuContent(a, d.menu);
   Info(a, d.info);
 }
@@ -515,7 +526,7 @@ void CharMenu(A& a, arapi::ARCharMenuDefinition& d) {
 template <typename A>
 void Container(A& a, arapi::ARContainerDefinition& d) {
   a.Value("name", d.name);
-  a.Value("type", d.type);
+  Code(a, "type", d.type, kContainerTypes);
   a.Value("label", d.label);
   a.Value("description", d.description);
   a.Values("owning form", d.ownerForms.nameList);

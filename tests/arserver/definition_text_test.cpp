@@ -152,8 +152,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "begin menu\n  name : M\n  type : 2\n  form : Good\n"
                   "  qualification : 'Nothing' = 1\n  label field : 1\nend\n",
                   24, ARError::DefinitionBad},
-        Malformed{"menu_unknown_type", "begin menu\n  name : M\n  type : 9\nend\n", 20,
-                  ARError::DefinitionInconsistent},
+        Malformed{"menu_unknown_type", "begin menu\n  name : M\n  type : 9\nend\n", 22,
+                  ARError::DefinitionBad},
+        Malformed{"menu_unknown_refresh",
+                  "begin menu\n  name : M\n  type : 1\n  refresh : 0\nend\n", 23,
+                  ARError::DefinitionBad},
+        Malformed{"container_unknown_type", "begin container\n  name : C\n  type : 6\nend\n", 22,
+                  ARError::DefinitionBad},
         Malformed{"menu_nested_too_deep",
                   "begin menu\n  name : M\n  type : 1\n" +
                       [] {

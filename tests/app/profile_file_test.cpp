@@ -77,8 +77,8 @@ TEST(ProfileFile, AHugeProfileIsDamagedAtOnce) {
   testing::TempFolder folder;
   const std::string path = folder.File(kProfileFile);
   std::string huge = "[Settings]\n";
-  for (int i = 0; i < 1000000; ++i)
-    huge += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  huge.reserve(20 * 1000000);
+  for (int i = 0; i < 1000000; ++i) huge.append("key").append(std::to_string(i)).append("=1\n");
   testing::WriteFileBytes(path, huge);
   const ProfileRead read = ReadProfileFile(path);
   EXPECT_TRUE(read.damaged);

@@ -150,7 +150,8 @@ Token Tokenizer::ReadSymbol() {
   }
   const std::string character(m_text.substr(m_pos, length));
   m_pos += length;
-  return Make(TokenKind::Error, "the character '" + character + "' has no meaning here", start);
+  return Make(TokenKind::Error,
+              "the character '" + arapi::Excerpt(character) + "' has no meaning here", start);
 }
 
 int TextPosition(std::string_view text, std::size_t offset) {

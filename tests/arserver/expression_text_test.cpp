@@ -158,6 +158,8 @@ TEST_F(QualificationText, MistakesNameTheirPositionAndReason) {
       {"'Priority' = {TIME 1", 21, "'}' to close the '{' at position 14"},
       {"'Priority' = #", 14, "the character '#' has no meaning here"},
       {"'Priority' = €", 14, "the character '€' has no meaning here"},
+      {"'Priority' = \x01", 14, "the character '\\x01' has no meaning here"},
+      {"'Priority' = \xff", 14, "the character '\\xff' has no meaning here"},
       {"'Priority' = $PROCESS$", 14, "$PROCESS$ cannot be used in a qualification"},
       {"'Priority' IN (1, 'Status')", 19, "expected a value"},
       {"'Priority' IN 1", 15, "'(' and the values after IN"},

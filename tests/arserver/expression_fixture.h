@@ -6,23 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "arvocab/ar_qualifier.h"
 #include "arserver/expression_text.h"
-#include "support/memory_field_catalog.h"
+#include "arvocab/ar_qualifier.h"
+#include "support/expression_catalog.h"
 
 namespace arserver::testing {
 
-inline const std::string kHelpDesk = "Help Desk";
-inline const std::string kWorklog = "Worklog";
-inline const std::string kQuotedForm = "O'Brien's Desk";
-
-/// Help Desk (with fields whose names hold quotes, dollar signs, digits, non-ASCII letters, a
-/// keyword, a 'TR.' prefix, 254 characters ...) and Worklog, a second form for joins and
-/// assignments.
-veltrane::testing::MemoryFieldCatalog ExpressionCatalog();
-
-/// The name of Help Desk's field of 254 characters.
-std::string LongFieldName();
+using veltrane::testing::ExpressionCatalog;
+using veltrane::testing::kHelpDesk;
+using veltrane::testing::kQuotedForm;
+using veltrane::testing::kWorklog;
+using veltrane::testing::LongFieldName;
 
 /// Qualification texts of Help Desk as FormatQualification writes them: every operand,
 /// operator, kind of value and keyword.

@@ -1,24 +1,27 @@
-// The "All" active link search of a server window on a generated server, into the list model
-// the window shows: once with every column shown and once with the costly columns switched
-// off, each beside the bare "All" statement measured in the same run (the "ratio" counter).
-// Then filling the list model with the rows and sorting it by a column.
+// The "All" active link search of a server window on generated servers, into the list model
+// the window shows, once with the costly columns switched off and once with every column shown,
+// each beside the bare "All" statement run through SQLite's C API on the same file in the same
+// round; at 1, 2 and 4 times the base size to show how it grows; and the heap each needs at its
+// peak beside the bare statement's.
 //
-// The server's size: see generated_server.h.
+// The servers' size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 
-#include "common/ar_access.h"
+#include "arapi/ar_operations.h"
+#include "bare_sqlite.h"
 #include "common/list_model.h"
-#include "common/list_sorting.h"
-#include "common/ui_port.h"
 #include "generated_server.h"
-#include "quiet_ui.h"
+#include "goal_table.h"
+#include "heap_peak.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/active_link_statements.h"
-#include "serverwindow/column_preferences.h"
+#include "quiet_ui.h"
+#include "resident_peak.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
 
@@ -26,106 +29,145 @@ namespace {
 
 using namespace veltrane;
 
-std::string BareStatement() {
-  return WithViewByCondition(ActiveLinkListStatement("All")->text, "");
-}
+constexpr std::array<int, 3> kSizes = {1, 2, 4};
 
-// Seconds of one run of the bare statement through the API, its rows released.
-double BareSeconds(const arapi::ARControlStruct& control) {
-  const auto start = std::chrono::steady_clock::now();
-  {
-    arapi::ARValueListList rows;
-    RunSQL(BareStatement(), &rows, control, {}, false);
-    benchmark::DoNotOptimize(rows);
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+std::string AllStatement() { return WithViewByCondition(ActiveLinkListStatement("All")->text, ""); }
 
 // The columns of the search: every one, or only those that need no further statement or call.
-ShownColumns CostlyColumns(bool shown) {
+ShownColumns Columns(bool costly) {
   ShownColumns columns;
-  if (shown) return columns;
+  if (costly) return columns;
   for (int column : {3, 6, 7, 8, 9, 10, 11, 12}) columns.Hide(column);
   return columns;
 }
 
-// Each iteration runs the bare statement too, just before the search, so that both meet the
-// same state of the machine; the time reported is the search's.
-void LoadAll(benchmark::State& state, bool costly) {
-  bench::QuietUi ui;
-  ScopedUi installed(ui);
+// One server's search and yardstick.
+struct Server {
+  explicit Server(int times)
+      : bare(bench::ServerFile(bench::SharedServer(times))), control(bench::SharedControl(times)) {
+    for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {
+      list.AddColumn(header);
+    }
+  }
+
+  double BareMs() {
+    const double start = bench::Now();
+    if (bare.Run(AllStatement()) <= 0) std::abort();
+    return (bench::Now() - start) * 1000;
+  }
+
+  double SearchMs(bool costly) {
+    LoaderTarget target;
+    target.control = control;
+    target.list = &list;
+    target.shown = Columns(costly);
+    const double start = bench::Now();
+    if (LoadActiveLinks(target, "All", "").end != LoadEnd::Listed) std::abort();
+    const double ms = (bench::Now() - start) * 1000;
+    if (list.CellText(0, 0).empty()) std::abort();
+    return ms;
+  }
+
+  bench::BareServer bare;
+  arapi::ARControlStruct control;
   ListModel list;
-  for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {
-    list.AddColumn(header);
-  }
-  LoaderTarget target;
-  target.control = bench::SharedControl();
-  target.list = &list;
-  target.shown = CostlyColumns(costly);
-  double bare = 0;
-  double search = 0;
-  for (auto _ : state) {
-    bare += BareSeconds(target.control);
-    const auto start = std::chrono::steady_clock::now();
-    if (LoadActiveLinks(target, "All", "").end != LoadEnd::Listed) state.SkipWithError("failed");
-    benchmark::DoNotOptimize(list.CellText(0, 0));
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    search += seconds;
-    state.SetIterationTime(seconds);
-  }
-  state.counters["rows"] = list.RowCount();
-  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = search / bare;
+};
+
+double PeakMB(const std::function<void()>& work) {
+  bench::HeapPeak peak;
+  work();
+  return static_cast<double>(peak.PeakBytes()) / 1e6;
 }
 
-void BM_AllStatementBare(benchmark::State& state) {
-  const arapi::ARControlStruct control = bench::SharedControl();
-  for (auto _ : state) {
+// In a fresh process: the server opened and the login proved (the yardstick reads the server's
+// schema), then the peak resident memory of one search or of the bare statement, printed in MB.
+int MeasureResidentPeak(const std::string& what) {
+  long bytes = 0;
+  if (what == "bare") {
+    bench::BareServer bare(bench::ServerFile(bench::SharedServer()));
+    if (bare.Run("SELECT count(*) FROM sv_server") != 1) return 1;
+    bytes = bench::ResidentPeakBytes([&] { bare.Run(AllStatement()); });
+  } else {
+    Server server(1);
     arapi::ARValueListList rows;
-    RunSQL(BareStatement(), &rows, control, {}, false);
-    state.counters["rows"] = static_cast<double>(rows.numItems());
+    arapi::ARStatusList status;
+    arapi::ARGetListSQL(&server.control, "SELECT count(*) FROM sv_server", 0, &rows, nullptr,
+                        &status);
+    if (rows.numItems() != 1) return 1;
+    bytes = bench::ResidentPeakBytes([&] { server.SearchMs(what == "every"); });
   }
+  std::printf("%.3f\n", static_cast<double>(bytes) / 1e6);
+  return 0;
 }
-BENCHMARK(BM_AllStatementBare)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_LoadAllCostlyColumnsOff(benchmark::State& state) { LoadAll(state, false); }
-BENCHMARK(BM_LoadAllCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_LoadAllEveryColumn(benchmark::State& state) { LoadAll(state, true); }
-BENCHMARK(BM_LoadAllEveryColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-
-// The fill and the sort of the GUI's list, without the server.
-ListModel& FilledList(int rows) {
-  static ListModel list;
-  list.DeleteAllRows();
-  ListModel::Batch batch(list);
-  for (int row = 0; row < rows; ++row) {
-    std::vector<std::string> cells(14, "cell text of a typical length");
-    cells[0] = "Generated Active Link " + std::to_string((row * 7919) % rows);
-    cells[1] = std::to_string((row * 31) % 1000);
-    list.InsertSorted(std::move(cells));
-  }
-  benchmark::DoNotOptimize(list.CellText(0, 0));
-  return list;
-}
-
-void BM_FillList(benchmark::State& state) {
-  const int rows = bench::FullSize() ? 25000 : 1250;
-  for (auto _ : state) FilledList(rows);
-}
-BENCHMARK(BM_FillList)->Unit(benchmark::kMillisecond);
-
-void BM_SortListByOrder(benchmark::State& state) {
-  ListModel& list = FilledList(bench::FullSize() ? 25000 : 1250);
-  bool ascending = false;
-  for (auto _ : state) {
-    CSortClass(list, 1).Sort(ascending = !ascending, kSortInteger);
-    benchmark::DoNotOptimize(list.CellText(0, 1));
-  }
-}
-BENCHMARK(BM_SortListByOrder)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  bench::QuietUi ui;
+  ScopedUi installed(ui);
+  if (argc == 3 && std::string(argv[1]) == "--resident-peak") return MeasureResidentPeak(argv[2]);
+  std::vector<std::unique_ptr<Server>> servers;
+  for (int times : kSizes) servers.push_back(std::make_unique<Server>(times));
+  const int rows = static_cast<int>(bench::GeneratedSettings().activeLinks);
+  std::printf("Active links: %d at 1x, %d at 4x\n", rows, rows * kSizes.back());
+
+  using bench::Goal;
+  using bench::Limit;
+  bench::GoalTable table;
+  std::array<int, kSizes.size()> off{}, every{};
+  for (std::size_t i = 0; i < kSizes.size(); ++i) {
+    const std::string size = std::to_string(kSizes[i]) + "x";
+    off[i] = table.Add(
+        Goal{"\"All\" active links, costly columns off, " + size, "ms", Limit::RatioAtMost, 1.5});
+    every[i] =
+        table.Add(Goal{"\"All\" active links, every column, " + size, "ms", Limit::RatioAtMost, 5});
+  }
+  const int offGrowth = table.Add(
+      Goal{"  costly columns off: time at 4x / time at 1x", "ms", Limit::RatioAtMost, 5, "1x"});
+  const int everyGrowth =
+      table.Add(Goal{"  every column: time at 4x / time at 1x", "ms", Limit::RatioAtMost, 5, "1x"});
+  const int offResident = table.Add(
+      Goal{"Peak memory of a fresh process, costly columns off, 1x", "MB", Limit::RatioAtMost, 2});
+  const int everyResident = table.Add(
+      Goal{"Peak memory of a fresh process, every column, 1x", "MB", Limit::RatioAtMost, 2});
+  const int offPeak = table.Add(Goal{"  peak heap, costly columns off, 1x", "MB", Limit::None, 0});
+  const int everyPeak = table.Add(Goal{"  peak heap, every column, 1x", "MB", Limit::None, 0});
+
+  // A first search proves the login and warms the files; it is not counted.
+  for (auto& server : servers) {
+    server->BareMs();
+    server->SearchMs(false);
+  }
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    std::array<double, kSizes.size()> offMs{}, everyMs{};
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+      Server& server = *servers[i];
+      double bare = server.BareMs();
+      offMs[i] = server.SearchMs(false);
+      table.Record(off[i], offMs[i], bare);
+      bare = server.BareMs();
+      everyMs[i] = server.SearchMs(true);
+      table.Record(every[i], everyMs[i], bare);
+    }
+    table.Record(offGrowth, offMs.back(), offMs.front());
+    table.Record(everyGrowth, everyMs.back(), everyMs.front());
+    if (bench::ResidentPeakMeasured()) {
+      const double bare = bench::RunMeasuringChild("--resident-peak bare");
+      table.Record(offResident, bench::RunMeasuringChild("--resident-peak off"), bare);
+      table.Record(everyResident, bench::RunMeasuringChild("--resident-peak every"), bare);
+    }
+    if (bench::HeapCounted()) {
+      Server& server = *servers.front();
+      const double bare = PeakMB([&] { server.BareMs(); });
+      server.list.DeleteAllRows();
+      table.Record(offPeak, PeakMB([&] { server.SearchMs(false); }), bare);
+      server.list.DeleteAllRows();
+      table.Record(everyPeak, PeakMB([&] { server.SearchMs(true); }), bare);
+    }
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+  const bool met = table.Print(stdout);
+  servers.clear();
+  bench::RemoveServers();
+  return met ? 0 : 1;
+}

@@ -1,62 +1,171 @@
-// Filling and sorting a list of the size of a large result list.
+// A result list of 200,000 rows, the size of the largest list a server window shows (the fields
+// of a full-size server): filling the list model with rows that come in name order and with
+// rows that come in no order, each followed by the column sizing the window does after every
+// search, and a header-click sort of an integer, a text and a date column. Each beside the bare
+// work in the same round: moving the rows into a vector and sorting it by its first cell with
+// the standard library (fills), and a stable sort of the row order by the column's bytes
+// (sorts).
+//
+// Rounds: VELTRANE_BENCH_ROUNDS (5).
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "common/list_helpers.h"
 #include "common/list_model.h"
 #include "common/list_sorting.h"
 #include "common/time_texts.h"
+#include "goal_table.h"
+#include "heap_peak.h"
+#include "serverwindow/object_types.h"
+#include "serverwindow/result_columns.h"
 
 namespace {
 
-constexpr int kRows = 25000;
+using namespace veltrane;
 
-// Names in a scrambled order, so that sorted insertion has work to do.
-std::vector<std::vector<std::string>> MakeRows() {
-  std::vector<std::vector<std::string>> rows;
+constexpr int kRows = 200000;
+using Rows = std::vector<std::vector<std::string>>;
+
+// Rows of the active link list with texts of the usual lengths; in name order, or scrambled.
+Rows MakeRows(bool ordered) {
+  Rows rows;
   rows.reserve(kRows);
   for (int i = 0; i < kRows; ++i) {
-    const unsigned scrambled = static_cast<unsigned>(i) * 2654435761u % 1000003u;
-    rows.push_back({"HPD:Help Desk Active Link " + std::to_string(scrambled),
-                    std::to_string(scrambled % 5000), "Enabled",
-                    veltrane::FormatTimestamp(false, 1300000000u + scrambled * 97u), "Demo"});
+    const unsigned n = ordered ? static_cast<unsigned>(i)
+                               : static_cast<unsigned>(i) * 2654435761u % 1000003u % kRows;
+    char name[64];
+    std::snprintf(name, sizeof name, "HPD:Help Desk Active Link %06u", n);
+    rows.push_back({name, std::to_string(n * 7 % 1000), n % 5 == 0 ? "No" : "Yes",
+                    "HPD:Help Desk " + std::to_string(n % 2000),
+                    FormatTimestamp(false, 1300000000u + n * 977u), "Demo",
+                    n % 3 == 0 ? "z1D Action" : "", n % 4 == 0 ? "Status" : "",
+                    "Submit, Modify, Display", "Set Fields, Run Process", "Message",
+                    "('Status' = \"New\") AND ('Assigned To' = $USER$)", "Administrator; Support",
+                    n % 7 == 0 ? "Sets the status of a new request." : ""});
   }
   return rows;
 }
 
-void FillSorted(benchmark::State& state) {
-  const auto rows = MakeRows();
-  for (auto _ : state) {
-    veltrane::ListModel list;
-    {
-      veltrane::ListModel::Batch batch(list);
-      for (const auto& row : rows) list.InsertSorted(row);
-    }
-    benchmark::DoNotOptimize(list.CellText(0, 0));
+// Widths as a list control measures them: a fixed advance per letter.
+class LetterMeasurer : public TextMeasurer {
+ public:
+  int CellWidth(int, std::string_view text) const override {
+    return 7 * static_cast<int>(text.size()) + 12;
   }
-}
-BENCHMARK(FillSorted)->Unit(benchmark::kMillisecond);
+  int HeaderWidth(int, std::string_view caption) const override {
+    return 7 * static_cast<int>(caption.size()) + 16;
+  }
+};
 
-void SortColumn(benchmark::State& state) {
-  const auto rows = MakeRows();
-  veltrane::ListModel list;
-  for (const auto& row : rows) list.AppendRow(row);
-  const int column = static_cast<int>(state.range(0));
-  const int kind = static_cast<int>(state.range(1));
-  bool ascending = true;
-  for (auto _ : state) {
-    veltrane::CSortClass(list, column).Sort(ascending, kind);
-    ascending = !ascending;
+void AddHeaders(ListModel& list) {
+  for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {
+    list.AddColumn(header);
   }
 }
-BENCHMARK(SortColumn)
-    ->Args({0, veltrane::kSortText})
-    ->Args({1, veltrane::kSortInteger})
-    ->Args({3, veltrane::kSortDateTime})
-    ->Unit(benchmark::kMillisecond);
+
+// The fill of a loader, then the column preferences applied as the window does; in ms.
+double FillMs(ListModel& list, Rows rows) {
+  const double start = bench::Now();
+  {
+    ListModel::Batch batch(list);
+    list.DeleteAllRows();
+    for (auto& row : rows) list.InsertSorted(std::move(row));
+  }
+  ApplyColumnPreferences(list, ObjectType::ActiveLinks, LetterMeasurer());
+  const double ms = (bench::Now() - start) * 1000;
+  if (list.CellText(0, 0).empty()) std::abort();
+  return ms;
+}
+
+double BareFillMs(Rows rows) {
+  const double start = bench::Now();
+  Rows kept;
+  kept.reserve(rows.size());
+  for (auto& row : rows) kept.push_back(std::move(row));
+  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
+  const double ms = (bench::Now() - start) * 1000;
+  if (kept.front()[0].empty()) std::abort();
+  return ms;
+}
+
+double SortMs(ListModel& list, int column, int kind) {
+  const double start = bench::Now();
+  CSortClass(list, column).Sort(true, kind);
+  return (bench::Now() - start) * 1000;
+}
+
+double BareSortMs(const ListModel& list, int column) {
+  const double start = bench::Now();
+  std::vector<const std::string*> cells;
+  cells.reserve(static_cast<std::size_t>(list.RowCount()));
+  for (int row = 0; row < list.RowCount(); ++row) cells.push_back(&list.CellText(row, column));
+  std::vector<int> order(cells.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return *cells[static_cast<std::size_t>(a)] < *cells[static_cast<std::size_t>(b)];
+  });
+  const double ms = (bench::Now() - start) * 1000;
+  if (order.empty()) std::abort();
+  return ms;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+  using bench::Goal;
+  using bench::Limit;
+  const Rows ordered = MakeRows(true);
+  const Rows scrambled = MakeRows(false);
+  bench::GoalTable table;
+  const int fillOrdered = table.Add(
+      Goal{"Fill 200,000 rows in name order + column sizing", "ms", Limit::FigureBelow, 300});
+  const int fillScrambled = table.Add(
+      Goal{"Fill 200,000 rows in no order + column sizing", "ms", Limit::FigureBelow, 300});
+  struct SortGoal {
+    const char* name;
+    int column;
+    int kind;
+    int goal = 0;
+  };
+  std::vector<SortGoal> sorts = {{"Sort 200,000 rows by \"Order\" (integers)", 1, kSortInteger},
+                                 {"Sort 200,000 rows by \"Active Link\" (text)", 0, kSortText},
+                                 {"Sort 200,000 rows by \"Primary Form\" (text)", 3, kSortText},
+                                 {"Sort 200,000 rows by \"Modified\" (dates)", 4, kSortDateTime}};
+  for (SortGoal& sort : sorts)
+    sort.goal = table.Add(Goal{sort.name, "ms", Limit::FigureBelow, 300});
+  const int fillPeak =
+      table.Add(Goal{"Peak heap of the fill in no order", "MB", Limit::None, 0, "bare"});
+
+  ListModel list;
+  AddHeaders(list);
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    double bare = BareFillMs(ordered);
+    table.Record(fillOrdered, FillMs(list, ordered), bare);
+    bare = BareFillMs(scrambled);
+    table.Record(fillScrambled, FillMs(list, scrambled), bare);
+    for (const SortGoal& sort : sorts) {
+      bare = BareSortMs(list, sort.column);
+      table.Record(sort.goal, SortMs(list, sort.column, sort.kind), bare);
+    }
+    if (bench::HeapCounted()) {
+      double bareMB = 0;
+      {
+        Rows copy = scrambled;
+        bench::HeapPeak peak;
+        BareFillMs(std::move(copy));
+        bareMB = static_cast<double>(peak.PeakBytes()) / 1e6;
+      }
+      Rows copy = scrambled;
+      list.DeleteAllRows();
+      bench::HeapPeak peak;
+      FillMs(list, std::move(copy));
+      table.Record(fillPeak, static_cast<double>(peak.PeakBytes()) / 1e6, bareMB);
+    }
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+  return table.Print(stdout) ? 0 : 1;
+}

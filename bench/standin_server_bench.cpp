@@ -1,48 +1,74 @@
-// The stand-in server at the size of a full service-management installation: generating it,
-// one get active link, and the "All" active link statement of the loaders, each beside the bare
-// SQLite work it stands on.
+// The stand-in server: generating a server at 1 and 4 times the base size (see
+// generated_server.h), the cost of an API call that does nothing but check its session, one get
+// active link, and the "All" active link statement through the API, each beside the bare SQLite
+// work it stands on in the same round.
 //
-// The server's size: see generated_server.h.
+// Rounds: VELTRANE_BENCH_ROUNDS (5). Generation at 4 times the full size takes minutes a round;
+// VELTRANE_BENCH_NO_GENERATION=1 leaves it out.
 
-#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "arapi/ar_operations.h"
+#include "bare_sqlite.h"
 #include "generated_server.h"
+#include "goal_table.h"
 
 namespace {
 
-using bench::SharedServer;
-
-const char* const kAllStatement =
+constexpr const char* kAllStatement =
     "SELECT a.name, a.alOrder,  a.actlinkId, a.executeMask, a.controlfieldId, a.fieldId, a.enable, "
     "b.schemaId, a.helpText, a.queryShort, a.timestamp, c.name, a.lastChanged FROM actlink a, "
     "actlink_mapping b, arschema c WHERE a.actlinkId = b.actlinkId AND c.schemaId = b.schemaId "
     "ORDER BY a.name";
 
-void BM_GenerateServer(benchmark::State& state) {
-  for (auto _ : state) {
-    if (!bench::Generate("generated")) state.SkipWithError("generation failed");
-  }
-  const auto settings = bench::GeneratedSettings();
-  state.counters["forms"] = settings.forms;
-  state.counters["fields"] = settings.forms * settings.fieldsPerForm;
-  state.counters["active_links"] = settings.activeLinks;
-  state.counters["file_MB"] =
-      static_cast<double>(std::filesystem::file_size(bench::ServerFolder() / "generated.db")) / 1e6;
-}
-BENCHMARK(BM_GenerateServer)->Iterations(1)->Unit(benchmark::kSecond);
+constexpr int kCalls = 20000;
 
-void BM_GetActiveLink(benchmark::State& state) {
-  auto control = bench::SharedControl();
-  int i = 0;
-  for (auto _ : state) {
-    char name[64];
-    std::snprintf(name, sizeof name, "Generated Active Link %05d",
-                  1 + (i++ * 7919) % bench::GeneratedSettings().activeLinks);
+double GenerateSeconds(int times) {
+  const double start = bench::Now();
+  if (!bench::Generate("generated", times)) std::abort();
+  return bench::Now() - start;
+}
+
+std::string ActiveLinkName(int i) {
+  char name[64];
+  std::snprintf(name, sizeof name, "Generated Active Link %05d",
+                1 + (i * 7919) % bench::GeneratedSettings().activeLinks);
+  return name;
+}
+
+// µs per call of a call whose own work is next to nothing: decoding an empty diary.
+double EmptyCallMicros(arapi::ARControlStruct control) {
+  const double start = bench::Now();
+  for (int i = 0; i < kCalls; ++i) {
+    arapi::ARDiaryList diary;
+    arapi::ARStatusList status;
+    if (arapi::ARDecodeDiary(&control, "", &diary, &status) != arapi::AR_RETURN_OK) std::abort();
+  }
+  return (bench::Now() - start) * 1e6 / kCalls;
+}
+
+// µs per read of one setting through a statement prepared once: the least a call could read.
+double BarePointReadMicros(bench::BareServer& bare) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(bare.Handle(), "SELECT value FROM sv_server WHERE key = 'format'", -1, &stmt,
+                     nullptr);
+  const double start = bench::Now();
+  for (int i = 0; i < kCalls; ++i) {
+    if (sqlite3_step(stmt) != SQLITE_ROW) std::abort();
+    sqlite3_reset(stmt);
+  }
+  const double micros = (bench::Now() - start) * 1e6 / kCalls;
+  sqlite3_finalize(stmt);
+  return micros;
+}
+
+double GetActiveLinkMicros(arapi::ARControlStruct control, int calls) {
+  const double start = bench::Now();
+  for (int i = 0; i < calls; ++i) {
     unsigned order = 0, mask = 0, enable = 0, controlField = 0, focusField = 0;
     arapi::ARNameList forms;
     arapi::ARInternalIdList groups;
@@ -51,68 +77,80 @@ void BM_GetActiveLink(benchmark::State& state) {
     std::string help, owner, changed, diary;
     arapi::ARTimestamp timestamp = 0;
     arapi::ARStatusList status;
-    arapi::ARGetActiveLink(&control, name, &order, &forms, &groups, &mask, &controlField,
-                           &focusField, &enable, &query, &ifActions, &elseActions, &help,
-                           &timestamp, &owner, &changed, &diary, nullptr, nullptr, nullptr,
+    arapi::ARGetActiveLink(&control, ActiveLinkName(i), &order, &forms, &groups, &mask,
+                           &controlField, &focusField, &enable, &query, &ifActions, &elseActions,
+                           &help, &timestamp, &owner, &changed, &diary, nullptr, nullptr, nullptr,
                            &status);
-    if (!status.empty()) state.SkipWithError("get active link failed");
-    benchmark::DoNotOptimize(ifActions);
+    if (!status.empty()) std::abort();
   }
+  return (bench::Now() - start) * 1e6 / calls;
 }
-BENCHMARK(BM_GetActiveLink)->Unit(benchmark::kMicrosecond);
 
-// The SQLite work under a get active link: one indexed look-up of the stored definition.
-void BM_GetActiveLinkBareSqlite(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2((bench::ServerFolder() / (SharedServer() + ".db")).c_str(), &db,
-                  SQLITE_OPEN_READONLY, nullptr);
+double BareGetActiveLinkMicros(bench::BareServer& bare, int calls) {
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(db, "SELECT definition FROM sv_actlink WHERE name = ?1", -1, &stmt, nullptr);
-  int i = 0;
-  for (auto _ : state) {
-    char name[64];
-    std::snprintf(name, sizeof name, "Generated Active Link %05d",
-                  1 + (i++ * 7919) % bench::GeneratedSettings().activeLinks);
-    sqlite3_bind_text(stmt, 1, name, -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(stmt) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_blob(stmt, 0));
+  sqlite3_prepare_v2(bare.Handle(), "SELECT definition FROM sv_actlink WHERE name = ?1", -1, &stmt,
+                     nullptr);
+  const double start = bench::Now();
+  for (int i = 0; i < calls; ++i) {
+    const std::string name = ActiveLinkName(i);
+    sqlite3_bind_text(stmt, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(stmt) != SQLITE_ROW || sqlite3_column_blob(stmt, 0) == nullptr) std::abort();
     sqlite3_reset(stmt);
   }
+  const double micros = (bench::Now() - start) * 1e6 / calls;
   sqlite3_finalize(stmt);
-  sqlite3_close(db);
+  return micros;
 }
-BENCHMARK(BM_GetActiveLinkBareSqlite)->Unit(benchmark::kMicrosecond);
 
-void BM_AllActiveLinksStatement(benchmark::State& state) {
-  auto control = bench::SharedControl();
-  for (auto _ : state) {
-    arapi::ARValueListList rows;
-    arapi::ARStatusList status;
-    arapi::ARGetListSQL(&control, kAllStatement, 0, &rows, nullptr, &status);
-    if (rows.numItems() == 0) state.SkipWithError("no rows");
-    state.counters["rows"] = static_cast<double>(rows.numItems());
-  }
+double StatementMs(arapi::ARControlStruct control) {
+  const double start = bench::Now();
+  arapi::ARValueListList rows;
+  arapi::ARStatusList status;
+  arapi::ARGetListSQL(&control, kAllStatement, 0, &rows, nullptr, &status);
+  if (rows.numItems() == 0) std::abort();
+  return (bench::Now() - start) * 1000;
 }
-BENCHMARK(BM_AllActiveLinksStatement)->Unit(benchmark::kMillisecond);
 
-void BM_AllActiveLinksBareSqlite(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2((bench::ServerFolder() / (SharedServer() + ".db")).c_str(), &db,
-                  SQLITE_OPEN_READONLY, nullptr);
-  for (auto _ : state) {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, kAllStatement, -1, &stmt, nullptr);
-    int rows = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      for (int c = 0; c < 13; ++c) benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-      ++rows;
-    }
-    sqlite3_finalize(stmt);
-    state.counters["rows"] = rows;
-  }
-  sqlite3_close(db);
+double BareStatementMs(bench::BareServer& bare) {
+  const double start = bench::Now();
+  if (bare.Run(kAllStatement) <= 0) std::abort();
+  return (bench::Now() - start) * 1000;
 }
-BENCHMARK(BM_AllActiveLinksBareSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
+int main() {
+  using bench::Goal;
+  using bench::Limit;
+  const bool generation = std::getenv("VELTRANE_BENCH_NO_GENERATION") == nullptr;
+  bench::GoalTable table;
+  const int generate1 = table.Add(Goal{"Generating the server, 1x", "s", Limit::None, 0, ""});
+  const int generate4 = table.Add(
+      Goal{"Generating the server, 4x: time / time at 1x", "s", Limit::RatioAtMost, 5, "1x"});
+  const int call = table.Add(
+      Goal{"An API call that only checks its session", "µs", Limit::None, 0, "point read"});
+  const int get = table.Add(Goal{"Get one active link", "µs", Limit::None, 0});
+  const int statement =
+      table.Add(Goal{"\"All\" active link statement through the API", "ms", Limit::None, 0});
+
+  const arapi::ARControlStruct control = bench::SharedControl();
+  bench::BareServer bare(bench::ServerFile(bench::SharedServer()));
+  EmptyCallMicros(control);  // the login, proved once
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    if (generation) {
+      const double one = GenerateSeconds(1);
+      table.Record(generate1, one, 0);
+      table.Record(generate4, GenerateSeconds(4), one);
+    }
+    double yardstick = BarePointReadMicros(bare);
+    table.Record(call, EmptyCallMicros(control), yardstick);
+    yardstick = BareGetActiveLinkMicros(bare, 2000);
+    table.Record(get, GetActiveLinkMicros(control, 2000), yardstick);
+    yardstick = BareStatementMs(bare);
+    table.Record(statement, StatementMs(control), yardstick);
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+  const bool met = table.Print(stdout);
+  bench::RemoveServers();
+  return met ? 0 : 1;
+}

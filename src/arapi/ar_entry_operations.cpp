@@ -39,7 +39,7 @@ int ARGetListEntryWithFields(ARControlStruct* control, const std::string& schema
   const unsigned limit = session->store.MaxEntries();
   const bool limited = limit > 0 && (maxRetrieve == 0 || maxRetrieve > limit);
   if (limited) search.maxRetrieve = limit;
-  search.keywords = arserver::SearchKeywords(session->user.name, control->server, schema,
+  search.keywords = arserver::SearchKeywords(session->user->name, control->server, schema,
                                              static_cast<ARTimestamp>(std::time(nullptr)));
   arserver::EntrySearchResult result;
   if (!arserver::SearchEntries(session->Db(), schema, search, &result, status)) {

@@ -22,8 +22,9 @@ struct CachedServer {
   std::unique_ptr<arserver::ServerStore> store;
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
-  std::map<std::string, std::string> provedLogins;    // credential digest -> stored hash
-  std::map<std::string, arserver::UserRecord> users;  // kept until the file changes
+  std::map<std::string, std::string> provedLogins;  // credential digest -> stored hash
+  // Kept until the file changes.
+  std::map<std::string, std::shared_ptr<const arserver::UserRecord>> users;
 };
 
 struct SessionCache {
@@ -117,13 +118,13 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
   const std::string user(control->user, strnlen(control->user, sizeof control->user));
   const std::string password(control->password,
                              strnlen(control->password, sizeof control->password));
-  std::optional<arserver::UserRecord> record;
+  std::shared_ptr<const arserver::UserRecord> record;
   if (readError == SQLITE_OK) {
     if (auto kept = cached->users.find(user); kept != cached->users.end()) {
       record = kept->second;
-    } else {
-      record = arserver::FindUser(cached->store->Db(), user, &readError);
-      if (record) cached->users.emplace(user, *record);
+    } else if (auto found = arserver::FindUser(cached->store->Db(), user, &readError)) {
+      record = std::make_shared<const arserver::UserRecord>(std::move(*found));
+      cached->users.emplace(user, record);
     }
   }
   if (readError != SQLITE_OK) {
@@ -151,14 +152,14 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
     }
     cached->provedLogins[digest] = record->passwordHash;
   }
-  return ServerSession{*cached->store, std::move(*record)};
+  return ServerSession{*cached->store, std::move(record)};
 }
 
 std::optional<ServerSession> OpenAdministratorSession(const ARControlStruct* control,
                                                       ARStatusList* status, ARError refusal) {
   auto session = OpenServerSession(control, status);
-  if (session && !session->user.IsAdministrator()) {
-    AddARError(status, refusal, session->user.name);
+  if (session && !session->user->IsAdministrator()) {
+    AddARError(status, refusal, session->user->name);
     return std::nullopt;
   }
   return session;

@@ -4,19 +4,23 @@
 // one small process-wide cache, so a call costs one look-up of the user, not a password hash:
 // a login is proved once per (server file, user, password) and proved again when the stored
 // hash changes (a new password), the password given changes, or the file is replaced. The
-// cache holds no password, only a keyed digest of it.
+// cache holds no password, only a keyed digest of it. What is kept of a server (its port, its
+// users) is read again after anyone committed to the file, which a call sees without reading
+// the file (see WalChangeWatch).
 
-#include "arvocab/ar_errors.h"
-#include "arvocab/ar_types.h"
+#include <memory>
+
 #include "arserver/server_store.h"
 #include "arserver/user_directory.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_types.h"
 
 namespace arapi {
 
 /// An open server and the user the control record proved to be.
 struct ServerSession {
   arserver::ServerStore& store;
-  arserver::UserRecord user;
+  std::shared_ptr<const arserver::UserRecord> user;  ///< never null
   arserver::Database& Db() { return store.Db(); }
 };
 

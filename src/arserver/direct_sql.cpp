@@ -141,6 +141,8 @@ std::string DurationText(std::chrono::milliseconds time) {
   return std::to_string(time.count()) + " milliseconds";
 }
 
+bool IsLocked(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
 void AddLimitError(arapi::ARStatusList* status, const DirectSqlLimits& limits, bool timedOut,
                    const Statement& statement) {
   if (timedOut) {
@@ -149,6 +151,8 @@ void AddLimitError(arapi::ARStatusList* status, const DirectSqlLimits& limits, b
   } else if (statement.ErrorCode() == SQLITE_TOOBIG) {
     AddARError(status, arapi::ARError::SqlFailed,
                "a value is larger than the server's limit of " + SizeText(limits.bytes));
+  } else if (IsLocked(statement.ErrorCode())) {
+    AddARError(status, arapi::ARError::ServerLocked, statement.Error());
   } else if (statement.ErrorCode() == SQLITE_CORRUPT) {
     AddDamagedError(status, statement.Error());
   } else {
@@ -172,6 +176,9 @@ bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
                  "refused: " + statement.Error() + " (" + arapi::Excerpt(sql) + ")");
     } else if (inForce.TimedOut() || statement.ErrorCode() == SQLITE_TOOBIG) {
       AddLimitError(status, limits, inForce.TimedOut(), statement);
+    } else if (IsLocked(statement.PrepareCode())) {
+      // Another program holding the file says so, as the call's own session check would.
+      AddARError(status, arapi::ARError::ServerLocked, statement.Error());
     } else {
       AddARError(status, arapi::ARError::SqlFailed, statement.Error());
     }

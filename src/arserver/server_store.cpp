@@ -26,7 +26,9 @@ ARError ErrorOfOpen(int code) {
   }
 }
 
-void Configure(Database& db) {
+}  // namespace
+
+void ApplyServerSettings(Database& db) {
   sqlite3_busy_timeout(db.Handle(), kServerBusyTimeoutMs);
   db.Execute("PRAGMA foreign_keys = OFF");
   // A server stays open for the whole session: reading its pages through a map and keeping
@@ -34,8 +36,6 @@ void Configure(Database& db) {
   db.Execute("PRAGMA mmap_size = 1073741824");
   db.Execute("PRAGMA cache_size = -65536");
 }
-
-}  // namespace
 
 std::unique_ptr<ServerStore> ServerStore::Create(const std::string& path,
                                                  arapi::ARStatusList* status) {
@@ -53,14 +53,16 @@ std::unique_ptr<ServerStore> ServerStore::Create(const std::string& path,
   // files the same mode).
   std::filesystem::permissions(
       path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
-  Configure(db);
+  ApplyServerSettings(db);
   if (!db.Execute("PRAGMA journal_mode = WAL") || !CreateServerSchema(db)) {
     arapi::AddARError(status, ARError::StoreFailed, path + ": " + db.Error());
     db = Database();
     std::filesystem::remove(path, ec);
     return nullptr;
   }
-  return std::unique_ptr<ServerStore>(new ServerStore(std::move(db), path));
+  auto store = std::unique_ptr<ServerStore>(new ServerStore(std::move(db), path));
+  store->WatchChanges();
+  return store;
 }
 
 std::unique_ptr<ServerStore> ServerStore::Open(const std::string& path,
@@ -80,7 +82,7 @@ std::unique_ptr<ServerStore> ServerStore::Open(const std::string& path,
     arapi::AddARError(status, ErrorOfOpen(db.ErrorCode()), path + ": " + db.Error());
     return nullptr;
   }
-  Configure(db);
+  ApplyServerSettings(db);
   // The first read proves the file is a database of ours and not held by another program.
   auto format = db.Prepare("SELECT value FROM sv_server WHERE key = 'format'");
   const bool found = format.Ok() && format.Step();
@@ -106,6 +108,7 @@ std::unique_ptr<ServerStore> ServerStore::Open(const std::string& path,
     arapi::AddARError(status, ARError::NotAServer, path + ": made by a newer version");
     return nullptr;
   }
+  store->WatchChanges();
   return store;
 }
 
@@ -118,16 +121,30 @@ std::optional<std::string> ServerStore::Setting(const std::string& key) {
   return value;
 }
 
+// Only a file in WAL mode has the shared index the watch reads; asking for the journal mode
+// changes nothing.
+void ServerStore::WatchChanges() {
+  auto mode = m_db.Prepare("PRAGMA journal_mode");
+  if (mode.Step() && mode.Text(0) == "wal") m_watch.emplace(m_db);
+}
+
 // "PRAGMA data_version" moves with every commit of another connection (a password changed by
 // another program counts at the very next call); the connection's own commits show in its
-// change count.
+// change count. Both take a read of the file with its locks, which the watch spares every call
+// made while nobody writes.
 bool ServerStore::Refresh(int* readError) {
+  if (readError != nullptr) *readError = SQLITE_OK;
+  if (m_watch && !m_watch->MayHaveChanged()) return false;
+  if (m_watch) m_watch->Remember();
   Statement& version = m_db.Cached("PRAGMA data_version");
   const bool read = version.Step();
   const std::int64_t dataVersion = read ? version.Int(0) : -1;
   if (readError != nullptr) *readError = read ? SQLITE_OK : sqlite3_errcode(m_db.Handle());
   version.Reset();
-  if (!read) return false;
+  if (!read) {
+    if (m_watch) m_watch->Forget();
+    return false;
+  }
   const std::int64_t changes = sqlite3_total_changes64(m_db.Handle());
   if (dataVersion == m_dataVersion && changes == m_changes) return false;
   m_dataVersion = dataVersion;

@@ -8,6 +8,7 @@
 #include "arserver/direct_sql.h"
 #include "arserver/sqlite_database.h"
 #include "arserver/store_field_catalog.h"
+#include "arserver/wal_change_watch.h"
 #include "arvocab/ar_types.h"
 
 namespace arserver {
@@ -32,7 +33,8 @@ class ServerStore {
   /// this connection) and, when it did, forgets what was kept of it (the port, the limits, the
   /// damage check, field names).
   /// Returns true when it changed; false with readError set when the file cannot be read
-  /// (SQLITE_BUSY when another program holds a lock).
+  /// (SQLITE_BUSY when another program holds a lock). While the file's shared WAL index shows
+  /// that nobody committed since the last look, it reads nothing and answers false at once.
   bool Refresh(int* readError);
 
   /// The TCP port the server listens on; 0 means any port is accepted.
@@ -58,7 +60,10 @@ class ServerStore {
   ServerStore(Database db, std::string path) : m_db(std::move(db)), m_path(std::move(path)) {}
   std::optional<std::string> Setting(const std::string& key);
   bool PutSetting(const std::string& key, const std::string& value);
+  /// Watches for commits when the file is in WAL mode (as every server file is made).
+  void WatchChanges();
   Database m_db;
+  std::optional<WalChangeWatch> m_watch;
   std::string m_path;
   std::unique_ptr<StoreFieldCatalog> m_catalog;
   std::optional<int> m_port;
@@ -70,5 +75,9 @@ class ServerStore {
 
 /// How long a call waits for another program's lock on a server file before it gives up.
 inline constexpr int kServerBusyTimeoutMs = 1000;
+
+/// The settings every connection to a server file gets: the lock timeout, no foreign keys, and
+/// the page map and cache sizes of a server that stays open for the session.
+void ApplyServerSettings(Database& db);
 
 }  // namespace arserver

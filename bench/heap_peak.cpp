@@ -1,0 +1,105 @@
+#include "heap_peak.h"
+
+#include <atomic>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+
+// glibc's own entry points, which the replacements below hand every request on to.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* pointer);
+}
+#endif
+
+namespace bench {
+namespace {
+
+std::atomic<std::size_t> g_inUse{0};
+std::atomic<std::size_t> g_peak{0};
+
+[[maybe_unused]] void Allocated(void* pointer) {
+  if (pointer == nullptr) return;
+#if defined(__GLIBC__)
+  const std::size_t now =
+      g_inUse.fetch_add(malloc_usable_size(pointer)) + malloc_usable_size(pointer);
+  std::size_t peak = g_peak.load(std::memory_order_relaxed);
+  while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+  }
+#endif
+}
+
+[[maybe_unused]] void Freeing(void* pointer) {
+  if (pointer == nullptr) return;
+#if defined(__GLIBC__)
+  g_inUse.fetch_sub(malloc_usable_size(pointer));
+#endif
+}
+
+}  // namespace
+
+bool HeapCounted() {
+#if defined(__GLIBC__)
+  return true;
+#else
+  return false;
+#endif
+}
+
+HeapPeak::HeapPeak() : m_start(g_inUse.load()) { g_peak.store(m_start); }
+
+std::size_t HeapPeak::PeakBytes() const {
+  const std::size_t peak = g_peak.load();
+  return peak > m_start ? peak - m_start : 0;
+}
+
+}  // namespace bench
+
+#if defined(__GLIBC__)
+extern "C" {
+
+void* malloc(std::size_t size) {
+  void* pointer = __libc_malloc(size);
+  bench::Allocated(pointer);
+  return pointer;
+}
+
+void* calloc(std::size_t count, std::size_t size) {
+  void* pointer = __libc_calloc(count, size);
+  bench::Allocated(pointer);
+  return pointer;
+}
+
+void* realloc(void* pointer, std::size_t size) {
+  bench::Freeing(pointer);
+  void* moved = __libc_realloc(pointer, size);
+  // A failed realloc keeps the old block.
+  bench::Allocated(moved != nullptr || size == 0 ? moved : pointer);
+  return moved;
+}
+
+void* memalign(std::size_t alignment, std::size_t size) {
+  void* pointer = __libc_memalign(alignment, size);
+  bench::Allocated(pointer);
+  return pointer;
+}
+
+void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+
+int posix_memalign(void** result, std::size_t alignment, std::size_t size) {
+  void* pointer = memalign(alignment, size);
+  if (pointer == nullptr) return 12;  // ENOMEM
+  *result = pointer;
+  return 0;
+}
+
+void free(void* pointer) {
+  bench::Freeing(pointer);
+  __libc_free(pointer);
+}
+
+}  // extern "C"
+#endif

@@ -1,0 +1,133 @@
+// What a call sees of changes that another program made to the server file since the call
+// before: the program is arserverctl, run as a process of its own between two calls.
+
+#include "arapi/server_session.h"
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "arapi/ar_operations.h"
+#include "arvocab/ar_errors.h"
+#include "support/sample_definitions.h"
+#include "support/test_server.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace arapi;
+using namespace veltrane::testing;
+
+// Runs arserverctl with the arguments (and the password it reads, when given); its exit code.
+int RunOtherProgram(std::vector<std::string> arguments, const std::string& password = {}) {
+  arguments.insert(arguments.begin(), VELTRANE_ARSERVERCTL);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  if (!password.empty()) setenv("VELTRANE_PASSWORD", password.c_str(), 1);
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+  unsetenv("VELTRANE_PASSWORD");
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+class ServerSessionTest : public SampleServerTest {
+ protected:
+  void SetUp() override {
+    SampleServerTest::SetUp();
+    m_store.reset();  // only the API and the other program have the file open
+  }
+
+  // The first cells of the rows of a statement, as the administrator reads them.
+  std::vector<std::string> Names(const std::string& sql) {
+    ARValueListList rows;
+    ARStatusList status;
+    ARGetListSQL(&m_admin, sql, 0, &rows, nullptr, &status);
+    EXPECT_TRUE(status.empty()) << sql;
+    std::vector<std::string> names;
+    for (const ARValueList& row : rows.valueListList) names.push_back(row.valueList[0].charVal);
+    return names;
+  }
+
+  // A definition of the server as text, changed by replacing one text with another.
+  std::string ChangedDefinition(std::uint32_t type, const std::string& name,
+                                const std::string& from, const std::string& to) {
+    ARStructItemList items;
+    items.structItemList.push_back({type, name});
+    std::string text;
+    ARStatusList status;
+    EXPECT_EQ(ARExport(&m_admin, &items, nullptr, 0, 0, nullptr, &text, &status), AR_RETURN_OK);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+  }
+
+  // Has the other program import the text.
+  void ImportElsewhere(const std::string& text) {
+    const auto file = m_servers.Path() / "changed.def";
+    std::ofstream(file, std::ios::binary) << text;
+    ASSERT_EQ(RunOtherProgram({"import", "hd", file.string()}), 0);
+  }
+
+  ARControlStruct m_admin = AdministratorControl("hd");
+};
+
+TEST_F(ServerSessionTest, AnActiveLinkAddedByAnotherProgramIsListedByTheNextCall) {
+  const std::string list = "SELECT name FROM actlink ORDER BY name";
+  ASSERT_EQ(Names(list), (std::vector<std::string>{"Both Forms", "Ticket Submit"}));
+  ImportElsewhere(ChangedDefinition(AR_STRUCT_ITEM_ACTIVE_LINK, "Ticket Submit", "Ticket Submit",
+                                    "Added Elsewhere"));
+  EXPECT_EQ(Names(list),
+            (std::vector<std::string>{"Added Elsewhere", "Both Forms", "Ticket Submit"}));
+}
+
+TEST_F(ServerSessionTest, AFieldRenamedByAnotherProgramShowsInTheNextQualification) {
+  const std::string command =
+      "Application-Format-Qual 'Ticket' " +
+      Names("SELECT queryShort FROM actlink WHERE name = 'Ticket Submit'").at(0);
+  int returnStatus = 0;
+  std::string text;
+  ARStatusList status;
+  ASSERT_EQ(ARExecuteProcess(&m_admin, command, &returnStatus, &text, &status), AR_RETURN_OK);
+  EXPECT_NE(text.find("'Status'"), std::string::npos) << text;
+  ImportElsewhere(
+      ChangedDefinition(AR_STRUCT_ITEM_SCHEMA, "Ticket", "name : Status\n", "name : State\n"));
+  ASSERT_EQ(ARExecuteProcess(&m_admin, command, &returnStatus, &text, &status), AR_RETURN_OK);
+  EXPECT_NE(text.find("'State'"), std::string::npos) << text;
+}
+
+TEST_F(ServerSessionTest, APasswordChangedByAnotherProgramIsCheckedByTheNextCall) {
+  ARControlStruct user = UserControl("hd");
+  ARGroupInfoList groups;
+  ARStatusList status;
+  ASSERT_EQ(ARGetListGroup(&user, nullptr, nullptr, &groups, &status), AR_RETURN_OK);
+  ASSERT_EQ(RunOtherProgram({"user", "hd", kTestUser, "--group", "Submitter"}, "changed"), 0);
+  EXPECT_EQ(ARGetListGroup(&user, nullptr, nullptr, &groups, &status), AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::LoginFailed));
+  ARControlStruct changed = ControlFor("hd", kTestUser, "changed");
+  EXPECT_EQ(ARGetListGroup(&changed, nullptr, nullptr, &groups, &status), AR_RETURN_OK);
+}
+
+TEST_F(ServerSessionTest, AServerMadeAnewByAnotherProgramIsTheOneTheNextCallReads) {
+  const std::string forms = "SELECT name FROM arschema ORDER BY name";
+  ASSERT_FALSE(Names(forms).empty());
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(m_servers.ServerFile("hd") + suffix);
+  }
+  ASSERT_EQ(
+      RunOtherProgram({"create", "hd", "--admin", kTestAdministrator}, kTestAdministratorPassword),
+      0);
+  EXPECT_TRUE(Names(forms).empty());
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 
 namespace bench {
 
@@ -13,9 +14,10 @@ int GoalTable::Add(Goal goal) {
   return static_cast<int>(m_rows.size()) - 1;
 }
 
-void GoalTable::Record(int goal, double figure, double yardstick) {
+void GoalTable::Record(int goal, double figure, double yardstick, double cpu) {
   if (figure < 0 || yardstick < 0) return;  // a measurement that failed
   Row& row = m_rows[static_cast<std::size_t>(goal)];
+  if (cpu >= 0) row.cpus.push_back(cpu);
   row.figures.push_back(figure);
   row.yardsticks.push_back(yardstick);
   row.ratios.push_back(yardstick > 0 ? figure / yardstick : 0);
@@ -52,6 +54,7 @@ bool GoalTable::Print(std::FILE* out) const {
     const double figure = Median(row.figures);
     const double ratio = Median(row.ratios);
     std::fprintf(out, "  %-58s %10.2f %-3s", goal.name.c_str(), figure, goal.unit.c_str());
+    if (!row.cpus.empty()) std::fprintf(out, " (cpu %.2f)", Median(row.cpus));
     if (!goal.yardstick.empty()) {
       if (!row.yardsticks.empty()) {
         std::fprintf(out, "  %s %8.2f %-3s", goal.yardstick.c_str(), Median(row.yardsticks),
@@ -88,6 +91,12 @@ int Rounds() {
   const char* text = std::getenv("VELTRANE_BENCH_ROUNDS");
   const int rounds = text != nullptr ? std::atoi(text) : 5;
   return std::max(rounds, 1);
+}
+
+double CpuNow() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double Now() {

@@ -31,8 +31,9 @@ class GoalTable {
   /// Adds a goal; returns its number.
   int Add(Goal goal);
   /// One round's figure and the figure of its yardstick in the same round (the ratio is
-  /// figure / yardstick).
-  void Record(int goal, double figure, double yardstick);
+  /// figure / yardstick); cpu, when given, is the figure in processor time of this process,
+  /// shown beside it (on a loaded machine the two differ).
+  void Record(int goal, double figure, double yardstick, double cpu = -1);
   /// One round's figure and a ratio computed by the caller.
   void RecordRatio(int goal, double figure, double ratio);
   /// Prints the medians; returns whether every goal with a limit was met.
@@ -44,6 +45,7 @@ class GoalTable {
     std::vector<double> figures;
     std::vector<double> yardsticks;
     std::vector<double> ratios;
+    std::vector<double> cpus;
   };
   std::vector<Row> m_rows;
 };
@@ -56,5 +58,20 @@ int Rounds();
 
 /// Seconds on the steady clock since an arbitrary start.
 double Now();
+
+/// Seconds of processor time this process used since an arbitrary start.
+double CpuNow();
+
+/// The wall and processor time since it was made, in ms.
+class Stopwatch {
+ public:
+  Stopwatch() : m_wall(Now()), m_cpu(CpuNow()) {}
+  double WallMs() const { return (Now() - m_wall) * 1000; }
+  double CpuMs() const { return (CpuNow() - m_cpu) * 1000; }
+
+ private:
+  double m_wall;
+  double m_cpu;
+};
 
 }  // namespace bench

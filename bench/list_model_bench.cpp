@@ -1,10 +1,10 @@
 // A result list of 200,000 rows, the size of the largest list a server window shows (the fields
 // of a full-size server): filling the list model with rows that come in name order and with
 // rows that come in no order, each followed by the column sizing the window does after every
-// search, and a header-click sort of an integer, a text and a date column. Each beside the bare
-// work in the same round: moving the rows into a vector and sorting it by its first cell with
-// the standard library (fills), and a stable sort of the row order by the column's bytes
-// (sorts).
+// search (the old rows of the list go first, as in a search), and header-click sorts of the
+// list's integer and text columns. Each beside the bare work in the same round: moving the
+// rows into a vector and sorting it by its first cell with the standard library (fills), and a
+// stable sort of the row order by the column's bytes (sorts).
 //
 // Rounds: VELTRANE_BENCH_ROUNDS (5).
 
@@ -30,22 +30,26 @@ using namespace veltrane;
 constexpr int kRows = 200000;
 using Rows = std::vector<std::vector<std::string>>;
 
-// Rows of the active link list with texts of the usual lengths; in name order, or scrambled.
+// Rows of the field list with texts of the usual lengths; in name order, or scrambled.
 Rows MakeRows(bool ordered) {
+  static const char* const kTypes[] = {"Character", "Integer", "Selection", "Date/Time", "Diary",
+                                       "Real",      "Trim",    "Control",   "Page",      "Date"};
+  static const char* const kModes[] = {"Optional", "Required", "System", "Display"};
   Rows rows;
   rows.reserve(kRows);
   for (int i = 0; i < kRows; ++i) {
     const unsigned n = ordered ? static_cast<unsigned>(i)
                                : static_cast<unsigned>(i) * 2654435761u % 1000003u % kRows;
     char name[64];
-    std::snprintf(name, sizeof name, "HPD:Help Desk Active Link %06u", n);
-    rows.push_back({name, std::to_string(n * 7 % 1000), n % 5 == 0 ? "No" : "Yes",
-                    "HPD:Help Desk " + std::to_string(n % 2000),
-                    FormatTimestamp(false, 1300000000u + n * 977u), "Demo",
-                    n % 3 == 0 ? "z1D Action" : "", n % 4 == 0 ? "Status" : "",
-                    "Submit, Modify, Display", "Set Fields, Run Process", "Message",
-                    "('Status' = \"New\") AND ('Assigned To' = $USER$)", "Administrator; Support",
-                    n % 7 == 0 ? "Sets the status of a new request." : ""});
+    std::snprintf(name, sizeof name, "Field %06u", n);
+    char form[64];
+    std::snprintf(form, sizeof form, "Generated Form %05u", n % 2000);
+    rows.push_back({name, std::to_string(536870913u + n % 100), kTypes[n % 10], kModes[n % 4],
+                    n % 3 == 0 ? "Anywhere" : "", std::to_string(n % 8 * 32),
+                    n % 9 == 0 ? "Summaries" : "", form,
+                    FormatTimestamp(false, 1600000000u + n * 977u), "Generator",
+                    n % 5 == 0 ? "Administrator; Submitter" : "",
+                    n % 11 == 0 ? "What the person types here is kept with the request." : ""});
   }
   return rows;
 }
@@ -62,40 +66,45 @@ class LetterMeasurer : public TextMeasurer {
 };
 
 void AddHeaders(ListModel& list) {
-  for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {
+  for (const std::string& header : ResultListHeaders(ObjectType::Fields)) {
     list.AddColumn(header);
   }
 }
 
-// The fill of a loader, then the column preferences applied as the window does; in ms.
-double FillMs(ListModel& list, Rows rows) {
-  const double start = bench::Now();
+struct Timing {
+  double wall = 0;
+  double cpu = 0;
+};
+
+// The fill of a loader, then the column preferences applied as the window does.
+Timing FillMs(ListModel& list, Rows rows) {
+  const bench::Stopwatch watch;
   {
     ListModel::Batch batch(list);
     list.DeleteAllRows();
     for (auto& row : rows) list.InsertSorted(std::move(row));
   }
-  ApplyColumnPreferences(list, ObjectType::ActiveLinks, LetterMeasurer());
-  const double ms = (bench::Now() - start) * 1000;
+  ApplyColumnPreferences(list, ObjectType::Fields, LetterMeasurer());
+  const Timing timing{watch.WallMs(), watch.CpuMs()};
   if (list.CellText(0, 0).empty()) std::abort();
-  return ms;
+  return timing;
 }
 
 double BareFillMs(Rows rows) {
-  const double start = bench::Now();
+  const bench::Stopwatch watch;
   Rows kept;
   kept.reserve(rows.size());
   for (auto& row : rows) kept.push_back(std::move(row));
   std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a[0] < b[0]; });
-  const double ms = (bench::Now() - start) * 1000;
+  const double ms = watch.WallMs();
   if (kept.front()[0].empty()) std::abort();
   return ms;
 }
 
-double SortMs(ListModel& list, int column, int kind) {
-  const double start = bench::Now();
+Timing SortMs(ListModel& list, int column, int kind) {
+  const bench::Stopwatch watch;
   CSortClass(list, column).Sort(true, kind);
-  return (bench::Now() - start) * 1000;
+  return {watch.WallMs(), watch.CpuMs()};
 }
 
 double BareSortMs(const ListModel& list, int column) {
@@ -131,10 +140,10 @@ int main() {
     int kind;
     int goal = 0;
   };
-  std::vector<SortGoal> sorts = {{"Sort 200,000 rows by \"Order\" (integers)", 1, kSortInteger},
-                                 {"Sort 200,000 rows by \"Active Link\" (text)", 0, kSortText},
-                                 {"Sort 200,000 rows by \"Primary Form\" (text)", 3, kSortText},
-                                 {"Sort 200,000 rows by \"Modified\" (dates)", 4, kSortDateTime}};
+  std::vector<SortGoal> sorts = {{"Sort 200,000 rows by \"ID\" (integers)", 1, kSortInteger},
+                                 {"Sort 200,000 rows by \"Field\" (text)", 0, kSortText},
+                                 {"Sort 200,000 rows by \"Form\" (text)", 7, kSortText},
+                                 {"Sort 200,000 rows by \"Modified\" (text)", 8, kSortText}};
   for (SortGoal& sort : sorts)
     sort.goal = table.Add(Goal{sort.name, "ms", Limit::FigureBelow, 300});
   const int fillPeak =
@@ -144,12 +153,15 @@ int main() {
   AddHeaders(list);
   for (int round = 0; round < bench::Rounds(); ++round) {
     double bare = BareFillMs(ordered);
-    table.Record(fillOrdered, FillMs(list, ordered), bare);
+    Timing timing = FillMs(list, ordered);
+    table.Record(fillOrdered, timing.wall, bare, timing.cpu);
     bare = BareFillMs(scrambled);
-    table.Record(fillScrambled, FillMs(list, scrambled), bare);
+    timing = FillMs(list, scrambled);
+    table.Record(fillScrambled, timing.wall, bare, timing.cpu);
     for (const SortGoal& sort : sorts) {
       bare = BareSortMs(list, sort.column);
-      table.Record(sort.goal, SortMs(list, sort.column, sort.kind), bare);
+      timing = SortMs(list, sort.column, sort.kind);
+      table.Record(sort.goal, timing.wall, bare, timing.cpu);
     }
     if (bench::HeapCounted()) {
       double bareMB = 0;

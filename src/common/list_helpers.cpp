@@ -57,13 +57,41 @@ void MoveRows(ListModel& from, ListModel& to, bool all, MovePlace place) {
   }
 }
 
-int FitWidth(const ListModel& list, int column, const TextMeasurer& measure) {
-  if (column < 0 || column >= list.ColumnCount()) return 0;
+std::vector<std::string_view> MeasuredTexts(const ListModel& list, int column) {
+  std::vector<std::string_view> texts;
+  if (column < 0 || column >= list.ColumnCount()) return texts;
+  const int rows = list.RowCount();
+  const int first = rows <= kFirstMeasuredRows + static_cast<int>(ListModel::kLongestColumnTexts)
+                        ? rows
+                        : kFirstMeasuredRows;
+  for (int row = 0; row < first; ++row) texts.push_back(list.CellText(row, column));
+  if (first < rows) {
+    for (const std::string& text : list.LongestCellTexts(column)) texts.push_back(text);
+  }
+  return texts;
+}
+
+namespace {
+
+int WidthOf(const ListModel& list, int column, const TextMeasurer& measure) {
   int width = measure.HeaderWidth(column, list.Column(column).caption);
-  for (int row = 0; row < list.RowCount(); ++row) {
-    width = std::max(width, measure.CellWidth(column, list.CellText(row, column)));
+  for (const std::string_view text : MeasuredTexts(list, column)) {
+    width = std::max(width, measure.CellWidth(column, text));
   }
   return width;
+}
+
+}  // namespace
+
+std::vector<int> FitWidths(const ListModel& list, const TextMeasurer& measure) {
+  std::vector<int> widths;
+  for (int c = 0; c < list.ColumnCount(); ++c) widths.push_back(WidthOf(list, c, measure));
+  return widths;
+}
+
+int FitWidth(const ListModel& list, int column, const TextMeasurer& measure) {
+  if (column < 0 || column >= list.ColumnCount()) return 0;
+  return WidthOf(list, column, measure);
 }
 
 void AutoSizeColumns(ListModel& list, int column, const TextMeasurer& measure) {
@@ -72,8 +100,9 @@ void AutoSizeColumns(ListModel& list, int column, const TextMeasurer& measure) {
     return;
   }
   ListModel::Batch batch(list);
+  const std::vector<int> widths = FitWidths(list, measure);
   for (int c = 0; c < list.ColumnCount(); ++c) {
-    list.SetColumnWidth(c, FitWidth(list, c, measure) + (c > 0 ? 30 : 0));
+    list.SetColumnWidth(c, widths[static_cast<std::size_t>(c)] + (c > 0 ? 30 : 0));
   }
 }
 

@@ -3,6 +3,7 @@
 // columns to their contents.
 
 #include <string_view>
+#include <vector>
 
 namespace veltrane {
 
@@ -39,7 +40,21 @@ class TextMeasurer {
   virtual int HeaderWidth(int column, std::string_view caption) const = 0;
 };
 
-/// The width that fits a column's widest cell and its caption.
+/// How many of a long list's rows are measured as they are: the first rows, which the list shows
+/// after it was filled. The others count with the column's longest texts.
+inline constexpr int kFirstMeasuredRows = 100;
+
+/// The texts of a column that FitWidths measures: every cell of a list of up to
+/// kFirstMeasuredRows + ListModel::kLongestColumnTexts rows; of a longer one the cells of the
+/// first kFirstMeasuredRows rows and the column's longest texts (ListModel::LongestCellTexts),
+/// so that sizing costs the same for every length of list. The views last until the list
+/// changes.
+std::vector<std::string_view> MeasuredTexts(const ListModel& list, int column);
+
+/// The width that fits each column's caption and its widest text among MeasuredTexts.
+std::vector<int> FitWidths(const ListModel& list, const TextMeasurer& measure);
+
+/// FitWidths of one column; 0 for a column that does not exist.
 int FitWidth(const ListModel& list, int column, const TextMeasurer& measure);
 
 /// column >= 0: sizes that column to fit its content and caption. column < 0: sizes every

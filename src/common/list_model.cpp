@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/text_compare.h"
+#include "common/text_sort_key.h"
 
 namespace veltrane {
 namespace {
@@ -16,12 +17,15 @@ const std::vector<std::string> kNoCells;
 
 int ListModel::AddColumn(std::string caption, int width, ColumnAlign align) {
   m_columns.push_back({std::move(caption), std::max(width, 0), false, align});
+  m_longest.emplace_back(kLongestColumnTexts);
+  if (!m_rows.empty()) m_longestStale = true;  // rows may hold cells of the new column
   Notify(ListChange::Columns);
   return ColumnCount() - 1;
 }
 
 void ListModel::ClearColumns() {
   m_columns.clear();
+  m_longest.clear();
   Notify(ListChange::Columns);
 }
 
@@ -75,6 +79,7 @@ int ListModel::AppendRow(std::vector<std::string> cells, std::int64_t itemData) 
 int ListModel::InsertRow(int index, std::vector<std::string> cells, std::int64_t itemData) {
   PlaceSortedRows();
   index = std::clamp(index, 0, RowCount());
+  OfferLongest(cells);
   m_rows.insert(m_rows.begin() + index, Row{std::move(cells), itemData});
   m_placed = m_rows.size();
   if (m_focused >= index) ++m_focused;
@@ -83,6 +88,7 @@ int ListModel::InsertRow(int index, std::vector<std::string> cells, std::int64_t
 }
 
 void ListModel::InsertSorted(std::vector<std::string> cells, std::int64_t itemData) {
+  OfferLongest(cells);
   m_rows.push_back(Row{std::move(cells), itemData});
   Notify(ListChange::Rows);
 }
@@ -95,14 +101,31 @@ void ListModel::PlaceSortedRows() const {
   const auto before = [](const Row& a, const Row& b) {
     const std::string& x = a.cells.empty() ? kNoText : a.cells.front();
     const std::string& y = b.cells.empty() ? kNoText : b.cells.front();
-    return CompareTextIgnoringCase(x, y) < 0;
+    return CompareTextsForSorting(x, y) < 0;
   };
   const auto middle = m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed);
-  // Loaders hand their rows over in name order already; then one pass sees it.
-  if (!std::is_sorted(middle, m_rows.end(), before)) std::stable_sort(middle, m_rows.end(), before);
+  // Loaders hand their rows over in name order already; then one pass sees it. Otherwise each
+  // text is folded once into a key, and the rows are sorted by their keys.
+  if (!std::is_sorted(middle, m_rows.end(), before)) SortWaitingRows();
   std::inplace_merge(m_rows.begin(), middle, m_rows.end(), before);
   m_placed = m_rows.size();
   RefindFocus();
+}
+
+void ListModel::SortWaitingRows() const {
+  const std::size_t count = m_rows.size() - m_placed;
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(count);
+  for (std::size_t i = m_placed; i < m_rows.size(); ++i) {
+    const std::vector<std::string>& cells = m_rows[i].cells;
+    keys.emplace_back(TextSortKey(cells.empty() ? kNoText : cells.front()), i);
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Row> sorted;
+  sorted.reserve(count);
+  for (const auto& key : keys) sorted.push_back(std::move(m_rows[key.second]));
+  std::move(sorted.begin(), sorted.end(), m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed));
 }
 
 void ListModel::RefindFocus() const {
@@ -117,6 +140,7 @@ void ListModel::RefindFocus() const {
 
 void ListModel::DeleteRow(int index) {
   if (FindRow(index) == nullptr) return;
+  m_longestStale = true;
   m_rows.erase(m_rows.begin() + index);
   m_placed = m_rows.size();
   if (m_focused == index) {
@@ -135,6 +159,7 @@ void ListModel::DeleteRows(const std::vector<int>& rows) {
     if (row >= 0 && row < RowCount()) doomed[static_cast<std::size_t>(row)] = any = true;
   }
   if (!any) return;
+  m_longestStale = true;
   // One pass, so removing thousands of rows from a long list stays linear.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -151,6 +176,8 @@ void ListModel::DeleteRows(const std::vector<int>& rows) {
 
 void ListModel::DeleteAllRows() {
   m_rows.clear();
+  for (LongestTexts& longest : m_longest) longest.Clear();
+  m_longestStale = false;
   m_placed = 0;
   m_focused = -1;
   Notify(ListChange::Rows);
@@ -180,13 +207,41 @@ void ListModel::SetCellText(int row, int column, std::string text) {
   if (static_cast<std::size_t>(column) >= r->cells.size()) {
     r->cells.resize(static_cast<std::size_t>(column) + 1);
   }
-  r->cells[static_cast<std::size_t>(column)] = std::move(text);
+  std::string& cell = r->cells[static_cast<std::size_t>(column)];
+  ForgetLongest(column, cell.size());
+  if (static_cast<std::size_t>(column) < m_longest.size()) {
+    m_longest[static_cast<std::size_t>(column)].Offer(text);
+  }
+  cell = std::move(text);
   Notify(ListChange::Cells, row, row);
 }
 
 const std::vector<std::string>& ListModel::RowCells(int row) const {
   const Row* r = FindRow(row);
   return r == nullptr ? kNoCells : r->cells;
+}
+
+const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
+  static const std::vector<std::string> kNone;
+  if (column < 0 || column >= ColumnCount()) return kNone;
+  if (m_longestStale) {
+    for (LongestTexts& longest : m_longest) longest.Clear();
+    for (const Row& row : m_rows) OfferLongest(row.cells);
+    m_longestStale = false;
+  }
+  return m_longest[static_cast<std::size_t>(column)].Texts();
+}
+
+void ListModel::OfferLongest(const std::vector<std::string>& cells) const {
+  const std::size_t columns = std::min(cells.size(), m_longest.size());
+  for (std::size_t c = 0; c < columns; ++c) m_longest[c].Offer(cells[c]);
+}
+
+void ListModel::ForgetLongest(int column, std::size_t length) const {
+  if (static_cast<std::size_t>(column) < m_longest.size() &&
+      m_longest[static_cast<std::size_t>(column)].MayKeep(length) && length > 0) {
+    m_longestStale = true;
+  }
 }
 
 std::int64_t ListModel::ItemData(int row) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/longest_texts.h"
+
 namespace veltrane {
 
 /// How a column's texts are aligned.
@@ -83,6 +85,8 @@ class ListModel {
   /// equal text. The row finds its place at the next read, so filling a large list stays
   /// cheap; the list keeps that order as long as it was in it.
   void InsertSorted(std::vector<std::string> cells, std::int64_t itemData = 0);
+  /// Makes room for rows in all, so that adding them moves no row.
+  void ReserveRows(std::size_t rows) { m_rows.reserve(rows); }
   /// Removes the row at index (nothing when there is no such row).
   void DeleteRow(int index);
   /// Removes the rows at the given indexes (any order; indexes that do not exist are skipped).
@@ -95,6 +99,11 @@ class ListModel {
   void SetCellText(int row, int column, std::string text);
   /// The cells of a row; empty for a row that does not exist.
   const std::vector<std::string>& RowCells(int row) const;
+  /// The longest texts of a column (kLongestColumnTexts of them at most, by bytes), in no
+  /// particular order; none for a column that does not exist. Kept as rows come in, so that
+  /// sizing a column of a long list need not read every row.
+  const std::vector<std::string>& LongestCellTexts(int column) const;
+  static constexpr std::size_t kLongestColumnTexts = 100;
   /// The row's item data; 0 for a row that does not exist.
   std::int64_t ItemData(int row) const;
   void SetItemData(int row, std::int64_t data);
@@ -155,15 +164,23 @@ class ListModel {
 
   // Rows from m_placed on came through InsertSorted and still wait for their place.
   void PlaceSortedRows() const;
+  // Sorts the waiting rows among themselves, stably, by their column-0 texts.
+  void SortWaitingRows() const;
   const Row* FindRow(int row) const;
   Row* FindRow(int row);
   void Notify(ListChange change, int firstRow = -1, int lastRow = -1);
   void Deliver(ListChange change, int firstRow, int lastRow);
   // Finds the focused row again after rows moved.
   void RefindFocus() const;
+  void OfferLongest(const std::vector<std::string>& cells) const;
+  // A removed or replaced text of this length may have been among the longest: they are read
+  // again from the rows when next asked for.
+  void ForgetLongest(int column, std::size_t length) const;
 
   std::vector<ListColumn> m_columns;
   mutable std::vector<Row> m_rows;
+  mutable std::vector<LongestTexts> m_longest;  // per column
+  mutable bool m_longestStale = false;
   mutable std::size_t m_placed = 0;
   mutable int m_focused = -1;
   std::uint64_t m_version = 0;

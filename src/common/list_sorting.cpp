@@ -9,6 +9,7 @@
 
 #include "common/list_model.h"
 #include "common/text_compare.h"
+#include "common/text_sort_key.h"
 #include "common/time_texts.h"
 
 namespace veltrane {
@@ -122,8 +123,9 @@ std::vector<int> StableOrder(const std::vector<Key>& keys, bool ascending) {
   std::vector<int> order(keys.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const int c = Order(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
-    return ascending ? c < 0 : c > 0;
+    const Key& x = keys[static_cast<std::size_t>(a)];
+    const Key& y = keys[static_cast<std::size_t>(b)];
+    return ascending ? x < y : y < x;
   });
   return order;
 }
@@ -237,7 +239,7 @@ void CSortClass::Sort(bool ascending, int kind) {
       order = StableOrder(Keys(m_list, m_column, LeadingInteger), ascending);
       break;
     case kSortText:
-      order = StableOrder(Keys(m_list, m_column, FoldedText), ascending);
+      order = StableOrder(Keys(m_list, m_column, TextSortKey), ascending);
       break;
     case kSortDateTime:
       order = StableOrder(Keys(m_list, m_column, ParseListDateTime), ascending);

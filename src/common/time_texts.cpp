@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace veltrane {
 namespace {
@@ -14,6 +17,36 @@ constexpr std::int64_t kJulianDayOf1970 = 2440588;
 std::string ClockText(int hour, int minute, int second) {
   const int twelve = hour % 12 == 0 ? 12 : hour % 12;
   return fmt::format("{:02}:{:02}:{:02} {}", twelve, minute, second, AmPmMark(hour >= 12));
+}
+
+// The longest text the program ever showed for a timestamp.
+constexpr std::size_t kTimestampTextLimit = 127;
+
+std::optional<std::tm> LocalTime(std::time_t when) {
+  std::tm local{};
+#ifdef _WIN32
+  if (localtime_s(&local, &when) != 0) return std::nullopt;
+#else
+  if (localtime_r(&when, &local) == nullptr) return std::nullopt;
+#endif
+  return local;
+}
+
+// The offset of local time from UTC at a moment, as the C library reckons it.
+std::optional<std::int64_t> LocalOffset(std::int64_t time) {
+  const auto local = LocalTime(static_cast<std::time_t>(time));
+  if (!local) return std::nullopt;
+  const std::int64_t days =
+      DaysFromCivil({local->tm_year + 1900LL, local->tm_mon + 1, local->tm_mday});
+  return days * 86400 + local->tm_hour * 3600 + local->tm_min * 60 + local->tm_sec - time;
+}
+
+void PutDigits(char*& out, std::int64_t value, int digits) {
+  for (int i = digits - 1; i >= 0; --i) {
+    out[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  out += digits;
 }
 
 }  // namespace
@@ -53,17 +86,93 @@ std::string AmPmMark(bool pm) {
 
 std::string FormatTimestamp(bool now, std::uint32_t value) {
   const std::time_t when = now ? std::time(nullptr) : static_cast<std::time_t>(value);
-  std::tm local{};
-#ifdef _WIN32
-  if (localtime_s(&local, &when) != 0) return {};
-#else
-  if (localtime_r(&when, &local) == nullptr) return {};
-#endif
+  const std::optional<std::tm> local = LocalTime(when);
+  if (!local) return {};
   const std::string text =
-      fmt::format("{:04}/{:02}/{:02} ", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-      ClockText(local.tm_hour, local.tm_min, local.tm_sec);
-  // The longest text the program ever showed here.
-  return text.size() <= 127 ? text : std::string();
+      fmt::format("{:04}/{:02}/{:02} ", local->tm_year + 1900, local->tm_mon + 1, local->tm_mday) +
+      ClockText(local->tm_hour, local->tm_min, local->tm_sec);
+  return text.size() <= kTimestampTextLimit ? text : std::string();
+}
+
+TimestampFormatter::TimestampFormatter() : m_am(AmPmMark(false)), m_pm(AmPmMark(true)) {}
+
+// Summer time starts and ends months apart; no zone keeps an offset for less than two weeks.
+// Moments up to two weeks apart with the same offset are therefore taken to have it all the
+// way between, and the change itself is found to the second by halving.
+TimestampFormatter::Span TimestampFormatter::LearnSpan(std::int64_t time,
+                                                       std::int64_t offset) const {
+  constexpr std::int64_t kLongestStep = 14 * 86400;
+  constexpr std::int64_t kReach = 400 * 86400;
+  const auto edge = [&](std::int64_t direction) {
+    std::int64_t same = time;
+    std::int64_t step = 3600;
+    while (std::abs(same - time) < kReach) {
+      const std::int64_t probe = same + direction * step;
+      if (LocalOffset(probe) != offset) {
+        // The change lies after same and at or before probe.
+        std::int64_t inside = same;
+        std::int64_t outside = probe;
+        while (std::abs(outside - inside) > 1) {
+          const std::int64_t middle = inside + (outside - inside) / 2;
+          (LocalOffset(middle) == offset ? inside : outside) = middle;
+        }
+        return inside;
+      }
+      same = probe;
+      step = std::min(step * 2, kLongestStep);
+    }
+    return same;
+  };
+  return {edge(-1), edge(1), offset};
+}
+
+const TimestampFormatter::Span* TimestampFormatter::SpanOf(std::int64_t time) {
+  const auto holds = [time](const Span& span) { return span.first <= time && time <= span.last; };
+  if (m_last < m_spans.size() && holds(m_spans[m_last])) return &m_spans[m_last];
+  auto next = std::upper_bound(m_spans.begin(), m_spans.end(), time,
+                               [](std::int64_t t, const Span& span) { return t < span.first; });
+  if (next != m_spans.begin() && holds(*std::prev(next))) {
+    m_last = static_cast<std::size_t>(std::prev(next) - m_spans.begin());
+    return &m_spans[m_last];
+  }
+  const std::optional<std::int64_t> offset = LocalOffset(time);
+  if (!offset) return nullptr;
+  Span span = LearnSpan(time, *offset);
+  // A span learnt now may reach into known ones; the known ones stay as they are.
+  if (next != m_spans.begin()) span.first = std::max(span.first, std::prev(next)->last + 1);
+  if (next != m_spans.end()) span.last = std::min(span.last, next->first - 1);
+  next = m_spans.insert(next, span);
+  m_last = static_cast<std::size_t>(next - m_spans.begin());
+  return &*next;
+}
+
+std::string TimestampFormatter::Format(std::uint32_t value) {
+  const std::int64_t time = value;
+  const Span* span = SpanOf(time);
+  if (span == nullptr) return {};
+  const std::int64_t local = time + span->offset;
+  const std::int64_t days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+  const std::int64_t seconds = local - days * 86400;
+  const CivilDate date = CivilFromDays(days);
+  const int hour = static_cast<int>(seconds / 3600);
+  const std::string& mark = hour >= 12 ? m_pm : m_am;
+  if (date.year < 0 || date.year > 9999 || 20 + mark.size() > kTimestampTextLimit) return {};
+  std::string text(20 + mark.size(), ' ');
+  char* out = text.data();
+  PutDigits(out, date.year, 4);
+  *out++ = '/';
+  PutDigits(out, date.month, 2);
+  *out++ = '/';
+  PutDigits(out, date.day, 2);
+  *out++ = ' ';
+  PutDigits(out, hour % 12 == 0 ? 12 : hour % 12, 2);
+  *out++ = ':';
+  PutDigits(out, seconds / 60 % 60, 2);
+  *out++ = ':';
+  PutDigits(out, seconds % 60, 2);
+  *out++ = ' ';
+  std::copy(mark.begin(), mark.end(), out);
+  return text;
 }
 
 std::string DateText(std::int64_t julianDay) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace veltrane {
 
@@ -27,6 +28,32 @@ std::string AmPmMark(bool pm);
 /// "%Y/%m/%d %I:%M:%S %p"; the current time when now is set (value is then ignored). Empty
 /// when the time cannot be turned into local time.
 std::string FormatTimestamp(bool now, std::uint32_t value);
+
+/// Formats many AR timestamps as FormatTimestamp does, for lists of many rows: it asks the C
+/// library for the local time's offset from UTC only once per stretch of time with one offset
+/// (between two changes to or from summer time), and puts the texts together itself, without
+/// the library's locale machinery. The AM/PM marks are the locale's when it is made.
+class TimestampFormatter {
+ public:
+  TimestampFormatter();
+  /// The text FormatTimestamp(false, value) gives.
+  std::string Format(std::uint32_t value);
+
+ private:
+  // The seconds first..last (both included) have the same offset of local time.
+  struct Span {
+    std::int64_t first = 0;
+    std::int64_t last = -1;
+    std::int64_t offset = 0;
+  };
+  const Span* SpanOf(std::int64_t time);
+  Span LearnSpan(std::int64_t time, std::int64_t offset) const;
+
+  std::vector<Span> m_spans;  // in order of time, not overlapping
+  std::size_t m_last = 0;     // the span found last
+  std::string m_am;
+  std::string m_pm;
+};
 
 /// An AR date value (a Julian day number: days since 1 January 4713 BC) as "%Y/%m/%d".
 std::string DateText(std::int64_t julianDay);

@@ -3,10 +3,9 @@
 #include <optional>
 #include <set>
 
+#include "arapi/ar_operations.h"
 #include "common/ar_access.h"
 #include "common/sql_cells.h"
-#include "common/time_texts.h"
-#include "arapi/ar_operations.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_statements.h"
 
@@ -84,10 +83,7 @@ std::string GetActiveLinkPrimaryForm(arapi::ARControlStruct control, arapi::ARSt
 }
 
 ActiveLinkCompletion::ActiveLinkCompletion(const LoaderTarget& target, EnabledRule enabledRule)
-    : m_target(target),
-      m_enabledRule(enabledRule),
-      m_shown(target.shown),
-      m_groups(target) {}
+    : m_target(target), m_enabledRule(enabledRule), m_shown(target.shown), m_groups(target) {}
 
 CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   CActivelink record;
@@ -97,7 +93,7 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   }
   record.order = row.Text(Column::Order);
   record.actlinkId = row.Text(Column::Id);
-  record.modified = FormatTimestamp(false, static_cast<std::uint32_t>(row.Int(Column::Timestamp)));
+  record.modified = row.TimestampText(Column::Timestamp);
   if (m_shown(ListColumn::PrimaryForm)) {
     const auto found = m_primaryForms.find(record.actlinkId);
     if (found != m_primaryForms.end()) record.primaryForm = found->second;

@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/operation_flags.h"
 #include "common/sql_cells.h"
+#include "common/time_texts.h"
 
 namespace veltrane {
 namespace {
@@ -51,10 +52,11 @@ enum class LoopEnd { Finished, Stopped, Cancelled };
 
 // The rows of the block starting at first that the duplicate rule and the row test keep.
 std::vector<SqlRow> KeptRows(const arapi::ARValueListList& rows, int first, int end,
-                             const LoaderDescription& search, RepeatFilter& repeats) {
+                             const LoaderDescription& search, RepeatFilter& repeats,
+                             TimestampFormatter& times) {
   std::vector<SqlRow> kept;
   for (int index = first; index < end; ++index) {
-    const SqlRow row(rows, index);
+    const SqlRow row(rows, index, &times);
     std::string key;
     if (search.duplicateRule != DuplicateRule::None) {
       key = search.duplicateKey ? search.duplicateKey(row) : row.Text(0);
@@ -66,13 +68,17 @@ std::vector<SqlRow> KeptRows(const arapi::ARValueListList& rows, int first, int 
   return kept;
 }
 
-LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderDescription& search,
-                Progress& progress, std::vector<ListRow>& collected) {
+// A block's rows are let go once completed: the list's rows take their memory, and the search
+// never holds much more than the statement's result.
+LoopEnd RowLoop(arapi::ARValueListList& rows, const LoaderDescription& search, Progress& progress,
+                std::vector<ListRow>& collected) {
   const int count = static_cast<int>(rows.numItems());
   RepeatFilter repeats(search.duplicateRule);
+  TimestampFormatter times;
+  collected.reserve(rows.numItems());
   for (int first = 0; first < count; first += kBlockRows) {
     const int end = std::min(count, first + kBlockRows);
-    const std::vector<SqlRow> kept = KeptRows(rows, first, end, search, repeats);
+    const std::vector<SqlRow> kept = KeptRows(rows, first, end, search, repeats, times);
     if (search.prepare && !kept.empty()) search.prepare(kept);
     auto next = kept.begin();
     for (int index = first; index < end; ++index) {
@@ -83,6 +89,9 @@ LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderDescription& sea
       if (progress.Cancelled()) return LoopEnd::Cancelled;
       if (progress.Stopped()) return LoopEnd::Stopped;
     }
+    for (int index = first; index < end; ++index) {
+      rows.valueListList[static_cast<std::size_t>(index)].valueList = {};
+    }
   }
   return LoopEnd::Finished;
 }
@@ -90,6 +99,7 @@ LoopEnd RowLoop(const arapi::ARValueListList& rows, const LoaderDescription& sea
 void Fill(ListModel& list, std::vector<ListRow>& rows) {
   ListModel::Batch batch(list);
   list.DeleteAllRows();
+  list.ReserveRows(rows.size());
   for (ListRow& row : rows) list.InsertSorted(std::move(row.cells), row.itemData);
 }
 
@@ -103,9 +113,14 @@ std::string StatementOf(const LoaderTarget& target, const LoaderDescription& sea
 
 }  // namespace
 
-std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, m_rows); }
+std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, *m_rows); }
 
-int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, m_rows); }
+int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, *m_rows); }
+
+std::string SqlRow::TimestampText(int column) const {
+  const auto value = static_cast<std::uint32_t>(Int(column));
+  return m_times != nullptr ? m_times->Format(value) : FormatTimestamp(false, value);
+}
 
 bool ShownColumns::operator()(int columnId) const {
   return columnId < 0 || columnId >= kColumns || !m_hidden[static_cast<std::size_t>(columnId)];

@@ -19,20 +19,28 @@ namespace veltrane {
 
 class ListModel;
 
+class TimestampFormatter;
+
 /// One row of a loader's main statement, read through GetSQLText and GetSQLInt.
 class SqlRow {
  public:
-  SqlRow(const arapi::ARValueListList& rows, int index) : m_rows(rows), m_index(index) {}
+  /// A row of rows; times, when given, formats its timestamps (the row loop keeps one for the
+  /// whole search).
+  SqlRow(const arapi::ARValueListList& rows, int index, TimestampFormatter* times = nullptr)
+      : m_rows(&rows), m_index(index), m_times(times) {}
   /// The row's place in the result, 0 for the first.
   int Index() const { return m_index; }
   /// The cell's text (see GetSQLText).
   std::string Text(int column) const;
   /// The cell's number (see GetSQLInt).
   int Int(int column) const;
+  /// The cell, an AR timestamp (seconds since 1970), as the lists show times (FormatTimestamp).
+  std::string TimestampText(int column) const;
 
  private:
-  const arapi::ARValueListList& m_rows;
+  const arapi::ARValueListList* m_rows;
   int m_index;
+  TimestampFormatter* m_times;
 };
 
 /// One row of a result list: its cells, column 0 first, and its item data.

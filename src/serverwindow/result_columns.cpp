@@ -68,9 +68,10 @@ std::string CellAsDateTime(const std::string& cell) {
 
 void ApplyColumnPreferences(ListModel& list, ObjectType objectType, const TextMeasurer& measure) {
   ListModel::Batch batch(list);
+  const std::vector<int> widths = FitWidths(list, measure);
   for (int column = 0; column < list.ColumnCount(); ++column) {
     list.SetColumnHidden(column, IsColumnVisible(objectType, column) == 0);
-    list.SetColumnWidth(column, FitWidth(list, column, measure) + kColumnWidthMargin);
+    list.SetColumnWidth(column, widths[static_cast<std::size_t>(column)] + kColumnWidthMargin);
   }
 }
 

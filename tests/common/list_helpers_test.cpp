@@ -112,5 +112,30 @@ TEST(ListHelpers, AutoSizeColumnsFitsContentAndCaption) {
   EXPECT_EQ(list.Column(2).width, 7 * 13 + 20 + 30);  // its caption is the widest
 }
 
+// A long list is sized by its first rows and its longest texts: a wide cell far down is found,
+// and the number of texts measured stays the same however long the list grows.
+TEST(ListHelpers, LongListsMeasureTheirFirstRowsAndLongestTexts) {
+  class CountingMeasurer : public TextMeasurer {
+   public:
+    int CellWidth(int, std::string_view text) const override {
+      ++cells;
+      return 7 * static_cast<int>(text.size());
+    }
+    int HeaderWidth(int, std::string_view) const override { return 10; }
+    mutable int cells = 0;
+  };
+  for (const int rows : {150, 20000, 100000}) {
+    ListModel list;
+    list.AddColumn("Name");
+    for (int row = 0; row < rows; ++row) list.AppendRow({"row " + std::to_string(row % 1000)});
+    list.SetCellText(rows - 3, 0, std::string(60, 'w'));
+    const CountingMeasurer measure;
+    EXPECT_EQ(FitWidth(list, 0, measure), 7 * 60) << rows;
+    const int bound = kFirstMeasuredRows + static_cast<int>(ListModel::kLongestColumnTexts);
+    EXPECT_EQ(measure.cells, std::min(rows, bound)) << rows;
+    EXPECT_EQ(MeasuredTexts(list, 0).size(), static_cast<std::size_t>(measure.cells));
+  }
+}
+
 }  // namespace
 }  // namespace veltrane

@@ -56,6 +56,41 @@ TEST(ListModel, InsertSortedKeepsAscendingOrderIgnoringCaseAndArrivalOrderOfTies
                                                      "Charlie", "delta", "zulu"}));
 }
 
+// The longest texts of a column follow the rows: added, replaced, removed and cleared.
+TEST(ListModel, LongestTextsOfAColumnFollowItsRows) {
+  ListModel list;
+  list.AddColumn("Name");
+  const auto longest = [&] {
+    std::vector<std::string> texts = list.LongestCellTexts(0);
+    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+      return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    texts.resize(std::min<std::size_t>(texts.size(), 2));
+    return texts;
+  };
+  const std::string kLong = "a text longer than any of the others, by some letters";
+  for (int i = 0; i < 500; ++i)
+    list.AppendRow({std::string(static_cast<std::size_t>(i % 50), 'x')});
+  list.InsertSorted({kLong});
+  list.InsertRow(0, {std::string(60, 'y')});
+  EXPECT_EQ(longest(), (std::vector<std::string>{std::string(60, 'y'), kLong}));
+  list.SetCellText(0, 0, "short");
+  EXPECT_EQ(longest().at(0), kLong);
+  const auto rowOf = [&](const std::string& text) {
+    for (int row = 0; row < list.RowCount(); ++row) {
+      if (list.CellText(row, 0) == text) return row;
+    }
+    return -1;
+  };
+  list.DeleteRow(rowOf(kLong));
+  list.DeleteRows({rowOf(std::string(49, 'x'))});
+  EXPECT_EQ(longest(), (std::vector<std::string>{std::string(49, 'x'), std::string(49, 'x')}));
+  EXPECT_LE(list.LongestCellTexts(0).size(), ListModel::kLongestColumnTexts);
+  list.DeleteAllRows();
+  EXPECT_TRUE(list.LongestCellTexts(0).empty());
+  EXPECT_TRUE(list.LongestCellTexts(1).empty());
+}
+
 TEST(ListModel, SelectionFocusAndChecksMoveWithTheirRows) {
   ListModel list;
   list.InsertSorted({"m"});

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace veltrane {
 namespace {
@@ -48,6 +49,39 @@ TEST(TimeTexts, TimestampsInLocalTime) {
   }
   EXPECT_TRUE(std::regex_match(FormatTimestamp(true, 0),
                                std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d (AM|PM))")));
+}
+
+// The formatter of long lists gives FormatTimestamp's text for every moment, in zones with and
+// without summer time (a half-hour change among them), right at the changes, and in any order.
+TEST(TimeTexts, TheFormatterOfListsGivesTheTextsOfFormatTimestamp) {
+  std::vector<std::uint32_t> values = {0, 1, 86399, 4294967295u, 4294967294u};
+  for (std::uint32_t value = 1000; value < 4294000000u; value += 8640013u) values.push_back(value);
+  std::uint64_t scramble = 1;
+  for (std::size_t i = values.size(); i > 1; --i) {
+    scramble = scramble * 6364136223846793005ULL + 1442695040888963407ULL;
+    std::swap(values[i - 1], values[(scramble >> 33) % i]);
+  }
+  for (const char* zone : {"UTC", "EST5", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0",
+                           "LHST-10:30LHDT-11,M10.1.0,M4.1.0", "<+0545>-5:45"}) {
+    TimeZone setting(zone);
+    std::vector<std::uint32_t> moments = values;
+    // Every second around each change of offset in 2011 and 2012.
+    const auto offset = [](std::uint32_t value) {
+      const std::time_t when = value;
+      std::tm local{};
+      localtime_r(&when, &local);
+      return timegm(&local) - when;
+    };
+    for (std::uint32_t hour = 1293840000u; hour < 1356998400u; hour += 1800) {
+      if (offset(hour) != offset(hour + 1800)) {
+        for (std::uint32_t s = hour; s <= hour + 1802; ++s) moments.push_back(s);
+      }
+    }
+    TimestampFormatter formatter;
+    for (std::uint32_t value : moments) {
+      ASSERT_EQ(formatter.Format(value), FormatTimestamp(false, value)) << zone << " " << value;
+    }
+  }
 }
 
 TEST(TimeTexts, DatesAreJulianDayNumbersAndTimesOfDayHaveNoZone) {

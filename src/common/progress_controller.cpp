@@ -8,6 +8,8 @@ namespace veltrane {
 namespace {
 
 constexpr auto kPumpInterval = std::chrono::milliseconds(50);
+// A bar and a caption redrawn 20 times a second look continuous.
+constexpr auto kDrawingInterval = std::chrono::milliseconds(50);
 
 std::string CutAtLetter(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text;
@@ -86,6 +88,20 @@ ProgressController::PositionUpdate ProgressController::SetPos(int position) {
     update.caption = ProgressCaption(m_title, percent);
   }
   return update;
+}
+
+std::optional<ProgressController::Drawing> ProgressController::DueDrawing() {
+  if (!m_windowExists) return std::nullopt;
+  const auto now = m_clock();
+  if (m_lastDrawing && now - *m_lastDrawing < kDrawingInterval) return std::nullopt;
+  m_lastDrawing = now;
+  Drawing drawing;
+  drawing.bar = m_position - m_lower;
+  if (m_percent != m_drawnPercent) {
+    m_drawnPercent = m_percent;
+    drawing.caption = ProgressCaption(m_title, m_percent);
+  }
+  return drawing;
 }
 
 ProgressController::ButtonEffect ProgressController::Press(bool& flag) {

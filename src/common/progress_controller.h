@@ -69,6 +69,16 @@ class ProgressController {
   };
   PositionUpdate SetPos(int position);
 
+  /// What the window draws of the stored position, so that an operation of many thousands of
+  /// steps does not redraw its bar at every step.
+  struct Drawing {
+    int bar = 0;                         ///< the bar's value: the position from the lower end
+    std::optional<std::string> caption;  ///< the new caption when the percentage drawn changed
+  };
+  /// The drawing due now: at once the first time, then about 50 ms after the last one; none
+  /// in between and when there is no window. Counts as drawn when given.
+  std::optional<Drawing> DueDrawing();
+
   /// What a button does to the window.
   struct ButtonEffect {
     bool hide = false;     ///< hide the window
@@ -109,6 +119,8 @@ class ProgressController {
   std::string m_title;
   Clock m_clock;
   std::optional<std::chrono::steady_clock::time_point> m_lastPump;
+  std::optional<std::chrono::steady_clock::time_point> m_lastDrawing;
+  int m_drawnPercent = 0;
   bool m_cancelled = false;
   bool m_stopped = false;
   bool m_modal = false;

@@ -82,6 +82,36 @@ TEST(ProgressController, PumpsAboutEveryFiftyMilliseconds) {
   EXPECT_FALSE(progress.TimeToPump());
 }
 
+// Positions set between two drawings are not drawn one by one: the next drawing shows the last
+// of them, with the caption of its percentage when that changed since the last drawing.
+TEST(ProgressController, DrawsThePositionAboutEveryFiftyMilliseconds) {
+  auto now = std::chrono::steady_clock::time_point{};
+  ProgressController progress("Progress", [&] { return now; });
+  progress.SetRange(10, 110, 1);
+  progress.SetPos(15);
+  auto drawing = progress.DueDrawing();  // the first at once
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(drawing->bar, 5);
+  EXPECT_EQ(drawing->caption, "Progress [15%]");
+  for (int position = 16; position < 60; ++position) {
+    progress.SetPos(position);
+    now += 1ms;
+    EXPECT_FALSE(progress.DueDrawing()) << position;
+  }
+  now += 10ms;
+  drawing = progress.DueDrawing();
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(drawing->bar, 49);
+  EXPECT_EQ(drawing->caption, "Progress [59%]");
+  now += 50ms;
+  drawing = progress.DueDrawing();
+  ASSERT_TRUE(drawing);
+  EXPECT_FALSE(drawing->caption);  // the percentage drawn already
+  progress.WindowFailed();
+  now += 50ms;
+  EXPECT_FALSE(progress.DueDrawing());
+}
+
 TEST(ProgressController, AWindowThatFailedChangesNothing) {
   ProgressController progress("Progress");
   progress.WindowFailed();

@@ -178,9 +178,11 @@ int CProgressWnd::SetPos(int position) {
   const ProgressController::PositionUpdate update = m_state.SetPos(position);
   if (!update.applies || m_window == nullptr) return update.previous;
   if (update.show) Show();
-  if (update.caption) m_window->SetTitle(ToWx(*update.caption));
+  const auto drawing = m_state.DueDrawing();
+  if (!drawing) return update.previous;
+  if (drawing->caption) m_window->SetTitle(ToWx(*drawing->caption));
   wxGauge* bar = m_window->Bar();
-  bar->SetValue(std::clamp(position - m_state.Lower(), 0, bar->GetRange()));
+  bar->SetValue(std::clamp(drawing->bar, 0, bar->GetRange()));
   return update.previous;
 }
 

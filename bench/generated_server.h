@@ -1,10 +1,10 @@
 #pragma once
 // The generated servers the benchmarks read: by default a twentieth of the size of a full
 // service-management installation, so a trial run stays short; with VELTRANE_BENCH_FULL=1
-// 2,000 forms, 200,000 fields, 25,000 active links, 3,000 menus and 1,500 containers. Servers of
-// 2 and 4 times that size show how the work grows. Servers live in a temporary server directory
-// that RunBenchmarks removes at the end, or, when VELTRANE_BENCH_KEEP names a folder, there,
-// generated only when missing.
+// 2,000 forms, 200,000 fields, 25,000 active links, 20,000 filters, 2,000 escalations, 3,000
+// menus and 1,500 containers. Servers of 2 and 4 times that size show how the work grows.
+// Servers live in a temporary server directory that RunBenchmarks removes at the end, or,
+// when VELTRANE_BENCH_KEEP names a folder, there, generated only when missing.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -35,6 +35,8 @@ inline arserver::GeneratorSettings GeneratedSettings(int times = 1) {
   settings.actionsPerActiveLink = 3;
   settings.menus = (FullSize() ? 3000 : 150) * times;
   settings.containers = (FullSize() ? 1500 : 75) * times;
+  settings.filters = (FullSize() ? 20000 : 1000) * times;
+  settings.escalations = (FullSize() ? 2000 : 100) * times;
   return settings;
 }
 

@@ -1,11 +1,11 @@
 // Get active link, get several active links, list active links.
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
-#include "arvocab/ar_outputs.h"
 #include "arapi/server_session.h"
+#include "arapi/workflow_list_operation.h"
 #include "arserver/active_link_store.h"
-#include "arserver/form_store.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_outputs.h"
 
 namespace arapi {
 
@@ -105,17 +105,8 @@ int ARGetMultipleActiveLinks(
 
 int ARGetListActiveLink(ARControlStruct* control, const std::string* schema,
                         ARTimestamp changedSince, ARNameList* nameList, ARStatusList* status) {
-  FreeARStatusList(status);
-  ClearOutputs(nameList);
-  auto session = OpenServerSession(control, status);
-  if (!session) return AR_RETURN_ERROR;
-  if (schema != nullptr && !arserver::ReadForm(session->Db(), *schema)) {
-    AddARError(status, ARError::FormMissing, *schema);
-    return AR_RETURN_ERROR;
-  }
-  SetOutput(nameList,
-            ARNameList{arserver::ListActiveLinkNames(session->Db(), schema, changedSince)});
-  return AR_RETURN_OK;
+  return ListWorkflowOfForm(control, schema, changedSince, nameList, status,
+                            arserver::ListActiveLinkNames);
 }
 
 }  // namespace arapi

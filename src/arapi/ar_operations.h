@@ -6,7 +6,8 @@
 // its outputs empty.
 //
 // Missing objects are reported under the AR System's numbers (ar_errors.h: 303 form, 314
-// field, 346 active link, ...); an unknown server or a wrong port under the network error 90.
+// field, 346 active link, 323 filter, 366 escalation, ...); an unknown server or a wrong port under
+// the network error 90.
 //
 // The get-several operations answer in lists parallel to the names asked for: entry i belongs
 // to name i, with existList[i] 0 and empty members for a name that does not exist (menus and
@@ -19,6 +20,7 @@
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_entries.h"
+#include "arvocab/ar_filter_definitions.h"
 #include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
 #include "arvocab/ar_struct_items.h"
@@ -262,6 +264,62 @@ int ARGetListEntryWithFields(ARControlStruct* control, const std::string& schema
                              unsigned firstRetrieve, unsigned maxRetrieve, int useLocale,
                              AREntryListFieldValueList* entryList, unsigned* numMatches,
                              ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Filters
+
+/// One filter. A missing one gives FilterMissing (323).
+int ARGetFilter(ARControlStruct* control, const std::string& name, unsigned* order,
+                ARNameList* schemaList, unsigned* opSet, unsigned* enable, ARQualifierStruct* query,
+                ARFilterActionList* actionList, ARFilterActionList* elseList, std::string* helpText,
+                ARTimestamp* timestamp, std::string* owner, std::string* lastChanged,
+                std::string* changeDiary, ARPropList* objPropList, unsigned* errorFilterOptions,
+                std::string* errorFilterName, ARStatusList* status);
+
+/// Several filters (names null or empty: all, by name), in one query.
+int ARGetMultipleFilters(ARControlStruct* control, ARTimestamp changedSince,
+                         const ARNameList* names, ARBooleanList* existList,
+                         ARNameList* filterNameList, ARUnsignedIntList* orderList,
+                         ARNameListList* schemaListList, ARUnsignedIntList* opSetList,
+                         ARUnsignedIntList* enableList, ARQualifierList* queryList,
+                         ARFilterActionListList* actionListList,
+                         ARFilterActionListList* elseListList, ARTextStringList* helpTextList,
+                         ARTimestampList* timestampList, ARNameList* ownersList,
+                         ARNameList* lastChangedList, ARTextStringList* changeDiaryList,
+                         ARPropListList* objPropListList, ARUnsignedIntList* errorFilterOptionsList,
+                         ARNameList* errorFilterNameList, ARStatusList* status);
+
+/// The names of the filters of one form (schema) or of all forms (schema null), changed at or
+/// after changedSince, by name. A missing form gives FormMissing (303).
+int ARGetListFilter(ARControlStruct* control, const std::string* schema, ARTimestamp changedSince,
+                    ARNameList* nameList, ARStatusList* status);
+
+// ---------------------------------------------------------------------------------------------
+// Escalations
+
+/// One escalation. A missing one gives EscalationMissing (366).
+int ARGetEscalation(ARControlStruct* control, const std::string& name,
+                    AREscalationTmStruct* escalationTm, ARNameList* schemaList, unsigned* enable,
+                    ARQualifierStruct* query, ARFilterActionList* actionList,
+                    ARFilterActionList* elseList, std::string* helpText, ARTimestamp* timestamp,
+                    std::string* owner, std::string* lastChanged, std::string* changeDiary,
+                    ARPropList* objPropList, ARStatusList* status);
+
+/// Several escalations (names null or empty: all, by name), in one query.
+int ARGetMultipleEscalations(ARControlStruct* control, ARTimestamp changedSince,
+                             const ARNameList* names, ARBooleanList* existList,
+                             ARNameList* escalationNameList, AREscalationTmList* escalationTmList,
+                             ARNameListList* schemaListList, ARUnsignedIntList* enableList,
+                             ARQualifierList* queryList, ARFilterActionListList* actionListList,
+                             ARFilterActionListList* elseListList, ARTextStringList* helpTextList,
+                             ARTimestampList* timestampList, ARNameList* ownersList,
+                             ARNameList* lastChangedList, ARTextStringList* changeDiaryList,
+                             ARPropListList* objPropListList, ARStatusList* status);
+
+/// The names of the escalations of one form (schema) or of all forms (schema null), changed at
+/// or after changedSince, by name. A missing form gives FormMissing (303).
+int ARGetListEscalation(ARControlStruct* control, const std::string* schema,
+                        ARTimestamp changedSince, ARNameList* nameList, ARStatusList* status);
 
 // ---------------------------------------------------------------------------------------------
 // Diaries and qualifications

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "arvocab/ar_definitions.h"
 #include "arserver/sqlite_database.h"
 #include "arserver/stored_definitions.h"
+#include "arserver/workflow_mapping.h"
+#include "arvocab/ar_definitions.h"
 
 namespace arserver {
 
@@ -26,10 +27,10 @@ class ActiveLinkWriter {
   bool Derive(std::int64_t id, const arapi::ARActiveLinkDefinition& activeLink);
   bool DeriveAction(std::int64_t id, std::int64_t index,
                     const arapi::ARActiveLinkActionStruct& action);
-  std::optional<std::int64_t> SchemaId(const std::string& form);
   Database& m_db;
   StoredDefinitions m_activeLinks;
-  Statement m_actlink, m_mapping, m_schemaId;
+  WorkflowMapping m_mapping;
+  Statement m_actlink;
   std::vector<Statement> m_clear;
   std::vector<Statement> m_actionInsert;  // by action type
 };
@@ -41,9 +42,5 @@ std::vector<std::optional<arapi::ARActiveLinkDefinition>> ReadActiveLinks(
 /// The names of the active links of a form (none: of every form) changed at or after a time.
 std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,
                                              arapi::ARTimestamp changedSince);
-
-/// The short text the action tables keep for Set Fields and Push Fields (assignShort): the
-/// forms and fields an action reads and writes, so a search for a form's name finds it.
-std::string AssignShort(const arapi::ARActiveLinkActionStruct& action);
 
 }  // namespace arserver

@@ -1,9 +1,11 @@
 #include "arserver/definition_codec.h"
 
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #include "arserver/definition_describe.h"
+#include "arserver/definition_describe_filters.h"
 
 namespace arserver {
 namespace {
@@ -16,6 +18,9 @@ template <typename Archive>
 class StructuredParts {
  public:
   void Qualifier(const char*, arapi::ARQualifierStruct& q, const std::string&) {
+    describe::Qualifier(Self(), q);
+  }
+  void Qualifier(const char*, arapi::ARQualifierStruct& q, const std::string&, const std::string&) {
     describe::Qualifier(Self(), q);
   }
   void JoinQualifier(const char*, arapi::ARQualifierStruct& q, const std::string&,
@@ -57,6 +62,11 @@ class BinaryWriter : public StructuredParts<BinaryWriter> {
   void Values(const char*, std::vector<T>& list) {
     PutCount(list.size());
     for (auto& item : list) Put(item);
+  }
+  template <typename T, typename F>
+  void Optional(const char*, std::optional<T>& v, F&& describe) {
+    Put(v.has_value());
+    if (v) describe(*this, *v);
   }
 
  private:
@@ -124,6 +134,13 @@ class BinaryReader : public StructuredParts<BinaryReader> {
     list.clear();
     list.resize(GetCount());
     for (auto& item : list) Get(item);
+  }
+  template <typename T, typename F>
+  void Optional(const char*, std::optional<T>& v, F&& describe) {
+    bool present = false;
+    Get(present);
+    v.reset();
+    if (present) describe(*this, v.emplace());
   }
 
  private:
@@ -236,6 +253,13 @@ Blob EncodeImage(const arapi::ARImageDefinition& image) {
   return Encode(image, [](auto& a, auto& d) { describe::Image(a, d); });
 }
 
+Blob EncodeFilter(const arapi::ARFilterDefinition& filter) {
+  return Encode(filter, [](auto& a, auto& d) { describe::Filter(a, d); });
+}
+Blob EncodeEscalation(const arapi::AREscalationDefinition& escalation) {
+  return Encode(escalation, [](auto& a, auto& d) { describe::Escalation(a, d); });
+}
+
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob) {
   return Decode<arapi::ARFormDefinition>(blob, [](auto& a, auto& d) { describe::Form(a, d); });
 }
@@ -257,6 +281,14 @@ std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob) {
 }
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob) {
   return Decode<arapi::ARImageDefinition>(blob, [](auto& a, auto& d) { describe::Image(a, d); });
+}
+
+std::optional<arapi::ARFilterDefinition> DecodeFilter(const Blob& blob) {
+  return Decode<arapi::ARFilterDefinition>(blob, [](auto& a, auto& d) { describe::Filter(a, d); });
+}
+std::optional<arapi::AREscalationDefinition> DecodeEscalation(const Blob& blob) {
+  return Decode<arapi::AREscalationDefinition>(
+      blob, [](auto& a, auto& d) { describe::Escalation(a, d); });
 }
 
 }  // namespace arserver

@@ -9,6 +9,7 @@
 
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_definitions.h"
+#include "arvocab/ar_filter_definitions.h"
 #include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
 
@@ -22,6 +23,8 @@ Blob EncodeActiveLink(const arapi::ARActiveLinkDefinition& activeLink);
 Blob EncodeCharMenu(const arapi::ARCharMenuDefinition& menu);
 Blob EncodeContainer(const arapi::ARContainerDefinition& container);
 Blob EncodeImage(const arapi::ARImageDefinition& image);
+Blob EncodeFilter(const arapi::ARFilterDefinition& filter);
+Blob EncodeEscalation(const arapi::AREscalationDefinition& escalation);
 
 /// The definition a record holds; none when the record is damaged or of another version.
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob);
@@ -30,5 +33,7 @@ std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob);
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob);
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob);
+std::optional<arapi::ARFilterDefinition> DecodeFilter(const Blob& blob);
+std::optional<arapi::AREscalationDefinition> DecodeEscalation(const Blob& blob);
 
 }  // namespace arserver

@@ -8,8 +8,11 @@
 //   a.Value(key, member)                     numbers, flags, texts, byte strings
 //   a.Object(key, member, describe)          a nested record (a block in the text)
 //   a.Objects(key, vector, describe)         a list of records (repeated blocks)
+//   a.Optional(key, optional, describe)      a record that may be absent (a block or none)
 //   a.Values(key, vector)                    a list of numbers or texts (repeated lines)
 //   a.Qualifier(key, member, form)           a qualification on a form
+//   a.Qualifier(key, member, form, screen)   one on a form, compared with the current screen's
+//                                            form (Push Fields, Open Window, table fields)
 //   a.JoinQualifier(key, member, a, b)       a join's qualification over its two members
 //   a.Assignment(key, member, target, source) an assignment (fields of two forms)
 //   a.TypedValue(key, member)                a value with its data type
@@ -192,12 +195,71 @@ void FieldAssigns(A& a, const char* key, std::vector<arapi::ARFieldAssignStruct>
   });
 }
 
+// Filters show no message in a prompt bar.
 template <typename A>
-void Message(A& a, arapi::ARMessageStruct& m) {
+void Message(A& a, arapi::ARMessageStruct& m, bool promptBar = true) {
   a.Value("message type", m.messageType);
   a.Value("message number", m.messageNum);
   a.Value("message text", m.messageText);
-  a.Value("prompt bar", m.usePromptingPane);
+  if (promptBar) a.Value("prompt bar", m.usePromptingPane);
+}
+
+template <typename A>
+void SetFields(A& a, arapi::ARSetFieldsActionStruct& s, const std::string& form) {
+  a.Value("sample server", s.sampleServer);
+  a.Value("sample form", s.sampleSchema);
+  FieldAssigns(a, "set", s.fieldList, form, FormOr(s.sampleSchema, form));
+}
+
+// A push qualification selects entries of the target form ('name') by values of the current
+// screen ($name$).
+template <typename A>
+void PushFields(A& a, arapi::ARPushFieldsActionStruct& push, const std::string& form) {
+  a.Value("sample server", push.sampleServer);
+  a.Value("sample form", push.sampleSchema);
+  a.Objects("push", push.pushFieldsList, [&](A& b, arapi::ARPushFieldsStruct& p) {
+    b.Value("server", p.field.server);
+    b.Value("form", p.field.schema);
+    const std::string& target = FormOr(p.field.schema, form);
+    b.Qualifier("qualification", p.field.qualifier, target, form);
+    b.Value("field", p.field.fieldId);
+    b.Value("tag", p.field.tag);
+    b.Value("no match", p.field.noMatchOption);
+    b.Value("multiple match", p.field.multiMatchOption);
+    b.Assignment("value", p.assign, form, form);
+  });
+}
+
+template <typename A>
+void Service(A& a, arapi::ARActiveLinkSvcActionStruct& s, const std::string& form) {
+  a.Value("server", s.serverName);
+  a.Value("service form", s.serviceSchema);
+  a.Value("request id field", s.requestIdMap);
+  const std::string& service = FormOr(s.serviceSchema, form);
+  FieldAssigns(a, "input", s.inputFieldMapping, form, form);
+  FieldAssigns(a, "output", s.outputFieldMapping, form, service);
+  a.Value("sample server", s.sampleServer);
+  a.Value("sample form", s.sampleSchema);
+}
+
+template <typename A>
+void DirectSql(A& a, arapi::ARSQLStruct& s) {
+  a.Value("server", s.server);
+  a.Value("sql", s.command);
+}
+
+template <typename A>
+void CallGuide(A& a, arapi::ARCallGuideStruct& g) {
+  a.Value("server", g.serverName);
+  a.Value("guide", g.guideName);
+  a.Value("guide mode", g.guideMode);
+  a.Value("table field", g.guideTableId);
+}
+
+template <typename A>
+void Goto(A& a, arapi::ARGotoActionStruct& g) {
+  a.Value("goto tag", g.tag);
+  a.Value("goto value", g.fieldIdOrValue);
 }
 
 template <typename A>
@@ -211,7 +273,7 @@ void OpenWindow(A& a, arapi::AROpenDlgStruct& o, const std::string& form) {
   FieldAssigns(a, "on close", o.outputValueFieldPairs, form, window);
   a.Value("window mode", o.windowMode);
   a.Value("target location", o.targetLocation);
-  a.Qualifier("qualification", o.query, window);
+  a.Qualifier("qualification", o.query, window, form);
   a.Value("no match continue", o.noMatchContinue);
   a.Value("suppress empty list", o.suppressEmptyLst);
   a.Object("no match message", o.msg, [](A& b, arapi::ARMessageStruct& m) { Message(b, m); });
@@ -232,12 +294,9 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
         b.Value("value", p.value);
       });
       break;
-    case AR_ACTIVE_LINK_ACTION_FIELDS: {
-      a.Value("sample server", x.setFields.sampleServer);
-      a.Value("sample form", x.setFields.sampleSchema);
-      FieldAssigns(a, "set", x.setFields.fieldList, form, FormOr(x.setFields.sampleSchema, form));
+    case AR_ACTIVE_LINK_ACTION_FIELDS:
+      SetFields(a, x.setFields, form);
       break;
-    }
     case AR_ACTIVE_LINK_ACTION_PROCESS:
       a.Value("command", x.process);
       break;
@@ -260,23 +319,10 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       a.Value("command", x.dde.command);
       break;
     case AR_ACTIVE_LINK_ACTION_FIELDP:
-      a.Value("sample server", x.pushFields.sampleServer);
-      a.Value("sample form", x.pushFields.sampleSchema);
-      a.Objects("push", x.pushFields.pushFieldsList, [&](A& b, ARPushFieldsStruct& p) {
-        b.Value("server", p.field.server);
-        b.Value("form", p.field.schema);
-        const std::string& target = FormOr(p.field.schema, form);
-        b.Qualifier("qualification", p.field.qualifier, target);
-        b.Value("field", p.field.fieldId);
-        b.Value("tag", p.field.tag);
-        b.Value("no match", p.field.noMatchOption);
-        b.Value("multiple match", p.field.multiMatchOption);
-        b.Assignment("value", p.assign, form, form);
-      });
+      PushFields(a, x.pushFields, form);
       break;
     case AR_ACTIVE_LINK_ACTION_SQL:
-      a.Value("server", x.sqlCommand.server);
-      a.Value("sql", x.sqlCommand.command);
+      DirectSql(a, x.sqlCommand);
       break;
     case AR_ACTIVE_LINK_ACTION_AUTO:
       a.Value("automation server", x.automation.autoServerName);
@@ -294,10 +340,7 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       a.Value("close all", x.closeWnd.closeAll);
       break;
     case AR_ACTIVE_LINK_ACTION_CALLGUIDE:
-      a.Value("server", x.callGuide.serverName);
-      a.Value("guide", x.callGuide.guideName);
-      a.Value("guide mode", x.callGuide.guideMode);
-      a.Value("table field", x.callGuide.guideTableId);
+      CallGuide(a, x.callGuide);
       break;
     case AR_ACTIVE_LINK_ACTION_EXITGUIDE:
       a.Value("close all", x.exitGuide.closeAll);
@@ -309,21 +352,11 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       a.Value("continue button", x.waitAction.continueButtonTitle);
       break;
     case AR_ACTIVE_LINK_ACTION_GOTOACTION:
-      a.Value("goto tag", x.gotoAction.tag);
-      a.Value("goto value", x.gotoAction.fieldIdOrValue);
+      Goto(a, x.gotoAction);
       break;
-    case AR_ACTIVE_LINK_ACTION_SERVICE: {
-      auto& s = x.service;
-      a.Value("server", s.serverName);
-      a.Value("service form", s.serviceSchema);
-      a.Value("request id field", s.requestIdMap);
-      const std::string& service = FormOr(s.serviceSchema, form);
-      FieldAssigns(a, "input", s.inputFieldMapping, form, form);
-      FieldAssigns(a, "output", s.outputFieldMapping, form, service);
-      a.Value("sample server", s.sampleServer);
-      a.Value("sample form", s.sampleSchema);
+    case AR_ACTIVE_LINK_ACTION_SERVICE:
+      Service(a, x.service, form);
       break;
-    }
     default:
       break;
   }
@@ -420,7 +453,7 @@ void Limit(A& a, arapi::ARFieldLimitStruct& l, const std::string& form) {
   });
   a.Value("table form", l.tableSchema);
   a.Value("table server", l.tableServer);
-  a.Qualifier("table qualification", l.tableQualifier, FormOr(l.tableSchema, form));
+  a.Qualifier("table qualification", l.tableQualifier, FormOr(l.tableSchema, form), form);
   a.Value("max rows", l.maxRetrieve);
   a.Value("columns", l.numColumns);
   a.Value("parent field", l.parentFieldId);

@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "arvocab/ar_container_definitions.h"
-#include "arvocab/ar_definitions.h"
-#include "arvocab/ar_images.h"
-#include "arvocab/ar_menu_definitions.h"
 #include "arserver/entry_record.h"
 #include "arserver/expression_text.h"
 #include "arserver/sqlite_database.h"
+#include "arvocab/ar_container_definitions.h"
+#include "arvocab/ar_definitions.h"
+#include "arvocab/ar_filter_definitions.h"
+#include "arvocab/ar_images.h"
+#include "arvocab/ar_menu_definitions.h"
 
 namespace arserver {
 
@@ -27,6 +28,11 @@ std::string WriteFormText(const arapi::ARFormDefinition& form,
                           const FieldCatalog& catalog);
 /// The block of one active link.
 std::string WriteActiveLinkText(const arapi::ARActiveLinkDefinition& activeLink,
+                                const FieldCatalog& catalog);
+/// The block of one filter.
+std::string WriteFilterText(const arapi::ARFilterDefinition& filter, const FieldCatalog& catalog);
+/// The block of one escalation.
+std::string WriteEscalationText(const arapi::AREscalationDefinition& escalation,
                                 const FieldCatalog& catalog);
 
 /// The block of one character menu.
@@ -55,7 +61,7 @@ bool AppendEntryText(Database& db, const std::vector<std::string>& forms, std::s
                      arapi::ARStatusList* status);
 
 /// Stores every object of a text in one transaction, in the order of the text (a join after
-/// its member forms, an active link after its forms, a container after what it holds; only a
+/// its member forms, workflow after its forms, a container after what it holds; only a
 /// container that holds a container given later in the text waits for it). False and a status
 /// (DefinitionBad with "line N: reason", or the store's error with the line of the object) when
 /// anything is wrong; nothing is then stored.

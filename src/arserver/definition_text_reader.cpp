@@ -6,10 +6,13 @@
 #include "arserver/container_store.h"
 #include "arserver/database_errors.h"
 #include "arserver/definition_describe.h"
+#include "arserver/definition_describe_filters.h"
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
 #include "arserver/diary_codec.h"
 #include "arserver/entry_store.h"
+#include "arserver/escalation_store.h"
+#include "arserver/filter_store.h"
 #include "arserver/form_store.h"
 #include "arserver/image_store.h"
 #include "arserver/menu_store.h"
@@ -109,9 +112,21 @@ class TextReader {
       list.push_back(std::move(item));
     }
   }
+  template <typename T, typename F>
+  void Optional(const char* key, std::optional<T>& v, F&& describe) {
+    if (const TextNode* node = Take(key, true)) {
+      TextReader sub(*node, m_catalog, m_error);
+      describe(sub, v.emplace());
+      sub.Finish();
+    }
+  }
   void Qualifier(const char* key, ARQualifierStruct& q, const std::string& form) {
+    Qualifier(key, q, form, form);
+  }
+  void Qualifier(const char* key, ARQualifierStruct& q, const std::string& form,
+                 const std::string& screen) {
     if (const TextNode* node = Take(key, false)) {
-      Accept(node, ParseQualification(node->value, form, m_catalog), q);
+      Accept(node, ParseQualification(node->value, form, screen, m_catalog), q);
     }
   }
   void JoinQualifier(const char* key, ARQualifierStruct& q, const std::string& a,
@@ -285,6 +300,8 @@ class Importer {
         m_menus(db),
         m_containers(db),
         m_images(db),
+        m_filters(db),
+        m_escalations(db),
         m_entries(db) {}
 
   bool Import(const TextNode& root) {
@@ -292,8 +309,8 @@ class Importer {
     for (const auto& node : root.children) {
       if (!node.block) {
         FailAt(m_status, node.line,
-               "a definition starts with \"begin form\", \"begin active link\", \"begin menu\", "
-               "\"begin container\", \"begin image\" or \"begin entry\"");
+               "a definition starts with \"begin <kind>\": form, active link, menu, filter, "
+               "escalation, container, image or entry");
         return false;
       }
       bool ok = false;
@@ -303,6 +320,12 @@ class Importer {
         ok = ImportActiveLink(node);
       else if (node.key == "menu")
         ok = ImportCharMenu(node);
+      else if (node.key == "filter")
+        ok = ImportObject<ARFilterDefinition>(
+            node, [](auto& a, auto& d) { describe::Filter(a, d); }, m_filters);
+      else if (node.key == "escalation")
+        ok = ImportObject<AREscalationDefinition>(
+            node, [](auto& a, auto& d) { describe::Escalation(a, d); }, m_escalations);
       else if (node.key == "container")
         ok = ImportContainer(node);
       else if (node.key == "image")
@@ -311,8 +334,8 @@ class Importer {
         ok = ImportEntry(node);
       else {
         FailAt(m_status, node.line,
-               "this server holds forms, active links, menus, containers, images and entries, "
-               "not \"" +
+               "this server holds forms, active links, menus, filters, escalations, containers, "
+               "images and entries, not \"" +
                    arapi::Excerpt(node.key) + "\"");
         return false;
       }
@@ -464,6 +487,8 @@ class Importer {
   CharMenuWriter m_menus;
   ContainerWriter m_containers;
   ImageWriter m_images;
+  FilterWriter m_filters;
+  EscalationWriter m_escalations;
   EntryWriter m_entries;
   struct WaitingContainer {
     const TextNode* node;

@@ -1,20 +1,23 @@
 #include <map>
 
-#include "arvocab/ar_errors.h"
-#include "arvocab/ar_struct_items.h"
 #include "arserver/active_link_store.h"
 #include "arserver/base64_codec.h"
 #include "arserver/container_store.h"
 #include "arserver/definition_describe.h"
+#include "arserver/definition_describe_filters.h"
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
 #include "arserver/diary_codec.h"
 #include "arserver/entry_search.h"
+#include "arserver/escalation_store.h"
+#include "arserver/filter_store.h"
 #include "arserver/form_store.h"
 #include "arserver/image_store.h"
 #include "arserver/menu_store.h"
 #include "arserver/store_field_catalog.h"
 #include "arserver/text_tree.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_struct_items.h"
 
 namespace arserver {
 namespace {
@@ -38,6 +41,11 @@ ARCharMenuDefinition DefaultLike(const ARCharMenuDefinition& real) {
   def.menu.menuType = real.menu.menuType;
   return def;
 }
+ARFilterActionStruct DefaultLike(const ARFilterActionStruct& real) {
+  ARFilterActionStruct def;
+  def.action = real.action;
+  return def;
+}
 // The key of that choosing member, which is always written.
 template <typename T>
 const char* ChoosingKey(const T&) {
@@ -45,6 +53,7 @@ const char* ChoosingKey(const T&) {
 }
 const char* ChoosingKey(const ARActiveLinkActionStruct&) { return "type"; }
 const char* ChoosingKey(const ARCharMenuDefinition&) { return "type"; }
+const char* ChoosingKey(const ARFilterActionStruct&) { return "type"; }
 
 // ---------------------------------------------------------------------------------------------
 // Writing
@@ -118,9 +127,23 @@ class TextWriter {
     if (m_collecting) return;
     for (auto& item : list) Line(key, Text(item));
   }
+  // A block that is there is written even when all it holds are defaults.
+  template <typename T, typename F>
+  void Optional(const char* key, std::optional<T>& v, F&& describe) {
+    if (m_collecting || !v) return;
+    Begin(key);
+    TextWriter sub(m_out, m_depth + 1, m_catalog);
+    sub.CollectDefaults(*v, describe);
+    describe(sub, *v);
+    End();
+  }
   void Qualifier(const char* key, ARQualifierStruct& q, const std::string& form) {
+    Qualifier(key, q, form, form);
+  }
+  void Qualifier(const char* key, ARQualifierStruct& q, const std::string& form,
+                 const std::string& screen) {
     if (m_collecting || q.operation == AR_COND_OP_NONE) return;
-    Line(key, FormatQualification(q, form, m_catalog));
+    Line(key, FormatQualification(q, form, screen, m_catalog));
   }
   void JoinQualifier(const char* key, ARQualifierStruct& q, const std::string& a,
                      const std::string& b) {
@@ -236,6 +259,18 @@ std::string WriteEntryText(const EntryRecord& entry, const FieldCatalog& catalog
   return WriteBlock("entry", copy, catalog, [](auto& a, auto& d) { describe::Entry(a, d); });
 }
 
+std::string WriteFilterText(const ARFilterDefinition& filter, const FieldCatalog& catalog) {
+  ARFilterDefinition copy = filter;
+  return WriteBlock("filter", copy, catalog, [](auto& a, auto& d) { describe::Filter(a, d); });
+}
+
+std::string WriteEscalationText(const AREscalationDefinition& escalation,
+                                const FieldCatalog& catalog) {
+  AREscalationDefinition copy = escalation;
+  return WriteBlock("escalation", copy, catalog,
+                    [](auto& a, auto& d) { describe::Escalation(a, d); });
+}
+
 bool ExportDefinitionText(Database& db,
                           const std::vector<std::pair<std::uint32_t, std::string>>& items,
                           std::string* text, ARStatusList* status) {
@@ -263,6 +298,20 @@ bool ExportDefinitionText(Database& db,
         return false;
       }
       out += WriteCharMenuText(*found.front(), catalog);
+    } else if (type == AR_STRUCT_ITEM_FILTER) {
+      const auto found = ReadFilters(db, {name});
+      if (!found.front()) {
+        AddARError(status, ARError::FilterMissing, name);
+        return false;
+      }
+      out += WriteFilterText(*found.front(), catalog);
+    } else if (type == AR_STRUCT_ITEM_ESCALATION) {
+      const auto found = ReadEscalations(db, {name});
+      if (!found.front()) {
+        AddARError(status, ARError::EscalationMissing, name);
+        return false;
+      }
+      out += WriteEscalationText(*found.front(), catalog);
     } else if (type == AR_STRUCT_ITEM_CONTAINER) {
       const auto found = ReadContainers(db, {name});
       if (!found.front()) {

@@ -74,7 +74,10 @@ std::optional<FieldRef> FieldResolver::Member(std::string_view form, std::string
 
 std::string FieldResolver::Text(FieldRef field) const {
   const bool member = field.tag == arapi::AR_FIELD || field.tag == arapi::AR_FIELD_CURRENT;
-  if (IsJoin() && member) return MemberText(field);
+  // In a self-join 'form'.'field' names the primary member, so the secondary one's fields are
+  // written as those of the current screen.
+  const bool selfJoinSecondary = IsSelfJoin() && field.tag == arapi::AR_FIELD_CURRENT;
+  if (IsJoin() && member && !selfJoinSecondary) return MemberText(field);
   if (field.tag == arapi::AR_FIELD_CURRENT) return ScreenText(field.id);
   return QuotedText(field);
 }

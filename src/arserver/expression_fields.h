@@ -25,9 +25,9 @@ struct FieldRef {
 struct FieldScope {
   std::string form;        ///< fields written 'name'
   std::string screenForm;  ///< fields written $name$ (the current screen)
-  /// For a join's qualification: its secondary form. Fields are then written 'form'.'name',
-  /// those of the primary form (form) with the tag AR_FIELD, those of the secondary form with
-  /// AR_FIELD_CURRENT.
+  /// For a join's qualification: its secondary form, also the screen form. Fields are then
+  /// written 'form'.'name', those of the primary form (form) with the tag AR_FIELD, those of
+  /// the secondary form with AR_FIELD_CURRENT.
   std::optional<std::string> secondaryForm;
 
   static FieldScope Form(const std::string& form) { return {form, form, std::nullopt}; }
@@ -40,6 +40,9 @@ class FieldResolver {
 
   const FieldScope& Scope() const { return m_scope; }
   bool IsJoin() const { return m_scope.secondaryForm.has_value(); }
+  /// A join of a form with itself: 'form'.'field' then names the primary member, and the
+  /// secondary member's fields are written $field$.
+  bool IsSelfJoin() const { return IsJoin() && m_scope.form == *m_scope.secondaryForm; }
 
   /// The field written 'name': 'TR.x' and 'DB.x' give the transaction and database values of
   /// x; a name in digits is an id. None when the form has no such field.

@@ -43,8 +43,9 @@ std::string WriteCondition(const ARQualifierStruct& qualifier, FieldScope scope,
   return text;
 }
 
+// In a join, the current screen is the secondary member.
 FieldScope JoinScope(const std::string& primaryForm, const std::string& secondaryForm) {
-  return FieldScope{primaryForm, primaryForm, secondaryForm};
+  return FieldScope{primaryForm, secondaryForm, secondaryForm};
 }
 
 }  // namespace
@@ -52,6 +53,12 @@ FieldScope JoinScope(const std::string& primaryForm, const std::string& secondar
 ParseResult<ARQualifierStruct> ParseQualification(std::string_view text, const std::string& form,
                                                   const FieldCatalog& catalog) {
   return ReadCondition(text, FieldScope::Form(form), catalog);
+}
+
+ParseResult<ARQualifierStruct> ParseQualification(std::string_view text, const std::string& form,
+                                                  const std::string& screenForm,
+                                                  const FieldCatalog& catalog) {
+  return ReadCondition(text, FieldScope{form, screenForm, std::nullopt}, catalog);
 }
 
 ParseResult<ARQualifierStruct> ParseJoinQualification(std::string_view text,
@@ -64,6 +71,11 @@ ParseResult<ARQualifierStruct> ParseJoinQualification(std::string_view text,
 std::string FormatQualification(const ARQualifierStruct& qualifier, const std::string& form,
                                 const FieldCatalog& catalog) {
   return WriteCondition(qualifier, FieldScope::Form(form), catalog);
+}
+
+std::string FormatQualification(const ARQualifierStruct& qualifier, const std::string& form,
+                                const std::string& screenForm, const FieldCatalog& catalog) {
+  return WriteCondition(qualifier, FieldScope{form, screenForm, std::nullopt}, catalog);
 }
 
 std::string FormatJoinQualification(const ARQualifierStruct& qualifier,

@@ -70,8 +70,8 @@ struct ParseResult {
 
 /// Parses a join qualification written by FormatJoinQualification: each field as
 /// 'form'.'field', a field of the primary form giving the tag AR_FIELD and one of the secondary
-/// form AR_FIELD_CURRENT. (When both members are the same form, 'form'.'field' names the
-/// primary member.)
+/// form AR_FIELD_CURRENT. When both members are the same form (a self-join), 'form'.'field'
+/// names the primary member and $field$ the secondary one.
 ParseResult<arapi::ARQualifierStruct> ParseJoinQualification(std::string_view text,
                                                              const std::string& primaryForm,
                                                              const std::string& secondaryForm,
@@ -84,15 +84,26 @@ ParseResult<arapi::ARQualifierStruct> ParseQualification(std::string_view text,
                                                          const std::string& form,
                                                          const FieldCatalog& catalog);
 
+/// Reads a qualification on form whose $name$ fields belong to another form, the current
+/// screen's: a Push Fields or Open Window qualification selects entries of its target form by
+/// values of the window the workflow runs on.
+ParseResult<arapi::ARQualifierStruct> ParseQualification(std::string_view text,
+                                                         const std::string& form,
+                                                         const std::string& screenForm,
+                                                         const FieldCatalog& catalog);
+
 /// The qualification as a person reads it, fields by name; a field the form does not have is
 /// written by its id. Parsing the result on the same form gives the qualification back. A part
 /// the text cannot spell (an unknown operation code, ...) is written "n/a", which no parse
 /// accepts.
 std::string FormatQualification(const arapi::ARQualifierStruct& qualifier, const std::string& form,
                                 const FieldCatalog& catalog);
+/// The same with the $name$ fields named on screenForm.
+std::string FormatQualification(const arapi::ARQualifierStruct& qualifier, const std::string& form,
+                                const std::string& screenForm, const FieldCatalog& catalog);
 
 /// A join's qualification, whose fields belong to its two member forms: each field is written
-/// as 'form'.'field'.
+/// as 'form'.'field', but in a self-join a field of the secondary member as $field$.
 std::string FormatJoinQualification(const arapi::ARQualifierStruct& qualifier,
                                     const std::string& primaryForm,
                                     const std::string& secondaryForm, const FieldCatalog& catalog);

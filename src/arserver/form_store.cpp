@@ -302,6 +302,14 @@ std::string JsonArray(const std::vector<std::string>& texts) {
   return json + "]";
 }
 
+bool FormExists(Database& db, const std::string& name) {
+  auto& select = db.Cached("SELECT 1 FROM arschema WHERE name = ?1");
+  select.Bind(1, name);
+  const bool found = select.Step();
+  select.Reset();
+  return found;
+}
+
 std::optional<StoredForm> ReadForm(Database& db, const std::string& name) {
   auto forms = ReadForms(db, {name});
   return std::move(forms.front());

@@ -65,6 +65,8 @@ std::optional<StoredForm> ReadForm(Database& db, const std::string& name);
 /// The forms of these names, in the order asked for (none where one is missing), in one query.
 std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names);
+/// Whether a form of that name exists (without reading its definition).
+bool FormExists(Database& db, const std::string& name);
 /// Every form, by name.
 std::vector<StoredForm> ReadAllForms(Database& db);
 /// The names of the forms of a type (0: all) changed at or after a time, by name.

@@ -1,9 +1,11 @@
 #pragma once
 // What the generators of large servers share: the time their objects are changed around,
-// numbered names, and the qualification they use.
+// numbered names, what the workflow generator knows of the generated forms, and the
+// qualifications they use.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_qualifier.h"
@@ -16,7 +18,17 @@ inline constexpr arapi::ARTimestamp kGeneratedBaseTime = 1600000000;
 /// "prefix 00042".
 std::string Numbered(const char* prefix, int number);
 
+/// What the generators of workflow need to know of a generated form: its name and which of its
+/// fields hold values and which are buttons.
+struct GeneratedForm {
+  std::string name;
+  std::vector<std::uint32_t> dataFields;
+  std::vector<std::uint32_t> buttons;
+};
+
 /// 'Status' = value (a selection): every generated form has the selection field 7.
 arapi::ARQualifierStruct StatusIs(std::uint32_t value);
+/// 'Request ID' = $Request ID$: the entry of another form with the current one's request id.
+arapi::ARQualifierStruct SameRequest();
 
 }  // namespace arserver

@@ -400,7 +400,8 @@ std::optional<QualificationParser::Node> QualificationParser::DollarOperand() {
     m_parser.Fail(token.offset, DescribeToken(token) + " cannot be used in a qualification");
     return std::nullopt;
   }
-  if (m_fields.IsJoin()) {
+  // In a self-join, $name$ is a field of the secondary member; other joins name both members.
+  if (m_fields.IsJoin() && !m_fields.IsSelfJoin()) {
     m_parser.Fail(token.offset, "a join has no current screen: write 'form'.'field'");
     return std::nullopt;
   }

@@ -1,23 +1,20 @@
 #include "arserver/server_generator.h"
 
-#include <algorithm>
 #include <sstream>
 
-#include "arserver/active_link_store.h"
 #include "arserver/container_generator.h"
 #include "arserver/content_generator.h"
 #include "arserver/form_store.h"
 #include "arserver/generator_parts.h"
 #include "arserver/menu_generator.h"
 #include "arserver/seeded_random.h"
+#include "arserver/workflow_generator.h"
 #include "arvocab/ar_errors.h"
 
 namespace arserver {
 namespace {
 
 using namespace arapi;
-
-using Random = SeededRandom;
 
 ARFieldDefinition MakeField(std::uint32_t id, std::string name, std::uint32_t dataType,
                             std::uint32_t option, ARTimestamp time) {
@@ -38,7 +35,8 @@ ARFieldDefinition MakeField(std::uint32_t id, std::string name, std::uint32_t da
 }
 
 // Character fields use the generated menus: one in four names one.
-std::vector<ARFieldDefinition> MakeFields(Random& random, int count, ARTimestamp time, int menus) {
+std::vector<ARFieldDefinition> MakeFields(SeededRandom& random, int count, ARTimestamp time,
+                                          int menus) {
   std::vector<ARFieldDefinition> fields;
   fields.push_back(MakeField(1, "Request ID", AR_DATA_TYPE_CHAR, AR_FIELD_OPTION_SYSTEM, time));
   fields.push_back(MakeField(2, "Submitter", AR_DATA_TYPE_CHAR, AR_FIELD_OPTION_REQUIRED, time));
@@ -61,8 +59,11 @@ std::vector<ARFieldDefinition> MakeFields(Random& random, int count, ARTimestamp
       AR_DATA_TYPE_CHAR, AR_DATA_TYPE_CHAR,    AR_DATA_TYPE_CHAR,  AR_DATA_TYPE_INTEGER,
       AR_DATA_TYPE_ENUM, AR_DATA_TYPE_TIME,    AR_DATA_TYPE_DIARY, AR_DATA_TYPE_REAL,
       AR_DATA_TYPE_TRIM, AR_DATA_TYPE_CONTROL, AR_DATA_TYPE_PAGE,  AR_DATA_TYPE_DATE};
-  for (int i = static_cast<int>(fields.size()); i < count; ++i) {
-    const std::uint32_t type = kTypes[random.Below(sizeof kTypes / sizeof kTypes[0])];
+  const int first = static_cast<int>(fields.size());
+  for (int i = first; i < count; ++i) {
+    // Every form has a button, which the workflow of its buttons names.
+    const std::uint32_t type =
+        i == first ? AR_DATA_TYPE_CONTROL : kTypes[random.Below(sizeof kTypes / sizeof kTypes[0])];
     auto field = MakeField(536870913u + static_cast<std::uint32_t>(i), Numbered("Field", i), type,
                            AR_FIELD_OPTION_OPTIONAL, time);
     if (type == AR_DATA_TYPE_CHAR) field.limit.maxLength = 32 * (1 + random.Below(8));
@@ -94,72 +95,18 @@ ARFormDefinition MakeForm(int number, ARTimestamp time) {
   return form;
 }
 
-// Change Field actions attach a generated menu, Call Guide actions call a generated guide.
-ARActiveLinkActionStruct MakeAction(std::uint32_t type, const std::string& form, int number,
-                                    const GeneratorSettings& settings) {
-  ARActiveLinkActionStruct action;
-  action.action = type;
-  switch (type) {
-    case AR_ACTIVE_LINK_ACTION_FIELDS: {
-      ARFieldAssignStruct item;
-      item.fieldId = 8;
-      item.assignment.assignType = AR_ASSIGN_TYPE_VALUE;
-      item.assignment.value = ARValueStruct::Char("Set by " + std::to_string(number));
-      action.setFields.fieldList.push_back(std::move(item));
-      break;
+// What the workflow generator needs to know of a form.
+GeneratedForm Generated(const ARFormDefinition& form,
+                        const std::vector<ARFieldDefinition>& fields) {
+  GeneratedForm generated{form.name, {}, {}};
+  for (const auto& field : fields) {
+    if (field.dataType == AR_DATA_TYPE_CONTROL) {
+      generated.buttons.push_back(field.fieldId);
+    } else if (field.dataType <= AR_DATA_TYPE_TIME_OF_DAY && field.fieldId != 15) {
+      generated.dataFields.push_back(field.fieldId);
     }
-    case AR_ACTIVE_LINK_ACTION_PROCESS:
-      action.process = "PERFORM-ACTION-REFRESH";
-      break;
-    case AR_ACTIVE_LINK_ACTION_MESSAGE:
-      action.message.messageType = AR_MSG_NOTE;
-      action.message.messageNum = 10000 + number % 1000;
-      action.message.messageText = "Message of " + std::to_string(number);
-      break;
-    case AR_ACTIVE_LINK_ACTION_SET_CHAR:
-      action.characteristics.fieldId = 8;
-      if (settings.menus > 0) {
-        action.characteristics.charMenu = GeneratedMenuName(1 + number % settings.menus);
-      }
-      break;
-    case AR_ACTIVE_LINK_ACTION_FIELDP: {
-      ARPushFieldsStruct item;
-      item.field.schema = form;
-      item.field.fieldId = 8;
-      item.assign.assignType = AR_ASSIGN_TYPE_FIELD;
-      item.assign.field.fieldId = 8;
-      action.pushFields.pushFieldsList.push_back(std::move(item));
-      break;
-    }
-    case AR_ACTIVE_LINK_ACTION_SQL:
-      action.sqlCommand.command = "SELECT 1";
-      break;
-    case AR_ACTIVE_LINK_ACTION_OPENDLG:
-      action.openDlg.schemaName = form;
-      break;
-    case AR_ACTIVE_LINK_ACTION_CALLGUIDE:
-      action.callGuide.guideName =
-          GeneratedGuideName(1 + number % std::max(1, settings.containers));
-      break;
-    case AR_ACTIVE_LINK_ACTION_GOTOACTION:
-      action.gotoAction.fieldIdOrValue = 100;
-      break;
-    default:
-      break;
   }
-  return action;
-}
-
-std::uint32_t DrawActionType(Random& random, const std::vector<int>& weights) {
-  int total = 0;
-  for (std::size_t type = 1; type < weights.size(); ++type) total += weights[type];
-  if (total <= 0) return 1 + random.Below(18);
-  int pick = static_cast<int>(random.Below(static_cast<std::uint32_t>(total)));
-  for (std::size_t type = 1; type < weights.size(); ++type) {
-    if (pick < weights[type]) return static_cast<std::uint32_t>(type);
-    pick -= weights[type];
-  }
-  return 1;
+  return generated;
 }
 
 }  // namespace
@@ -187,51 +134,28 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
   const auto report = [&](std::string_view what, int done, int total) {
     if (settings.progress) settings.progress(what, done, total);
   };
-  Random random(settings.seed);
+  SeededRandom random(settings.seed);
   Transaction transaction(db);
   if (!transaction.Began()) {
     AddARError(status, ARError::StoreFailed, db.Error());
     return false;
   }
-  std::vector<std::string> formNames;
+  std::vector<GeneratedForm> generated;
   {
     FormWriter forms(db);
     for (int i = 1; i <= settings.forms; ++i) {
       const ARTimestamp time = kGeneratedBaseTime + random.Below(100000000);
       auto form = MakeForm(i, time);
-      if (!forms.Put(form, MakeFields(random, settings.fieldsPerForm, time, settings.menus),
-                     status)) {
-        return false;
-      }
-      formNames.push_back(form.name);
+      const auto fields = MakeFields(random, settings.fieldsPerForm, time, settings.menus);
+      if (!forms.Put(form, fields, status)) return false;
+      generated.push_back(Generated(form, fields));
       report("forms", i, settings.forms);
     }
   }
-  if (!formNames.empty()) {
-    ActiveLinkWriter activeLinks(db);
-    for (int i = 1; i <= settings.activeLinks; ++i) {
-      ARActiveLinkDefinition a;
-      a.name = Numbered("Generated Active Link", i);
-      a.order = random.Below(1000);
-      const auto& form = formNames[random.Below(static_cast<std::uint32_t>(formNames.size()))];
-      a.schemaList.nameList.push_back(form);
-      a.executeMask = 1u << random.Below(27);
-      if (a.executeMask == 32 || a.executeMask == 64) a.executeMask = AR_EXECUTE_ON_SUBMIT;
-      if (random.Below(4) == 0) a.controlField = 536870913;
-      a.enable = random.Below(10) == 0 ? 0 : 1;
-      a.query = StatusIs(random.Below(4));
-      for (int k = 0; k < settings.actionsPerActiveLink; ++k) {
-        a.actionList.actionList.push_back(
-            MakeAction(DrawActionType(random, settings.actionWeights), form, i, settings));
-      }
-      a.info.timestamp = kGeneratedBaseTime + random.Below(100000000);
-      a.info.owner = "Generator";
-      a.info.lastChanged = "Generator";
-      if (!activeLinks.Put(a, status)) return false;
-      report("active links", i, settings.activeLinks);
-    }
-  }
+  std::vector<std::string> formNames;
+  for (const auto& form : generated) formNames.push_back(form.name);
   // Containers come after the workflow they hold.
+  if (!GenerateWorkflow(db, settings, generated, status)) return false;
   report("menus", 0, settings.menus);
   if (!GenerateMenus(db, settings.seed, formNames, settings.menus, status)) return false;
   report("menus", settings.menus, settings.menus);

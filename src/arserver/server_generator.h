@@ -13,12 +13,16 @@
 
 namespace arserver {
 
+/// What to generate; by default a server of the size of a full service-management
+/// installation.
 struct GeneratorSettings {
   std::uint64_t seed = 1;
-  int forms = 20;
-  int fieldsPerForm = 40;  ///< at least the 9 core fields every form has
-  int activeLinks = 200;
+  int forms = 2000;
+  int fieldsPerForm = 100;  ///< at least the 9 core fields every form has
+  int activeLinks = 25000;
   int actionsPerActiveLink = 3;
+  int filters = 20000;
+  int escalations = 2000;
   int menus = 3000;
   int containers = 1500;
   /// How often each active link action type (1 to 18) is drawn; index 0 is not used. All

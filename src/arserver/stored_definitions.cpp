@@ -5,10 +5,12 @@
 namespace arserver {
 
 StoredDefinitions::StoredDefinitions(Database& db, const std::string& table,
-                                     const std::string& idColumn)
+                                     const std::string& idColumn, std::int64_t firstId)
     : m_db(db),
       m_find(db.Prepare("SELECT " + idColumn + " FROM " + table + " WHERE name = ?1")),
-      m_insert(db.Prepare("INSERT INTO " + table + " (name, definition) VALUES (?1, ?2)")),
+      m_insert(db.Prepare("INSERT INTO " + table + " (" + idColumn +
+                          ", name, definition) SELECT IFNULL(MAX(" + idColumn + "), " +
+                          std::to_string(firstId - 1) + ") + 1, ?1, ?2 FROM " + table)),
       m_update(db.Prepare("UPDATE " + table + " SET definition = ?2 WHERE " + idColumn + " = ?1")) {
 }
 

@@ -15,7 +15,9 @@ namespace arserver {
 class StoredDefinitions {
  public:
   /// table: the table's name; idColumn: the name of its id column (trusted texts of ours).
-  StoredDefinitions(Database& db, const std::string& table, const std::string& idColumn);
+  /// New names get the next id after the largest, firstId for the first of all.
+  StoredDefinitions(Database& db, const std::string& table, const std::string& idColumn,
+                    std::int64_t firstId = 1);
 
   /// Stores the definition under name (replacing the one there); its id, or none when the
   /// database failed.
@@ -30,5 +32,16 @@ class StoredDefinitions {
 /// where a name is missing), in one query; every one by name when names is empty.
 std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::string& table,
                                                      const std::vector<std::string>& names);
+
+/// Decodes what ReadDefinitionBlobs returned; a damaged record counts as missing.
+template <typename T, typename Decode>
+std::vector<std::optional<T>> DecodeDefinitionBlobs(std::vector<std::optional<Blob>> blobs,
+                                                    Decode&& decode) {
+  std::vector<std::optional<T>> result(blobs.size());
+  for (std::size_t i = 0; i < blobs.size(); ++i) {
+    if (blobs[i]) result[i] = decode(*blobs[i]);
+  }
+  return result;
+}
 
 }  // namespace arserver

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
+#include "arvocab/ar_errors.h"
 #include "support/sample_definitions.h"
 #include "support/test_server.h"
 

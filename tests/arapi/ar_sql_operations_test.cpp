@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
 #include "arserver/user_directory.h"
+#include "arvocab/ar_errors.h"
 #include "support/sample_definitions.h"
 #include "support/test_server.h"
 

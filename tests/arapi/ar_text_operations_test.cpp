@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arserver/definition_text.h"
 #include "arserver/server_store.h"
+#include "arvocab/ar_errors.h"
 #include "support/demo_server_suite.h"
 #include "support/test_server.h"
 

@@ -1,6 +1,6 @@
 // The menus and containers of a generated server refer to what the server holds: fields and
-// Change Field actions name its menus, guides hold its active links, Call Guide actions call
-// its guides, applications own its forms.
+// Change Field actions name its menus, guides hold its active links and filters, Call Guide
+// actions of both kinds call its guides, applications own its forms.
 
 #include "arserver/container_generator.h"
 
@@ -31,6 +31,8 @@ class ContainerGeneratorTest : public ::testing::Test {
     settings.actionWeights[13] = 1;  // Call Guide
     settings.menus = 60;
     settings.containers = 40;
+    settings.filters = 60;
+    settings.escalations = 5;
     settings.images = 0;
     arapi::ARStatusList status;
     ASSERT_TRUE(GenerateServer(m_store->Db(), settings, &status));
@@ -66,6 +68,10 @@ TEST_F(ContainerGeneratorTest, EveryNameItGivesIsAnObjectOfTheServer) {
   EXPECT_NE(One("SELECT COUNT(*) FROM actlink_call"), "0");
   EXPECT_EQ(One("SELECT COUNT(*) FROM actlink_call c WHERE NOT EXISTS (SELECT 1 FROM arcontainer "
                 "g WHERE g.name = c.guideName AND g.containerType = 1)"),
+            "0");
+  EXPECT_NE(One("SELECT COUNT(*) FROM filter_call"), "0");
+  EXPECT_EQ(One("SELECT COUNT(*) FROM filter_call c WHERE NOT EXISTS (SELECT 1 FROM arcontainer "
+                "g WHERE g.name = c.guideName AND g.containerType = 4)"),
             "0");
 }
 

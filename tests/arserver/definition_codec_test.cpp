@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/sample_definitions.h"
+#include "support/sample_workflow.h"
 
 namespace {
 
@@ -44,6 +45,24 @@ TEST(DefinitionCodecTest, DefinitionsComeBackWhole) {
   const auto form = SampleForm();
   EXPECT_EQ(DecodeForm(EncodeForm(form)), form);
   for (const auto& field : SampleFields()) EXPECT_EQ(DecodeField(EncodeField(field)), field);
+}
+
+TEST(DefinitionCodecTest, FiltersAndEscalationsComeBackWhole) {
+  const auto filter = veltrane::testing::SampleFilter("Rich", "Ticket");
+  ASSERT_TRUE(filter.actionList.actionList[0].notify.notifyAdvanced);
+  EXPECT_EQ(DecodeFilter(EncodeFilter(filter)), filter);
+  auto noMail = filter;
+  noMail.actionList.actionList[0].notify.notifyAdvanced.reset();
+  EXPECT_EQ(DecodeFilter(EncodeFilter(noMail)), noMail);
+  EXPECT_NE(EncodeFilter(noMail), EncodeFilter(filter));
+  const auto escalation = veltrane::testing::SampleEscalation("Rich", "Ticket");
+  EXPECT_EQ(DecodeEscalation(EncodeEscalation(escalation)), escalation);
+  const Blob whole = EncodeFilter(filter);
+  for (std::size_t size = 0; size < whole.size(); size += 7) {
+    EXPECT_FALSE(
+        DecodeFilter(Blob(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size))))
+        << size;
+  }
 }
 
 TEST(DefinitionCodecTest, ADamagedRecordIsRefusedNeverMisread) {

@@ -73,13 +73,11 @@ TEST_P(MalformedDefinitionTest, IsRefusedWithItsLineAndStoresNothing) {
   const std::string where = "line " + std::to_string(GetParam().line) + ":";
   EXPECT_NE(status.statusList[0].appendedText.value_or("").find(where), std::string::npos)
       << status.statusList[0].appendedText.value_or("");
-  EXPECT_EQ(Count(m_store->Db(), "sv_form"), 0u);
-  EXPECT_EQ(Count(m_store->Db(), "arschema"), 0u);
-  EXPECT_EQ(Count(m_store->Db(), "field"), 0u);
-  EXPECT_EQ(Count(m_store->Db(), "sv_char_menu"), 0u);
-  EXPECT_EQ(Count(m_store->Db(), "sv_container"), 0u);
-  EXPECT_EQ(Count(m_store->Db(), "sv_image"), 0u);
-  EXPECT_EQ(Count(m_store->Db(), "image"), 0u);
+  for (const char* table : {"sv_form", "arschema", "field", "sv_char_menu", "sv_filter", "filter",
+                            "filter_mapping", "filter_notify", "sv_escalation", "escalation",
+                            "escal_mapping", "sv_container", "sv_image", "image"}) {
+    EXPECT_EQ(Count(m_store->Db(), table), 0u) << table;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   23, ARError::DefinitionBad},
         Malformed{"twice", "begin form\n  name : B\n  name : C\nend\n", 22, ARError::DefinitionBad},
         Malformed{"unclosed", "begin form\n  name : B\n", 20, ARError::DefinitionBad},
-        Malformed{"unknown_kind", "begin filter\n  name : F\nend\n", 20, ARError::DefinitionBad},
+        Malformed{"unknown_kind", "begin widget\n  name : F\nend\n", 20, ARError::DefinitionBad},
         Malformed{"line_outside", "name : loose\n", 20, ARError::DefinitionBad},
         Malformed{"block_for_line", "begin form\n  begin name\n  end\nend\n", 21,
                   ARError::DefinitionBad},
@@ -202,7 +200,33 @@ INSTANTIATE_TEST_SUITE_P(
             "\n  type : png\nend\n",
             20, ARError::BadArgument},
         Malformed{"image_unknown_key", "begin image\n  name : I\n  type : png\n  width : 10\nend\n",
-                  23, ARError::DefinitionBad}),
+                  23, ARError::DefinitionBad},
+        Malformed{"filter_unknown_key",
+                  "begin filter\n  name : F\n  form : Good\n  colour : red\nend\n", 23,
+                  ARError::DefinitionBad},
+        Malformed{"filter_action_value",
+                  "begin filter\n  name : F\n  form : Good\n  begin action\n    type : 1\n"
+                  "    mechanism : email\n  end\nend\n",
+                  25, ARError::DefinitionBad},
+        Malformed{"filter_mail_twice",
+                  "begin filter\n  name : F\n  form : Good\n  begin action\n    type : 1\n"
+                  "    begin mail\n    end\n    begin mail\n    end\n  end\nend\n",
+                  27, ARError::DefinitionBad},
+        Malformed{"filter_missing_form", "begin filter\n  name : F\n  form : Gone\nend\n", 20,
+                  ARError::DefinitionInconsistent},
+        Malformed{"escalation_bad_run_if",
+                  "begin escalation\n  name : E\n  form : Good\n  run if : 'Nothing' = 1\nend\n",
+                  23, ARError::DefinitionBad},
+        Malformed{"escalation_filter_key",
+                  "begin escalation\n  name : E\n  form : Good\n  operation mask : 4\nend\n", 23,
+                  ARError::DefinitionBad},
+        Malformed{"escalation_bad_schedule",
+                  "begin escalation\n  name : E\n  form : Good\n  schedule : 2\n"
+                  "  weekdays : 200\nend\n",
+                  20, ARError::BadArgument},
+        Malformed{"escalation_name_too_long",
+                  "begin escalation\n  name : " + std::string(255, 'n') + "\n  form : Good\nend\n",
+                  20, ARError::BadArgument}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DefinitionTextTest, NamesWithQuotesSlashesAndOtherLettersComeBack) {
@@ -260,12 +284,112 @@ TEST_F(DefinitionTextTest, AnImagesBytesAndAnEntrysValuesComeBack) {
   EXPECT_TRUE(HasARError(status, ARError::FormMissing));
 }
 
+// The good form as the server writes it: without its type, which is the default.
+std::string WrittenGoodForm() {
+  std::string text = kGoodForm;
+  text.erase(text.find("  type : 1\n"), 11);
+  return text;
+}
+
+// Exports the objects of a text and compares: export after import gives the text back.
+void ExpectTheSameTextBack(Database& db, const std::string& text,
+                           const std::vector<std::pair<std::uint32_t, std::string>>& items) {
+  ARStatusList status;
+  ASSERT_TRUE(ImportDefinitionText(db, text, &status))
+      << (status.empty() ? "" : status.statusList[0].appendedText.value_or(""));
+  std::string exported;
+  ASSERT_TRUE(ExportDefinitionText(db, items, &exported, &status));
+  EXPECT_EQ(exported, std::string(kDefinitionTextHeader) + text);
+}
+
+TEST_F(DefinitionTextTest, ASelfJoinNamesItsSecondaryMembersFieldsAsTheScreensOnes) {
+  const std::string join =
+      "begin form\n"
+      "  name : Good Pairs\n"
+      "  type : 2\n"
+      "  join primary : Good\n"
+      "  join secondary : Good\n"
+      "  join criteria : 'Good'.'Request ID' = $Status$ AND $Request ID$ != 'Good'.'Status'\n"
+      "end\n";
+  ExpectTheSameTextBack(m_store->Db(), WrittenGoodForm() + join,
+                        {{AR_STRUCT_ITEM_SCHEMA, "Good"}, {AR_STRUCT_ITEM_SCHEMA, "Good Pairs"}});
+  const auto stored = ReadForm(m_store->Db(), "Good Pairs");
+  ASSERT_TRUE(stored);
+  const auto& first = stored->form.schema.join.joinQual.operands.at(0).relOp;
+  EXPECT_EQ(first.operand1.tag, AR_FIELD);
+  EXPECT_EQ(first.operand1.fieldId, 1u);
+  EXPECT_EQ(first.operand2.tag, AR_FIELD_CURRENT);
+  EXPECT_EQ(first.operand2.fieldId, 7u);
+}
+
+TEST_F(DefinitionTextTest, PushAndWindowQualificationsReadTheirFieldsOnBothForms) {
+  // 'Code' is a field of the target form only, $Status$ one of the workflow's own form only.
+  const std::string text = WrittenGoodForm() +
+                           "begin form\n"
+                           "  name : Other\n"
+                           "  begin field\n"
+                           "    id : 536870999\n"
+                           "    name : Code\n"
+                           "  end\n"
+                           "end\n"
+                           "begin active link\n"
+                           "  name : Both Forms\n"
+                           "  form : Good\n"
+                           "  begin action\n"
+                           "    type : 7\n"
+                           "    begin push\n"
+                           "      form : Other\n"
+                           "      qualification : 'Code' = $Status$\n"
+                           "      field : 536870999\n"
+                           "      value : $Request ID$\n"
+                           "    end\n"
+                           "  end\n"
+                           "  begin action\n"
+                           "    type : 10\n"
+                           "    form : Other\n"
+                           "    qualification : 'Code' != $Status$\n"
+                           "  end\n"
+                           "end\n"
+                           "begin filter\n"
+                           "  name : Both Forms\n"
+                           "  form : Good\n"
+                           "  begin action\n"
+                           "    type : 6\n"
+                           "    begin push\n"
+                           "      form : Other\n"
+                           "      qualification : 'Code' = $Status$\n"
+                           "      field : 536870999\n"
+                           "    end\n"
+                           "  end\n"
+                           "end\n";
+  ExpectTheSameTextBack(m_store->Db(), text,
+                        {{AR_STRUCT_ITEM_SCHEMA, "Good"},
+                         {AR_STRUCT_ITEM_SCHEMA, "Other"},
+                         {AR_STRUCT_ITEM_ACTIVE_LINK, "Both Forms"},
+                         {AR_STRUCT_ITEM_FILTER, "Both Forms"}});
+  ARControlStruct admin = AdministratorControl("hd");
+  ARActiveLinkActionList actions;
+  ARStatusList status;
+  ASSERT_EQ(ARGetActiveLink(&admin, "Both Forms", nullptr, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, &actions, nullptr, nullptr, nullptr, nullptr,
+                            nullptr, nullptr, nullptr, nullptr, nullptr, &status),
+            AR_RETURN_OK);
+  const auto& push = actions.actionList.at(0).pushFields.pushFieldsList.at(0).field.qualifier;
+  EXPECT_EQ(push.relOp.operand1.fieldId, 536870999u);
+  EXPECT_EQ(push.relOp.operand2.tag, AR_FIELD_CURRENT);
+  EXPECT_EQ(push.relOp.operand2.fieldId, 7u);
+  EXPECT_EQ(actions.actionList.at(1).openDlg.query.relOp.operand2.fieldId, 7u);
+}
+
 TEST_F(DefinitionTextTest, ExportOfAMissingObjectGivesItsNumberAndNoText) {
   const std::pair<std::uint32_t, ARError> cases[] = {
       {AR_STRUCT_ITEM_SCHEMA, ARError::FormMissing},
       {AR_STRUCT_ITEM_ACTIVE_LINK, ARError::ActiveLinkMissing},
       {AR_STRUCT_ITEM_IMAGE, ARError::ImageMissing},
-      {AR_STRUCT_ITEM_FILTER, ARError::ExportUnsupported}};
+      {AR_STRUCT_ITEM_FILTER, ARError::FilterMissing},
+      {AR_STRUCT_ITEM_ESCALATION, ARError::EscalationMissing},
+      {AR_STRUCT_ITEM_CHAR_MENU, ARError::MenuMissing},
+      {99, ARError::ExportUnsupported}};
   for (const auto& [type, error] : cases) {
     std::string text = "old";
     ARStatusList status;

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <map>
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
 #include "arserver/definition_text.h"
 #include "arserver/server_store.h"
+#include "arvocab/ar_errors.h"
 #include "support/demo_server_suite.h"
 #include "support/demo_statements.h"
 #include "support/test_server.h"

@@ -250,6 +250,28 @@ TEST_F(JoinQualificationText, FieldsAreWrittenWithTheirMemberForm) {
   EXPECT_EQ(parsed.value->relOp.operand2, Field(arapi::AR_FIELD_CURRENT, 536870913));
 }
 
+TEST_F(JoinQualificationText, ASelfJoinsSecondaryFieldsAreThoseOfTheScreen) {
+  const char* text = R"('Worklog'.'Incident' = $Request ID$ AND $Status$ = "Done")";
+  const auto parsed = ParseJoinQualification(text, kWorklog, kWorklog, m_catalog);
+  ASSERT_TRUE(parsed) << parsed.error.reason;
+  EXPECT_EQ(FormatJoinQualification(*parsed.value, kWorklog, kWorklog, m_catalog), text);
+  const auto& first = parsed.value->operands.at(0).relOp;
+  EXPECT_EQ(first.operand1, Field(arapi::AR_FIELD, 536870913));
+  EXPECT_EQ(first.operand2, Field(arapi::AR_FIELD_CURRENT, 1));
+  EXPECT_EQ(parsed.value->operands.at(1).relOp.operand2,
+            Value(ARValueStruct::Number(arapi::AR_DATA_TYPE_ENUM, 1)));
+}
+
+TEST_F(QualificationText, TheScreenMayBeAnotherForm) {
+  const char* text = R"('Status' = $Incident$ AND 'Priority' > $Status$)";
+  const auto parsed = ParseQualification(text, kHelpDesk, kWorklog, m_catalog);
+  ASSERT_TRUE(parsed) << parsed.error.reason;
+  EXPECT_EQ(parsed.value->operands.at(0).relOp.operand2, Field(arapi::AR_FIELD_CURRENT, 536870913));
+  EXPECT_EQ(FormatQualification(*parsed.value, kHelpDesk, kWorklog, m_catalog), text);
+  EXPECT_TRUE(FailsWith(ParseQualification("$Priority$ = 1", kHelpDesk, kWorklog, m_catalog), 0,
+                        "unknown field $Priority$ on form Worklog"));
+}
+
 TEST_F(JoinQualificationText, FieldsOutsideTheMembersAreRefused) {
   struct Case {
     const char* text;

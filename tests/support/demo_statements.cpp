@@ -41,7 +41,7 @@ std::string DemoStatementRunner::Fill(std::string sql, const std::vector<std::st
   }
   if (!clause.empty()) clause = "AND (" + clause + ")";
   std::smatch match;
-  const std::regex placeholder("\\{(viewby|id|menu|container|since|field)(:([^}]*))?\\}");
+  const std::regex placeholder("\\{(viewby|id|menu|container|filter|since|field)(:([^}]*))?\\}");
   while (std::regex_search(sql, match, placeholder)) {
     std::string value;
     if (match[1] == "viewby") {
@@ -55,6 +55,8 @@ std::string DemoStatementRunner::Fill(std::string sql, const std::vector<std::st
       value = IdOf("char_menu", "charMenuId", match[3].str());
     } else if (match[1] == "container") {
       value = IdOf("arcontainer", "containerId", match[3].str());
+    } else if (match[1] == "filter") {
+      value = IdOf("filter", "filterId", match[3].str());
     } else if (match[1] == "since") {
       value = "1700000000";
     } else {

@@ -5,8 +5,8 @@
 //
 // Placeholders: {viewby:x} takes the View By clause with the alias x ("" or
 // "AND ((x.schemaId = 1) OR (x.schemaId = 2))"), {viewby} the clause unqualified, {id:Form} a
-// form's id, {menu:Name} a menu's id, {container:Name} a container's id, {since} a time and
-// {field} a field id.
+// form's id, {menu:Name} a menu's id, {container:Name} a container's id, {filter:Name} a
+// filter's id, {since} a time and {field} a field id.
 
 #include <string>
 #include <vector>

@@ -96,7 +96,11 @@ TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
                                             "--menus",
                                             "12",
                                             "--containers",
-                                            "10"};
+                                            "10",
+                                            "--filters",
+                                            "25",
+                                            "--escalations",
+                                            "5"};
   auto first = options;
   first.insert(first.begin(), {"generate", "one"});
   auto second = options;
@@ -105,11 +109,17 @@ TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
   ASSERT_EQ(Ctl(second).code, 0);
   const std::string sql =
       "SELECT a.name, a.executeMask, a.enable, b.schemaId FROM actlink a, actlink_mapping b "
-      "WHERE a.actlinkId = b.actlinkId ORDER BY a.name";
+      "WHERE a.actlinkId = b.actlinkId AND b.objIndex = 0 ORDER BY a.name";
   const auto one = Ctl({"sql", "one", "--user", "Boss", sql});
   const auto two = Ctl({"sql", "two", "--user", "Boss", sql});
   EXPECT_EQ(one.out, two.out);
   EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 30);
+  const std::string workflow =
+      "SELECT name, opSet, enable FROM filter UNION ALL SELECT name, weekday, hourmask FROM "
+      "escalation ORDER BY name";
+  const auto filters = Ctl({"sql", "one", "--user", "Boss", workflow});
+  EXPECT_EQ(filters.out, Ctl({"sql", "two", "--user", "Boss", workflow}).out);
+  EXPECT_EQ(std::count(filters.out.begin(), filters.out.end(), '\n'), 30);
   // Everything else the same too: forms, menus, containers, images and entries.
   const auto everything = Ctl({"export", "one"});
   ASSERT_EQ(everything.code, 0) << everything.err;
@@ -204,11 +214,13 @@ TEST_F(ArserverctlTest, AnEmptyPasswordIsRefused) {
 
 TEST_F(ArserverctlTest, GenerateShowsItsProgress) {
   const auto result =
-      Ctl({"generate", "big", "--admin", "Boss", "--forms", "20", "--active-links", "10", "--menus",
-           "3", "--containers", "2", "--images", "2", "--entries", "1"});
+      Ctl({"generate",  "big", "--admin",       "Boss", "--forms",  "20", "--active-links", "10",
+           "--menus",   "3",   "--containers",  "2",    "--images", "2",  "--entries",      "1",
+           "--filters", "4",   "--escalations", "2"});
   ASSERT_EQ(result.code, 0) << result.err;
   for (const char* line : {"arserverctl: forms 2 of 20\n", "arserverctl: forms 20 of 20\n",
-                           "arserverctl: active links 10 of 10\n", "arserverctl: menus 3 of 3\n",
+                           "arserverctl: active links 10 of 10\n", "arserverctl: filters 4 of 4\n",
+                           "arserverctl: escalations 2 of 2\n", "arserverctl: menus 3 of 3\n",
                            "arserverctl: containers 2 of 2\n", "arserverctl: images 2 of 2\n",
                            "arserverctl: entries 1 of 1\n"}) {
     EXPECT_NE(result.err.find(line), std::string::npos) << line << result.err;

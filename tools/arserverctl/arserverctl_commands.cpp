@@ -16,6 +16,8 @@
 #include "arserver/definition_text.h"
 #include "arserver/demo_passwords.h"
 #include "arserver/demo_server.h"
+#include "arserver/escalation_store.h"
+#include "arserver/filter_store.h"
 #include "arserver/form_store.h"
 #include "arserver/image_store.h"
 #include "arserver/installed_files.h"
@@ -37,12 +39,13 @@ constexpr const char* kUsage =
     "  create <server> --admin <user> [--port <n>] [--max-entries <n>]\n"
     "  import <server> <file.def>...\n"
     "  export <server> [--form <name>]... [--active-link <name>]... [--menu <name>]...\n"
-    "         [--container <name>]... [--image <name>]... [--entries <form>]...\n"
+    "         [--filter <name>]... [--escalation <name>]... [--container <name>]...\n"
+    "         [--image <name>]... [--entries <form>]...\n"
     "  user <server> <user> [--group <group>]...\n"
     "  sql <server> --user <user> <statement>\n"
     "  generate <server> --admin <user> [--port <n>] [--seed <n>] [--forms <n>] [--fields <n>]\n"
     "           [--active-links <n>] [--actions <n>] [--action-weights <type:weight,...>]\n"
-    "           [--menus <n>] [--containers <n>]\n"
+    "           [--filters <n>] [--escalations <n>] [--menus <n>] [--containers <n>]\n"
     "           [--images <n>] [--entries <n>] [--big-form-entries <n>] [--max-entries <n>]\n"
     "  demo <server> [--demo-dir <folder>] [--password-file <file>]\n"
     "  --help, --version\n"
@@ -163,6 +166,10 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
     items.emplace_back(arapi::AR_STRUCT_ITEM_ACTIVE_LINK, name);
   }
   for (const auto& name : a.All("menu")) items.emplace_back(arapi::AR_STRUCT_ITEM_CHAR_MENU, name);
+  for (const auto& name : a.All("filter")) items.emplace_back(arapi::AR_STRUCT_ITEM_FILTER, name);
+  for (const auto& name : a.All("escalation")) {
+    items.emplace_back(arapi::AR_STRUCT_ITEM_ESCALATION, name);
+  }
   for (const auto& name : a.All("container")) {
     items.emplace_back(arapi::AR_STRUCT_ITEM_CONTAINER, name);
   }
@@ -177,6 +184,12 @@ int Export(const Arguments& a, std::ostream& out, std::ostream& err) {
     }
     for (const auto& name : arserver::ListCharMenuNames(store->Db(), 0, {}, {})) {
       items.emplace_back(arapi::AR_STRUCT_ITEM_CHAR_MENU, name);
+    }
+    for (const auto& name : arserver::ListFilterNames(store->Db(), nullptr, 0)) {
+      items.emplace_back(arapi::AR_STRUCT_ITEM_FILTER, name);
+    }
+    for (const auto& name : arserver::ListEscalationNames(store->Db(), nullptr, 0)) {
+      items.emplace_back(arapi::AR_STRUCT_ITEM_ESCALATION, name);
     }
     for (const auto& container : arserver::ReadContainers(store->Db(), {})) {
       if (container) items.emplace_back(arapi::AR_STRUCT_ITEM_CONTAINER, container->name);
@@ -290,13 +303,15 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
   const auto fields = Number(a, "fields", settings.fieldsPerForm, err);
   const auto links = Number(a, "active-links", settings.activeLinks, err);
   const auto actions = Number(a, "actions", settings.actionsPerActiveLink, err);
+  const auto filters = Number(a, "filters", settings.filters, err);
+  const auto escalations = Number(a, "escalations", settings.escalations, err);
   const auto images = Number(a, "images", settings.images, err);
   const auto entries = Number(a, "entries", settings.entriesPerForm, err);
   const auto bigForm = Number(a, "big-form-entries", settings.bigFormEntries, err);
   const auto menus = Number(a, "menus", settings.menus, err);
   const auto containers = Number(a, "containers", settings.containers, err);
-  if (!seed || !forms || !fields || !links || !actions || !images || !entries || !bigForm ||
-      !menus || !containers) {
+  if (!seed || !forms || !fields || !links || !actions || !filters || !escalations || !images ||
+      !entries || !bigForm || !menus || !containers) {
     return 2;
   }
   settings.seed = static_cast<std::uint64_t>(*seed);
@@ -304,6 +319,8 @@ int Generate(const Arguments& a, std::ostream& out, std::ostream& err) {
   settings.fieldsPerForm = *fields;
   settings.activeLinks = *links;
   settings.actionsPerActiveLink = *actions;
+  settings.filters = *filters;
+  settings.escalations = *escalations;
   settings.images = *images;
   settings.entriesPerForm = *entries;
   settings.bigFormEntries = *bigForm;
@@ -366,7 +383,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
       {"export",
        1,
        1,
-       {"form", "active-link", "menu", "container", "image", "entries"},
+       {"form", "active-link", "filter", "escalation", "menu", "container", "image", "entries"},
        "<server>"},
       {"user", 2, 2, {"group"}, "<server> <user>"},
       {"sql", 2, 2, {"user"}, "<server> --user <user> <statement>"},
@@ -374,7 +391,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
        1,
        1,
        {"admin", "port", "max-entries", "seed", "forms", "fields", "active-links", "actions",
-        "action-weights", "menus", "containers", "images", "entries", "big-form-entries"},
+        "action-weights", "filters", "escalations", "menus", "containers", "images", "entries",
+        "big-form-entries"},
        "<server> --admin <user>"},
       {"demo", 1, 1, {"demo-dir", "password-file"}, "<server>"},
   };

@@ -130,7 +130,7 @@ TEST_F(ContainerOperationsTest, ListContainersOfEveryTypeOrOfNoOwner) {
   ASSERT_EQ(ARGetListContainer(&m_control, 0, &all, AR_CONTAINER_ATTRIBUTE_HIDDEN, nullptr, &list,
                                &m_status),
             AR_RETURN_OK);
-  ASSERT_EQ(list.numItems(), 9u);
+  ASSERT_EQ(list.numItems(), 10u);
   EXPECT_EQ(list.conList[0].name, "HD Asset Tracking");
   EXPECT_EQ(list.conList[0].type, AR_CONTAINER_APPLICATION);
   EXPECT_EQ(list.conList[0].ownerList.ownerObjList.at(0).ownerName, "HD Asset Vendor");

@@ -81,7 +81,8 @@ TEST_F(FormDetailsTest, WorkflowPagesOfAForm) {
   EXPECT_EQ(Column(form.activeLinkGuides, 0), (Texts{"HD Triage Guide", "HD Work Guide"}));
   EXPECT_EQ(form.activeLinkGuides.caption, "2 - Active Link Guides directly related to this form");
   // A guide the form owns is listed even when it holds no workflow.
-  EXPECT_EQ(Column(form.filterGuides, 0), (Texts{"HD Empty Filter Guide"}));
+  EXPECT_EQ(Column(form.filterGuides, 0),
+            (Texts{"HD Empty Filter Guide", "HD:Escalation Filter Guide"}));
   EXPECT_EQ(form.filterGuides.table.columns, (Texts{"Filter Guide"}));
 }
 

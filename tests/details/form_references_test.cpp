@@ -134,6 +134,7 @@ TEST_F(FormReferencesTest, DemoFormsReferredToByWorkflowJoinsTablesAndMenus) {
             (Rows{
                 {"Action - Push Fields", "Active Link", "HD:Incident Escalate", "HD Incident"},
                 {"Action - Push Fields", "Active Link", "HD:Incident Push Work Log", "HD Incident"},
+                {"Action - Push Fields", "Filter", "HD:Incident Push Task", "HD Incident"},
                 {"Table Field", "Field", "Related Tasks", "HD Incident"},
             }));
   const PageList incident = Page("demo", "HD Incident");

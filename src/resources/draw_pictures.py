@@ -276,12 +276,116 @@ def about():
     return c.pixels()
 
 
+def page_with_pencil():
+    """Icon 258: the text editor, a page of lines with a pencil across it."""
+    c = Canvas(16, 16)
+    page(c, 1.5, 0.5, 12.0, 15.0, 3.0)
+    for y in (5.0, 7.5, 10.0, 12.5):
+        c.line(3.5, y, 9.5, y, 1.0, INK)
+    c.line(14.6, 3.2, 7.6, 10.2, 2.8, (230, 170, 40))
+    c.line(14.6, 3.2, 13.6, 4.2, 2.8, RED)
+    c.polygon([(6.4, 9.0), (8.8, 11.4), (5.4, 12.4)], (236, 214, 170))
+    c.polygon([(5.9, 11.0), (6.8, 11.9), (5.4, 12.4)], INK)
+    return c.pixels()
+
+
+def funnel():
+    """Icon 259: the qualification builder, a funnel over a drop."""
+    c = Canvas(16, 16)
+    c.polygon([(1.0, 2.0), (15.0, 2.0), (9.4, 8.6), (9.4, 14.2), (6.6, 15.4), (6.6, 8.6)], INK)
+    c.polygon([(2.8, 3.0), (13.2, 3.0), (8.4, 8.4), (8.4, 13.6), (7.6, 14.0), (7.6, 8.4)], BLUE)
+    c.rect(3.2, 3.0, 12.8, 4.2, GLASS)
+    return c.pixels()
+
+
+def page_with_arrow():
+    """Icon 50156: definitions leaving for files, a page with a green arrow out of it."""
+    c = Canvas(16, 16)
+    page(c, 1.0, 0.5, 11.0, 15.0, 3.0)
+    for y in (5.0, 7.5, 10.0, 12.5):
+        c.line(3.0, y, 7.5, y, 1.0, INK)
+    c.polygon([(15.8, 9.5), (11.0, 4.8), (11.0, 7.6), (6.5, 7.6), (6.5, 11.4), (11.0, 11.4),
+               (11.0, 14.2)], GREEN)
+    return c.pixels()
+
+
+def light_bulb(c, cx, cy, r):
+    c.circle(cx, cy, r + 1.2, (255, 236, 150, 110))
+    c.circle(cx, cy, r, (255, 214, 60))
+    c.circle(cx - r * 0.35, cy - r * 0.35, r * 0.3, (255, 248, 210))
+    c.rect(cx - r * 0.5, cy + r * 0.8, cx + r * 0.5, cy + r * 1.5, STEEL)
+    for k in (1.0, 1.3):
+        c.line(cx - r * 0.5, cy + r * k, cx + r * 0.5, cy + r * k, 0.8, INK)
+
+
+def tips_side():
+    """Bitmap 50099: the strip down the left of the tips dialog, a bulb on a blue field."""
+    width, height = 52, 198
+    c = Canvas(width, height)
+    steps = 24
+    for i in range(steps):
+        t = i / (steps - 1.0)
+        colour = tuple(round(a + (b - a) * t) for a, b in zip(DARK_BLUE, BLUE))
+        c.rect(0, height * i / steps, width, height * (i + 1) / steps + 0.5, colour)
+    light_bulb(c, width / 2.0, 30.0, 11.0)
+    for y in range(70, 190, 14):
+        c.line(12.0, y, width - 12.0, y, 1.2, (120, 150, 210))
+    return c.pixels()
+
+
+# Strokes of the few letters the tips heading needs, on a 4 x 6 cell (x right, y down; the
+# base line at 6, the x height at 2.5).
+LETTERS = {
+    "D": [[(0, 0), (0, 6), (2, 6), (4, 4.5), (4, 1.5), (2, 0), (0, 0)]],
+    "i": [[(1, 2.5), (1, 6)], [(1, 0.8), (1, 0.9)]],
+    "d": [[(4, 0), (4, 6)], [(4, 3.5), (3, 2.5), (1, 2.5), (0, 3.5), (0, 5), (1, 6), (3, 6),
+                              (4, 5)]],
+    "y": [[(0, 2.5), (2, 6)], [(4, 2.5), (1.5, 8)]],
+    "o": [[(1, 2.5), (3, 2.5), (4, 3.5), (4, 5), (3, 6), (1, 6), (0, 5), (0, 3.5), (1, 2.5)]],
+    "u": [[(0, 2.5), (0, 5), (1, 6), (3, 6), (4, 5)], [(4, 2.5), (4, 6)]],
+    "k": [[(0, 0), (0, 6)], [(3.5, 2.5), (0, 4.6)], [(1.3, 3.9), (4, 6)]],
+    "n": [[(0, 2.5), (0, 6)], [(0, 3.5), (1, 2.5), (3, 2.5), (4, 3.5), (4, 6)]],
+    "w": [[(0, 2.5), (1.2, 6), (2.5, 3.5), (3.8, 6), (5, 2.5)]],
+    "?": [[(0, 1), (1, 0), (3, 0), (4, 1), (4, 2), (2, 3.2), (2, 4.2)], [(2, 5.8), (2, 5.9)]],
+    " ": [],
+}
+
+
+def stroke_text(c, text, left, base, size, width, colour):
+    """Writes text with the stroke letters, each cell size / 6 of a picture pixel per unit."""
+    scale = size / 6.0
+    x = left
+    for letter in text:
+        strokes = LETTERS[letter]
+        for stroke in strokes:
+            c.polyline([(x + px * scale, base - (6 - py) * scale) for px, py in stroke], width,
+                       colour)
+        cell = max([px for stroke in strokes for px, _ in stroke], default=2.0)
+        x += (cell + 2.2) * scale
+
+
+def tips_heading():
+    """Bitmap 50097: the heading over a tip, "Did you know?" on a light band."""
+    width, height = 340, 49
+    c = Canvas(width, height)
+    c.rect(0, 0, width, height, LIGHT)
+    c.rect(0, height - 3, width, height, BLUE)
+    stroke_text(c, "Did you know?", 12.0, 33.0, 24.0, 2.6, DARK_BLUE)
+    light_bulb(c, width - 26.0, 20.0, 9.0)
+    return c.pixels()
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
     pictures = {
         "icon_254.png": down_triangle(),
         "icon_255.png": magnifying_glass(),
         "icon_257.png": page_with_glass(),
+        "icon_258.png": page_with_pencil(),
+        "icon_259.png": funnel(),
+        "icon_50156.png": page_with_arrow(),
+        "bitmap_50097.png": tips_heading(),
+        "bitmap_50099.png": tips_side(),
         "icon_50155.png": columns_picture(16),
         "icon_50157.png": calendar_picture(16, True),
         "toolbar_120.png": strip([new_search(), quick_export(), columns_picture(20),

@@ -373,4 +373,42 @@ inline constexpr int kContainerLabel = Id(50304);
 inline constexpr int kContainerDescription = Id(50302);
 inline constexpr int kContainerForms = Id(50336);
 
+// Tips of the day (dialog 50095).
+inline constexpr int kTipsDialog = Id(50095);
+inline constexpr int kTipTextEdit = Id(50393);
+inline constexpr int kShowTipsAtStartup = Id(50182);
+inline constexpr int kPreviousTip = Id(50003);
+inline constexpr int kTipsSideBitmap = 50099;     ///< down the dialog's left side
+inline constexpr int kTipsHeadingBitmap = 50097;  ///< the heading over the tip
+
+// Qualification (dialog 126); its twenty operator buttons (1273 to 1292) are listed with the
+// text each inserts in serverwindow/qualification_builder.h.
+inline constexpr int kQualificationDialog = 126;
+inline constexpr int kQualificationEdit = 1295;
+inline constexpr int kQualificationGroup = Id(50220);
+inline constexpr int kQualFieldList = Id(50477);
+inline constexpr int kQualKeywordList = Id(50478);
+inline constexpr int kQualKeywordLabel = 1294;
+inline constexpr int kQualAddField = Id(50323);
+inline constexpr int kQualAddKeyword = Id(50324);
+inline constexpr int kIconQualification = 259;
+
+// The data browser (dialog 176) and its context menu 50132.
+inline constexpr int kBrowseCriteriaGroup = 1313;
+inline constexpr int kBrowseQualificationEdit = Id(50189);
+inline constexpr int kBrowseEditQualification = Id(50166);
+inline constexpr int kBrowseSearch = Id(50195);
+inline constexpr int kBrowseEntryList = Id(50440);
+inline constexpr int kBrowseCountLine = Id(50441);
+inline constexpr int kBrowseDataMenu = 50132;
+
+// Items to Export (dialog 50085) of Quick Export.
+inline constexpr int kItemsToExportDialog = Id(50085);
+inline constexpr int kExportFormsCheck = Id(50386);
+inline constexpr int kExportActiveLinksCheck = Id(50387);
+inline constexpr int kExportFiltersCheck = Id(50388);
+inline constexpr int kExportEscalationsCheck = Id(50389);
+inline constexpr int kExportContainersCheck = Id(50390);
+inline constexpr int kExportMenusCheck = Id(50391);
+
 }  // namespace veltrane::ids

@@ -7,12 +7,14 @@
 
 #include "app/first_run.h"
 #include "app/servers_file.h"
+#include "app/tip_settings.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/date_convert_dialog.h"
 #include "app/ui/login_dialog.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/profile_config.h"
 #include "app/ui/result_list_commands.h"
+#include "app/ui/tips_dialog.h"
 #include "arserver/installed_files.h"
 #include "common/app_folders.h"
 #include "common/application_info.h"
@@ -44,6 +46,7 @@ bool CVeltraneApp::OnInit() {
   PrepareInstalledFirstRun();
   wxInitAllImageHandlers();
   LoadColumnSettings();
+  m_tipsAtStartup = ReadTipOfTheDay(TipSettingsPath());
 
   m_docManager = new wxDocManager;
   RegisterTemplates();
@@ -60,6 +63,10 @@ bool CVeltraneApp::OnInit() {
   OpenServerWindow(AskForLogin);
 
   frame->Show();
+  if (m_tipsAtStartup) {
+    Tips tips(frame);
+    tips.ShowModal();
+  }
   return true;
 }
 
@@ -115,9 +122,7 @@ void CVeltraneApp::BindCommands() {
   Bind(wxEVT_MENU, &CVeltraneApp::OnFileNew, this, ids::kFileNew);
   Bind(wxEVT_MENU, &CVeltraneApp::OnAppAbout, this, ids::kAppAbout);
   Bind(wxEVT_MENU, &CVeltraneApp::OnDateConversion, this, ids::kDateConversion);
-  // The tips are not built yet.
-  Bind(
-      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ids::kTips);
+  Bind(wxEVT_MENU, &CVeltraneApp::OnTips, this, ids::kTips);
 }
 
 void CVeltraneApp::OnFileNew(wxCommandEvent&) { OpenServerWindow(AskForLogin); }
@@ -125,6 +130,11 @@ void CVeltraneApp::OnFileNew(wxCommandEvent&) { OpenServerWindow(AskForLogin); }
 void CVeltraneApp::OnDateConversion(wxCommandEvent&) {
   DateConvert dialog(GetTopWindow());
   dialog.ShowModal();
+}
+
+void CVeltraneApp::OnTips(wxCommandEvent&) {
+  Tips tips(GetTopWindow());
+  tips.ShowModal();
 }
 
 void CVeltraneApp::OnAppAbout(wxCommandEvent&) {

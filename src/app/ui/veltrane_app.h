@@ -36,7 +36,10 @@ class CVeltraneApp : public wxApp {
   void OnFileNew(wxCommandEvent& event);
   void OnAppAbout(wxCommandEvent& event);
   void OnDateConversion(wxCommandEvent& event);
+  void OnTips(wxCommandEvent& event);
 
+  /// Whether the tip of the day shows once the main window is up ("Veltrane.ini").
+  bool m_tipsAtStartup = true;
   wxDocManager* m_docManager = nullptr;
   std::unique_ptr<WxUi> m_ui;
   std::unique_ptr<ScopedUi> m_uiInstalled;

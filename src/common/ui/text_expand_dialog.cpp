@@ -5,6 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "common/ui/dialog_buttons.h"
+#include "common/ui/embedded_images.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -21,6 +22,7 @@ TextExpand::TextExpand(wxWindow* parent)
              wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(11)));
   SetSizerAndFit(sizer);
   CentreOnParent();
+  SetIcon(LoadEmbeddedIcon("icon_" + std::to_string(ids::kIconTextExpand) + ".png"));
 
   Bind(wxEVT_INIT_DIALOG, &TextExpand::OnInitDialog, this);
   Bind(wxEVT_BUTTON, &TextExpand::OnOK, this, wxID_OK);

@@ -97,12 +97,20 @@ LoginAnswer LogInAsAdministrator() {
   return LogInAs(testing::kTestAdministrator, testing::kTestAdministratorPassword);
 }
 
-void WriteServersFile(const std::string& bytes) {
+namespace {
+
+void WriteDataFile(const std::string& name, const std::string& bytes) {
   const std::filesystem::path folder =
       std::filesystem::path(g_dataHome) / kVendorFolder / kProgramFolder;
   std::filesystem::create_directories(folder);
-  testing::WriteFileBytes((folder / "VLTServers.ini").string(), bytes);
+  testing::WriteFileBytes((folder / name).string(), bytes);
 }
+
+}  // namespace
+
+void WriteServersFile(const std::string& bytes) { WriteDataFile("VLTServers.ini", bytes); }
+
+void WriteTipSettingsFile(const std::string& bytes) { WriteDataFile("Veltrane.ini", bytes); }
 
 void UseDemoServer(const std::string& server) {
   static std::set<std::string> built;
@@ -281,6 +289,8 @@ int main(int argc, char** argv) {
   veltrane::gui::g_dataHome = dataHome.Path().string();
   setenv("XDG_DATA_HOME", veltrane::gui::g_dataHome.c_str(), 1);
   setenv("TZ", "UTC", 1);
+  // No tip of the day at start-up unless a test asks for it (WriteTipSettingsFile).
+  veltrane::gui::WriteTipSettingsFile("[TIPOFTHEDAY]NO\r\n[TIPNUMBER]1");
 
   wxApp::SetInstance(new veltrane::CVeltraneApp);
   if (!wxEntryStart(argc, argv)) return 2;

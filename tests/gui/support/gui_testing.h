@@ -60,6 +60,9 @@ LoginAnswer LogInAsAdministrator();
 void UseDemoServer(const std::string& server = "demo");
 /// Writes "VLTServers.ini" of the test data folder with these bytes.
 void WriteServersFile(const std::string& bytes);
+/// Writes "Veltrane.ini" of the test data folder with these bytes. Every test program starts
+/// with "[TIPOFTHEDAY]NO", so that no tip shows at start-up.
+void WriteTipSettingsFile(const std::string& bytes);
 
 /// Runs the application's start-up once (later calls return the first result without asking),
 /// answering the first server window's login with answer. Wrap it in wxTEST_DIALOG when the

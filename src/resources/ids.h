@@ -218,6 +218,7 @@ inline constexpr int kSelectAllRows = Id(50624);                  ///< "Select A
 inline constexpr int kWorkflow = Id(50625);                       ///< "Workflow"
 inline constexpr int kFieldReferences = Id(50640);                ///< "References" of fields
 inline constexpr int kFormReferences = Id(50690);                 ///< "References" of forms
+inline constexpr int kDirectlyRelated = Id(50694);                ///< "Directly Related"
 inline constexpr int kBrowseData = Id(50696);                     ///< "Browse Data"
 inline constexpr int kExportImageFiles = Id(50737);               ///< "File"
 inline constexpr int kExportFormsHtmlDetails = Id(50744);         ///< "HTML Details"
@@ -232,6 +233,26 @@ inline constexpr int kColumnLists[14] = {Id(50479), Id(50481), Id(50483), Id(504
                                          Id(50488), Id(50490), Id(50491), Id(50492), Id(50493),
                                          Id(50494), Id(50495), Id(50497), Id(50499)};
 inline constexpr int kIconColumnPreferences = 50155;
+
+// SQL Commands (dialog 50063).
+inline constexpr int kSqlDialog = Id(50063);
+inline constexpr int kSqlCommandList = Id(50346);
+inline constexpr int kSqlAdd = Id(50001);
+inline constexpr int kSqlDelete = Id(50004);
+inline constexpr int kSqlUseCommand = Id(50005);
+
+// Analysis windows: directly related (dialog 50108), indirectly related (50107), fields
+// related to a menu (50009) and a guide's workflow (50010), and their commands.
+inline constexpr int kDirectlyRelatedLabel = Id(50432);
+inline constexpr int kDirectlyRelatedList = Id(50438);
+inline constexpr int kFormReferencesList = Id(50434);
+inline constexpr int kAnalysisLoad = Id(50351);
+inline constexpr int kAnalysisClose = Id(50352);
+inline constexpr int kMenuFieldsList = Id(50345);
+inline constexpr int kWorkflowInGuideLabel = Id(50442);
+inline constexpr int kWorkflowInGuideList = Id(50347);
+inline constexpr int kWorkflowCallingGuideLabel = Id(50443);
+inline constexpr int kWorkflowCallingGuideList = Id(50349);
 
 // HTML export options, "Form Documentation" (dialog 50084).
 inline constexpr int kHtmlOptionsDialog = Id(50084);

@@ -22,20 +22,27 @@
 #include "app/ui/main_frame.h"
 #include "common/app_folders.h"
 #include "common/date_tools.h"
+#include "common/list_model.h"
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/date_field.h"
 #include "common/ui/document_windows.h"
+#include "common/ui/edit_list.h"
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/status_list_dialog.h"
 #include "common/ui/text_expand_dialog.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
+#include "serverwindow/sql_commands_file.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/child_status_bar.h"
 #include "serverwindow/ui/column_preferences_dialog.h"
 #include "serverwindow/ui/execute_on_dialogs.h"
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/search_bar.h"
+#include "serverwindow/ui/sql_dialog.h"
 #include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
 #include "serverwindow/ui/view_by_dialog.h"
 #include "support/gui_testing.h"
 
@@ -44,6 +51,8 @@ VELTRANE_EXPECT_MODAL(veltrane::ColumnPreferences);
 VELTRANE_EXPECT_MODAL(veltrane::DateConvert);
 VELTRANE_EXPECT_MODAL(veltrane::DateAndTime);
 VELTRANE_EXPECT_MODAL(veltrane::TextExpand);
+VELTRANE_EXPECT_MODAL(veltrane::SQLDialog);
+VELTRANE_EXPECT_MODAL(veltrane::StatusList);
 
 namespace veltrane {
 namespace {
@@ -362,6 +371,74 @@ TEST_F(ServerWindowTest, TextEditorEditsTheSqlStatement) {
   };
   wxTEST_DIALOG(bar->OnExpandText(none), wxExpectModal<TextExpand>(wxID_CANCEL, empty));
   EXPECT_EQ(FromWx(bar->sqlEdit->GetValue()), "SELECT name FROM arschema WHERE schemaId = 7");
+}
+
+TEST_F(ServerWindowTest, ATypedStatementFillsTheSqlResultsUnderItsColumnNames) {
+  Select("SQL");
+  wxCommandEvent none;
+  bar->sqlEdit->ChangeValue("select name, schemaId from arschema");
+  bar->OnRunSql(none);
+  const ListModel& results = frame->ResultsView()->Model(ObjectType::SqlResults);
+  ASSERT_EQ(results.ColumnCount(), 2);
+  EXPECT_EQ(results.Column(0).caption, " NAME");
+  EXPECT_EQ(results.Column(1).caption, "SCHEMAID");
+  ASSERT_GE(results.RowCount(), 7);
+  EXPECT_EQ(results.CellText(0, 0), "HD Asset Vendor");
+  EXPECT_EQ(CountPane(), "SQL Results: Displaying " + std::to_string(results.RowCount()) + " of " +
+                             std::to_string(results.RowCount()));
+  EXPECT_GT(frame->ResultsView()->List(ObjectType::SqlResults)->GetColumnWidth(0), 0);
+  gui::Settle(200);
+  gui::SaveScreenshot(MainFrame(), "sql_results");
+
+  // A refused statement shows the server's message; the list is left empty.
+  bar->sqlEdit->ChangeValue("DELETE FROM arschema");
+  wxTEST_DIALOG(bar->OnRunSql(none), wxExpectModal<StatusList>(wxID_OK));
+  EXPECT_EQ(results.RowCount(), 0);
+  EXPECT_EQ(results.ColumnCount(), 0);
+  EXPECT_EQ(CountPane(), "SQL Results: search failed");
+
+  bar->sqlEdit->ChangeValue("");
+  wxTEST_DIALOG(bar->OnRunSql(none),
+                gui::ExpectMessageBox("You must first enter a command to run.", wxOK));
+}
+
+TEST_F(ServerWindowTest, SqlCommandsAreKeptByNameAndOneGoesIntoTheStatementBox) {
+  Select("SQL");
+  const std::string path = UserDataFolder() + "VLTSQL.ini";
+  ASSERT_TRUE(SaveSqlCommands(
+      path, {{"Forms", "SELECT name FROM arschema"}, {"Menus", "SELECT name FROM char_menu"}}));
+  bar->sqlEdit->ChangeValue("typed before");
+  wxCommandEvent none;
+  auto cancel = [](SQLDialog* dialog) {
+    EXPECT_EQ(dialog->GetTitle(), "SQL Commands");
+    EXPECT_EQ(dialog->CommandList()->Model().RowCount(), 2);
+    return wxID_CANCEL;
+  };
+  wxTEST_DIALOG(bar->OnSqlCommands(none), wxExpectModal<SQLDialog>(wxID_CANCEL, cancel));
+  EXPECT_EQ(FromWx(bar->sqlEdit->GetValue()), "typed before");
+
+  auto use = [&](SQLDialog* dialog) {
+    ListModel& rows = dialog->CommandList()->Model();
+    // Add, then Save: the new row reaches the file.
+    wxCommandEvent add(wxEVT_BUTTON, ids::kSqlAdd);
+    dialog->ProcessWindowEvent(add);
+    EXPECT_EQ(rows.RowCount(), 3);
+    EXPECT_EQ(rows.CellText(2, 0), "Enter Command Name");
+    if (CEditItem* editor = dialog->CommandList()->Editor()) editor->Finish(true);
+    rows.SetCellText(2, 1, "SELECT 3");
+    wxCommandEvent save(wxEVT_BUTTON, wxID_OK);
+    dialog->ProcessWindowEvent(save);
+    EXPECT_EQ(LoadSqlCommands(path).size(), 3u);
+    rows.SetSelected(1, true);
+    EXPECT_TRUE(dialog->TakeSelectedCommand());
+    dialog->Show();
+    gui::Settle(200);
+    gui::SaveScreenshot(dialog, "sql_commands");
+    dialog->Hide();
+    return wxID_OK;
+  };
+  wxTEST_DIALOG(bar->OnSqlCommands(none), wxExpectModal<SQLDialog>(wxID_OK, use));
+  EXPECT_EQ(FromWx(bar->sqlEdit->GetValue()), "SELECT name FROM char_menu");
 }
 
 TEST_F(ServerWindowTest, ColumnPreferencesSwitchAColumnOff) {

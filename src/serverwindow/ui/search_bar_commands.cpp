@@ -6,11 +6,14 @@
 #include <wx/textctrl.h>
 
 #include "common/messages.h"
+#include "common/ui/model_list_ctrl.h"
 #include "common/ui/text_expand_dialog.h"
 #include "common/ui/wx_string.h"
+#include "serverwindow/sql_commands.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/search_bar.h"
 #include "serverwindow/ui/search_dispatch.h"
+#include "serverwindow/ui/sql_dialog.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
 #include "serverwindow/ui/view_by_dialog.h"
@@ -49,12 +52,19 @@ void VeltraneSearch::UpdateStatusCount() {
 }
 
 void VeltraneSearch::OnRunSql(wxCommandEvent&) {
-  ShowMessage("Running SQL statements is not built yet.", false);
-  UpdateStatusCount();
+  const SqlCommandEnd end = RunSqlCommand(*m_doc, FromWx(sqlEdit->GetValue()));
+  if (end == SqlCommandEnd::Empty) return;
+  Frame()->ResultsView()->List(ObjectType::SqlResults)->AutoSizeColumns(-1);
+  if (end == SqlCommandEnd::Failed) {
+    Frame()->SetStatusText(FailedSearchPaneText(ObjectType::SqlResults));
+  } else {
+    UpdateStatusCount();
+  }
 }
 
 void VeltraneSearch::OnSqlCommands(wxCommandEvent&) {
-  ShowMessage("The SQL Commands dialog is not built yet.", false);
+  SQLDialog dialog(this);
+  if (dialog.ShowModal() == wxID_OK) sqlEdit->ChangeValue(ToWx(dialog.ChosenCommand()));
 }
 
 void VeltraneSearch::OnViewBy(wxCommandEvent&) {

@@ -26,6 +26,13 @@ bool FieldRefSubject::KeyedIn(std::string_view text, std::string_view key) const
   return false;
 }
 
+void AppendDollarPlaces(std::initializer_list<TextPlace> texts, const FieldRefSubject& subject,
+                        PlaceTexts& places) {
+  for (const TextPlace& text : texts) {
+    if (subject.DollarIn(text.text)) places.emplace_back(text.place);
+  }
+}
+
 bool FieldRefSubject::IsField(std::uint32_t id) const { return std::to_string(id) == m_fieldId; }
 
 }  // namespace veltrane

@@ -3,6 +3,7 @@
 // $id$ (a field of the current window) and 'id' (a field of the form a qualification reads).
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,15 @@ class FieldRefSubject {
 /// The places of one action where a scanner found the field, such as "Run Process" or "Open
 /// Window (Qualification)", in the order found.
 using PlaceTexts = std::vector<std::string>;
+
+/// A text of an action and the place it stands for.
+struct TextPlace {
+  const std::string& text;
+  const char* place;
+};
+
+/// Appends, in their order, the place of each text that holds $id$.
+void AppendDollarPlaces(std::initializer_list<TextPlace> texts, const FieldRefSubject& subject,
+                        PlaceTexts& places);
 
 }  // namespace veltrane

@@ -26,16 +26,12 @@ bool IsFieldAssignment(const arapi::ARAssignStruct& assignment) {
 PlaceTexts CheckOpenWindow(const arapi::AROpenDlgStruct& openWindow,
                            const FieldRefSubject& subject) {
   PlaceTexts places;
-  const std::pair<const std::string*, const char*> texts[] = {
-      {&openWindow.targetLocation, "Open Window (Target Location)"},
-      {&openWindow.serverName, "Open Window (Runtime Server Value)"},
-      {&openWindow.schemaName, "Open Window (Runtime Form Value)"},
-      {&openWindow.vuiLabel, "Open Window (Runtime Form View Value)"},
-      {&openWindow.msg.messageText, "Open Window (No Match Message)"},
-  };
-  for (const auto& [text, place] : texts) {
-    if (subject.DollarIn(*text)) places.emplace_back(place);
-  }
+  AppendDollarPlaces({{openWindow.targetLocation, "Open Window (Target Location)"},
+                      {openWindow.serverName, "Open Window (Runtime Server Value)"},
+                      {openWindow.schemaName, "Open Window (Runtime Form Value)"},
+                      {openWindow.vuiLabel, "Open Window (Runtime Form View Value)"},
+                      {openWindow.msg.messageText, "Open Window (No Match Message)"}},
+                     subject, places);
   const std::pair<std::string_view, const char*> reportKeys[] = {
       {"21=", "Open Window (Report Type)"},        {"27=", "Open Window (Entry IDs)"},
       {"28=", "Open Window (Query Override)"},     {"29=", "Open Window (Report Operation)"},

@@ -31,14 +31,12 @@ PlaceTexts CheckDirectSQL(const arapi::ARSQLStruct& sql, const FieldRefSubject& 
 
 PlaceTexts CheckDDE(const arapi::ARDDEStruct& dde, const FieldRefSubject& subject) {
   PlaceTexts places;
-  const std::pair<const std::string*, const char*> texts[] = {
-      {&dde.command, "DDE Command"},    {&dde.item, "DDE Item"},
-      {&dde.pathToProgram, "DDE Path"}, {&dde.serviceName, "DDE Service Name"},
-      {&dde.topic, "DDE Topic"},
-  };
-  for (const auto& [text, place] : texts) {
-    if (subject.DollarIn(*text)) places.emplace_back(place);
-  }
+  AppendDollarPlaces({{dde.command, "DDE Command"},
+                      {dde.item, "DDE Item"},
+                      {dde.pathToProgram, "DDE Path"},
+                      {dde.serviceName, "DDE Service Name"},
+                      {dde.topic, "DDE Topic"}},
+                     subject, places);
   return places;
 }
 
@@ -57,6 +55,34 @@ PlaceTexts CheckChangeField(const arapi::ARFieldCharacteristics& characteristics
                             const FieldRefSubject& subject) {
   return IfFound(characteristics.fieldId != 0 && subject.IsField(characteristics.fieldId),
                  "Change Field");
+}
+
+PlaceTexts CheckNotify(const arapi::ARFilterActionNotify& notify, const FieldRefSubject& subject) {
+  PlaceTexts places;
+  if (subject.IsField(notify.notifyMechanismXRef)) places.emplace_back("Notify (Reference Field)");
+  AppendDollarPlaces({{notify.user, "Notify (User)"},
+                      {notify.subjectText, "Notify (Subject)"},
+                      {notify.notifyText, "Notify (Text)"}},
+                     subject, places);
+  for (const std::uint32_t id : notify.fieldIdList) {
+    if (subject.IsField(id)) {
+      places.emplace_back("Notify (Fields)");
+      break;
+    }
+  }
+  if (!notify.notifyAdvanced) return places;
+  const arapi::ARFilterActionNotifyAdvanced& mail = *notify.notifyAdvanced;
+  AppendDollarPlaces({{mail.mailboxName, "Notify (Mailbox Name)"},
+                      {mail.from, "Notify (from)"},
+                      {mail.replyTo, "Notify (Reply To)"},
+                      {mail.cc, "Notify (cc)"},
+                      {mail.bcc, "Notify (bcc)"},
+                      {mail.organization, "Notify (Organization)"},
+                      {mail.headerTemplate, "Notify (Header Template)"},
+                      {mail.contentTemplate, "Notify (Content Template)"},
+                      {mail.footerTemplate, "Notify (Footer Template)"}},
+                     subject, places);
+  return places;
 }
 
 }  // namespace veltrane

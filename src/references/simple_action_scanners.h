@@ -1,12 +1,14 @@
 #pragma once
 // The field reference scanners of the actions whose content is plain text or plain field ids:
-// Run Process, Message, Go To, Direct SQL, DDE, Run Macro and Change Field (active links; the
-// first four serve filters and escalations too). Each reads one action record and returns the
-// places where it names the field; a text names it by $id$, a field id by being the id.
+// Run Process, Message, Go To, Direct SQL, DDE, Run Macro and Change Field of active links (the
+// first four serve filters and escalations too), and Notify of filters and escalations. Each reads
+// one action record and returns the places where it names the field; a text names it by $id$, a
+// field id by being the id.
 
 #include <string>
 
 #include "arvocab/ar_actions.h"
+#include "arvocab/ar_filter_definitions.h"
 #include "references/field_ref_subject.h"
 
 namespace veltrane {
@@ -35,5 +37,11 @@ PlaceTexts CheckRunMacro(const arapi::ARActiveLinkMacroStruct& macro,
 /// "Change Field" when the action changes the field.
 PlaceTexts CheckChangeField(const arapi::ARFieldCharacteristics& characteristics,
                             const FieldRefSubject& subject);
+
+/// The places of a filter's or an escalation's Notify that name the field, in this order:
+/// "Notify (Reference Field)", "(User)", "(Subject)", "(Text)", "(Fields)", and of its mail
+/// settings "(Mailbox Name)", "(from)", "(Reply To)", "(cc)", "(bcc)", "(Organization)",
+/// "(Header Template)", "(Content Template)", "(Footer Template)".
+PlaceTexts CheckNotify(const arapi::ARFilterActionNotify& notify, const FieldRefSubject& subject);
 
 }  // namespace veltrane

@@ -432,4 +432,14 @@ inline constexpr int kExportEscalationsCheck = Id(50389);
 inline constexpr int kExportContainersCheck = Id(50390);
 inline constexpr int kExportMenusCheck = Id(50391);
 
+// Field References: the checklist pane (dialog 50070, menu 50071) and the results pane (dialog
+// 50068, menu 50072).
+inline constexpr int kFieldRefSearchButton = Id(50325);
+inline constexpr int kFieldRefResultsList = Id(50354);
+inline constexpr int kFieldRefChecklist = Id(50355);
+inline constexpr int kFieldRefNote = Id(50356);
+inline constexpr int kFieldRefCheckAll = Id(50637);   ///< "Check All"
+inline constexpr int kFieldRefCheckNone = Id(50638);  ///< "Check None"
+inline constexpr int kFieldRefSearchMenu = Id(50641);  ///< "Search"
+
 }  // namespace veltrane::ids

@@ -44,4 +44,37 @@ arapi::ARActiveLinkActionStruct FieldRefFixtureTest::ActiveLinkAction(const std:
   return actions[number - 1];
 }
 
+StoredFilter FieldRefFixtureTest::Filter(const std::string& name) {
+  StoredFilter filter;
+  arapi::ARControlStruct control = UserControl(kFieldRefServer);
+  arapi::ARStatusList status;
+  const int result =
+      arapi::ARGetFilter(&control, name, nullptr, nullptr, nullptr, nullptr, &filter.runIf,
+                         &filter.ifActions, &filter.elseActions, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr, nullptr, nullptr, &status);
+  EXPECT_EQ(result, static_cast<int>(arapi::AR_RETURN_OK)) << name;
+  return filter;
+}
+
+StoredFilter FieldRefFixtureTest::Escalation(const std::string& name) {
+  StoredFilter escalation;
+  arapi::ARControlStruct control = UserControl(kFieldRefServer);
+  arapi::ARStatusList status;
+  const int result = arapi::ARGetEscalation(
+      &control, name, nullptr, nullptr, nullptr, &escalation.runIf, &escalation.ifActions,
+      &escalation.elseActions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+  EXPECT_EQ(result, static_cast<int>(arapi::AR_RETURN_OK)) << name;
+  return escalation;
+}
+
+arapi::ARCharMenuStruct FieldRefFixtureTest::Menu(const std::string& name) {
+  arapi::ARCharMenuStruct menu;
+  arapi::ARControlStruct control = UserControl(kFieldRefServer);
+  arapi::ARStatusList status;
+  const int result = arapi::ARGetCharMenu(&control, name, nullptr, &menu, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr, nullptr, &status);
+  EXPECT_EQ(result, static_cast<int>(arapi::AR_RETURN_OK)) << name;
+  return menu;
+}
+
 }  // namespace veltrane::testing

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "arvocab/ar_actions.h"
+#include "arvocab/ar_filter_definitions.h"
+#include "arvocab/ar_menu_definitions.h"
 #include "arvocab/ar_types.h"
 #include "support/test_server.h"
 
@@ -26,6 +28,13 @@ struct StoredActiveLink {
   arapi::ARActiveLinkActionList elseActions;
 };
 
+/// A filter or an escalation of the fixture as the get operation returns it.
+struct StoredFilter {
+  arapi::ARQualifierStruct runIf;
+  arapi::ARFilterActionList ifActions;
+  arapi::ARFilterActionList elseActions;
+};
+
 /// A suite whose server holds the fixture, built once for all its tests.
 class FieldRefFixtureTest : public ::testing::Test {
  protected:
@@ -36,6 +45,12 @@ class FieldRefFixtureTest : public ::testing::Test {
   static StoredActiveLink ActiveLink(const std::string& name);
   /// Its If action of that number, counted from 1.
   static arapi::ARActiveLinkActionStruct ActiveLinkAction(const std::string& name, int number);
+
+  /// The filter or the escalation (fails the test when it cannot be read).
+  static StoredFilter Filter(const std::string& name);
+  static StoredFilter Escalation(const std::string& name);
+  /// The menu's content (fails the test when it cannot be read).
+  static arapi::ARCharMenuStruct Menu(const std::string& name);
 
   static std::unique_ptr<TestServerDirectory> s_servers;
 };

@@ -2,6 +2,8 @@
 
 #include "htmldoc/html_export_commands.h"
 #include "htmldoc/ui/html_objects.h"
+#include "references/field_ref_window.h"
+#include "references/ui/field_ref_views.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -16,6 +18,11 @@ ResultCommandHandlers ResultListCommands() {
        {ids::kExportHtml, ids::kExportFormsHtmlDetails, ids::kExportApplicationsHtmlDetails}) {
     handlers[command] = html;
   }
+  handlers[ids::kFieldReferences] = [](const ResultCommandRequest& request) {
+    if (const auto fieldRefs = FieldRefRequestOf(request.list, request.connection.control)) {
+      OpenFieldReferences(*fieldRefs);
+    }
+  };
   return handlers;
 }
 

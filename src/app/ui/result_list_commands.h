@@ -6,7 +6,8 @@
 
 namespace veltrane {
 
-/// The handlers of the HTML commands ("HTML", "HTML Details", "HMTL Details").
+/// The handlers of the HTML commands ("HTML", "HTML Details", "HMTL Details") and of the
+/// fields list's "References".
 ResultCommandHandlers ResultListCommands();
 
 }  // namespace veltrane

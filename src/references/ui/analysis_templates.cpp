@@ -2,11 +2,12 @@
 
 #include "common/ui/document_windows.h"
 #include "references/ui/analysis_windows.h"
+#include "references/ui/field_ref_views.h"
 
 namespace veltrane {
 
 void RegisterAnalysisTemplates(wxDocManager* manager) {
-  AddDocTemplate(manager, "Field References", CLASSINFO(FieldRefDoc),
+  AddDocTemplate(manager, kFieldRefTemplateName, CLASSINFO(FieldRefDoc),
                  CLASSINFO(FieldRefOptionsView));
   AddDocTemplate(manager, "Related Workflow", CLASSINFO(RelatedWorkflowDoc),
                  CLASSINFO(RelatedWorkflow));

@@ -2,13 +2,11 @@
 
 namespace veltrane {
 
-wxIMPLEMENT_DYNAMIC_CLASS(FieldRefDoc, wxDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(RelatedWorkflowDoc, wxDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(MenuFieldsDoc, wxDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(FormReferencesDoc, wxDocument);
 wxIMPLEMENT_DYNAMIC_CLASS(FormDirectlyRelatedDoc, wxDocument);
 
-wxIMPLEMENT_DYNAMIC_CLASS(FieldRefOptionsView, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(RelatedWorkflow, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(MenuFields, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(FormReferences, wxView);

@@ -1,6 +1,6 @@
 #pragma once
-// The five analysis windows: references to a field, a guide's workflow, the fields that use a
-// menu, and the objects directly and indirectly related to a form.
+// The analysis windows still to be built: a guide's workflow, the fields that use a menu, and
+// the objects directly and indirectly related to a form (Field References: field_ref_views.h).
 
 #include <wx/docview.h>
 
@@ -13,7 +13,6 @@ namespace veltrane {
     wxDECLARE_DYNAMIC_CLASS(Name);  \
   }
 
-VELTRANE_ANALYSIS_DOC(FieldRefDoc);
 VELTRANE_ANALYSIS_DOC(RelatedWorkflowDoc);
 VELTRANE_ANALYSIS_DOC(MenuFieldsDoc);
 VELTRANE_ANALYSIS_DOC(FormReferencesDoc);
@@ -21,7 +20,6 @@ VELTRANE_ANALYSIS_DOC(FormDirectlyRelatedDoc);
 
 #undef VELTRANE_ANALYSIS_DOC
 
-VELTRANE_PLACEHOLDER_VIEW(FieldRefOptionsView, "the references to a field");
 VELTRANE_PLACEHOLDER_VIEW(RelatedWorkflow, "the workflow of a guide");
 VELTRANE_PLACEHOLDER_VIEW(MenuFields, "the fields that use a menu");
 VELTRANE_PLACEHOLDER_VIEW(FormReferences, "the objects indirectly related to a form");

@@ -51,7 +51,7 @@ inline double RunMeasuringChild(const std::string& arguments) {
   std::error_code ec;
   const auto program = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return -1;
-  const std::string command = "'" + program.string() + "' " + arguments;
+  const std::string command = '\'' + program.string() + "' " + arguments;
   FILE* child = popen(command.c_str(), "r");
   if (child == nullptr) return -1;
   double value = -1;

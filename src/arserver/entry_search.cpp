@@ -14,7 +14,7 @@ using namespace arapi;
 
 constexpr int kMaxJoinDepth = 8;
 
-std::string Column(std::uint32_t fieldId) { return "C" + std::to_string(fieldId); }
+std::string Column(std::uint32_t fieldId) { return 'C' + std::to_string(fieldId); }
 
 std::optional<EntryRelation> Relation(Database& db, const std::string& name, int depth,
                                       ARStatusList* status);
@@ -22,7 +22,7 @@ std::optional<EntryRelation> Relation(Database& db, const std::string& name, int
 EntryRelation RegularRelation(Database& db, std::int64_t schemaId) {
   EntryRelation relation;
   relation.schemaId = schemaId;
-  const std::string table = "T" + std::to_string(schemaId);
+  const std::string table = 'T' + std::to_string(schemaId);
   relation.from = QuoteIdentifier(table);
   std::set<std::string> columns;
   auto info = db.Prepare("SELECT name FROM pragma_table_info(?1)");

@@ -63,7 +63,7 @@ EntryWriter::FormTable* EntryWriter::Table(const std::string& form, ARStatusList
   }
   const std::int64_t schemaId = select.Int(0);
   FormTable table;
-  table.table = QuoteIdentifier("T" + std::to_string(schemaId));
+  table.table = QuoteIdentifier('T' + std::to_string(schemaId));
   table.fields = ValueFields(m_db, schemaId);
   auto next = m_db.Prepare("SELECT COALESCE(MAX(CAST(C1 AS INTEGER)), 0) + 1 FROM " + table.table);
   if (!next.Step()) {
@@ -162,7 +162,7 @@ bool EntryWriter::PutValues(const std::string& form, const ARFieldValueList& val
   std::string names = "C1";
   std::string marks = "?1";
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    names += ", " + QuoteIdentifier("C" + std::to_string(columns[i]->fieldId));
+    names += ", " + QuoteIdentifier('C' + std::to_string(columns[i]->fieldId));
     marks += ", ?" + std::to_string(i + 2);
   }
   auto insert = table->inserts.find(names);

@@ -101,7 +101,7 @@ std::string FieldResolver::ScreenText(std::uint32_t id) const {
       return "$" + *name + "$";
     }
   }
-  return "$" + std::to_string(id) + "$";
+  return '$' + std::to_string(id) + "$";
 }
 
 std::string FieldResolver::MemberText(FieldRef field) const {

@@ -49,7 +49,7 @@ bool ExpressionParser::ExpectClose(std::string_view close, std::string_view open
     return true;
   }
   // The message is built only here: counting the position is as long as the text.
-  Unexpected(m_tokens.Peek(), "'" + std::string(close) + "' to close the '" + std::string(open) +
+  Unexpected(m_tokens.Peek(), '\'' + std::string(close) + "' to close the '" + std::string(open) +
                                   "' at position " +
                                   std::to_string(TextPosition(m_tokens.Text(), openOffset)));
   return false;

@@ -167,11 +167,11 @@ std::string DescribeToken(const Token& token) {
     case TokenKind::End:
       return "the end of the text";
     case TokenKind::Name:
-      return "'" + arapi::Excerpt(token.text) + "'";
+      return '\'' + arapi::Excerpt(token.text) + "'";
     case TokenKind::String:
-      return "\"" + arapi::Excerpt(token.text) + "\"";
+      return '"' + arapi::Excerpt(token.text) + "\"";
     case TokenKind::Dollar:
-      return "$" + arapi::Excerpt(token.text) + "$";
+      return '$' + arapi::Excerpt(token.text) + "$";
     case TokenKind::Symbol:
       return "'" + token.text + "'";
     case TokenKind::Error:

@@ -35,7 +35,7 @@ std::optional<std::int64_t> FormId(Database& db, const std::string& name) {
 
 bool HasDataTable(Database& db, std::int64_t id) {
   auto select = db.Prepare("SELECT 1 FROM sqlite_schema WHERE name = ?1");
-  select.Bind(1, "T" + std::to_string(id));
+  select.Bind(1, 'T' + std::to_string(id));
   return select.Step();
 }
 
@@ -233,7 +233,7 @@ bool FormWriter::DeriveField(std::int64_t id, const ARFieldDefinition& field) {
 
 bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
                                const std::vector<ARFieldDefinition>& fields) {
-  const std::string table = QuoteIdentifier("T" + std::to_string(id));
+  const std::string table = QuoteIdentifier('T' + std::to_string(id));
   if (form.schema.schemaType == AR_SCHEMA_JOIN) {
     // A join's entries are its members' joined on its criteria, as an entry search reads them.
     // Criteria that compare with values would have to write the values into the view, so such
@@ -245,7 +245,7 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
     if (joined && joined->parameters.empty()) {
       select = "SELECT * FROM " + joined->from;
     } else if (primary && HasDataTable(m_db, *primary)) {
-      select = "SELECT C1 FROM " + QuoteIdentifier("T" + std::to_string(*primary));
+      select = "SELECT C1 FROM " + QuoteIdentifier('T' + std::to_string(*primary));
     }
     return m_db.Execute("DROP VIEW IF EXISTS " + table) &&
            m_db.Execute("CREATE VIEW " + table + " AS " + select);
@@ -256,18 +256,18 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
     for (const auto& field : fields) {
       const char* type = EntryColumnType(field.dataType);
       if (type == nullptr || field.fieldId == 1) continue;
-      columns += ", " + QuoteIdentifier("C" + std::to_string(field.fieldId)) + " " + type;
+      columns += ", " + QuoteIdentifier('C' + std::to_string(field.fieldId)) + " " + type;
     }
     return m_db.Execute("CREATE TABLE " + table + " (" + columns + ") STRICT");
   }
   // A changed form keeps its entries: only the columns of new fields are added.
   std::set<std::string> columns;
   auto info = m_db.Prepare("SELECT name FROM pragma_table_info(?1)");
-  info.Bind(1, "T" + std::to_string(id));
+  info.Bind(1, 'T' + std::to_string(id));
   while (info.Step()) columns.insert(info.Text(0));
   for (const auto& field : fields) {
     const char* type = EntryColumnType(field.dataType);
-    const std::string column = "C" + std::to_string(field.fieldId);
+    const std::string column = 'C' + std::to_string(field.fieldId);
     if (type == nullptr || columns.count(column) != 0) continue;
     if (!m_db.Execute("ALTER TABLE " + table + " ADD COLUMN " + QuoteIdentifier(column) + " " +
                       type)) {

@@ -23,7 +23,10 @@ void PutLe32(Bytes& out, std::uint32_t v) {
 void PutBe32(Bytes& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
 }
-void PutText(Bytes& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+// Byte by byte: GCC 12 at -O3 takes a range insert into a vector just made for an overflow.
+void PutText(Bytes& out, std::string_view text) {
+  for (const char c : text) out.push_back(static_cast<std::uint8_t>(c));
+}
 
 const std::uint8_t* Pixel(const Picture& p, int x, int y) {
   return &p.rgb[(static_cast<std::size_t>(y) * p.width + x) * 3];

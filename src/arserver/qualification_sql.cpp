@@ -126,7 +126,7 @@ class SqlWriter {
     }
     switch (operand.tag) {
       case arapi::AR_FIELD:
-        m_where.clause += "C" + std::to_string(operand.fieldId);
+        m_where.clause += 'C' + std::to_string(operand.fieldId);
         return true;
       case arapi::AR_VALUE:
         return Parameter(operand.value);
@@ -173,7 +173,7 @@ class SqlWriter {
       if (!known) {
         const auto name = KeywordName(code);
         return Fail("the keyword " +
-                    (name ? "$" + std::string(*name) + "$" : std::to_string(code)) +
+                    (name ? '$' + std::string(*name) + "$" : std::to_string(code)) +
                     " has no value in this search");
       }
       bound = std::move(*known);

@@ -21,7 +21,7 @@ std::string TypedText(const arapi::ARValueStruct& value) {
   if (!word) return kNotWritable;
   const std::string content =
       word->text ? arapi::QuoteString(value.charVal) : std::to_string(value.intVal);
-  return "{" + std::string(word->name) + " " + content + "}";
+  return '{' + std::string(word->name) + " " + content + "}";
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ std::string ValueText(const arapi::ARValueStruct& value) {
     case arapi::AR_DATA_TYPE_KEYWORD:
       if (value.intVal >= 0 && value.intVal <= std::numeric_limits<std::uint32_t>::max()) {
         if (auto name = KeywordName(static_cast<std::uint32_t>(value.intVal))) {
-          return "$" + std::string(*name) + "$";
+          return '$' + std::string(*name) + "$";
         }
       }
       break;

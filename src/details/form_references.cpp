@@ -18,7 +18,7 @@ std::string ContainingPattern(const std::string& text) {
     pattern += c;
   }
   pattern += '%';
-  return "'" + SqlQuoted(pattern) + "' ESCAPE '\\'";
+  return '\'' + SqlQuoted(pattern) + "' ESCAPE '\\'";
 }
 
 FormReferenceSearch Assignment(const std::string& workflow, const std::string& table,
@@ -42,7 +42,7 @@ FormReferenceSearch Assignment(const std::string& workflow, const std::string& t
 
 std::vector<FormReferenceSearch> FormReferenceSearches(const std::string& formName) {
   const std::string pattern = ContainingPattern(formName);
-  const std::string quoted = "'" + SqlQuoted(formName) + "'";
+  const std::string quoted = '\'' + SqlQuoted(formName) + "'";
   const std::string push = "Action - Push Fields";
   const std::string set = "Action - Set Fields";
   return {

@@ -192,17 +192,17 @@ std::string HtmlExportMessage(const ExportTally& tally, const std::string& folde
     text += "\nThe server could not give the objects: " + tally.serverFailure + ".";
   }
   if (!tally.namesMissing.empty()) {
-    text += "\n" + Plural(tally.namesMissing.size(), "object is", "objects are") +
+    text += '\n' + Plural(tally.namesMissing.size(), "object is", "objects are") +
             " no longer on the server: " + NameList(tally.namesMissing) + ".";
   }
   if (!tally.pagesExisting.empty()) {
-    text += "\n" + Plural(tally.pagesExisting.size(), "page was", "pages were") +
+    text += '\n' + Plural(tally.pagesExisting.size(), "page was", "pages were") +
             " in the folder already and left as " +
             (tally.pagesExisting.size() == 1 ? "it was: " : "they were: ") +
             NameList(tally.pagesExisting) + ".";
   }
   if (!tally.pagesFailed.empty()) {
-    text += "\n" + Plural(tally.pagesFailed.size(), "page", "pages") +
+    text += '\n' + Plural(tally.pagesFailed.size(), "page", "pages") +
             " could not be written: " + NameList(tally.pagesFailed) + ".";
   }
   if (!tally.groupsFailure.empty()) {

@@ -39,7 +39,9 @@ std::string Ordinal(int day) {
 }
 
 std::string TwoDigits(int value) {
-  return (value >= 0 && value <= 9 ? "0" : "") + std::to_string(value);
+  std::string text = std::to_string(value);
+  if (value >= 0 && value <= 9) text.insert(text.begin(), '0');
+  return text;
 }
 
 std::string HourLabel(int hour) {

@@ -85,7 +85,7 @@ TEST(ProfileFile, AHugeProfileIsDamagedAtOnce) {
   EXPECT_NE(read.reason.find("larger than"), std::string::npos) << read.reason;
   // Within the size the check is linear too: a profile of the largest size is read quickly.
   std::string large = "[Settings]\n";
-  while (large.size() + 20 < kMaxProfileBytes) large += "k" + std::to_string(large.size()) + "=1\n";
+  while (large.size() + 20 < kMaxProfileBytes) large += 'k' + std::to_string(large.size()) + "=1\n";
   EXPECT_EQ(ProfileProblem(large), std::nullopt);
 }
 

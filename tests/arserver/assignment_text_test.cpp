@@ -176,7 +176,7 @@ TEST_F(AssignmentText, DeepNestingIsRefusedWithAReason) {
       Repeat("(", deep) + "1" + Repeat(")", deep),
       Repeat("-", deep) + "$Priority$",
       "'Incident' WHERE (" + Repeat("(", deep) + "'Status' = 1" + Repeat(")", deep + 1),
-      "1" + Repeat(" + 1", kMaxExpressionDepth + 1),
+      '1' + Repeat(" + 1", kMaxExpressionDepth + 1),
   };
   for (const std::string& text : tooDeep) {
     EXPECT_TRUE(testing::FailsWith(Parse(text), 0, "nested too deeply"));

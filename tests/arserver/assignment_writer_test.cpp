@@ -47,7 +47,7 @@ TEST_F(AssignmentWriterTest, TextsAtTheNestingLimitWriteBackWithinIt) {
       Repeat("-", limit - 1) + "(5)",
       Repeat("(", limit) + "$Priority$" + Repeat(")", limit),
       "($PROCESS$ \"x\") + " + Repeat("(", limit) + "1" + Repeat(")", limit),
-      "(" + Repeat("UPPER(", limit - 1) + "$PROCESS$ \"x\"" + Repeat(")", limit - 1) + ") + 1",
+      '(' + Repeat("UPPER(", limit - 1) + "$PROCESS$ \"x\"" + Repeat(")", limit - 1) + ") + 1",
       "'Incident' WHERE (" + Repeat("NOT ", limit - 1) + "'Incident' = 1)",
   };
   for (const std::string& text : texts) {

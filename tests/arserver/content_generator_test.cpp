@@ -44,7 +44,7 @@ TEST_F(ContentGeneratorTest, EntriesHoldValuesOfEachFieldsType) {
   ARStatusList status;
   ASSERT_TRUE(GenerateEntries(Db(), 5, {"Ticket", "Person", "Ticket Join"}, 4, 40, &status));
   const auto table = [&](const std::string& form) {
-    return "T" + Cells(Db(), "SELECT schemaId FROM arschema WHERE name = '" + form + "'").at(0);
+    return 'T' + Cells(Db(), "SELECT schemaId FROM arschema WHERE name = '" + form + "'").at(0);
   };
   EXPECT_EQ(Cells(Db(), "SELECT COUNT(*) FROM " + table("Ticket")),
             (std::vector<std::string>{"40"}));

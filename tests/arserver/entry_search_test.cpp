@@ -49,7 +49,8 @@ class EntrySearchTest : public DemoServerSuite {
     }
     std::string ids;
     for (const auto& entry : result.entries.entryList) {
-      ids += (ids.empty() ? "" : " ") + entry.entryId.entryIdList.at(0).substr(14);
+      if (!ids.empty()) ids += ' ';
+      ids += entry.entryId.entryIdList.at(0).substr(14);
     }
     EXPECT_EQ(result.numMatches, result.entries.numItems());
     return ids;

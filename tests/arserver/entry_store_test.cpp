@@ -14,7 +14,7 @@ using namespace veltrane::testing;
 class EntryStoreTest : public SampleServerTest {
  protected:
   std::string Table(const std::string& form) {
-    return "T" + Cells(Db(), "SELECT schemaId FROM arschema WHERE name = '" + form + "'").at(0);
+    return 'T' + Cells(Db(), "SELECT schemaId FROM arschema WHERE name = '" + form + "'").at(0);
   }
 };
 

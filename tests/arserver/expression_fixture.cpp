@@ -78,7 +78,7 @@ std::vector<std::string> CanonicalQualifications() {
       R"('Bemerkung Straße' = "ß")",
       R"('100% done' = 1)",
       R"('999' = 1 AND $998$ = 2)",
-      "'" + LongFieldName() + "' = 1",
+      '\'' + LongFieldName() + "' = 1",
       // Status history, EXTERNAL, *QUERY*.
       R"('Status History'.New.TIME > $TIMESTAMP$)",
       R"('Status History'."Work In Progress".USER = $USER$)",

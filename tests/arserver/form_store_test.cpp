@@ -52,7 +52,7 @@ TEST_F(FormStoreTest, RegularAndJoinFormsCanBeCounted) {
 
 TEST_F(FormStoreTest, AJoinCountsTheEntriesItJoins) {
   const auto table = [&](const char* form) {
-    return "T" +
+    return 'T' +
            Cells(Db(), std::string("SELECT schemaId FROM arschema WHERE name = '") + form + "'")
                .at(0);
   };
@@ -96,7 +96,7 @@ TEST_F(FormStoreTest, AJoinCountsTheEntriesItJoins) {
 TEST_F(FormStoreTest, ReplacingAFormKeepsItsIdAndItsEntries) {
   const auto before = ReadForm(Db(), "Ticket");
   ASSERT_TRUE(before);
-  const std::string table = "T" + std::to_string(before->schemaId);
+  const std::string table = 'T' + std::to_string(before->schemaId);
   ASSERT_TRUE(Db().Execute("INSERT INTO " + table + " (C1, C8) VALUES ('000000000000001', 'x')"));
   auto changed = SampleForm("Ticket");
   changed.info.helpText = "new help";

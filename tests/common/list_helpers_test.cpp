@@ -11,7 +11,7 @@ namespace veltrane {
 namespace {
 
 ListModel* Fill(ListModel& list, int rows, const std::vector<int>& selected) {
-  for (int i = 0; i < rows; ++i) list.AppendRow({"r" + std::to_string(i), "x", "y"});
+  for (int i = 0; i < rows; ++i) list.AppendRow({'r' + std::to_string(i), "x", "y"});
   for (int row : selected) list.SetSelected(row, true);
   return &list;
 }

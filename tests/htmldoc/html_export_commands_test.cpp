@@ -183,7 +183,7 @@ TEST(HtmlExportMessageTest, SaysWhatWasWrittenAndWhatWasNot) {
 
   ExportTally gone;
   gone.serverFailure = "message 90: Cannot establish a network connection";
-  for (int i = 0; i < 12; ++i) gone.namesMissing.push_back("N" + std::to_string(i));
+  for (int i = 0; i < 12; ++i) gone.namesMissing.push_back('N' + std::to_string(i));
   EXPECT_EQ(HtmlExportMessage(gone, "/out/"),
             "The export wrote no page into /out/.\n"
             "The server could not give the objects: message 90: Cannot establish a network "

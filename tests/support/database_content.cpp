@@ -17,7 +17,7 @@ std::string DatabaseContent(arserver::Database& db) {
     while (rows.Step()) {
       content += table + ":";
       for (int c = 0; c < rows.ColumnCount(); ++c) {
-        content += " " + std::to_string(sqlite3_column_type(rows.Handle(), c)) + "=" + rows.Text(c);
+        content += ' ' + std::to_string(sqlite3_column_type(rows.Handle(), c)) + "=" + rows.Text(c);
       }
       content += "\n";
     }

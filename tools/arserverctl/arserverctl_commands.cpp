@@ -241,7 +241,7 @@ std::string CellText(const arapi::ARValueStruct& value) {
       return text.str();
     }
     case arapi::AR_DATA_TYPE_BYTES:
-      return "(" + std::to_string(value.bytes.size()) + " bytes)";
+      return '(' + std::to_string(value.bytes.size()) + " bytes)";
     default:
       return value.charVal;
   }

@@ -159,24 +159,27 @@ bool EntryWriter::PutValues(const std::string& form, const ARFieldValueList& val
   if (const auto number = RequestNumber(requestId); number && *number >= table->nextRequestId) {
     table->nextRequestId = *number + 1;
   }
-  std::string names = "C1";
-  std::string marks = "?1";
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    names += ", " + QuoteIdentifier('C' + std::to_string(columns[i]->fieldId));
-    marks += ", ?" + std::to_string(i + 2);
+  // One statement over every column of the form, whatever an entry leaves out (a parameter not
+  // bound is NULL): entries that each give other fields would otherwise prepare and keep a
+  // statement each.
+  if (!table->insert) {
+    std::string names = "C1";
+    std::string marks = "?1";
+    int position = 1;
+    for (const auto& [fieldId, field] : table->fields) {
+      if (fieldId == 1) continue;
+      table->insertPositions[fieldId] = ++position;
+      names += ", " + QuoteIdentifier('C' + std::to_string(fieldId));
+      marks += ", ?" + std::to_string(position);
+    }
+    table->insert =
+        m_db.Prepare("INSERT INTO " + table->table + " (" + names + ") VALUES (" + marks + ")");
   }
-  auto insert = table->inserts.find(names);
-  if (insert == table->inserts.end()) {
-    insert = table->inserts
-                 .emplace(names, m_db.Prepare("INSERT INTO " + table->table + " (" + names +
-                                              ") VALUES (" + marks + ")"))
-                 .first;
-  }
-  Statement& statement = insert->second;
+  Statement& statement = *table->insert;
   statement.Reset();
   statement.Bind(1, requestId);
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    BindValue(statement, static_cast<int>(i) + 2, columns[i]->value);
+  for (const ARFieldValueStruct* column : columns) {
+    BindValue(statement, table->insertPositions.at(column->fieldId), column->value);
   }
   if (!statement.Run()) {
     AddDatabaseError(status, m_db, statement, form + ", entry " + requestId);

@@ -49,7 +49,8 @@ class EntryWriter {
     std::string table;  // quoted
     std::map<std::uint32_t, ValueField> fields;
     std::int64_t nextRequestId = 1;
-    std::map<std::string, Statement> inserts;  // by column list
+    std::optional<Statement> insert;              // of every column, made at the first entry
+    std::map<std::uint32_t, int> insertPositions;  // the insert's parameter of each field
   };
   FormTable* Table(const std::string& form, arapi::ARStatusList* status);
   bool CheckValue(const std::string& form, const FormTable& table,

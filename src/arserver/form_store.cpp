@@ -33,8 +33,10 @@ std::optional<std::int64_t> FormId(Database& db, const std::string& name) {
   return select.Int(0);
 }
 
+// The table's columns come from the schema SQLite keeps in memory; sqlite_schema itself has no
+// index on the name, and reading it whole for every form made storing forms grow quadratically.
 bool HasDataTable(Database& db, std::int64_t id) {
-  auto select = db.Prepare("SELECT 1 FROM sqlite_schema WHERE name = ?1");
+  auto select = db.Prepare("SELECT 1 FROM pragma_table_info(?1) LIMIT 1");
   select.Bind(1, 'T' + std::to_string(id));
   return select.Step();
 }

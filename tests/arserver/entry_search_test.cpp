@@ -1,5 +1,6 @@
 // Entry searches on the demo server, whose incidents hold a value of every data type and whose
-// join "HD Incident Customer" joins them to their customers.
+// join "HD Incident Customer" joins them to their customers and "HD Incident Pairs" to each
+// other.
 
 #include "arserver/entry_search.h"
 
@@ -26,6 +27,7 @@ constexpr std::uint32_t kStartTime = 536870921;
 constexpr std::uint32_t kScreenshot = 536870923;
 constexpr std::uint32_t kLine = 536870924;  // a trim field
 constexpr std::uint32_t kCompany = 536870950;
+constexpr std::uint32_t kOtherShortDescription = 536870952;  // of the self-join
 
 class EntrySearchTest : public DemoServerSuite {
  protected:
@@ -170,6 +172,27 @@ TEST_F(EntrySearchTest, AJoinsEntriesJoinItsMembersOnItsCriteria) {
                       "3|2 Müller & Söhne: the VPN drops every hour / Müller & Söhne GmbH",
                       "4|- New laptops for the 100% remote team_A / "}));
   EXPECT_EQ(Find("'Company' LIKE \"M%\"", "HD Incident Customer"), "3");
+}
+
+// "HD Incident Pairs" joins HD Incident with itself: incidents of the same category, each pair
+// once from either side, none with itself.
+TEST_F(EntrySearchTest, ASelfJoinPairsTheEntriesOfItsOneForm) {
+  EntrySearch search;
+  search.fieldIds = {1, 8, kOtherShortDescription};
+  EntrySearchResult result;
+  ARStatusList status;
+  ASSERT_TRUE(SearchEntries(m_store->Db(), "HD Incident Pairs", search, &result, &status));
+  std::vector<std::string> rows;
+  for (const auto& entry : result.entries.entryList) {
+    const auto& ids = entry.entryId.entryIdList;
+    const auto& values = entry.entryValues.fieldValueList;
+    ASSERT_EQ(ids.size(), 2u);
+    rows.push_back(ids[0].substr(14) + "|" + ids[1].substr(14) + " " + values[1].value.charVal +
+                   " / " + values[2].value.charVal);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      "1|4 The printer on floor 3 jams / New laptops for the 100% remote team_A",
+                      "4|1 New laptops for the 100% remote team_A / The printer on floor 3 jams"}));
 }
 
 TEST_F(EntrySearchTest, FormsAndFieldsThatHoldNoEntriesAreRefused) {

@@ -1,11 +1,14 @@
-// Writing the HTML documentation of every active link of a generated server (the list page and
-// one page per object), beside writing the same bytes into the same folder, emptied again, with
-// no page built (the "ratio" counter), measured in the same run.
+// Writing the HTML documentation of a generated server, beside writing the same bytes into the
+// same folder, emptied again, with no page built (the "ratio" counter), measured in the same
+// run: every active link (the list page and one page per object), and the whole site of every
+// form with every object switch on (forms, workflow, guides, web services, menus and fields),
+// which is to take at most 3 times the bare writing and under 2 minutes.
 //
 // The server's size: see generated_server.h.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +19,9 @@
 #include "arapi/ar_operations.h"
 #include "common/ar_access.h"
 #include "generated_server.h"
+#include "heap_peak.h"
 #include "htmldoc/active_link_pages.h"
+#include "htmldoc/form_pages.h"
 #include "htmldoc/page_files.h"
 #include "quiet_ui.h"
 
@@ -100,6 +105,45 @@ void BM_WriteActiveLinkPages(benchmark::State& state) {
   state.counters["ratio"] = pages / bare;
 }
 BENCHMARK(BM_WriteActiveLinkPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+
+void BM_WriteWholeSite(benchmark::State& state) {
+  bench::QuietUi ui;
+  ScopedUi installed(ui);
+  arapi::ARControlStruct control = bench::SharedControl();
+  arapi::ARNameList forms;
+  arapi::ARStatusList status;
+  arapi::ARGetListSchema(&control, 0, arapi::AR_LIST_SCHEMA_ALL_WITH_HIDDEN, &forms, &status);
+  arapi::ARGroupInfoList groups;
+  GetGroupList(control, &groups);
+  double pages = 0;
+  double bare = 0;
+  std::size_t peak = 0;
+  WrittenFiles written;
+  for (auto _ : state) {
+    const std::string folder = FreshFolder("site");
+    int result = 0;
+    const bench::HeapPeak heap;
+    const double seconds = Seconds([&] {
+      ExportFolder target(folder);
+      result = WriteFormsHTML(target, control, forms.nameList, HtmlSettings(), groups);
+    });
+    peak = std::max(peak, heap.PeakBytes());
+    if (result != 1) state.SkipWithError("the export failed");
+    written = ReadFolder(folder);
+    FreshFolder("site");
+    bare += Seconds([&] { WriteFolder(folder, written); });
+    pages += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["forms"] = static_cast<double>(forms.nameList.size());
+  state.counters["pages"] = static_cast<double>(written.files.size());
+  state.counters["MB"] = static_cast<double>(written.bytes) / 1e6;
+  state.counters["peak_heap_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
+  state.counters["ratio"] = pages / bare;
+  state.counters["under_2_min"] = pages / static_cast<double>(state.iterations()) < 120 ? 1 : 0;
+}
+BENCHMARK(BM_WriteWholeSite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 

@@ -153,4 +153,24 @@ int ARGetListContainer(ARControlStruct* control, ARTimestamp changedSince,
   return AR_RETURN_OK;
 }
 
+int ARGetApplicationState(ARControlStruct* control, const std::string& applicationName,
+                          std::string* stateName, ARStatusList* status) {
+  FreeARStatusList(status);
+  ClearOutputs(stateName);
+  auto session = OpenServerSession(control, status);
+  if (!session) return AR_RETURN_ERROR;
+  auto found = arserver::ReadContainers(session->Db(), {applicationName});
+  if (!found.front() || found.front()->type != AR_CONTAINER_APPLICATION) {
+    AddARError(status, ARError::ContainerMissing, applicationName);
+    return AR_RETURN_ERROR;
+  }
+  for (const ARPropStruct& property : found.front()->info.objPropList.props) {
+    if (property.prop == AR_OPROP_APPLICATION_STATE &&
+        property.value.dataType == AR_DATA_TYPE_CHAR) {
+      SetOutput(stateName, property.value.charVal);
+    }
+  }
+  return AR_RETURN_OK;
+}
+
 }  // namespace arapi

@@ -186,6 +186,11 @@ int ARGetListContainer(ARControlStruct* control, ARTimestamp changedSince,
                        const ARContainerOwnerObjList* ownerObjList, ARContainerInfoList* conList,
                        ARStatusList* status);
 
+/// The name of an application's current state (at most 254 characters; empty when the
+/// application keeps none). A name that is no application gives ContainerMissing (8804).
+int ARGetApplicationState(ARControlStruct* control, const std::string& applicationName,
+                          std::string* stateName, ARStatusList* status);
+
 // ---------------------------------------------------------------------------------------------
 // Character menus
 

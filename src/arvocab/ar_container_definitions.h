@@ -43,6 +43,10 @@ enum : std::uint32_t {
   AR_REFERENCE_APPLICATION_PRIMARY_FORM = 32777,
 };
 
+/// The object property of an application that holds its current state (a character value), as
+/// get application state reads it; a number of the stand-in's own.
+inline constexpr std::uint32_t AR_OPROP_APPLICATION_STATE = 60600;
+
 /// Who owns a container. In a list's owner filter, AR_CONTAINER_OWNER_NONE asks for the
 /// containers no form owns and AR_CONTAINER_OWNER_ALL for every container.
 enum : std::uint32_t {

@@ -7,8 +7,14 @@
 #include "common/messages.h"
 #include "htmldoc/active_link_guide_pages.h"
 #include "htmldoc/active_link_pages.h"
+#include "htmldoc/application_pages.h"
+#include "htmldoc/field_pages.h"
+#include "htmldoc/filter_guide_pages.h"
+#include "htmldoc/form_pages.h"
 #include "htmldoc/list_rows_page.h"
+#include "htmldoc/packing_list_pages.h"
 #include "htmldoc/support_files.h"
+#include "htmldoc/web_service_pages.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -19,9 +25,14 @@ constexpr std::size_t kMaxNameCharacters = 254;
 // How many names a message lists before it counts the rest.
 constexpr std::size_t kNamesShown = 10;
 
-using KindWriter =
-    std::function<int(ExportFolder&, const arapi::ARControlStruct&, const std::vector<std::string>&,
-                      const HtmlSettings&, const arapi::ARGroupInfoList&)>;
+// What a person selected: the first column's names; for fields their ids and forms.
+struct Selection {
+  std::vector<std::string> names;
+  std::vector<std::string> forms;
+};
+
+using KindWriter = std::function<int(ExportFolder&, const arapi::ARControlStruct&, const Selection&,
+                                     const HtmlSettings&, const arapi::ARGroupInfoList&)>;
 
 struct KindExport {
   ObjectType type;
@@ -29,19 +40,51 @@ struct KindExport {
   KindWriter write;    // empty: not built yet
 };
 
+// A writer that takes the selected names.
+template <class Writer>
+KindWriter ByName(Writer writer) {
+  return [writer](ExportFolder& folder, const arapi::ARControlStruct& control,
+                  const Selection& selection, const HtmlSettings& settings,
+                  const arapi::ARGroupInfoList& groups) {
+    return writer(folder, control, selection.names, settings, groups);
+  };
+}
+
+// A writer that takes the selected names and shows no groups.
+template <class Writer>
+KindWriter ByNameWithoutGroups(Writer writer) {
+  return [writer](ExportFolder& folder, const arapi::ARControlStruct& control,
+                  const Selection& selection, const HtmlSettings& settings,
+                  const arapi::ARGroupInfoList&) {
+    return writer(folder, control, selection.names, settings);
+  };
+}
+
+int WriteSelectedFields(ExportFolder& folder, const arapi::ARControlStruct& control,
+                        const Selection& selection, const HtmlSettings& settings,
+                        const arapi::ARGroupInfoList& groups) {
+  return WriteFieldsHTML(folder, control, selection.names, selection.forms, settings, groups);
+}
+
+// Whether the kind documents whole forms or applications, whose options dialog offers the
+// object rows.
+bool CrossReference(ObjectType type) {
+  return type == ObjectType::Forms || type == ObjectType::Applications;
+}
+
 const std::array<KindExport, 11>& KindExports() {
   static const std::array<KindExport, 11> exports = {{
-      {ObjectType::Forms, "forms", {}},
-      {ObjectType::ActiveLinks, "active links", WriteActiveLinksHTML},
+      {ObjectType::Forms, "forms", ByName(WriteFormsHTML)},
+      {ObjectType::ActiveLinks, "active links", ByName(WriteActiveLinksHTML)},
       {ObjectType::Filters, "filters", {}},
       {ObjectType::Escalations, "escalations", {}},
-      {ObjectType::ActiveLinkGuides, "active link guides", WriteActiveLinkGuidesHTML},
-      {ObjectType::FilterGuides, "filter guides", {}},
-      {ObjectType::Applications, "applications", {}},
-      {ObjectType::PackingLists, "packing lists", {}},
-      {ObjectType::WebServices, "web services", {}},
+      {ObjectType::ActiveLinkGuides, "active link guides", ByName(WriteActiveLinkGuidesHTML)},
+      {ObjectType::FilterGuides, "filter guides", ByNameWithoutGroups(WriteFilterGuidesHTML)},
+      {ObjectType::Applications, "applications", ByName(WriteApplicationsHTML)},
+      {ObjectType::PackingLists, "packing lists", ByNameWithoutGroups(WritePackingListsHTML)},
+      {ObjectType::WebServices, "web services", ByName(WriteWebServicesHTML)},
       {ObjectType::Menus, "menus", {}},
-      {ObjectType::Fields, "fields", {}},
+      {ObjectType::Fields, "fields", WriteSelectedFields},
   }};
   return exports;
 }
@@ -109,6 +152,41 @@ void RunSinglePageExport(ObjectType type, const ListModel& list,
   ShowExportMessage(result->tally, result->folder);
 }
 
+// The column of a caption; -1 when the list has none.
+int ColumnOf(const ListModel& list, const std::string& caption) {
+  for (int column = 0; column < list.ColumnCount(); ++column) {
+    if (list.Column(column).caption == caption) return column;
+  }
+  return -1;
+}
+
+// The selected rows' names (for fields: their ids and forms); none, after a message, when a
+// name is longer than any AR System name.
+std::optional<Selection> SelectedObjects(ObjectType type, const ListModel& list,
+                                         const std::vector<int>& selected) {
+  const bool fields = type == ObjectType::Fields;
+  const int nameColumn = fields ? ColumnOf(list, "ID") : 0;
+  const int formColumn = fields ? ColumnOf(list, "Form") : -1;
+  if (nameColumn < 0 || (fields && formColumn < 0)) return std::nullopt;
+  Selection selection;
+  for (const int row : selected) {
+    for (const int column : {nameColumn, formColumn}) {
+      if (column < 0) continue;
+      const std::string& name = list.CellText(row, column);
+      if (CharacterCount(name) > kMaxNameCharacters) {
+        ShowMessage("The name \"" + name.substr(0, 60) +
+                        "...\" is longer than 254 characters, which no AR System object name "
+                        "is. Nothing was exported.",
+                    true);
+        return std::nullopt;
+      }
+    }
+    selection.names.push_back(list.CellText(row, nameColumn));
+    if (fields) selection.forms.push_back(list.CellText(row, formColumn));
+  }
+  return selection;
+}
+
 void RunKindExport(const KindExport& kind, const ListModel& list,
                    const arapi::ARControlStruct& control, const HtmlOptionsPrompt& askOptions) {
   if (!kind.write) {
@@ -123,19 +201,9 @@ void RunKindExport(const KindExport& kind, const ListModel& list,
   if (!picked) return;
   const std::optional<std::string> folderPath = ExportFolderPath(*picked);
   if (!folderPath) return;
-  std::vector<std::string> names;
-  for (const int row : selected) {
-    const std::string& name = list.CellText(row, 0);
-    if (CharacterCount(name) > kMaxNameCharacters) {
-      ShowMessage("The name \"" + name.substr(0, 60) +
-                      "...\" is longer than 254 characters, which no AR System object name is. "
-                      "Nothing was exported.",
-                  true);
-      return;
-    }
-    names.push_back(name);
-  }
-  const std::optional<HtmlSettings> settings = askOptions(true);
+  const std::optional<Selection> selection = SelectedObjects(kind.type, list, selected);
+  if (!selection) return;
+  const std::optional<HtmlSettings> settings = askOptions(!CrossReference(kind.type));
   if (!settings) return;
 
   ExportFolder folder(*folderPath);
@@ -144,7 +212,7 @@ void RunKindExport(const KindExport& kind, const ListModel& list,
   }
   {
     BusyCursor busy;
-    kind.write(folder, control, names, *settings, groups);
+    kind.write(folder, control, *selection, *settings, groups);
   }
   if (!folder.Tally().cancelled) folder.Tally().supportFailed = CopyHTMLSupportFiles(folder.Path());
   ShowExportMessage(folder.Tally(), folder.Path());
@@ -179,7 +247,7 @@ std::string HtmlExportMessage(const ExportTally& tally, const std::string& folde
   }
   const bool complete = tally.pagesWritten > 0 && !HtmlExportFailed(tally) && !tally.stopped &&
                         tally.pagesExisting.empty() && tally.namesMissing.empty() &&
-                        tally.groupsFailure.empty();
+                        tally.namesSharing.empty() && tally.groupsFailure.empty();
   if (complete) return "Export complete.";
   std::string text =
       tally.pagesWritten > 0
@@ -194,6 +262,11 @@ std::string HtmlExportMessage(const ExportTally& tally, const std::string& folde
   if (!tally.namesMissing.empty()) {
     text += '\n' + Plural(tally.namesMissing.size(), "object is", "objects are") +
             " no longer on the server: " + NameList(tally.namesMissing) + ".";
+  }
+  if (!tally.namesSharing.empty()) {
+    text += "\n" +
+            Plural(tally.namesSharing.size(), "pair of names shares", "pairs of names share") +
+            " one page, as their file names are alike: " + NameList(tally.namesSharing) + ".";
   }
   if (!tally.pagesExisting.empty()) {
     text += '\n' + Plural(tally.pagesExisting.size(), "page was", "pages were") +

@@ -35,19 +35,12 @@ std::string ListRow(const ListContext& list, int i, const std::string& page) {
          list.objects.ListCells(i) + HTMLListRowEnd();
 }
 
-// Whether the folder has the page already, noted in the tally: such a page is never rewritten.
-bool FoundExisting(ExportFolder& folder, const std::string& page) {
-  if (!folder.HasPage(page)) return false;
-  folder.Tally().pagesExisting.push_back(page);
-  return true;
-}
-
 // The object's page, unless the folder has it already.
 void WriteObjectPage(const ListContext& list, int i, const std::string& page) {
-  if (FoundExisting(list.folder, page)) return;
-  PageFile file(list.folder, page);
-  if (!file.IsOpen()) return;
   const std::string& name = list.objects.Name(i);
+  if (list.folder.FoundExisting(page, name)) return;
+  PageFile file(list.folder, page, name);
+  if (!file.IsOpen()) return;
   PageTop top{name, name, list.texts.objectTypeText, list.serverText, {{list.homePage, "HOME"}}};
   file.Write(HTMLPageTop(top, list.settings));
   file.Write(list.objects.PageBody(i, list.links));
@@ -61,7 +54,7 @@ bool WriteObject(const ListContext& list, PageFile& listFile, int i) {
     list.folder.Tally().namesMissing.push_back(list.objects.Name(i));
     return false;
   }
-  const std::string page = ObjectPageName(list.texts.type, list.objects.Name(i));
+  const std::string page = list.objects.PageName(i, list.texts.type);
   listFile.Write(ListRow(list, i, page));
   WriteObjectPage(list, i, page);
   return true;
@@ -100,6 +93,15 @@ std::string FailureOf(const arapi::ARStatusList& status) {
                                                              : std::string());
 }
 
+std::string KindObjects::PageName(int i, ObjectType type) const {
+  return ObjectPageName(type, Name(i));
+}
+
+std::string PageLinks::PageIfThere(const std::string& page) const {
+  if (!enabled || folder == nullptr || !folder->CanLink(page)) return {};
+  return page;
+}
+
 std::string PageLinks::FormPage(const std::string& formName) const {
   if (!enabled || IsNameInList(forms, formName) == 0) return {};
   return ObjectPageName(ObjectType::Forms, formName);
@@ -110,7 +112,7 @@ int WriteListExport(ExportFolder& folder, const KindPageTexts& texts, const Obje
   SetStopFlag(0);
   SetCancelFlag(0);
   const std::string listPage = ListPageName(texts.type);
-  if (FoundExisting(folder, listPage)) return 1;
+  if (folder.FoundExisting(listPage)) return 1;
   const std::unique_ptr<KindObjects> objects = Fetch(folder, fetch);
   if (!objects) return 0;
   PageFile listFile(folder, listPage);
@@ -150,7 +152,7 @@ int WriteFormList(ExportFolder& folder, const std::string& listBaseName, const K
                   const ObjectFetch& fetch, PageLinks links, const HtmlSettings& settings,
                   const std::string& serverName) {
   const std::string listPage = FitFileName(listBaseName + ".html");
-  if (FoundExisting(folder, listPage)) return 1;
+  if (folder.FoundExisting(listPage)) return 1;
   const std::unique_ptr<KindObjects> objects = Fetch(folder, fetch);
   if (!objects) return 0;
   PageFile listFile(folder, listPage);

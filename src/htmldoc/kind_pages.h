@@ -35,9 +35,12 @@ struct PageLinks {
   std::vector<std::string> forms;  ///< the forms the export documents
   int fields = 0;                  ///< the settings' fields switch
   const ExportFolder* folder = nullptr;
+  int menus = 0;  ///< the settings' menus switch
 
   /// The page of a form when links are on and the export documents it; else empty.
   std::string FormPage(const std::string& formName) const;
+  /// page when links are on and the page is in the folder or being written; else empty.
+  std::string PageIfThere(const std::string& page) const;
 };
 
 /// One kind's objects as the server returned them, in its order.
@@ -49,6 +52,8 @@ class KindObjects {
   virtual bool Exists(int i) const = 0;
   /// The object's name (for one that does not exist, the name asked for).
   virtual const std::string& Name(int i) const = 0;
+  /// The object's page; by default the type's prefix and the safe name.
+  virtual std::string PageName(int i, ObjectType type) const;
   /// The cells of the object's list row after its name cell.
   virtual std::string ListCells(int i) const = 0;
   /// The object page's body: the attributes box and the boxes after it.

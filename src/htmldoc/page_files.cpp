@@ -42,8 +42,27 @@ int IsNameInList(const std::vector<std::string>& names, std::string_view name) {
 
 ExportFolder::ExportFolder(std::string folder) : m_path(std::move(folder)) {}
 
+bool ExportFolder::CanLink(std::string_view page) const {
+  for (const std::string& open : m_open) {
+    if (open == page) return true;
+  }
+  return HasPage(page);
+}
+
+bool ExportFolder::FoundExisting(const std::string& page, std::string_view objectName) {
+  if (!HasPage(page)) return false;
+  const auto written = m_written.find(page);
+  if (written == m_written.end()) {
+    m_tally.pagesExisting.push_back(page);
+  } else if (!objectName.empty() && !written->second.empty() && written->second != objectName) {
+    m_tally.namesSharing.push_back("\"" + written->second + "\" and \"" + std::string(objectName) +
+                                   "\"");
+  }
+  return true;
+}
+
 void ExportFolder::RemoveWrittenPages() {
-  for (const std::string& page : m_written) {
+  for (const auto& [page, name] : m_written) {
     std::error_code ignored;
     std::filesystem::remove(FileOf(page), ignored);
   }
@@ -51,8 +70,8 @@ void ExportFolder::RemoveWrittenPages() {
   m_written.clear();
 }
 
-PageFile::PageFile(ExportFolder& folder, std::string page)
-    : m_folder(folder), m_page(std::move(page)) {
+PageFile::PageFile(ExportFolder& folder, std::string page, std::string objectName)
+    : m_folder(folder), m_page(std::move(page)), m_objectName(std::move(objectName)) {
   for (int attempt = 0; attempt < 8 && !m_file; ++attempt) {
     m_temporary = m_folder.FileOf(TemporaryName());
     if (FileExists(m_temporary)) continue;
@@ -63,7 +82,9 @@ PageFile::PageFile(ExportFolder& folder, std::string page)
   if (!m_file) {
     m_folder.m_tally.pagesFailed.push_back(m_page + ": " + ErrorText(errno));
     m_temporary.clear();
+    return;
   }
+  m_folder.m_open.push_back(m_page);
 }
 
 PageFile::~PageFile() { Discard(); }
@@ -116,7 +137,7 @@ PageFile::Outcome PageFile::Commit() {
     if (error) return Fail(error.message());
     m_temporary.clear();
   }
-  m_folder.m_written.push_back(m_page);
+  m_folder.m_written.emplace(m_page, m_objectName);
   ++m_folder.m_tally.pagesWritten;
   return Outcome::Written;
 }
@@ -128,6 +149,13 @@ PageFile::Outcome PageFile::Fail(const std::string& reason) {
 }
 
 void PageFile::Discard() {
+  std::vector<std::string>& open = m_folder.m_open;
+  for (auto at = open.begin(); at != open.end(); ++at) {
+    if (*at == m_page) {
+      open.erase(at);
+      break;
+    }
+  }
   m_file.reset();
   m_buffer.clear();
   if (!m_temporary.empty()) {

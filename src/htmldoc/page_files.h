@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace veltrane {
@@ -24,6 +25,7 @@ struct ExportTally {
   std::vector<std::string> pagesExisting;  ///< pages found in the folder and left as they were
   std::vector<std::string> pagesFailed;    ///< "page: reason" of pages that could not be written
   std::vector<std::string> namesMissing;   ///< names the server no longer has
+  std::vector<std::string> namesSharing;   ///< "A" and "B" of two names that share one page
   std::string serverFailure;               ///< why the server could not give the objects
   std::string groupsFailure;               ///< why the server's groups could not be read
   bool cancelled = false;                  ///< the person pressed Cancel: nothing stays
@@ -42,6 +44,13 @@ class ExportFolder {
   std::string FileOf(std::string_view page) const { return m_path + std::string(page); }
   /// Whether the page is in the folder.
   bool HasPage(std::string_view page) const { return FileExists(FileOf(page)) == 1; }
+  /// Whether a page may link the page: it is in the folder or being written into it now (a
+  /// form's page is written while the lists of its objects are).
+  bool CanLink(std::string_view page) const;
+  /// Whether the page is in the folder, which leaves it as it is; one this export did not write
+  /// itself is noted in the tally, and so is one it wrote for another object name (two names
+  /// whose safe names are alike share one page).
+  bool FoundExisting(const std::string& page, std::string_view objectName = {});
 
   ExportTally& Tally() { return m_tally; }
   const ExportTally& Tally() const { return m_tally; }
@@ -52,16 +61,17 @@ class ExportFolder {
  private:
   friend class PageFile;
   std::string m_path;
-  std::vector<std::string> m_written;
+  std::unordered_map<std::string, std::string> m_written;  // page, the object it shows
+  std::vector<std::string> m_open;                         // pages whose files are being written
   ExportTally m_tally;
 };
 
 /// One page being written into an export folder.
 class PageFile {
  public:
-  /// Starts the page; when its temporary file cannot be made, IsOpen is false and the failure is
-  /// counted in the folder's tally.
-  PageFile(ExportFolder& folder, std::string page);
+  /// Starts the page (of the object objectName, when it shows one); when its temporary file
+  /// cannot be made, IsOpen is false and the failure is counted in the folder's tally.
+  PageFile(ExportFolder& folder, std::string page, std::string objectName = {});
   /// A page that was not committed leaves nothing behind.
   ~PageFile();
   PageFile(const PageFile&) = delete;
@@ -89,6 +99,7 @@ class PageFile {
 
   ExportFolder& m_folder;
   std::string m_page;
+  std::string m_objectName;
   std::string m_temporary;
   std::unique_ptr<std::FILE, FileCloser> m_file;
   std::string m_buffer;

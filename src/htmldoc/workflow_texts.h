@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "arvocab/ar_actions.h"
 #include "arvocab/ar_types.h"
@@ -14,8 +15,12 @@
 namespace veltrane {
 
 /// For each permission in list order and each group of that id in the server's order: the
-/// group's name and " (Visible)" for permission 1, else " (Hidden)", joined by "; "; empty when
-/// none matches.
+/// group's name and one for permission 1, else other, joined by "; "; empty when none matches.
+std::string GroupPermissionsText(const arapi::ARPermissionList& permissions,
+                                 const arapi::ARGroupInfoList& groups, std::string_view one,
+                                 std::string_view other);
+
+/// GroupPermissionsText with " (Visible)" and " (Hidden)", as objects show their groups.
 std::string PermissionsText(const arapi::ARPermissionList& permissions,
                             const arapi::ARGroupInfoList& groups);
 

@@ -26,6 +26,7 @@
 #include "support/browser_screenshots.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/html_link_check.h"
 #include "support/html_sample_server.h"
 #include "support/temp_folder.h"
 
@@ -137,6 +138,34 @@ TEST_F(HtmlExportTest, ActiveLinksThroughTheDialogsIntoValidPages) {
 
   EXPECT_TRUE(gui::SaveBrowserScreenshot(Folder() + "~activelinks.html", "html_active_link_list"));
   EXPECT_TRUE(gui::SaveBrowserScreenshot(Folder() + page, "html_active_link_page"));
+}
+
+// Every form of the demo server (the forms list, Select All, HTML Details) writes one linked
+// site: the options dialog offers the object rows, and every link names a written file.
+TEST_F(HtmlExportTest, EveryFormOfTheServerIntoOneLinkedSite) {
+  ShowType("Forms", ObjectType::Forms);
+  SearchAll();
+  ListModel& list = Results(ObjectType::Forms);
+  ASSERT_TRUE(gui::WaitUntil([&] { return list.RowCount() > 5; }));
+  Command(ids::kSelectAllRows);
+  ASSERT_EQ(list.SelectedCount(), list.RowCount());
+
+  bool greyed = true;
+  wxTEST_DIALOG(Command(ids::kExportFormsHtmlDetails), PickFolder(Folder()),
+                wxExpectModal<HTMLObjects>(
+                    wxID_OK,
+                    [&](HTMLObjects* dialog) {
+                      greyed = dialog->Choices().Rows(OptionList::Objects).front().greyed;
+                      return wxID_OK;
+                    }),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  EXPECT_FALSE(greyed);
+  const std::string form = list.CellText(0, 0);
+  const std::string page = ObjectPageName(ObjectType::Forms, form);
+  EXPECT_TRUE(fs::exists(Folder() + page));
+  EXPECT_TRUE(testing::AllLinksResolve(Folder(), true));
+  EXPECT_TRUE(gui::SaveBrowserScreenshot(Folder() + kHomePage, "html_form_home"));
+  EXPECT_TRUE(gui::SaveBrowserScreenshot(Folder() + page, "html_form_page"));
 }
 
 TEST_F(HtmlExportTest, CancelledOptionsWriteNothing) {

@@ -117,15 +117,40 @@ TEST_F(HtmlExportCommandsTest, CancelLeavesNothingBehindAndSaysSo) {
                                      Folder() + " were removed again.");
 }
 
+// The forms list documents whole forms, with the object rows of the options dialog offered;
+// the fields list hands over the ID and Form cells of its rows.
+TEST_F(HtmlExportCommandsTest, FormsAndFieldsLists) {
+  list.ClearColumns();
+  list.DeleteAllRows();
+  list.AddColumn("Form");
+  list.AppendRow({testing::kThirdForm});
+  list.SetSelected(0, true);
+  ui.folderAnswers.push_back(Folder());
+  Run(ids::kExportFormsHtmlDetails, ObjectType::Forms);
+  EXPECT_EQ(optionsAsked, std::vector<bool>{false});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Export complete."});
+  for (const char* file : {"~Home.html", "form_Third Form.html", "form_Third Form_fields.html",
+                           "fld_Third Form_Status.html", "veltrane.css"}) {
+    EXPECT_TRUE(std::filesystem::exists(Folder() + file)) << file;
+  }
+
+  testing::TempFolder fields;
+  ListModel fieldList;
+  for (const char* caption : {"Field", "ID", "Type", "Form"}) fieldList.AddColumn(caption);
+  fieldList.AppendRow({"Status", "7", "Selection", testing::kIncidentForm});
+  fieldList.SetSelected(0, true);
+  ui.folderAnswers.push_back(fields.Path().string());
+  ui.ClearRecords();
+  RunHtmlExport(ids::kExportHtml, ObjectType::Fields, fieldList, Control(),
+                [](bool) { return HtmlSettings(); });
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Export complete."});
+  EXPECT_TRUE(std::filesystem::exists(fields.File("fld_HD Incident_Status.html")));
+}
+
 TEST_F(HtmlExportCommandsTest, KindsWhosePagesAreNotBuiltYetSaySo) {
   list.SetSelected(0, true);
   Run(ids::kExportHtml, ObjectType::Menus);
-  Run(ids::kExportFormsHtmlDetails, ObjectType::Forms);
-  Run(ids::kExportApplicationsHtmlDetails, ObjectType::Applications);
-  EXPECT_EQ(Messages(),
-            (std::vector<std::string>{"The HTML export of menus is not built yet.",
-                                      "The HTML export of forms is not built yet.",
-                                      "The HTML export of applications is not built yet."}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"The HTML export of menus is not built yet."}));
   EXPECT_TRUE(ui.folderPrompts.empty());
 }
 

@@ -40,12 +40,122 @@ std::string Plain(const std::string& name, int order, const std::string& form) {
          "  timestamp : 1700000500\n  owner : Demo\n  last changed : Demo\nend\n";
 }
 
+// Forms of every type for the documentation of whole forms: indexes, views of every type, a
+// join of two sample forms, a form without views, and fields with permissions and a menu.
+std::string FormDocumentationDefinitions() {
+  std::string text = std::string("begin form\n  name : ") + kIndexedForm +
+                     "\n  type : 1\n"
+                     "  begin permission\n    group : 1000\n    access : 1\n  end\n"
+                     "  begin index\n    name : unique\n    field : 1\n    field : 536870915\n"
+                     "    unique : 1\n  end\n"
+                     "  begin index\n    name : plain\n    field : 536870916\n    field : 999\n"
+                     "  end\n"
+                     "  default view : Main\n"
+                     "  begin view\n    id : 536870912\n    name : Main\n  end\n"
+                     "  begin view\n    id : 536870920\n    name : Web <Rel>\n    type : 2\n  end\n"
+                     "  begin view\n    id : 536870921\n    name : Odd\n    type : 7\n  end\n"
+                     "  help text : Indexed & viewed\n  timestamp : 1700000400\n  owner : Demo\n"
+                     "  last changed : Demo\n"
+                     "  begin field\n    id : 1\n    name : Request ID\n    entry mode : 3\n"
+                     "    begin limit\n      data type : 4\n      max length : 15\n    end\n  end\n"
+                     "  begin field\n    id : 536870915\n    name : Menu & <Field>\n"
+                     "    entry mode : 1\n"
+                     "    begin permission\n      group : 1000\n      access : 2\n    end\n"
+                     "    begin permission\n      group : 4242\n      access : 2\n    end\n"
+                     "    begin permission\n      group : 1001\n      access : 1\n    end\n"
+                     "    begin limit\n      data type : 4\n      menu : Field Menu\n    end\n"
+                     "    help text : Pick <one>\n    timestamp : 1700000410\n"
+                     "    last changed : Support <Night>\n"
+                     "    begin change diary\n      user : Demo\n      time : 1700000410\n"
+                     "      text : Added.\n    end\n  end\n"
+                     "  begin field\n    id : 536870916\n    name : Count\n    data type : 2\n"
+                     "    entry mode : 2\n  end\n"
+                     "end\n";
+  text += std::string("begin form\n  name : ") + kJoinedForm +
+          "\n  type : 2\n  join primary : " + kIncidentForm +
+          "\n  join secondary : " + kQuotedForm +
+          "\n  join option : 1\n  default view : Main\n"
+          "  begin view\n    id : 536870912\n    name : Main\n  end\n"
+          "  timestamp : 1700000500\n  owner : Demo\n  last changed : Demo\nend\n";
+  text += std::string("begin form\n  name : ") + kViewlessForm +
+          "\n  type : 4\n  timestamp : 1700000600\n  owner : Demo\n  last changed : Demo\n"
+          "  begin field\n    id : 536870917\n    name : Shown\n    entry mode : 4\n"
+          "    begin limit\n      data type : 4\n    end\n  end\nend\n";
+  text +=
+      "begin form\n  name : Vendor Form\n  type : 5\n  vendor : V\n  vendor table : t\n"
+      "  default view : Main\n  begin view\n    id : 536870912\n    name : Main\n  end\n"
+      "  timestamp : 1700000700\n  owner : Demo\n  last changed : Demo\nend\n";
+  text += std::string("begin form\n  name : View Form\n  type : 3\n  view table : vt\n") +
+          "  view key field : ID\n  default view : Main\n"
+          "  begin view\n    id : 536870912\n    name : Main\n  end\n"
+          "  timestamp : 1700000800\n  owner : Demo\n  last changed : Demo\nend\n";
+  return text;
+}
+
+// A filter guide, web services, packing lists and applications of markup names.
+std::string ContainerDefinitions() {
+  std::string text = std::string("begin container\n  name : ") + kScriptFilterGuide +
+                     "\n  type : 4\n  label : FG <label>\n  description : Filters & co\n"
+                     "  owning form : " +
+                     kIncidentForm + "\n  owning form : " + kThirdForm +
+                     "\n  help text : FG <help>\n  timestamp : 1700008000\n  owner : Demo\n"
+                     "  last changed : Demo\n"
+                     "  begin change diary\n    user : Demo\n    time : 1700008000\n"
+                     "    text : Guided.\n  end\nend\n";
+  text += std::string("begin container\n  name : ") + kScriptWebService +
+          "\n  type : 5\n  label : WS label\n  description : Serves <xml>\n"
+          "  owning form : " +
+          kIncidentForm + "\n  owning form : " + kQuotedForm +
+          "\n  begin permission\n    group : 1000\n    access : 1\n  end\n"
+          "  begin permission\n    group : 1001\n    access : 2\n  end\n"
+          "  timestamp : 1700008100\n  owner : Demo\n  last changed : Demo\nend\n";
+  text +=
+      "begin container\n  name : Bare WS\n  type : 5\n  timestamp : 1700008200\n"
+      "  owner : Demo\n  last changed : Demo\nend\n";
+  text += std::string("begin container\n  name : ") + kScriptPackingList +
+          "\n  type : 3\n  label : PL <label>\n  description : Packed & sent\n"
+          "  begin reference\n    type : 2\n    name : " +
+          kThirdForm +
+          "\n  end\n  help text : PL <help>\n  timestamp : 1700008300\n  owner : Demo\n"
+          "  last changed : Demo\n"
+          "  begin change diary\n    user : Demo\n    time : 1700008300\n"
+          "    text : Packed.\n  end\nend\n";
+  text +=
+      "begin container\n  name : Bare PL\n  type : 3\n  timestamp : 1700008400\n"
+      "  owner : Demo\n  last changed : Demo\nend\n";
+  text += std::string("begin container\n  name : ") + kScriptApplication +
+          "\n  type : 2\n  label : App <label>\n  description : Applies & more\n"
+          "  owning form : " +
+          kIncidentForm +
+          "\n  begin reference\n    type : 32777\n  end\n"
+          "  begin reference\n    type : 2\n    name : " +
+          kIncidentForm +
+          "\n  end\n  begin reference\n    type : 32771\n  end\n"
+          "  begin reference\n    type : 2\n    name : " +
+          kIncidentForm +
+          "\n  end\n  begin reference\n    type : 32771\n  end\n"
+          "  begin reference\n    type : 2\n    name : " +
+          kThirdForm +
+          "\n  end\n"
+          "  begin permission\n    group : 1000\n    access : 1\n  end\n"
+          "  help text : App <help>\n  timestamp : 1700008500\n  owner : Demo\n"
+          "  last changed : Demo\n  object property : 60600 4:Production <live>\nend\n";
+  text += std::string("begin container\n  name : Bare App\n  type : 2\n") +
+          "  begin reference\n    type : 32771\n  end\n"
+          "  begin reference\n    type : 2\n    name : " +
+          kThirdForm +
+          "\n  end\n  begin reference\n    type : 32771\n  end\n"
+          "  timestamp : 1700008600\n  owner : Demo\n  last changed : Demo\nend\n";
+  return text;
+}
+
 std::string Definitions() {
   std::string text = "# Veltrane definition text 1\n";
   text += FormText(kIncidentForm, 1700000000);
   text += FormText(kMarkupForm, 1700000100);
   text += FormText(kThirdForm, 1700000200);
   text += FormText(kQuotedForm, 1700000300);
+  text += FormDocumentationDefinitions();
   text += std::string("begin active link\n  name : ") + kScriptActiveLink +
           "\n  order : 500\n  form : " + kIncidentForm + "\n  form : " + kMarkupForm +
           "\n  form : " + kThirdForm +
@@ -95,6 +205,7 @@ std::string Definitions() {
           kThirdForm +
           "\n  begin reference\n    type : 5\n    name : Step 02\n  end\n"
           "  timestamp : 1700007300\n  owner : Demo\n  last changed : Demo\nend\n";
+  text += ContainerDefinitions();
   text += std::string("begin container\n  name : Not A Guide\n  type : 4\n  owning form : ") +
           kIncidentForm +
           "\n  timestamp : 1700007400\n  owner : Demo\n  last changed : Demo\nend\n";
@@ -160,6 +271,20 @@ void BuildHtmlSampleServer(TestServerDirectory& servers) {
     if (name.size() > 5 && name.ends_with(".html")) pages.push_back((folder / name).string());
   }
   return ValidXhtml(pages);
+}
+
+std::vector<std::string> AttributeRows(const std::string& page) {
+  std::vector<std::string> rows;
+  const std::string header = "<td class=\"attributesheader\">";
+  const std::string value = "<td class=\"attributes\">";
+  for (std::size_t at = page.find(header); at != std::string::npos;
+       at = page.find(header, at + 1)) {
+    const std::size_t h = at + header.size();
+    const std::size_t v = page.find(value, h) + value.size();
+    rows.push_back(page.substr(h, page.find("</td>", h) - h) + ": " +
+                   page.substr(v, page.find("</td>", v) - v));
+  }
+  return rows;
 }
 
 std::vector<std::string> FolderFiles(const std::filesystem::path& folder) {

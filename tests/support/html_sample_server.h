@@ -26,11 +26,31 @@ inline constexpr const char* kScriptActiveLink = "AL <script>alert(\"x\")</scrip
 /// a label and kScriptActiveLink; "Bare Guide" on the third form calls "Step 02"; "Not A
 /// Guide" is a filter guide.
 inline constexpr const char* kScriptGuide = "Guide <b>\"one\"</b> & Co";
+/// The filter guide of markup names on the incident and third forms, with label, description,
+/// help text and diary.
+inline constexpr const char* kScriptFilterGuide = "FG <i>\"two\"</i> & Co";
+/// The web service on the incident and quoted forms, permitted to groups 1000 and 1001; "Bare
+/// WS" has no form, label or description.
+inline constexpr const char* kScriptWebService = "WS <ws> & \"Co\"";
+/// The packing list with label, description, help text and diary; "Bare PL" has none.
+inline constexpr const char* kScriptPackingList = "PL <pack> & Co";
+/// The application whose primary form, the incident form, is also one of its forms, with the
+/// third form, the state "Production <live>", a label, a description and help text; "Bare App"
+/// has the third form, a form marker with nothing after it, and no state.
+inline constexpr const char* kScriptApplication = "App <one> & Co";
 /// The sample forms.
 inline constexpr const char* kIncidentForm = "HD Incident";
 inline constexpr const char* kMarkupForm = "Form <B> & \"C\"";
 inline constexpr const char* kThirdForm = "Third Form";
 inline constexpr const char* kQuotedForm = "It's 100% Form";
+/// A regular form with two indexes (one unique, one naming a field id the form lacks), views
+/// of types 1, 2 and 7, and the field "Menu & <Field>" with permissions of groups 1000, 4242
+/// (no such group) and 1001, the menu "Field Menu" (no such menu), help text and a diary.
+inline constexpr const char* kIndexedForm = "Indexed <Form>";
+/// An outer join of the incident form (primary) and the quoted form (secondary).
+inline constexpr const char* kJoinedForm = "Joined Form";
+/// A display-only form without views.
+inline constexpr const char* kViewlessForm = "Viewless Form";
 
 /// The definition text of the sample server (the Public group and the two named groups are
 /// added by BuildHtmlSampleServer).
@@ -47,6 +67,9 @@ std::vector<std::string> HtmlSampleActiveLinks();
 ::testing::AssertionResult ValidXhtml(const std::vector<std::string>& paths);
 /// The same for every .html file of a folder; a folder without pages fails.
 ::testing::AssertionResult ValidXhtmlFolder(const std::filesystem::path& folder);
+
+/// The attribute rows of a page as "header: value cell" (the cell's markup as written).
+std::vector<std::string> AttributeRows(const std::string& page);
 
 /// The names of the files of a folder, sorted.
 std::vector<std::string> FolderFiles(const std::filesystem::path& folder);

@@ -1,0 +1,35 @@
+#include "htmldoc/form_kind_lists.h"
+
+#include "htmldoc/active_link_guide_pages.h"
+#include "htmldoc/active_link_pages.h"
+#include "htmldoc/field_pages.h"
+#include "htmldoc/filter_guide_pages.h"
+#include "htmldoc/web_service_pages.h"
+
+namespace veltrane {
+namespace {
+
+int FilterGuideList(ExportFolder& folder, const std::string& listBaseName,
+                    arapi::ARControlStruct control, const std::vector<std::string>& forms,
+                    std::size_t formIndex, const HtmlSettings& settings,
+                    const arapi::ARGroupInfoList&) {
+  return WriteFormFilterGuidesHTML(folder, listBaseName, control, forms, formIndex, settings);
+}
+
+}  // namespace
+
+const std::vector<FormListKind>& FormListKinds() {
+  static const std::vector<FormListKind> kinds = {
+      {ObjectType::ActiveLinks, &HtmlSettings::activeLinks, "Active Links",
+       WriteFormActiveLinksHTML},
+      {ObjectType::ActiveLinkGuides, &HtmlSettings::activeLinkGuides, "Active Link Guides",
+       WriteFormActiveLinkGuidesHTML},
+      {ObjectType::FilterGuides, &HtmlSettings::filterGuides, "Filter Guides", FilterGuideList},
+      {ObjectType::WebServices, &HtmlSettings::webServices, "Web Services",
+       WriteFormWebServicesHTML},
+      {ObjectType::Fields, &HtmlSettings::fields, "Fields", WriteFormFieldsHTML},
+  };
+  return kinds;
+}
+
+}  // namespace veltrane

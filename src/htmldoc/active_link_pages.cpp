@@ -81,7 +81,10 @@ class ActiveLinkObjects final : public KindObjects {
                        const PageLinks& links) const {
     if (fieldId == 0) return {};
     const std::string name = GetFieldName(static_cast<std::int32_t>(fieldId), form, m_control, {});
-    const bool linked = links.enabled && links.fields != 0;
+    // A field links its page only where the export writes it: a named field of a documented
+    // form.
+    const bool linked =
+        links.enabled && links.fields != 0 && !name.empty() && !links.FormPage(form).empty();
     return HTMLAttributeRow(header, name, linked ? FieldPageName(form, name) : std::string());
   }
 

@@ -10,6 +10,7 @@
 #include "htmldoc/application_pages.h"
 #include "htmldoc/field_pages.h"
 #include "htmldoc/filter_guide_pages.h"
+#include "htmldoc/filter_pages.h"
 #include "htmldoc/form_pages.h"
 #include "htmldoc/list_rows_page.h"
 #include "htmldoc/packing_list_pages.h"
@@ -76,8 +77,8 @@ const std::array<KindExport, 11>& KindExports() {
   static const std::array<KindExport, 11> exports = {{
       {ObjectType::Forms, "forms", ByName(WriteFormsHTML)},
       {ObjectType::ActiveLinks, "active links", ByName(WriteActiveLinksHTML)},
-      {ObjectType::Filters, "filters", {}},
-      {ObjectType::Escalations, "escalations", {}},
+      {ObjectType::Filters, "filters", ByNameWithoutGroups(WriteFiltersHTML)},
+      {ObjectType::Escalations, "escalations", ByNameWithoutGroups(WriteEscalationsHTML)},
       {ObjectType::ActiveLinkGuides, "active link guides", ByName(WriteActiveLinkGuidesHTML)},
       {ObjectType::FilterGuides, "filter guides", ByNameWithoutGroups(WriteFilterGuidesHTML)},
       {ObjectType::Applications, "applications", ByName(WriteApplicationsHTML)},

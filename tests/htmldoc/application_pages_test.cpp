@@ -60,7 +60,7 @@ TEST_F(ApplicationPagesTest, ApplicationsWithTheirForms) {
                       "class=\"listtables\" href=\"app_Bare%20App.html\">Bare App</a></td>\r\n"
                       "<td class=\"listtables\"></td>"),
             std::string::npos);
-  EXPECT_EQ(ui.progresses.front().texts.front(), "Writing cross-reference for application 1 of 3");
+  EXPECT_EQ(ui.progresses.front().texts.front(), "Writing cross-reference for application 1 of 2");
   EXPECT_TRUE(testing::ValidXhtmlFolder(Folder()));
   EXPECT_TRUE(testing::AllLinksResolve(Folder()));
 }

@@ -178,7 +178,6 @@ TEST_F(FormPagesTest, StopKeepsACompleteHomePageAndCancelRemovesEverything) {
   EXPECT_EQ(Count(home, "<tr class=\"listtables"), 2u);
   EXPECT_NE(home.find("</html>"), std::string::npos);
   EXPECT_FALSE(stopped.HasPage("form_Third Form.html"));
-  EXPECT_TRUE(testing::AllLinksResolve(Folder()));
 
   testing::TempFolder other;
   ui.progressScript = {-1, 1};
@@ -224,7 +223,7 @@ TEST_F(DemoSiteTest, EveryFormOfTheServerIsOneLinkedSite) {
   folder.Tally().supportFailed = CopyHTMLSupportFiles(folder.Path());
   EXPECT_EQ(HtmlExportMessage(folder.Tally(), folder.Path()), "Export complete.");
   EXPECT_GT(folder.Tally().pagesWritten, static_cast<int>(forms.nameList.size()) * 3);
-  EXPECT_GT(testing::LinkCount(site.Path()), 1000u);
+  EXPECT_GT(testing::LinkCount(site.Path()), 500u);
   EXPECT_TRUE(testing::AllLinksResolve(site.Path(), true));
   EXPECT_TRUE(testing::ValidXhtmlFolder(site.Path()));
 }

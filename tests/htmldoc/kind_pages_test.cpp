@@ -154,7 +154,8 @@ TEST_F(KindPagesTest, NamesOfOneSafeNameShareOnePage) {
   EXPECT_EQ(ListRows(), (std::vector<std::string>{"listtablesodd al_Shared3Name.html",
                                                   "listtableseven al_Shared3Name.html"}));
   EXPECT_NE(Page("al_Shared3Name.html").find("<title>Shared:Name</title>"), std::string::npos);
-  EXPECT_EQ(tally.pagesExisting, std::vector<std::string>{"al_Shared3Name.html"});
+  EXPECT_TRUE(tally.pagesExisting.empty());
+  EXPECT_EQ(tally.namesSharing, std::vector<std::string>{"\"Shared:Name\" and \"Shared3Name\""});
 }
 
 TEST_F(KindPagesTest, FormListLinksHomeAndIsLeftOutForAFormWithoutObjects) {

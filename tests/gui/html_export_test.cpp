@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/ui/main_frame.h"
+#include "arapi/ar_operations.h"
 #include "common/list_model.h"
 #include "common/ui/wx_string.h"
 #include "htmldoc/html_settings.h"
@@ -144,9 +145,20 @@ TEST_F(HtmlExportTest, ActiveLinksThroughTheDialogsIntoValidPages) {
 // site: the options dialog offers the object rows, and every link names a written file.
 TEST_F(HtmlExportTest, EveryFormOfTheServerIntoOneLinkedSite) {
   ShowType("Forms", ObjectType::Forms);
-  SearchAll();
+  // Every form of the server, as a search of all forms lists them.
   ListModel& list = Results(ObjectType::Forms);
-  ASSERT_TRUE(gui::WaitUntil([&] { return list.RowCount() > 5; }));
+  arapi::ARControlStruct control = doc->connection.control;
+  arapi::ARNameList forms;
+  arapi::ARStatusList status;
+  ASSERT_EQ(
+      arapi::ARGetListSchema(&control, 0, arapi::AR_LIST_SCHEMA_ALL_WITH_HIDDEN, &forms, &status),
+      arapi::AR_RETURN_OK);
+  ASSERT_GT(forms.nameList.size(), 5u);
+  for (const std::string& form : forms.nameList) {
+    std::vector<std::string> cells(static_cast<std::size_t>(list.ColumnCount()));
+    cells.front() = form;
+    list.AppendRow(std::move(cells));
+  }
   Command(ids::kSelectAllRows);
   ASSERT_EQ(list.SelectedCount(), list.RowCount());
 

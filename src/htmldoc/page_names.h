@@ -6,23 +6,12 @@
 #include <string_view>
 
 #include "common/object_type.h"
+#include "common/safe_file_name.h"
 
 namespace veltrane {
 
 /// The home page of a cross-reference export of forms or applications.
 inline constexpr const char* kHomePage = "~Home.html";
-
-/// The longest file name, in bytes, that the file systems the pages go to take.
-inline constexpr std::size_t kMaxFileNameBytes = 255;
-
-/// name with \ / : * ? < > | " replaced, in that order, by the digits 1 to 9. Every object name
-/// that goes into a file name or a link target passes through it.
-std::string MakeSafeFileName(std::string_view name);
-
-/// A file name that fits kMaxFileNameBytes: fileName itself when it does; else its front, cut
-/// at a letter boundary, then "~" and eight hexadecimal digits of a hash of the whole name, then
-/// the extension (from the last "."). Two long names that differ anywhere get different files.
-std::string FitFileName(std::string_view fileName);
 
 /// The list page of a list export of the type ("~activelinks.html" ...); empty for a type
 /// without one (forms, applications, images, messages, notifications, SQL results).

@@ -157,8 +157,6 @@ std::string PendingResultCommandText(int commandId) {
       return "The fields related to a menu are not built yet.";
     case ids::kWorkflow:
       return "The workflow of a guide is not built yet.";
-    case ids::kBrowseData:
-      return "The data browser is not built yet.";
     default:
       return {};
   }

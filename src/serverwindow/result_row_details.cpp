@@ -64,4 +64,17 @@ std::optional<RowDetails> DetailsForResultRow(ObjectType objectType, const ListM
   }
 }
 
+std::optional<DetailsRequest> BrowseDataRequest(const ListModel& forms,
+                                                const arapi::ARControlStruct& control) {
+  const std::vector<int> selected = forms.SelectedRows();
+  if (selected.empty()) return std::nullopt;
+  DetailsRequest request;
+  request.control = control;
+  request.objectName = forms.CellText(selected.back(), 0);
+  request.objectKey = forms.CellText(selected.back(), 1);
+  request.title = "Browse Data for Form: [" + request.objectName + "] on [" +
+                  ServerNameOf(request.control) + "]";
+  return request;
+}
+
 }  // namespace veltrane

@@ -24,4 +24,10 @@ struct RowDetails {
 std::optional<RowDetails> DetailsForResultRow(ObjectType objectType, const ListModel& list, int row,
                                               const arapi::ARControlStruct& control);
 
+/// The request of the data browser for the last selected row of the Forms list: the form's
+/// name (column 0) and id (column 1), titled "Browse Data for Form: [name] on [server]"; none
+/// when no row is selected.
+std::optional<DetailsRequest> BrowseDataRequest(const ListModel& forms,
+                                                const arapi::ARControlStruct& control);
+
 }  // namespace veltrane

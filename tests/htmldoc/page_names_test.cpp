@@ -5,16 +5,6 @@
 namespace veltrane {
 namespace {
 
-TEST(PageNamesTest, SafeNamesReplaceTheNineCharactersByDigits) {
-  EXPECT_EQ(MakeSafeFileName("\\/:*?<>|\""), "123456789");
-  EXPECT_EQ(MakeSafeFileName("HD:Console Clear"), "HD3Console Clear");
-  EXPECT_EQ(MakeSafeFileName("a/b\\c"), "a2b1c");
-  EXPECT_EQ(MakeSafeFileName("100% & 'quoted' _x_ Caf\xC3\xA9"), "100% & 'quoted' _x_ Caf\xC3\xA9");
-  EXPECT_EQ(MakeSafeFileName(""), "");
-  // Two names that differ only in a replaced character share one file.
-  EXPECT_EQ(MakeSafeFileName("Shared:Name"), MakeSafeFileName("Shared3Name"));
-}
-
 TEST(PageNamesTest, EveryKindHasItsPageNames) {
   struct Case {
     ObjectType type;

@@ -69,11 +69,12 @@ TEST(ResultMenus, MenuOnlyOnARowOfAFilledList) {
 }
 
 TEST(ResultMenus, CommandsOfLaterWorkSayWhatIsMissing) {
-  for (int command : {ids::kExportCsv, ids::kExportHtml, ids::kExportDefinitions, ids::kBrowseData,
-                      ids::kWorkflow, ids::kFieldReferences}) {
+  for (int command : {ids::kExportCsv, ids::kExportHtml, ids::kExportDefinitions, ids::kWorkflow,
+                      ids::kFieldReferences}) {
     EXPECT_NE(PendingResultCommandText(command).find("not built yet"), std::string::npos);
   }
-  for (int command : {ids::kCopyCell, ids::kCountRecords, ids::kSelectAllRows, ids::kRemoveRows}) {
+  for (int command : {ids::kCopyCell, ids::kCountRecords, ids::kSelectAllRows, ids::kRemoveRows,
+                      ids::kBrowseData}) {
     EXPECT_TRUE(PendingResultCommandText(command).empty());
   }
 }

@@ -66,5 +66,24 @@ TEST(ResultRowDetails, NoWindowForNoRowOrNoKind) {
   EXPECT_FALSE(DetailsForResultRow(ObjectType::None, list, 0, Control()).has_value());
 }
 
+TEST(ResultRowDetails, BrowseDataForTheLastSelectedForm) {
+  ListModel forms;
+  forms.AddColumn("Form");
+  forms.AddColumn("ID");
+  forms.AppendRow({"HD Incident", "3"});
+  forms.AppendRow({"It's 100%", "7"});
+  forms.AppendRow({"HD Task", "9"});
+  const arapi::ARControlStruct control = Control();
+  EXPECT_FALSE(BrowseDataRequest(forms, control).has_value());
+  forms.SetSelected(0, true);
+  forms.SetSelected(1, true);
+  const auto request = BrowseDataRequest(forms, control);
+  ASSERT_TRUE(request.has_value());
+  EXPECT_EQ(request->objectName, "It's 100%");
+  EXPECT_EQ(request->objectKey, "7");
+  EXPECT_EQ(request->title, "Browse Data for Form: [It's 100%] on [demo]");
+  EXPECT_STREQ(request->control.server, "demo");
+}
+
 }  // namespace
 }  // namespace veltrane

@@ -1,9 +1,11 @@
 #include "serverwindow/ui/result_list_openers.h"
 
 #include "common/messages.h"
+#include "details/ui/details_doc.h"
 #include "details/ui/details_openers.h"
 #include "serverwindow/result_menus.h"
 #include "serverwindow/result_row_details.h"
+#include "serverwindow/ui/server_window_templates.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
 
@@ -13,6 +15,12 @@ void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, ObjectType objectType
   const auto details =
       DetailsForResultRow(objectType, view.Model(objectType), row, doc.connection.control);
   if (details) OpenDetails(details->kind, details->request);
+}
+
+void OpenBrowseData(CVeltraneDoc& doc) {
+  const auto request =
+      BrowseDataRequest(doc.resultLists[ObjectType::Forms], doc.connection.control);
+  if (request) OpenRequestDocument(BrowseDataTemplate(), *request);
 }
 
 void RunResultCommand(CVeltraneView& view, CVeltraneDoc& doc, int commandId) {

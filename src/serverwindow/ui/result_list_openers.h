@@ -14,6 +14,10 @@ class CVeltraneView;
 /// (or brings its open window forward); nothing for a row the list does not have.
 void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, ObjectType objectType, int row);
 
+/// "Browse Data": a new data browser window on the last selected row of the Forms list (a second
+/// one on the same form opens beside the first); nothing when no row is selected.
+void OpenBrowseData(CVeltraneDoc& doc);
+
 /// A command of the context menu of the current type that another part of the program carries
 /// out: the document's handler of the command gets the current list and the connection. A
 /// command without a handler says what is not built yet.

@@ -58,6 +58,8 @@ class CVeltraneView : public wxPanel {
   void OnCount(wxCommandEvent& event);
   void OnConvertToDateTime(wxCommandEvent& event);
   void OnPendingCommand(wxCommandEvent& event);
+  /// Command 50696: the data browser on the last selected form (nothing when none is).
+  void OnBrowseData(wxCommandEvent& event);
 
  private:
   void CreateLists();

@@ -1,9 +1,8 @@
 // The result lists' own commands: Select All, Remove, Copy, Count and Convert to Date/Time.
 
-#include <wx/clipbrd.h>
-
 #include "common/list_helpers.h"
 #include "common/messages.h"
+#include "common/ui/clipboard_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "serverwindow/result_columns.h"
@@ -28,11 +27,7 @@ void CVeltraneView::OnRemove(wxCommandEvent&) {
   Frame()->SetStatusText(RemainingRowsText(type, m_doc->resultLists[type].RowCount()));
 }
 
-void CVeltraneView::OnCopyCell(wxCommandEvent&) {
-  wxClipboardLocker clipboard;
-  if (!clipboard) return;
-  wxTheClipboard->SetData(new wxTextDataObject(ToWx(CopyText())));
-}
+void CVeltraneView::OnCopyCell(wxCommandEvent&) { PutTextOnClipboard(CopyText()); }
 
 void CVeltraneView::OnCount(wxCommandEvent&) {
   const ListModel& forms = m_doc->resultLists[ObjectType::Forms];

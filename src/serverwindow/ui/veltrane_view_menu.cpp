@@ -19,10 +19,11 @@ void CVeltraneView::BindEvents() {
   Bind(wxEVT_MENU, &CVeltraneView::OnCopyCell, this, ids::kCopyCell);
   Bind(wxEVT_MENU, &CVeltraneView::OnCount, this, ids::kCountRecords);
   Bind(wxEVT_MENU, &CVeltraneView::OnConvertToDateTime, this, ids::kConvertToDateTime);
+  Bind(wxEVT_MENU, &CVeltraneView::OnBrowseData, this, ids::kBrowseData);
   for (int command :
        {ids::kExportCsv, ids::kExportHtml, ids::kExportDefinitions, ids::kExportImageFiles,
         ids::kExportFormsHtmlDetails, ids::kExportApplicationsHtmlDetails, ids::kFormReferences,
-        ids::kFieldReferences, ids::kRelatedFields, ids::kWorkflow, ids::kBrowseData}) {
+        ids::kFieldReferences, ids::kRelatedFields, ids::kWorkflow}) {
     Bind(wxEVT_MENU, &CVeltraneView::OnPendingCommand, this, command);
   }
 }
@@ -83,5 +84,7 @@ void CVeltraneView::OnDblClkList(ObjectType objectType, int row) {
 void CVeltraneView::OnPendingCommand(wxCommandEvent& event) {
   RunResultCommand(*this, *m_doc, event.GetId());
 }
+
+void CVeltraneView::OnBrowseData(wxCommandEvent&) { OpenBrowseData(*m_doc); }
 
 }  // namespace veltrane

@@ -1,45 +1,14 @@
 #include "serverwindow/sql_commands.h"
 
-#include "arapi/ar_operations.h"
 #include "common/list_model.h"
 #include "common/messages.h"
 #include "common/sql_cells.h"
 #include "common/status_list_text.h"
+#include "common/user_sql.h"
 #include "serverwindow/server_window_data.h"
 #include "serverwindow/sql_select_columns.h"
 
 namespace veltrane {
-namespace {
-
-constexpr int kSilentMessage = 66;
-
-}  // namespace
-
-int ExecuteUserSql(const std::string& statement, arapi::ARValueListList* rows,
-                   arapi::ARControlStruct control, arapi::ARStatusList status, bool showErrors,
-                   bool* failed) {
-  arapi::FreeARValueListList(rows);
-  arapi::FreeARStatusList(&status);
-  unsigned matches = 0;
-  {
-    BusyCursor busy;
-    arapi::ARGetListSQL(&control, statement, 0, rows, &matches, &status);
-  }
-  const bool refused = !status.empty() && status.statusList.front().messageNum != kSilentMessage;
-  if (failed != nullptr) *failed = refused;
-  if (refused) {
-    arapi::FreeARValueListList(rows);
-    if (showErrors) {
-      ShowStatusList(status, statement);
-    } else {
-      arapi::FreeARStatusList(&status);
-    }
-    return 0;
-  }
-  arapi::FreeARStatusList(&status);
-  return static_cast<int>(matches);
-}
-
 void ShowSqlRows(ListModel& list, const std::string& statement,
                  const arapi::ARValueListList& rows) {
   if (rows.numItems() == 0) return;

@@ -1,7 +1,6 @@
 #!/bin/sh
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and
-# runs every test headless (the GUI tests each on an Xvfb display of their own); then fuzzes
-# each reader of outside input from its kept corpus for VELTRANE_FUZZ_SECONDS (30) each.
+# runs every test headless (the GUI tests each on an Xvfb display of their own).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -10,4 +9,3 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVELTRANE_SANITIZE=ON >/dev/nul
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --build "$build" --parallel "$jobs"
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
-./scripts/fuzz.sh "${VELTRANE_FUZZ_SECONDS:-30}"

@@ -1,5 +1,7 @@
 #include "common/file_replace.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -9,21 +11,26 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace veltrane {
 namespace {
 
+std::string SystemReason() {
+  const int error = errno;
+  return error != 0 ? std::strerror(error) : "unknown error";
+}
+
 #ifdef _WIN32
 
-bool WriteNew(const std::filesystem::path& file, const std::string& bytes) {
+// Writes the bytes to a new file; empty on success, else the reason.
+std::string WriteNew(const std::filesystem::path& file, const std::string& bytes) {
+  errno = 0;
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
+  if (!out) return SystemReason();
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.flush();
-  return static_cast<bool>(out);
+  return out ? std::string() : SystemReason();
 }
 
 #else
@@ -35,48 +42,70 @@ int CreateNew(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
     struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    if (::lstat(file.c_str(), &info) != 0) return -1;
+    if (!S_ISREG(info.st_mode)) {
+      errno = EEXIST;
+      return -1;
+    }
     if (::unlink(file.c_str()) != 0) return -1;
   }
   return -1;
 }
 
-bool WriteNew(const std::filesystem::path& file, const std::string& bytes) {
+// Writes the bytes to a new file; empty on success, else the reason.
+std::string WriteNew(const std::filesystem::path& file, const std::string& bytes) {
+  errno = 0;
   const int fd = CreateNew(file);
-  if (fd < 0) return false;
+  if (fd < 0) return SystemReason();
   std::size_t written = 0;
-  bool ok = true;
-  while (ok && written < bytes.size()) {
+  std::string reason;
+  while (reason.empty() && written < bytes.size()) {
     const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (count < 0 && errno == EINTR) continue;
-    ok = count > 0;
-    if (ok) written += static_cast<std::size_t>(count);
+    if (count <= 0) {
+      reason = SystemReason();
+    } else {
+      written += static_cast<std::size_t>(count);
+    }
   }
-  return ::close(fd) == 0 && ok;
+  errno = 0;
+  if (::close(fd) != 0 && reason.empty()) reason = SystemReason();
+  return reason;
 }
 
 #endif
 
 }  // namespace
 
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+FileWriteResult WriteWholeFile(const std::string& path, const std::string& bytes) {
   const std::filesystem::path target(path);
   std::filesystem::path temporary = target;
   temporary += ".part";
   std::error_code ignored;
-  if (!WriteNew(temporary, bytes)) {
+  std::string reason = WriteNew(temporary, bytes);
+  if (!reason.empty()) {
+    // Only a file of ours goes again; whatever else held the name stays.
     if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, ignored))) {
       std::filesystem::remove(temporary, ignored);
     }
-    return false;
+    return {false, reason};
   }
   std::error_code error;
   std::filesystem::rename(temporary, target, error);
   if (error) {
     std::filesystem::remove(temporary, ignored);
-    return false;
+    return {false, error.message()};
   }
-  return true;
+  return {true, {}};
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes) {
+  return WriteWholeFile(path, bytes).written;
+}
+
+std::string FileNotWrittenText(const std::string& path, const std::string& reason) {
+  return "The file \"" + path + "\" could not be written (" + reason +
+         "); nothing was exported and the file was left as it was.";
 }
 
 }  // namespace veltrane

@@ -7,6 +7,10 @@
 
 namespace veltrane {
 
+/// What an export says of a list without rows, and after it wrote everything.
+inline constexpr const char* kNoItemsToExport = "No items to export.";
+inline constexpr const char* kExportComplete = "Export complete.";
+
 /// A message box with an OK button, captioned with the application title: the error icon when
 /// isError, else the warning icon.
 inline void ShowMessage(const std::string& text, bool isError) {

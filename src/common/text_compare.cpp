@@ -34,7 +34,57 @@ class FoldedLetters {
   std::size_t m_next = 0;
 };
 
+constexpr char32_t kInvalid = 0x110000;
+
+void AppendUtf8(std::string& text, char32_t letter) {
+  if (letter < 0x80) {
+    text += static_cast<char>(letter);
+  } else if (letter < 0x800) {
+    text += static_cast<char>(0xC0 | (letter >> 6));
+    text += static_cast<char>(0x80 | (letter & 0x3F));
+  } else if (letter < 0x10000) {
+    text += static_cast<char>(0xE0 | (letter >> 12));
+    text += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (letter & 0x3F));
+  } else {
+    text += static_cast<char>(0xF0 | (letter >> 18));
+    text += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
+    text += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (letter & 0x3F));
+  }
+}
+
 }  // namespace
+
+std::string UpperCaseUtf8(std::string_view text) {
+  std::string upper;
+  upper.reserve(text.size());
+  std::u32string letters;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    const char32_t letter = NextLetter(text, i);
+    if (letter >= kInvalid) {
+      upper.append(text.substr(start, i - start));
+      continue;
+    }
+    letters.clear();
+    AppendUpperCase(letter, letters);
+    for (const char32_t each : letters) AppendUtf8(upper, each);
+  }
+  return upper;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) NextLetter(text, i);
+  return count;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t taken = 0; taken < count && i < text.size(); ++taken) NextLetter(text, i);
+  return text.substr(0, i);
+}
 
 std::u32string FoldedText(std::string_view text) { return CaseFoldedText(text); }
 

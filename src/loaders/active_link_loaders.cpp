@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <memory>
 
-#include "common/unicode_case.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_lookups.h"
 #include "loaders/active_link_statements.h"
+#include "loaders/whole_number.h"
 
 namespace veltrane {
 namespace {
@@ -38,23 +37,7 @@ LoaderDescription ActiveLinkDescription(const LoaderTarget& target,
 }
 
 LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
-  LoaderDescription search;
-  search.kindName = kKindName;
-  search.refusal = std::move(message);
-  return RunLoader(target, search);
-}
-
-// Blanks around the number are forgiven; anything else makes it no whole number.
-std::optional<std::string> WholeNumberText(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::nullopt;
-  const auto last = text.find_last_not_of(" \t");
-  const char* begin = text.data() + first;
-  const char* end = text.data() + last + 1;
-  long long value = 0;
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return std::to_string(value);
+  return RefuseLoad(target, std::move(message));
 }
 
 }  // namespace
@@ -116,10 +99,7 @@ LoadOutcome LoadActiveLinksByText(const LoaderTarget& target, const std::string&
   const std::optional<ActiveLinkStatement> statement = ActiveLinkTextStatement(criterion);
   if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of active links.");
   LoaderDescription search = ActiveLinkDescription(target, *statement);
-  search.rowTest = [wanted = UpperCaseText(text)](const SqlRow& row) {
-    const std::string cell = row.Text(ActiveLinkColumn::SearchedText);
-    return !cell.empty() && UpperCaseText(cell).find(wanted) != std::u32string::npos;
-  };
+  search.rowTest = TextSearchTest(text, ActiveLinkColumn::SearchedText);
   return RunLoader(target, search);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "loaders/loader_skeleton.h"
+#include "loaders/whole_number.h"
 
 namespace veltrane {
 
@@ -86,9 +87,5 @@ LoadOutcome LoadActiveLinksByField(const LoaderTarget& target, const std::string
 /// Leaves the Stop and Cancel flags as they are.
 LoadOutcome FillActiveLinkRows(const LoaderTarget& target, const std::string& statement,
                                const std::string& alias);
-
-/// The message of a Field ID that is not a whole number.
-inline constexpr const char* kFieldIdNotWholeNumber =
-    "Nothing to search for: the Field ID must be a whole number.";
 
 }  // namespace veltrane

@@ -15,15 +15,42 @@ const arapi::ARGroupInfoList& GroupListCache::Groups() {
   return *m_groups;
 }
 
+namespace {
+
+// Every server group whose id is id, in the server's order.
+template <typename Visit>
+void ForEachGroupWithId(const arapi::ARGroupInfoList& groups, std::int32_t id, Visit visit) {
+  for (const arapi::ARGroupInfoStruct& group : groups.groupList) {
+    if (group.groupId != id) continue;
+    visit(group.groupName.nameList.empty() ? std::string() : group.groupName.nameList.front());
+  }
+}
+
+void AppendName(std::string& text, const std::string& name) {
+  if (!text.empty()) text += "; ";
+  text += name;
+}
+
+}  // namespace
+
 std::string PermittedGroupNames(const arapi::ARInternalIdList& ids,
                                 const arapi::ARGroupInfoList& groups) {
   std::string text;
   for (const std::int32_t id : ids.internalIdList) {
-    for (const arapi::ARGroupInfoStruct& group : groups.groupList) {
-      if (group.groupId != id) continue;
-      if (!text.empty()) text += "; ";
-      if (!group.groupName.nameList.empty()) text += group.groupName.nameList.front();
-    }
+    ForEachGroupWithId(groups, id, [&](const std::string& name) { AppendName(text, name); });
+  }
+  return text;
+}
+
+std::string GroupPermissionsText(const arapi::ARPermissionList& permissions,
+                                 const arapi::ARGroupInfoList& groups, std::string_view whenOne,
+                                 std::string_view otherwise) {
+  std::string text;
+  for (const arapi::ARPermissionStruct& entry : permissions.permissionList) {
+    ForEachGroupWithId(groups, entry.groupId, [&](const std::string& name) {
+      AppendName(text, name);
+      text += entry.permissions == 1 ? whenOne : otherwise;
+    });
   }
   return text;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "arvocab/ar_types.h"
 #include "loaders/loader_skeleton.h"
@@ -26,5 +27,13 @@ class GroupListCache {
 /// server with that id), joined by "; "; empty when none matches.
 std::string PermittedGroupNames(const arapi::ARInternalIdList& ids,
                                 const arapi::ARGroupInfoList& groups);
+
+/// The names of the groups of a permission list, in the list's order (each entry once for every
+/// group of the server with its id), each followed by whenOne (" (Visible)") when the entry's
+/// permission value is 1, else by otherwise (" (Hidden)"), joined by "; "; empty when none
+/// matches.
+std::string GroupPermissionsText(const arapi::ARPermissionList& permissions,
+                                 const arapi::ARGroupInfoList& groups, std::string_view whenOne,
+                                 std::string_view otherwise);
 
 }  // namespace veltrane

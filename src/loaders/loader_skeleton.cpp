@@ -10,6 +10,7 @@
 #include "common/operation_flags.h"
 #include "common/sql_cells.h"
 #include "common/time_texts.h"
+#include "common/unicode_case.h"
 
 namespace veltrane {
 namespace {
@@ -177,6 +178,19 @@ std::string SearchFailedText(const std::string& kindName, const std::string& ser
   return text + ".";
 }
 
+std::function<bool(const SqlRow&)> TextSearchTest(const std::string& text, int column) {
+  return [wanted = UpperCaseText(text), column](const SqlRow& row) {
+    const std::string cell = row.Text(column);
+    return !cell.empty() && UpperCaseText(cell).find(wanted) != std::u32string::npos;
+  };
+}
+
+LoadOutcome RefuseLoad(const LoaderTarget& target, std::string message) {
+  LoaderDescription search;
+  search.refusal = std::move(message);
+  return RunLoader(target, search);
+}
+
 LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& search) {
   if (!search.refusal.empty()) {
     ShowMessage(search.refusal, true);
@@ -203,7 +217,8 @@ LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& searc
   }
   std::unique_ptr<Progress> progress = CurrentUi().BeginProgress("Progress");
   progress->SetRange(0, static_cast<int>(rows.numItems()), 1);
-  progress->SetText("Processing " + search.kindName + ".....");
+  progress->SetText(search.progressText.empty() ? "Processing " + search.kindName + "....."
+                                                : search.progressText);
   std::vector<ListRow> collected;
   const LoopEnd end = RowLoop(rows, search, *progress, collected);
   arapi::FreeARValueListList(&rows);

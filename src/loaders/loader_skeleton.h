@@ -104,6 +104,9 @@ enum class DuplicateRule {
 struct LoaderDescription {
   /// The kind's plural name, for the progress text "Processing Active Links.....".
   std::string kindName;
+  /// The progress text when the search has its own ("Searching for Alias....."); empty:
+  /// "Processing " and the kind's plural name.
+  std::string progressText;
   /// The statement; its last "%s" takes the View By condition.
   std::string statement;
   /// The alias of the table whose schemaId the restriction compares ("c" for c.schemaId);
@@ -141,6 +144,9 @@ enum class LoadEnd {
 
 struct LoadOutcome {
   LoadEnd end = LoadEnd::Listed;
+  /// Rows left out because the check that decides whether they belong (a form's record count,
+  /// a guide's contents) failed; the person was told which.
+  int uncheckedRows = 0;
   bool Failed() const { return end == LoadEnd::Failed; }
 };
 
@@ -157,6 +163,15 @@ std::string WithViewByCondition(const std::string& statement, const std::string&
 /// Runs a loader's search into target.list. Shows the hourglass while it runs; the list is
 /// changed only when the search ends Listed, NoRows or Stopped.
 LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& search);
+
+/// The row test of the text searches (Help Text, Change History, ...): the row's cell in the
+/// column is not empty and holds the text anywhere, letter case ignored (both upper-cased, "ß" as
+/// "SS").
+std::function<bool(const SqlRow&)> TextSearchTest(const std::string& text, int column);
+
+/// Refuses a search whose typed text cannot be used: shows the message as an error and runs
+/// nothing (LoadEnd::Refused; the list is as it was).
+LoadOutcome RefuseLoad(const LoaderTarget& target, std::string message);
 
 /// The text the person sees when a statement run without the "Status List" dialog fails.
 std::string SearchFailedText(const std::string& kindName, const std::string& serverMessage);

@@ -271,6 +271,12 @@ inline constexpr int kViewByAddAll = Id(50338);
 inline constexpr int kViewByRemoveSelected = Id(50343);
 inline constexpr int kViewByRemoveAll = Id(50344);
 
+// Export to Definition File (dialog 50056); its list's context menu 50096 holds Remove (50604).
+inline constexpr int kExportDefDialog = Id(50056);
+inline constexpr int kExportDefList = Id(50322);
+inline constexpr int kExportDefMenu = 50096;
+inline constexpr int kIconExportDef = 50156;
+
 // Date and Time (dialog 50026), Date/Time Conversion (50083), Text Editor (50101).
 inline constexpr int kDateAndTimeDialog = Id(50026);
 inline constexpr int kDatePicker = Id(50232);

@@ -66,6 +66,13 @@ std::string CountPaneText(ObjectType objectType, int rowCount, int sqlMatchCount
   return std::string(PluralTypeName(objectType)) + ": " + std::to_string(rowCount);
 }
 
+std::string UncheckedPaneText(ObjectType objectType, int rowCount, int uncheckedRows) {
+  const std::string_view name = PluralTypeName(objectType);
+  if (name.empty()) return {};
+  return std::string(name) + ": " + std::to_string(rowCount) + " (" +
+         std::to_string(uncheckedRows) + " could not be checked)";
+}
+
 std::string FailedSearchPaneText(ObjectType objectType) {
   const std::string_view name = PluralTypeName(objectType);
   if (name.empty()) return {};

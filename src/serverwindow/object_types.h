@@ -60,6 +60,10 @@ std::string RootText(const std::string& serverName);
 /// %d of %d" (rows listed, rows matched) for SQL Results, empty for any other type.
 std::string CountPaneText(ObjectType objectType, int rowCount, int sqlMatchCount);
 
+/// The count pane after a search that left out rows whose check failed: "Forms: 10 (2 could
+/// not be checked)"; empty for a type without a plural name.
+std::string UncheckedPaneText(ObjectType objectType, int rowCount, int uncheckedRows);
+
 /// The count pane after a search the server refused: "Active Links: search failed" and the
 /// like; empty for a type without a plural name.
 std::string FailedSearchPaneText(ObjectType objectType);

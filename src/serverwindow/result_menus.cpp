@@ -139,10 +139,6 @@ std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
 
 std::string PendingResultCommandText(int commandId) {
   switch (commandId) {
-    case ids::kExportCsv:
-      return "The CSV export is not built yet.";
-    case ids::kExportDefinitions:
-      return "The definition export is not built yet.";
     case ids::kExportImageFiles:
       return "The image export is not built yet.";
     case ids::kExportHtml:

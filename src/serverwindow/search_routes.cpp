@@ -4,6 +4,8 @@
 
 #include "common/messages.h"
 #include "loaders/active_link_loaders.h"
+#include "loaders/field_loaders.h"
+#include "loaders/form_loaders.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/search_request.h"
@@ -48,16 +50,65 @@ LoadOutcome ActiveLinksByExecuteOn(const LoaderTarget& target, const SearchInput
                                     ViewByCondition(target.activeViewByClause, "c"));
 }
 
+LoadOutcome Forms(const LoaderTarget& target, const SearchInput& input) {
+  return LoadForms(target, input.text);
+}
+
+LoadOutcome FormsByName(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFormsByName(target, input.text);
+}
+
+LoadOutcome FormsByAlias(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFormsByAlias(target, input.text);
+}
+
+LoadOutcome FormsModifiedSince(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFormsModifiedSince(target, input.modifiedSince);
+}
+
+LoadOutcome FormsModifiedBy(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFormsModifiedBy(target, input.text);
+}
+
+LoadOutcome FormsByText(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFormsByText(target, input.text, input.criterion);
+}
+
+LoadOutcome Fields(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFields(target, input.criterion, input.text);
+}
+
+LoadOutcome FieldsById(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFieldsById(target, input.text);
+}
+
+LoadOutcome FieldsByName(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFieldsByName(target, input.text);
+}
+
+LoadOutcome FieldsModifiedSince(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFieldsModifiedSince(target, input.modifiedSince);
+}
+
+LoadOutcome FieldsModifiedBy(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFieldsModifiedBy(target, input.text);
+}
+
+LoadOutcome FieldsByText(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFieldsByText(target, input.criterion, input.text);
+}
+
 constexpr SearchRoute kRoutes[] = {
-    {Type::Forms, "All", Step::Load, "LoadForms", nullptr},
-    {Type::Forms, "Forms Containing Data", Step::Load, "LoadForms", nullptr},
-    {Type::Forms, "Form Type", Step::Load, "LoadForms", nullptr},
-    {Type::Forms, "Name", Step::Load, "LoadFormsByName", nullptr},
-    {Type::Forms, "Alias", Step::Load, "LoadFormsByAlias", nullptr},
-    {Type::Forms, "Modified Since", Step::ModifiedSince, "LoadFormsModifiedSince", nullptr},
-    {Type::Forms, "Modified By", Step::Load, "LoadFormsModifiedBy", nullptr},
-    {Type::Forms, "Change History", Step::Load, "LoadFormsByText", nullptr},
-    {Type::Forms, "Help Text", Step::Load, "LoadFormsByText", nullptr},
+    {Type::Forms, "All", Step::Load, "LoadForms", Forms},
+    {Type::Forms, "Forms Containing Data", Step::Load, "LoadForms", Forms},
+    {Type::Forms, "Form Type", Step::Load, "LoadForms", Forms},
+    {Type::Forms, "Name", Step::Load, "LoadFormsByName", FormsByName},
+    {Type::Forms, "Alias", Step::Load, "LoadFormsByAlias", FormsByAlias},
+    {Type::Forms, "Modified Since", Step::ModifiedSince, "LoadFormsModifiedSince",
+     FormsModifiedSince},
+    {Type::Forms, "Modified By", Step::Load, "LoadFormsModifiedBy", FormsModifiedBy},
+    {Type::Forms, "Change History", Step::Load, "LoadFormsByText", FormsByText},
+    {Type::Forms, "Help Text", Step::Load, "LoadFormsByText", FormsByText},
 
     {Type::ActiveLinks, "All", Step::Load, "LoadActiveLinks", ActiveLinks},
     {Type::ActiveLinks, "Enabled", Step::Load, "LoadActiveLinks", ActiveLinks},
@@ -149,14 +200,15 @@ constexpr SearchRoute kRoutes[] = {
     {Type::Menus, "Change History", Step::Load, "LoadMenusByText", nullptr},
     {Type::Menus, "Help Text", Step::Load, "LoadMenusByText", nullptr},
 
-    {Type::Fields, "All", Step::Load, "LoadFields", nullptr},
-    {Type::Fields, "Field Type", Step::Load, "LoadFields", nullptr},
-    {Type::Fields, "Field ID", Step::Load, "LoadFieldsById", nullptr},
-    {Type::Fields, "Name", Step::Load, "LoadFieldsByName", nullptr},
-    {Type::Fields, "Modified Since", Step::ModifiedSince, "LoadFieldsModifiedSince", nullptr},
-    {Type::Fields, "Modified By", Step::Load, "LoadFieldsModifiedBy", nullptr},
-    {Type::Fields, "Change History", Step::Load, "LoadFieldsByText", nullptr},
-    {Type::Fields, "Help Text", Step::Load, "LoadFieldsByText", nullptr},
+    {Type::Fields, "All", Step::Load, "LoadFields", Fields},
+    {Type::Fields, "Field Type", Step::Load, "LoadFields", Fields},
+    {Type::Fields, "Field ID", Step::Load, "LoadFieldsById", FieldsById},
+    {Type::Fields, "Name", Step::Load, "LoadFieldsByName", FieldsByName},
+    {Type::Fields, "Modified Since", Step::ModifiedSince, "LoadFieldsModifiedSince",
+     FieldsModifiedSince},
+    {Type::Fields, "Modified By", Step::Load, "LoadFieldsModifiedBy", FieldsModifiedBy},
+    {Type::Fields, "Change History", Step::Load, "LoadFieldsByText", FieldsByText},
+    {Type::Fields, "Help Text", Step::Load, "LoadFieldsByText", FieldsByText},
 
     {Type::Images, "All", Step::Load, "LoadImages", nullptr},
     {Type::Images, "Name", Step::Load, "LoadImages", nullptr},
@@ -198,15 +250,15 @@ const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view crite
   return nullptr;
 }
 
-SearchEnd RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
-                         const SearchInput& input) {
+SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
+                             const SearchInput& input) {
   if (route.step == Step::CountOnly) return SearchEnd::NoSearch;
   if (route.loader == nullptr) {
     ShowMessage(SearchNotBuiltText({route.objectType, input.criterion, input.text}), false);
     return SearchEnd::NotBuilt;
   }
   const LoadOutcome outcome = route.loader(TargetOf(doc, route.objectType), input);
-  return outcome.Failed() ? SearchEnd::Failed : SearchEnd::Done;
+  return {outcome.Failed() ? SearchEnd::Failed : SearchEnd::Done, outcome.uncheckedRows};
 }
 
 }  // namespace veltrane

@@ -60,12 +60,24 @@ enum class SearchEnd {
   NoSearch,  ///< no loader runs (SQL Results)
 };
 
+/// What a search came to: how it ended, and how many rows it left out because their check
+/// failed (the count pane says so).
+struct SearchOutcome {
+  SearchOutcome(SearchEnd searchEnd = SearchEnd::Done, int unchecked = 0)
+      : end(searchEnd), uncheckedRows(unchecked) {}
+  bool operator==(SearchEnd other) const { return end == other; }
+
+  SearchEnd end;
+  int uncheckedRows;
+};
+
 /// The target of a server window's list of one object type: its connection, its active View By
 /// clause, and the columns the column preferences show now.
 LoaderTarget TargetOf(ServerWindowData& doc, ObjectType objectType);
 
 /// Runs the route's loader on the server window's list of its type; a route without a loader
 /// says "Searching ... is not built yet.".
-SearchEnd RunSearchRoute(const SearchRoute& route, ServerWindowData& doc, const SearchInput& input);
+SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
+                             const SearchInput& input);
 
 }  // namespace veltrane

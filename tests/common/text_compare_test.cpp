@@ -36,5 +36,26 @@ TEST(TextCompare, IgnoresCaseOfEveryLetterAndAgreesWithTheFoldedKeys) {
   }
 }
 
+TEST(TextCompareTest, UpperCaseKeepsWhatIsNoLetter) {
+  EXPECT_EQ(UpperCaseUtf8("Modified By (1)"), "MODIFIED BY (1)");
+  EXPECT_EQ(UpperCaseUtf8("Straße über"), "STRASSE ÜBER");
+  EXPECT_EQ(UpperCaseUtf8("a\xff"
+                          "b"),
+            "A\xff"
+            "B");  // not UTF-8: the byte stays
+  EXPECT_EQ(UpperCaseUtf8(""), "");
+}
+
+TEST(TextCompareTest, CountsAndCutsWholeCharacters) {
+  const std::string mixed = "aü€𝄞b";  // 1, 2, 3 and 4 bytes
+  EXPECT_EQ(CharacterCount(mixed), 5u);
+  EXPECT_EQ(FirstCharacters(mixed, 0), "");
+  EXPECT_EQ(FirstCharacters(mixed, 2), "aü");
+  EXPECT_EQ(FirstCharacters(mixed, 4), "aü€𝄞");
+  EXPECT_EQ(FirstCharacters(mixed, 9), mixed);
+  EXPECT_EQ(CharacterCount(std::string(254, 'x') + "ü"), 255u);
+  EXPECT_EQ(FirstCharacters("\xc3", 1), "\xc3");  // a cut-off sequence counts as one
+}
+
 }  // namespace
 }  // namespace veltrane

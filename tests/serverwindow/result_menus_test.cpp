@@ -69,12 +69,11 @@ TEST(ResultMenus, MenuOnlyOnARowOfAFilledList) {
 }
 
 TEST(ResultMenus, CommandsOfLaterWorkSayWhatIsMissing) {
-  for (int command : {ids::kExportCsv, ids::kExportHtml, ids::kExportDefinitions, ids::kWorkflow,
-                      ids::kFieldReferences}) {
+  for (int command : {ids::kExportHtml, ids::kWorkflow, ids::kFieldReferences}) {
     EXPECT_NE(PendingResultCommandText(command).find("not built yet"), std::string::npos);
   }
   for (int command : {ids::kCopyCell, ids::kCountRecords, ids::kSelectAllRows, ids::kRemoveRows,
-                      ids::kBrowseData}) {
+                      ids::kBrowseData, ids::kExportCsv, ids::kExportDefinitions}) {
     EXPECT_TRUE(PendingResultCommandText(command).empty());
   }
 }

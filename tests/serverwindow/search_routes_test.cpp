@@ -39,7 +39,7 @@ class SearchRouteRunTest : public testing::DemoLoaderTest {
     doc.connection.control = testing::AdministratorControl("demo");
   }
 
-  SearchEnd Run(ObjectType type, SearchInput input) {
+  SearchOutcome Run(ObjectType type, SearchInput input) {
     return RunSearchRoute(*FindSearchRoute(type, input.criterion), doc, input);
   }
 
@@ -61,7 +61,7 @@ class SearchRouteRunTest : public testing::DemoLoaderTest {
 
 TEST_F(SearchRouteRunTest, ExecuteOnWithoutSettingsFindsTheActiveLinksWithoutAny) {
   SearchInput input{"Execute On", ""};
-  EXPECT_EQ(Run(ObjectType::ActiveLinks, input), SearchEnd::Done);
+  EXPECT_EQ(Run(ObjectType::ActiveLinks, input).end, SearchEnd::Done);
   const auto none = Names();
   ASSERT_FALSE(none.empty());
   input.executeOn = {4, 0, 0};
@@ -76,9 +76,26 @@ TEST_F(SearchRouteRunTest, TheViewByOfTheDocumentReachesTheExecuteOnSearch) {
   EXPECT_EQ(Names(), std::vector<std::string>{"HD:Console Clear"});
 }
 
+TEST_F(SearchRouteRunTest, FormsAndFieldsSearchIntoTheirOwnLists) {
+  EXPECT_EQ(Run(ObjectType::Forms, {"Form Type", "Join"}).end, SearchEnd::Done);
+  const ListModel& forms = doc.resultLists[ObjectType::Forms];
+  ASSERT_EQ(forms.RowCount(), 1);
+  EXPECT_EQ(forms.CellText(0, 0), "HD Incident Customer");
+  Run(ObjectType::Fields, {"Field ID", "1"});
+  EXPECT_EQ(doc.resultLists[ObjectType::Fields].RowCount(),
+            static_cast<int>(Query("SELECT schemaId FROM field WHERE fieldId = 1").size()));
+  // The View By of the document restricts the fields, never the forms.
+  doc.activeViewByClause = "((schemaId = " + FormId("HD Task") + "))";
+  Run(ObjectType::Fields, {"Field ID", "1"});
+  EXPECT_EQ(doc.resultLists[ObjectType::Fields].RowCount(), 1);
+  Run(ObjectType::Forms, {"All", "Display all forms"});
+  EXPECT_EQ(forms.RowCount(), 7);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
 TEST_F(SearchRouteRunTest, AKindNotBuiltYetSaysSoAndLeavesItsList) {
   filters.AppendRow({"Earlier Row"});
-  EXPECT_EQ(Run(ObjectType::Filters, {"Name", "HD%"}), SearchEnd::NotBuilt);
+  EXPECT_EQ(Run(ObjectType::Filters, {"Name", "HD%"}).end, SearchEnd::NotBuilt);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Searching Filters by Name is not built yet.");
   EXPECT_EQ(filters.RowCount(), 1);
@@ -86,7 +103,7 @@ TEST_F(SearchRouteRunTest, AKindNotBuiltYetSaysSoAndLeavesItsList) {
 
 TEST_F(SearchRouteRunTest, AFailedSearchIsNoAnswer) {
   doc.connection.control = testing::UserControl("demo");
-  EXPECT_EQ(Run(ObjectType::ActiveLinks, {"All", "x"}), SearchEnd::Failed);
+  EXPECT_EQ(Run(ObjectType::ActiveLinks, {"All", "x"}).end, SearchEnd::Failed);
   EXPECT_EQ(ui.statusLists.size(), 1u);
 }
 

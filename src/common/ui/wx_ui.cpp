@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -64,9 +65,14 @@ std::optional<std::string> WxUi::PickSaveFile(const SaveFileRequest& request) {
       ToWx(request.initialFolder), ToWx(request.defaultName), filter,
       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  // A dialog that names no file chose nothing (an extension alone would name a hidden file).
-  if (dialog.GetPath().empty()) return std::nullopt;
-  return AppendDefaultExtension(FromWx(dialog.GetPath()), request.defaultExtension);
+  // GTK's chooser may answer no path while its folder and name are known (a dialog answered
+  // without being shown); a choice that names no file is no choice.
+  wxString path = dialog.GetPath();
+  if (path.empty() && !dialog.GetFilename().empty()) {
+    path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+  }
+  if (path.empty()) return std::nullopt;
+  return AppendDefaultExtension(FromWx(path), request.defaultExtension);
 }
 
 void WxUi::SetBusy(bool busy) {

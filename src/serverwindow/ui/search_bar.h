@@ -61,7 +61,7 @@ class VeltraneSearch : public wxPanel {
   void UpdateStatusCount();
   /// After a search of the type: sizes its list's columns (types 1 to 13) and writes the count
   /// pane, or that the search failed.
-  void FinishSearch(ObjectType objectType, SearchEnd end);
+  void FinishSearch(ObjectType objectType, const SearchOutcome& outcome);
 
   // The criteria (search_bar_criteria.cpp).
   void OnCriteriaMenu(wxCommandEvent& event);

@@ -34,12 +34,21 @@ void VeltraneSearch::OnSearch(wxCommandEvent&) {
   FinishSearch(request.objectType, DispatchSearch(*this, *m_doc, request));
 }
 
-void VeltraneSearch::FinishSearch(ObjectType objectType, SearchEnd end) {
-  if (objectType >= ObjectType::ActiveLinks && objectType <= ObjectType::Notifications) {
-    Frame()->ResultsView()->ApplyColumnPreferences(objectType);
+void VeltraneSearch::FinishSearch(ObjectType objectType, const SearchOutcome& outcome) {
+  CVeltraneView* results = Frame()->ResultsView();
+  if (objectType >= ObjectType::Forms && objectType <= ObjectType::Notifications) {
+    results->ApplyColumnPreferences(objectType);
   }
-  if (end == SearchEnd::Failed) {
+  // A form search leaves its first row selected, for the keyboard to go on from.
+  if (objectType == ObjectType::Forms && outcome.end == SearchEnd::Done &&
+      results->RowCount(objectType) > 0) {
+    results->List(objectType)->SetFocus();
+  }
+  if (outcome.end == SearchEnd::Failed) {
     Frame()->SetStatusText(FailedSearchPaneText(objectType));
+  } else if (outcome.uncheckedRows > 0) {
+    Frame()->SetStatusText(
+        UncheckedPaneText(objectType, results->RowCount(objectType), outcome.uncheckedRows));
   } else {
     UpdateStatusCount();
   }

@@ -51,7 +51,7 @@ bool AskFilterExecuteOn(SearchInput& input) {
 
 }  // namespace
 
-SearchEnd DispatchSearch(VeltraneSearch& bar, CVeltraneDoc& doc, const SearchRequest& request) {
+SearchOutcome DispatchSearch(VeltraneSearch& bar, CVeltraneDoc& doc, const SearchRequest& request) {
   const SearchRoute* route = FindSearchRoute(request.objectType, request.criterion);
   if (route == nullptr) {
     ShowMessage(SearchNotBuiltText(request), false);

@@ -13,6 +13,6 @@ class CVeltraneDoc;
 class VeltraneSearch;
 
 /// Runs the search; a dialog ended with Cancel runs no loader (and ends Done).
-SearchEnd DispatchSearch(VeltraneSearch& bar, CVeltraneDoc& doc, const SearchRequest& request);
+SearchOutcome DispatchSearch(VeltraneSearch& bar, CVeltraneDoc& doc, const SearchRequest& request);
 
 }  // namespace veltrane

@@ -61,6 +61,15 @@ class CVeltraneView : public wxPanel {
   /// Command 50696: the data browser on the last selected form (nothing when none is).
   void OnBrowseData(wxCommandEvent& event);
 
+  // Exports (veltrane_view_exports.cpp).
+  /// Command 50601: the selected rows of the current list into a CSV file.
+  void OnExportCsv(wxCommandEvent& event);
+  /// Command 50603: the selected rows' objects into a .def file, through the Export to
+  /// Definition File dialog; for forms after the question whether to include related items.
+  void OnExportDefinitions(wxCommandEvent& event);
+  /// The Yes of that question: the selected forms and their related items in the dialog.
+  void ExportFormsWithRelated();
+
  private:
   void CreateLists();
   void BindEvents();

@@ -20,10 +20,11 @@ void CVeltraneView::BindEvents() {
   Bind(wxEVT_MENU, &CVeltraneView::OnCount, this, ids::kCountRecords);
   Bind(wxEVT_MENU, &CVeltraneView::OnConvertToDateTime, this, ids::kConvertToDateTime);
   Bind(wxEVT_MENU, &CVeltraneView::OnBrowseData, this, ids::kBrowseData);
-  for (int command :
-       {ids::kExportCsv, ids::kExportHtml, ids::kExportDefinitions, ids::kExportImageFiles,
-        ids::kExportFormsHtmlDetails, ids::kExportApplicationsHtmlDetails, ids::kFormReferences,
-        ids::kFieldReferences, ids::kRelatedFields, ids::kWorkflow}) {
+  Bind(wxEVT_MENU, &CVeltraneView::OnExportCsv, this, ids::kExportCsv);
+  Bind(wxEVT_MENU, &CVeltraneView::OnExportDefinitions, this, ids::kExportDefinitions);
+  for (int command : {ids::kExportHtml, ids::kExportImageFiles, ids::kExportFormsHtmlDetails,
+                      ids::kExportApplicationsHtmlDetails, ids::kFormReferences,
+                      ids::kFieldReferences, ids::kRelatedFields, ids::kWorkflow}) {
     Bind(wxEVT_MENU, &CVeltraneView::OnPendingCommand, this, command);
   }
 }

@@ -1,0 +1,98 @@
+// Searching forms in a server window logged in to the demo server, then exporting the result
+// list to a CSV file and a form with its related items to a definition file through the
+// dialogs, and reading both files back.
+
+#include <wx/filedlg.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+
+#include "app/ui/main_frame.h"
+#include "common/list_model.h"
+#include "common/ui/wx_string.h"
+#include "resources/ids.h"
+#include "serverwindow/ui/export_def_dialog.h"
+#include "serverwindow/ui/search_bar.h"
+#include "support/gui_testing.h"
+#include "support/search_window.h"
+#include "support/temp_folder.h"
+
+VELTRANE_EXPECT_MODAL(veltrane::ExportDef);
+
+namespace veltrane {
+namespace {
+
+class SearchAndExportTest : public gui::SearchWindowTest {
+ protected:
+  testing::TempFolder folder;
+};
+
+TEST_F(SearchAndExportTest, FormsAreSearchedAndExportedToCsv) {
+  Select("Forms", ObjectType::Forms);
+  Criterion(ids::kCriterionAll);
+  EXPECT_EQ(FromWx(bar->searchEdit->GetValue()), "Display all forms");
+  PressSearch();
+  ListModel& forms = Results(ObjectType::Forms);
+  ASSERT_EQ(forms.RowCount(), 7);
+  EXPECT_EQ(CountPane(), "Forms: 7");
+  EXPECT_EQ(forms.CellText(0, 0), "HD Asset Vendor");
+  EXPECT_EQ(forms.SelectedRows(), std::vector<int>{0});
+  EXPECT_GT(forms.ShownWidth(0), 0);  // the column preferences were applied
+  gui::Settle(300);
+  gui::SaveScreenshot(gui::MainFrame(), "form_search");
+
+  Command(ids::kSelectAllRows);
+  const std::string path = folder.File("Forms.csv");
+  wxTEST_DIALOG(Command(ids::kExportCsv), wxExpectModal<wxFileDialog>(path),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  const std::string csv = testing::ReadFileBytes(path);
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+            "\"FORM\",\"ID\",\"TYPE\",\"MODIFIED\",\"MODIFIED BY\",\"FIELDS\",\"VIEWS\","
+            "\"PERMISSIONS\",\"HELP TEXT\"");
+  EXPECT_NE(csv.find("\r\n\"HD Incident\",\"" + forms.CellText(3, 1) + "\",\"Regular\","),
+            std::string::npos);
+  std::size_t lines = 0;
+  for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+    ++lines;
+  EXPECT_EQ(lines, 8u);
+}
+
+TEST_F(SearchAndExportTest, AFormWithItsRelatedItemsGoesToADefinitionFile) {
+  Select("Forms", ObjectType::Forms);
+  Criterion(ids::kCriterionName);
+  bar->searchEdit->ChangeValue("HD Task");
+  PressSearch();
+  ASSERT_EQ(Results(ObjectType::Forms).RowCount(), 1);
+
+  const std::string path = folder.File("Forms_And_Related_Items.def");
+  std::vector<std::string> types;
+  wxTEST_DIALOG(Command(ids::kExportDefinitions),
+                gui::ExpectMessageBox("Do you want to include related items?", wxYES),
+                wxExpectModal<ExportDef>(wxID_OK,
+                                         [&types](ExportDef* dialog) {
+                                           ListModel& rows = dialog->Rows();
+                                           for (int row = 0; row < rows.RowCount(); ++row)
+                                             types.push_back(rows.CellText(row, 0));
+                                           dialog->Export();
+                                           return wxID_OK;
+                                         }),
+                wxExpectModal<wxFileDialog>(path), gui::ExpectMessageBox("Export complete.", wxOK));
+  ASSERT_GE(types.size(), 2u);
+  EXPECT_EQ(types[0], "Form");
+  EXPECT_EQ(types[1], "Active Link");
+  const std::string text = testing::ReadFileBytes(path);
+  EXPECT_NE(text.find("begin form\r\n  name : HD Task\r\n"), std::string::npos);
+  EXPECT_NE(text.find("begin active link\r\n  name : HD:Task Defaults\r\n"), std::string::npos);
+  std::size_t lineFeeds = 0;
+  std::size_t lineEnds = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n') continue;
+    ++lineFeeds;
+    if (i > 0 && text[i - 1] == '\r') ++lineEnds;
+  }
+  EXPECT_GT(lineFeeds, 0u);
+  EXPECT_EQ(lineEnds, lineFeeds);
+}
+
+}  // namespace
+}  // namespace veltrane

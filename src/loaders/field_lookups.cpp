@@ -43,17 +43,15 @@ std::string ViewChangeText(const arapi::ARPermissionList& permissions,
 
 std::string GetFieldPermissions(arapi::ARControlStruct control, const std::string& formName,
                                 std::uint32_t fieldId) {
-  arapi::ARGroupInfoList groups;
-  GetGroupList(control, &groups);
-  arapi::ARPermissionList permissions;
-  arapi::ARStatusList status;
-  arapi::ARGetField(&control, formName, fieldId, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, &permissions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, &status);
-  std::string text = ViewChangeText(permissions, groups);
-  arapi::FreeARGroupInfoList(&groups);
-  arapi::FreeARStatusList(&status);
-  return text;
+  return ReadPermissionsText(
+      control,
+      [&](arapi::ARControlStruct* copy, arapi::ARPermissionList* permissions,
+          arapi::ARStatusList* status) {
+        arapi::ARGetField(copy, formName, fieldId, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, permissions, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, status);
+      },
+      " (View)", " (Change)");
 }
 
 FieldCompletion::FieldCompletion(const LoaderTarget& target) : m_target(target), m_groups(target) {}

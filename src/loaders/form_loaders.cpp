@@ -11,8 +11,6 @@ namespace veltrane {
 namespace {
 
 constexpr const char* kKindName = "Forms";
-// The most names the message about forms that could not be counted lists.
-constexpr std::size_t kNamedUncounted = 10;
 
 // A form search: its statement and the completion of its kept rows, which lives as long as the
 // description. Each form statement returns every form once: no duplicate rule.
@@ -40,17 +38,9 @@ LoadOutcome SelectFirstRow(const LoaderTarget& target, LoadOutcome outcome) {
 }
 
 std::string UncountedFormsText(const std::vector<std::string>& names) {
-  std::string text = "The record count of " + std::to_string(names.size()) +
-                     (names.size() == 1 ? " form" : " forms") +
-                     " could not be read, so the list leaves out: ";
-  for (std::size_t i = 0; i < names.size() && i < kNamedUncounted; ++i) {
-    if (i > 0) text += ", ";
-    text += names[i];
-  }
-  if (names.size() > kNamedUncounted) {
-    text += " and " + std::to_string(names.size() - kNamedUncounted) + " more";
-  }
-  return text + ".";
+  return "The record count of " + std::to_string(names.size()) +
+         (names.size() == 1 ? " form" : " forms") +
+         " could not be read, so the list leaves out: " + NamesText(names) + ".";
 }
 
 }  // namespace

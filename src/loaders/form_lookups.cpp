@@ -6,15 +6,9 @@
 #include "common/sql_cells.h"
 #include "common/time_texts.h"
 #include "loaders/form_statements.h"
+#include "loaders/whole_number.h"
 
 namespace veltrane {
-namespace {
-
-bool IsDigits(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-}  // namespace
 
 std::string VisibleHiddenText(const arapi::ARPermissionList& permissions,
                               const arapi::ARGroupInfoList& groups) {
@@ -22,16 +16,14 @@ std::string VisibleHiddenText(const arapi::ARPermissionList& permissions,
 }
 
 std::string GetFormPermissions(arapi::ARControlStruct control, const std::string& formName) {
-  arapi::ARGroupInfoList groups;
-  GetGroupList(control, &groups);
-  arapi::ARPermissionList permissions;
-  arapi::ARStatusList status;
-  arapi::ARGetSchema(&control, formName, nullptr, &permissions, nullptr, nullptr, nullptr, nullptr,
-                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
-  std::string text = VisibleHiddenText(permissions, groups);
-  arapi::FreeARGroupInfoList(&groups);
-  arapi::FreeARStatusList(&status);
-  return text;
+  return ReadPermissionsText(
+      control,
+      [&](arapi::ARControlStruct* copy, arapi::ARPermissionList* permissions,
+          arapi::ARStatusList* status) {
+        arapi::ARGetSchema(copy, formName, nullptr, permissions, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, status);
+      },
+      " (Visible)", " (Hidden)");
 }
 
 FormCompletion::FormCompletion(const LoaderTarget& target) : m_target(target), m_groups(target) {}
@@ -82,7 +74,7 @@ CForm FormCompletion::Complete(const SqlRow& row) {
 }
 
 std::optional<int> FormRecordCount(const LoaderTarget& target, const std::string& schemaId) {
-  if (!IsDigits(schemaId)) return std::nullopt;
+  if (!WholeNumberText(schemaId)) return std::nullopt;
   target.Count(&LoaderCounts::statements);
   arapi::ARValueListList rows;
   SqlOutcome ran;

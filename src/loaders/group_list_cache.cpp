@@ -55,4 +55,17 @@ std::string GroupPermissionsText(const arapi::ARPermissionList& permissions,
   return text;
 }
 
+std::string ReadPermissionsText(arapi::ARControlStruct control, const PermissionGet& get,
+                                std::string_view whenOne, std::string_view otherwise) {
+  arapi::ARGroupInfoList groups;
+  GetGroupList(control, &groups);
+  arapi::ARPermissionList permissions;
+  arapi::ARStatusList status;
+  get(&control, &permissions, &status);
+  std::string text = GroupPermissionsText(permissions, groups, whenOne, otherwise);
+  arapi::FreeARGroupInfoList(&groups);
+  arapi::FreeARStatusList(&status);
+  return text;
+}
+
 }  // namespace veltrane

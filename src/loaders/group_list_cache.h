@@ -2,6 +2,7 @@
 // The server's group list, read at most once per search: the loaders that show permissions
 // turn each object's group ids into names against it.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +36,14 @@ std::string PermittedGroupNames(const arapi::ARInternalIdList& ids,
 std::string GroupPermissionsText(const arapi::ARPermissionList& permissions,
                                  const arapi::ARGroupInfoList& groups, std::string_view whenOne,
                                  std::string_view otherwise);
+
+/// The permission text of one object as GroupPermissionsText writes it, read anew: the
+/// server's group list, then the object's permission list through get (a get call asking only
+/// for it). Empty when a call failed.
+using PermissionGet =
+    std::function<void(arapi::ARControlStruct* control, arapi::ARPermissionList* permissions,
+                       arapi::ARStatusList* status)>;
+std::string ReadPermissionsText(arapi::ARControlStruct control, const PermissionGet& get,
+                                std::string_view whenOne, std::string_view otherwise);
 
 }  // namespace veltrane

@@ -185,6 +185,17 @@ std::function<bool(const SqlRow&)> TextSearchTest(const std::string& text, int c
   };
 }
 
+std::string NamesText(const std::vector<std::string>& names) {
+  constexpr std::size_t kNamed = 10;
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < kNamed; ++i) {
+    if (i > 0) text += ", ";
+    text += names[i];
+  }
+  if (names.size() > kNamed) text += " and " + std::to_string(names.size() - kNamed) + " more";
+  return text;
+}
+
 LoadOutcome RefuseLoad(const LoaderTarget& target, std::string message) {
   LoaderDescription search;
   search.refusal = std::move(message);

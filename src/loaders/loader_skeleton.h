@@ -169,6 +169,9 @@ LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& searc
 /// "SS").
 std::function<bool(const SqlRow&)> TextSearchTest(const std::string& text, int column);
 
+/// The names joined by ", ", at most the first ten, then " and N more".
+std::string NamesText(const std::vector<std::string>& names);
+
 /// Refuses a search whose typed text cannot be used: shows the message as an error and runs
 /// nothing (LoadEnd::Refused; the list is as it was).
 LoadOutcome RefuseLoad(const LoaderTarget& target, std::string message);

@@ -5,6 +5,7 @@
 #include "common/ar_access.h"
 #include "common/list_model.h"
 #include "common/sql_cells.h"
+#include "loaders/whole_number.h"
 
 namespace veltrane {
 namespace {
@@ -43,10 +44,6 @@ const DefinitionKind* KindOf(ObjectType objectType) {
     if (kind.objectType == objectType) return &kind;
   }
   return nullptr;
-}
-
-bool IsWholeNumber(const std::string& text) {
-  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // Appends the first column of each result row, a name repeated on the next row once.
@@ -98,7 +95,7 @@ std::string SelectedFormsCondition(const ListModel& forms) {
   std::string condition;
   for (int row : forms.SelectedRows()) {
     const std::string& id = forms.CellText(row, 1);
-    if (!IsWholeNumber(id)) continue;
+    if (!WholeNumberText(id)) continue;
     condition += condition.empty() ? "((b.schemaId = " : " OR (b.schemaId = ";
     condition += id + ")";
   }

@@ -4,6 +4,7 @@
 
 #include "common/messages.h"
 #include "loaders/active_link_loaders.h"
+#include "loaders/container_loaders.h"
 #include "loaders/field_loaders.h"
 #include "loaders/form_loaders.h"
 #include "serverwindow/column_preferences.h"
@@ -50,65 +51,47 @@ LoadOutcome ActiveLinksByExecuteOn(const LoaderTarget& target, const SearchInput
                                     ViewByCondition(target.activeViewByClause, "c"));
 }
 
-LoadOutcome Forms(const LoaderTarget& target, const SearchInput& input) {
-  return LoadForms(target, input.text);
-}
-
-LoadOutcome FormsByName(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFormsByName(target, input.text);
-}
-
-LoadOutcome FormsByAlias(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFormsByAlias(target, input.text);
-}
-
-LoadOutcome FormsModifiedSince(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFormsModifiedSince(target, input.modifiedSince);
-}
-
-LoadOutcome FormsModifiedBy(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFormsModifiedBy(target, input.text);
-}
-
-LoadOutcome FormsByText(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFormsByText(target, input.text, input.criterion);
-}
-
 LoadOutcome Fields(const LoaderTarget& target, const SearchInput& input) {
   return LoadFields(target, input.criterion, input.text);
-}
-
-LoadOutcome FieldsById(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFieldsById(target, input.text);
-}
-
-LoadOutcome FieldsByName(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFieldsByName(target, input.text);
-}
-
-LoadOutcome FieldsModifiedSince(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFieldsModifiedSince(target, input.modifiedSince);
-}
-
-LoadOutcome FieldsModifiedBy(const LoaderTarget& target, const SearchInput& input) {
-  return LoadFieldsModifiedBy(target, input.text);
 }
 
 LoadOutcome FieldsByText(const LoaderTarget& target, const SearchInput& input) {
   return LoadFieldsByText(target, input.criterion, input.text);
 }
 
+// Loaders whose arguments after the target are one of the search's inputs.
+template <LoadOutcome (*Load)(const LoaderTarget&, const std::string&)>
+LoadOutcome ByCriterion(const LoaderTarget& target, const SearchInput& input) {
+  return Load(target, input.criterion);
+}
+
+template <LoadOutcome (*Load)(const LoaderTarget&, const std::string&)>
+LoadOutcome ByTypedText(const LoaderTarget& target, const SearchInput& input) {
+  return Load(target, input.text);
+}
+
+template <LoadOutcome (*Load)(const LoaderTarget&, std::int64_t)>
+LoadOutcome SinceTime(const LoaderTarget& target, const SearchInput& input) {
+  return Load(target, input.modifiedSince);
+}
+
+template <LoadOutcome (*Load)(const LoaderTarget&, const std::string&, const std::string&)>
+LoadOutcome InText(const LoaderTarget& target, const SearchInput& input) {
+  return Load(target, input.text, input.criterion);
+}
+
 constexpr SearchRoute kRoutes[] = {
-    {Type::Forms, "All", Step::Load, "LoadForms", Forms},
-    {Type::Forms, "Forms Containing Data", Step::Load, "LoadForms", Forms},
-    {Type::Forms, "Form Type", Step::Load, "LoadForms", Forms},
-    {Type::Forms, "Name", Step::Load, "LoadFormsByName", FormsByName},
-    {Type::Forms, "Alias", Step::Load, "LoadFormsByAlias", FormsByAlias},
+    {Type::Forms, "All", Step::Load, "LoadForms", ByTypedText<LoadForms>},
+    {Type::Forms, "Forms Containing Data", Step::Load, "LoadForms", ByTypedText<LoadForms>},
+    {Type::Forms, "Form Type", Step::Load, "LoadForms", ByTypedText<LoadForms>},
+    {Type::Forms, "Name", Step::Load, "LoadFormsByName", ByTypedText<LoadFormsByName>},
+    {Type::Forms, "Alias", Step::Load, "LoadFormsByAlias", ByTypedText<LoadFormsByAlias>},
     {Type::Forms, "Modified Since", Step::ModifiedSince, "LoadFormsModifiedSince",
-     FormsModifiedSince},
-    {Type::Forms, "Modified By", Step::Load, "LoadFormsModifiedBy", FormsModifiedBy},
-    {Type::Forms, "Change History", Step::Load, "LoadFormsByText", FormsByText},
-    {Type::Forms, "Help Text", Step::Load, "LoadFormsByText", FormsByText},
+     SinceTime<LoadFormsModifiedSince>},
+    {Type::Forms, "Modified By", Step::Load, "LoadFormsModifiedBy",
+     ByTypedText<LoadFormsModifiedBy>},
+    {Type::Forms, "Change History", Step::Load, "LoadFormsByText", InText<LoadFormsByText>},
+    {Type::Forms, "Help Text", Step::Load, "LoadFormsByText", InText<LoadFormsByText>},
 
     {Type::ActiveLinks, "All", Step::Load, "LoadActiveLinks", ActiveLinks},
     {Type::ActiveLinks, "Enabled", Step::Load, "LoadActiveLinks", ActiveLinks},
@@ -148,47 +131,70 @@ constexpr SearchRoute kRoutes[] = {
     {Type::Escalations, "Change History", Step::Load, "LoadEscalationsByText", nullptr},
     {Type::Escalations, "Help Text", Step::Load, "LoadEscalationsByText", nullptr},
 
-    {Type::ActiveLinkGuides, "All", Step::Load, "LoadActiveLinkGuides", nullptr},
-    {Type::ActiveLinkGuides, "Empty Guides", Step::Load, "LoadActiveLinkGuides", nullptr},
-    {Type::ActiveLinkGuides, "Name", Step::Load, "LoadActiveLinkGuidesByName", nullptr},
+    {Type::ActiveLinkGuides, "All", Step::Load, "LoadActiveLinkGuides",
+     ByCriterion<LoadActiveLinkGuides>},
+    {Type::ActiveLinkGuides, "Empty Guides", Step::Load, "LoadActiveLinkGuides",
+     ByCriterion<LoadActiveLinkGuides>},
+    {Type::ActiveLinkGuides, "Name", Step::Load, "LoadActiveLinkGuidesByName",
+     ByTypedText<LoadActiveLinkGuidesByName>},
     {Type::ActiveLinkGuides, "Modified Since", Step::ModifiedSince,
-     "LoadActiveLinkGuidesModifiedSince", nullptr},
-    {Type::ActiveLinkGuides, "Modified By", Step::Load, "LoadActiveLinkGuidesModifiedBy", nullptr},
-    {Type::ActiveLinkGuides, "Change History", Step::Load, "LoadActiveLinkGuidesByText", nullptr},
-    {Type::ActiveLinkGuides, "Help Text", Step::Load, "LoadActiveLinkGuidesByText", nullptr},
+     "LoadActiveLinkGuidesModifiedSince", SinceTime<LoadActiveLinkGuidesModifiedSince>},
+    {Type::ActiveLinkGuides, "Modified By", Step::Load, "LoadActiveLinkGuidesModifiedBy",
+     ByTypedText<LoadActiveLinkGuidesModifiedBy>},
+    {Type::ActiveLinkGuides, "Change History", Step::Load, "LoadActiveLinkGuidesByText",
+     InText<LoadActiveLinkGuidesByText>},
+    {Type::ActiveLinkGuides, "Help Text", Step::Load, "LoadActiveLinkGuidesByText",
+     InText<LoadActiveLinkGuidesByText>},
 
-    {Type::FilterGuides, "All", Step::Load, "LoadFilterGuides", nullptr},
-    {Type::FilterGuides, "Empty Guides", Step::Load, "LoadFilterGuides", nullptr},
-    {Type::FilterGuides, "Name", Step::Load, "LoadFilterGuidesByName", nullptr},
+    {Type::FilterGuides, "All", Step::Load, "LoadFilterGuides", ByCriterion<LoadFilterGuides>},
+    {Type::FilterGuides, "Empty Guides", Step::Load, "LoadFilterGuides",
+     ByCriterion<LoadFilterGuides>},
+    {Type::FilterGuides, "Name", Step::Load, "LoadFilterGuidesByName",
+     ByTypedText<LoadFilterGuidesByName>},
     {Type::FilterGuides, "Modified Since", Step::ModifiedSince, "LoadFilterGuidesModifiedSince",
-     nullptr},
-    {Type::FilterGuides, "Modified By", Step::Load, "LoadFilterGuidesModifiedBy", nullptr},
-    {Type::FilterGuides, "Change History", Step::Load, "LoadFilterGuidesByText", nullptr},
-    {Type::FilterGuides, "Help Text", Step::Load, "LoadFilterGuidesByText", nullptr},
+     SinceTime<LoadFilterGuidesModifiedSince>},
+    {Type::FilterGuides, "Modified By", Step::Load, "LoadFilterGuidesModifiedBy",
+     ByTypedText<LoadFilterGuidesModifiedBy>},
+    {Type::FilterGuides, "Change History", Step::Load, "LoadFilterGuidesByText",
+     InText<LoadFilterGuidesByText>},
+    {Type::FilterGuides, "Help Text", Step::Load, "LoadFilterGuidesByText",
+     InText<LoadFilterGuidesByText>},
 
-    {Type::Applications, "All", Step::Load, "LoadApplications", nullptr},
-    {Type::Applications, "Name", Step::Load, "LoadApplicationsByName", nullptr},
+    {Type::Applications, "All", Step::Load, "LoadApplications", ByCriterion<LoadApplications>},
+    {Type::Applications, "Name", Step::Load, "LoadApplicationsByName",
+     ByTypedText<LoadApplicationsByName>},
     {Type::Applications, "Modified Since", Step::ModifiedSince, "LoadApplicationsModifiedSince",
-     nullptr},
-    {Type::Applications, "Modified By", Step::Load, "LoadApplicationsModifiedBy", nullptr},
-    {Type::Applications, "Change History", Step::Load, "LoadApplicationsByText", nullptr},
-    {Type::Applications, "Help Text", Step::Load, "LoadApplicationsByText", nullptr},
+     SinceTime<LoadApplicationsModifiedSince>},
+    {Type::Applications, "Modified By", Step::Load, "LoadApplicationsModifiedBy",
+     ByTypedText<LoadApplicationsModifiedBy>},
+    {Type::Applications, "Change History", Step::Load, "LoadApplicationsByText",
+     InText<LoadApplicationsByText>},
+    {Type::Applications, "Help Text", Step::Load, "LoadApplicationsByText",
+     InText<LoadApplicationsByText>},
 
-    {Type::PackingLists, "All", Step::Load, "LoadPackingLists", nullptr},
-    {Type::PackingLists, "Name", Step::Load, "LoadPackingListsByName", nullptr},
+    {Type::PackingLists, "All", Step::Load, "LoadPackingLists", ByCriterion<LoadPackingLists>},
+    {Type::PackingLists, "Name", Step::Load, "LoadPackingListsByName",
+     ByTypedText<LoadPackingListsByName>},
     {Type::PackingLists, "Modified Since", Step::ModifiedSince, "LoadPackingListsModifiedSince",
-     nullptr},
-    {Type::PackingLists, "Modified By", Step::Load, "LoadPackingListsModifiedBy", nullptr},
-    {Type::PackingLists, "Change History", Step::Load, "LoadPackingListsByText", nullptr},
-    {Type::PackingLists, "Help Text", Step::Load, "LoadPackingListsByText", nullptr},
+     SinceTime<LoadPackingListsModifiedSince>},
+    {Type::PackingLists, "Modified By", Step::Load, "LoadPackingListsModifiedBy",
+     ByTypedText<LoadPackingListsModifiedBy>},
+    {Type::PackingLists, "Change History", Step::Load, "LoadPackingListsByText",
+     InText<LoadPackingListsByText>},
+    {Type::PackingLists, "Help Text", Step::Load, "LoadPackingListsByText",
+     InText<LoadPackingListsByText>},
 
-    {Type::WebServices, "All", Step::Load, "LoadWebServices", nullptr},
-    {Type::WebServices, "Name", Step::Load, "LoadWebServicesByName", nullptr},
+    {Type::WebServices, "All", Step::Load, "LoadWebServices", ByCriterion<LoadWebServices>},
+    {Type::WebServices, "Name", Step::Load, "LoadWebServicesByName",
+     ByTypedText<LoadWebServicesByName>},
     {Type::WebServices, "Modified Since", Step::ModifiedSince, "LoadWebServicesModifiedSince",
-     nullptr},
-    {Type::WebServices, "Modified By", Step::Load, "LoadWebServicesModifiedBy", nullptr},
-    {Type::WebServices, "Change History", Step::Load, "LoadWebServicesByText", nullptr},
-    {Type::WebServices, "Help Text", Step::Load, "LoadWebServicesByText", nullptr},
+     SinceTime<LoadWebServicesModifiedSince>},
+    {Type::WebServices, "Modified By", Step::Load, "LoadWebServicesModifiedBy",
+     ByTypedText<LoadWebServicesModifiedBy>},
+    {Type::WebServices, "Change History", Step::Load, "LoadWebServicesByText",
+     InText<LoadWebServicesByText>},
+    {Type::WebServices, "Help Text", Step::Load, "LoadWebServicesByText",
+     InText<LoadWebServicesByText>},
 
     {Type::Menus, "All", Step::Load, "LoadMenus", nullptr},
     {Type::Menus, "Unused Menus", Step::Load, "LoadMenus", nullptr},
@@ -202,11 +208,12 @@ constexpr SearchRoute kRoutes[] = {
 
     {Type::Fields, "All", Step::Load, "LoadFields", Fields},
     {Type::Fields, "Field Type", Step::Load, "LoadFields", Fields},
-    {Type::Fields, "Field ID", Step::Load, "LoadFieldsById", FieldsById},
-    {Type::Fields, "Name", Step::Load, "LoadFieldsByName", FieldsByName},
+    {Type::Fields, "Field ID", Step::Load, "LoadFieldsById", ByTypedText<LoadFieldsById>},
+    {Type::Fields, "Name", Step::Load, "LoadFieldsByName", ByTypedText<LoadFieldsByName>},
     {Type::Fields, "Modified Since", Step::ModifiedSince, "LoadFieldsModifiedSince",
-     FieldsModifiedSince},
-    {Type::Fields, "Modified By", Step::Load, "LoadFieldsModifiedBy", FieldsModifiedBy},
+     SinceTime<LoadFieldsModifiedSince>},
+    {Type::Fields, "Modified By", Step::Load, "LoadFieldsModifiedBy",
+     ByTypedText<LoadFieldsModifiedBy>},
     {Type::Fields, "Change History", Step::Load, "LoadFieldsByText", FieldsByText},
     {Type::Fields, "Help Text", Step::Load, "LoadFieldsByText", FieldsByText},
 

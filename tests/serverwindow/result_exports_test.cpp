@@ -68,11 +68,15 @@ TEST_F(FormsWithRelatedTest, TheFormsThenTheirWorkflowEachOnce) {
   ASSERT_GE(pairs.Size(), 2u);
   EXPECT_EQ(pairs.objectNames[0], "HD Task");
   EXPECT_EQ(pairs.objectNames[1], "HD Console");
+  // The active links first, then the containers and the menus, each kind by name.
   std::vector<std::string> links;
+  std::vector<std::string> kinds;
   for (std::size_t i = 2; i < pairs.Size(); ++i) {
-    EXPECT_EQ(pairs.objectTypes[i], "Active Link");
-    links.push_back(pairs.objectNames[i]);
+    if (kinds.empty() || kinds.back() != pairs.objectTypes[i])
+      kinds.push_back(pairs.objectTypes[i]);
+    if (pairs.objectTypes[i] == "Active Link") links.push_back(pairs.objectNames[i]);
   }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"Active Link", "Container", "Menu"}));
   std::vector<std::string> expected;
   for (const auto& row :
        Query("SELECT DISTINCT a.name FROM actlink a, actlink_mapping c WHERE a.actlinkId = "
@@ -82,6 +86,9 @@ TEST_F(FormsWithRelatedTest, TheFormsThenTheirWorkflowEachOnce) {
   }
   EXPECT_EQ(links, expected);
   EXPECT_EQ(std::count(links.begin(), links.end(), "HD:Shared Stamp Note"), 1);
+  const auto containers =
+      std::count(pairs.objectTypes.begin(), pairs.objectTypes.end(), "Container");
+  EXPECT_EQ(containers, 2);  // HD Help Desk and HD Work Guide, each once
   EXPECT_TRUE(ui.statusLists.empty());
 }
 

@@ -1,6 +1,6 @@
-// The "All" form and field searches of a server window on a generated server, into the list
-// model the window shows: each once with the costly columns switched off and once with every
-// column shown, beside the bare statement through SQLite in the same run (the "ratio"
+// The "All" form, field and active link guide searches of a server window on a generated server,
+// into the list model the window shows: each once with the costly columns switched off and once
+// with every column shown, beside the bare statement through SQLite in the same run (the "ratio"
 // counter). Then the definitions of 500 forms with their related items, exported as the
 // definition export does: time, bytes, and the ratio to reading their stored definitions.
 //
@@ -17,6 +17,8 @@
 #include "common/list_model.h"
 #include "common/sql_cells.h"
 #include "loader_bench.h"
+#include "loaders/container_loaders.h"
+#include "loaders/container_statements.h"
 #include "loaders/field_loaders.h"
 #include "loaders/field_statements.h"
 #include "loaders/form_loaders.h"
@@ -69,6 +71,21 @@ BENCHMARK(BM_LoadAllFieldsEveryColumn)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+void LoadAllGuides(benchmark::State& state, bool costly) {
+  ListModel list;
+  const ContainerKind& guides = *ContainerKindOf(ObjectType::ActiveLinkGuides);
+  const LoaderTarget target =
+      TargetOf(ObjectType::ActiveLinkGuides, list, {2, guides.permissionsColumn}, costly);
+  bench::MeasureLoad(state, WithViewByCondition(ContainersStatement(guides), ""), list,
+                     [&] { return LoadActiveLinkGuides(target, "All"); });
+}
+
+void BM_LoadAllGuidesCostlyColumnsOff(benchmark::State& state) { LoadAllGuides(state, false); }
+BENCHMARK(BM_LoadAllGuidesCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_LoadAllGuidesEveryColumn(benchmark::State& state) { LoadAllGuides(state, true); }
+BENCHMARK(BM_LoadAllGuidesEveryColumn)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 constexpr int kExportedForms = 500;
 

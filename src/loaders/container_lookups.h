@@ -1,0 +1,48 @@
+#pragma once
+// What the container lists need beyond their statements' cells: the permission text of a
+// container, the completion of a statement row into the list's record, and the Empty Guides
+// check.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "arvocab/ar_types.h"
+#include "loaders/container_loaders.h"
+#include "loaders/container_statements.h"
+#include "loaders/group_list_cache.h"
+#include "loaders/loader_skeleton.h"
+
+namespace veltrane {
+
+/// The container's permissions as "group (Visible); group (Hidden)" in the order of its
+/// permission list. Reads the server's group list anew. Empty when it has none, none matches a
+/// group, or a call failed.
+std::string GetContainerPermissions(arapi::ARControlStruct control, const std::string& name);
+
+/// Completes the rows of one container search into records. The group list is read once for
+/// the search, the permissions of a block of rows in one call (Prepare), only while the kind's
+/// Permissions column shows.
+class ContainerCompletion {
+ public:
+  ContainerCompletion(const ContainerKind& kind, const LoaderTarget& target);
+
+  void Prepare(const std::vector<SqlRow>& rows);
+  CForm Complete(const SqlRow& row);
+
+ private:
+  bool ShowsPermissions() const;
+
+  const ContainerKind& m_kind;
+  const LoaderTarget& m_target;
+  GroupListCache m_groups;
+  std::unordered_map<std::string, arapi::ARPermissionList> m_permissions;  // of the block
+};
+
+/// Whether the guide with the id (the server's decimal text) holds none of the kind's objects;
+/// no value when the check failed.
+std::optional<bool> GuideIsEmpty(const ContainerKind& kind, const LoaderTarget& target,
+                                 const std::string& containerId);
+
+}  // namespace veltrane

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "arserver/definition_text.h"
 #include "loaders/container_lookups.h"
 #include "loaders/container_statements.h"
 #include "support/loader_fixture.h"
+#include "support/sample_definitions.h"
 
 namespace veltrane {
 namespace {
@@ -99,6 +101,42 @@ TEST_F(ContainerLoadersTest, EmptyGuidesHoldNoObjectOfTheirKind) {
   Use(ObjectType::FilterGuides);
   LoadFilterGuides(Target(), "Empty Guides");
   EXPECT_EQ(Names(), std::vector<std::string>{"HD Empty Filter Guide"});
+}
+
+TEST_F(ContainerLoadersTest, AGuideWhoseContentsCannotBeReadIsNamedNotTakenForEmpty) {
+  constexpr const char* kGuides = R"(# Veltrane definition text 1
+begin form
+  name : Owner
+  begin field
+    id : 1
+    name : Request ID
+    entry mode : 3
+  end
+end
+begin container
+  name : Unread Guide
+  type : 1
+  owning form : Owner
+end
+)";
+  auto& servers = testing::SharedDemoServer::Servers();
+  std::filesystem::remove(servers.ServerFile("guides"));
+  auto store = servers.CreateServer("guides");
+  arapi::ARStatusList status;
+  ASSERT_TRUE(arserver::ImportDefinitionText(store->Db(), kGuides, &status));
+  ASSERT_TRUE(store->Db().Execute("ALTER TABLE arreference RENAME TO arreference_gone"));
+  Use(ObjectType::ActiveLinkGuides);
+  LoaderTarget target = Target();
+  target.control = testing::AdministratorControl("guides");
+  const LoadOutcome outcome = LoadActiveLinkGuides(target, "Empty Guides");
+  EXPECT_EQ(outcome.end, LoadEnd::Listed);
+  EXPECT_EQ(outcome.uncheckedRows, 1);
+  EXPECT_TRUE(Names().empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "What 1 guide holds could not be read, so the list of empty Active Link Guides "
+            "leaves out: Unread Guide.");
+  EXPECT_TRUE(ui.statusLists.empty());
 }
 
 TEST_F(ContainerLoadersTest, ApplicationsByEveryCriterion) {

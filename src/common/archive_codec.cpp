@@ -1,5 +1,7 @@
 #include "common/archive_codec.h"
 
+#include "common/unicode_case.h"
+
 namespace veltrane {
 namespace {
 
@@ -7,24 +9,6 @@ constexpr std::uint64_t kByteEscape = 0xFF;
 constexpr std::uint64_t kWideMarker = 0xFFFE;
 constexpr std::uint64_t kWordEscape = 0xFFFF;
 constexpr std::uint64_t kDwordEscape = 0xFFFFFFFF;
-
-void AppendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // UTF-16LE code units to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view units) {

@@ -36,24 +36,6 @@ class FoldedLetters {
 
 constexpr char32_t kInvalid = 0x110000;
 
-void AppendUtf8(std::string& text, char32_t letter) {
-  if (letter < 0x80) {
-    text += static_cast<char>(letter);
-  } else if (letter < 0x800) {
-    text += static_cast<char>(0xC0 | (letter >> 6));
-    text += static_cast<char>(0x80 | (letter & 0x3F));
-  } else if (letter < 0x10000) {
-    text += static_cast<char>(0xE0 | (letter >> 12));
-    text += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (letter & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (letter >> 18));
-    text += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (letter & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string UpperCaseUtf8(std::string_view text) {

@@ -13,6 +13,9 @@ namespace veltrane {
 /// so it sorts after the letters and never equals one.
 char32_t NextLetter(std::string_view text, std::size_t& at);
 
+/// Appends one code point to text as UTF-8 (one to four bytes).
+void AppendUtf8(std::string& text, char32_t letter);
+
 /// Appends the upper case of one code point: one to three code points.
 void AppendUpperCase(char32_t letter, std::u32string& out);
 /// Appends the case folding of one code point: one to three code points.

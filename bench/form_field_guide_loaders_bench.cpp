@@ -1,28 +1,32 @@
 // The "All" form, field and active link guide searches of a server window on a generated server,
 // into the list model the window shows: each once with the costly columns switched off and once
-// with every column shown, beside the bare statement through SQLite in the same run (the "ratio"
-// counter). Then the definitions of 500 forms with their related items, exported as the
-// definition export does: time, bytes, and the ratio to reading their stored definitions.
+// with every column shown, beside its bare statement run through SQLite's C API on the same file
+// in the same round. Then the definitions of 500 forms with their related items, exported as the
+// definition export does: time and bytes, beside reading their stored definitions.
 //
-// The server's size: see generated_server.h.
+// The server's size: see generated_server.h (VELTRANE_BENCH_FULL=1 has the 2,000 forms the
+// export needs). Rounds: VELTRANE_BENCH_ROUNDS (5).
 
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "bare_sqlite.h"
 #include "common/ar_access.h"
 #include "common/definition_export.h"
 #include "common/list_model.h"
 #include "common/sql_cells.h"
-#include "loader_bench.h"
+#include "generated_server.h"
+#include "goal_table.h"
 #include "loaders/container_loaders.h"
 #include "loaders/container_statements.h"
 #include "loaders/field_loaders.h"
 #include "loaders/field_statements.h"
 #include "loaders/form_loaders.h"
 #include "loaders/form_statements.h"
+#include "quiet_ui.h"
 #include "serverwindow/result_columns.h"
 #include "serverwindow/result_exports.h"
 
@@ -30,128 +34,168 @@ namespace {
 
 using namespace veltrane;
 
-LoaderTarget TargetOf(ObjectType type, ListModel& list, const std::vector<int>& hidden,
-                      bool costly) {
-  for (const std::string& header : ResultListHeaders(type)) list.AddColumn(header);
-  LoaderTarget target;
-  target.control = bench::SharedControl();
-  target.list = &list;
-  if (!costly) {
-    for (int column : hidden) target.shown.Hide(column);
-  }
-  return target;
-}
-
-void LoadAllForms(benchmark::State& state, bool costly) {
-  ListModel list;
-  const LoaderTarget target = TargetOf(ObjectType::Forms, list, {FormText::Permissions}, costly);
-  bench::MeasureLoad(state, FormListStatement("Display all forms")->statement, list,
-                     [&] { return LoadForms(target, "Display all forms"); });
-}
-
-void BM_LoadAllFormsCostlyColumnsOff(benchmark::State& state) { LoadAllForms(state, false); }
-BENCHMARK(BM_LoadAllFormsCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_LoadAllFormsEveryColumn(benchmark::State& state) { LoadAllForms(state, true); }
-BENCHMARK(BM_LoadAllFormsEveryColumn)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void LoadAllFields(benchmark::State& state, bool costly) {
-  ListModel list;
-  const LoaderTarget target = TargetOf(
-      ObjectType::Fields, list, {FieldListColumn::QbeMatch, FieldListColumn::Permissions}, costly);
-  bench::MeasureLoad(state, WithViewByCondition(FieldListStatement("All", ""), ""), list,
-                     [&] { return LoadFields(target, "All", ""); });
-}
-
-void BM_LoadAllFieldsCostlyColumnsOff(benchmark::State& state) { LoadAllFields(state, false); }
-BENCHMARK(BM_LoadAllFieldsCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_LoadAllFieldsEveryColumn(benchmark::State& state) { LoadAllFields(state, true); }
-BENCHMARK(BM_LoadAllFieldsEveryColumn)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
-
-void LoadAllGuides(benchmark::State& state, bool costly) {
-  ListModel list;
-  const ContainerKind& guides = *ContainerKindOf(ObjectType::ActiveLinkGuides);
-  const LoaderTarget target =
-      TargetOf(ObjectType::ActiveLinkGuides, list, {2, guides.permissionsColumn}, costly);
-  bench::MeasureLoad(state, WithViewByCondition(ContainersStatement(guides), ""), list,
-                     [&] { return LoadActiveLinkGuides(target, "All"); });
-}
-
-void BM_LoadAllGuidesCostlyColumnsOff(benchmark::State& state) { LoadAllGuides(state, false); }
-BENCHMARK(BM_LoadAllGuidesCostlyColumnsOff)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-void BM_LoadAllGuidesEveryColumn(benchmark::State& state) { LoadAllGuides(state, true); }
-BENCHMARK(BM_LoadAllGuidesEveryColumn)->Unit(benchmark::kMillisecond)->UseManualTime();
-
 constexpr int kExportedForms = 500;
 
-// The Forms list with the first 500 forms of the server selected, as a search leaves it.
-void SelectFirstForms(ListModel& forms, const ServerConnection& connection) {
-  arapi::ARValueListList rows;
-  RunSQL("SELECT name, schemaId FROM arschema ORDER BY schemaId LIMIT " +
-             std::to_string(kExportedForms),
-         &rows, connection.control, connection.status, false);
-  for (int row = 0; row < static_cast<int>(rows.numItems()); ++row) {
-    forms.SetSelected(forms.AppendRow({GetSQLText(row, 0, rows), GetSQLText(row, 1, rows)}), true);
+// One "All" search: its list, its bare statement, the columns that cost further statements or
+// calls, and the loader.
+struct Search {
+  std::string name;
+  ObjectType type;
+  std::string bareStatement;
+  std::vector<int> costlyColumns;
+  std::function<LoadOutcome(const LoaderTarget&)> load;
+};
+
+std::vector<Search> Searches() {
+  const ContainerKind& guides = *ContainerKindOf(ObjectType::ActiveLinkGuides);
+  return {
+      {"forms",
+       ObjectType::Forms,
+       FormListStatement("Display all forms")->statement,
+       {FormText::Permissions},
+       [](const LoaderTarget& target) { return LoadForms(target, "Display all forms"); }},
+      {"fields",
+       ObjectType::Fields,
+       WithViewByCondition(FieldListStatement("All", ""), ""),
+       {FieldListColumn::QbeMatch, FieldListColumn::Permissions},
+       [](const LoaderTarget& target) { return LoadFields(target, "All", ""); }},
+      {"active link guides",
+       ObjectType::ActiveLinkGuides,
+       WithViewByCondition(ContainersStatement(guides), ""),
+       {2, guides.permissionsColumn},
+       [](const LoaderTarget& target) { return LoadActiveLinkGuides(target, "All"); }},
+  };
+}
+
+class Server {
+ public:
+  Server() : m_bare(bench::ServerFile(bench::SharedServer())) {
+    m_connection.control = bench::SharedControl();
   }
-}
 
-// The bare work under the export: reading the stored definitions of the forms, their fields
-// and their active links with SQLite.
-double ReadStoredDefinitionsSeconds(const std::string& formsCondition) {
-  const std::string ids = "(SELECT schemaId FROM arschema b WHERE " + formsCondition + ")";
-  return bench::BareSqliteSeconds("SELECT definition FROM sv_form WHERE schemaId IN " + ids) +
-         bench::BareSqliteSeconds("SELECT definition FROM sv_field WHERE schemaId IN " + ids) +
-         bench::BareSqliteSeconds(
-             "SELECT definition FROM sv_actlink WHERE actlinkId IN (SELECT actlinkId FROM "
-             "actlink_mapping WHERE schemaId IN " +
-             ids + ")");
-}
+  double BareMs(const std::string& statement) {
+    const double start = bench::Now();
+    if (m_bare.Run(statement) <= 0) std::abort();
+    return (bench::Now() - start) * 1000;
+  }
 
-void BM_ExportFormsWithRelatedItems(benchmark::State& state) {
-  bench::QuietUi ui;
-  ScopedUi installed(ui);
-  ServerConnection connection;
-  connection.control = bench::SharedControl();
-  ListModel forms;
-  SelectFirstForms(forms, connection);
-  double bare = 0;
-  double seconds = 0;
-  std::size_t bytes = 0;
-  int items = 0;
-  for (auto _ : state) {
-    bare += ReadStoredDefinitionsSeconds(SelectedFormsCondition(forms));
-    const auto start = std::chrono::steady_clock::now();
-    const DefinitionPairs pairs = FormsWithRelatedPairs(forms, connection);
+  double SearchMs(const Search& search, bool costly) {
+    ListModel list;
+    for (const std::string& header : ResultListHeaders(search.type)) list.AddColumn(header);
+    LoaderTarget target;
+    target.control = m_connection.control;
+    target.list = &list;
+    if (!costly) {
+      for (int column : search.costlyColumns) target.shown.Hide(column);
+    }
+    const double start = bench::Now();
+    if (search.load(target).end != LoadEnd::Listed) std::abort();
+    const double ms = (bench::Now() - start) * 1000;
+    if (list.CellText(0, 0).empty()) std::abort();
+    return ms;
+  }
+
+  // The Forms list with the first 500 forms of the server selected, as a search leaves it.
+  void SelectFirstForms() {
+    arapi::ARValueListList rows;
+    RunSQL("SELECT name, schemaId FROM arschema ORDER BY schemaId LIMIT " +
+               std::to_string(kExportedForms),
+           &rows, m_connection.control, m_connection.status, false);
+    for (int row = 0; row < static_cast<int>(rows.numItems()); ++row) {
+      m_forms.SetSelected(m_forms.AppendRow({GetSQLText(row, 0, rows), GetSQLText(row, 1, rows)}),
+                          true);
+    }
+  }
+
+  int SelectedForms() const { return m_forms.RowCount(); }
+
+  // The bare work under the export: reading the stored definitions of the forms, their fields
+  // and their active links.
+  double ReadStoredDefinitionsMs() {
+    const std::string ids =
+        "(SELECT schemaId FROM arschema b WHERE " + SelectedFormsCondition(m_forms) + ")";
+    return BareMs("SELECT definition FROM sv_form WHERE schemaId IN " + ids) +
+           BareMs("SELECT definition FROM sv_field WHERE schemaId IN " + ids) +
+           BareMs(
+               "SELECT definition FROM sv_actlink WHERE actlinkId IN (SELECT actlinkId FROM "
+               "actlink_mapping WHERE schemaId IN " +
+               ids + ")");
+  }
+
+  // The forms' pairs with their related items, exported into the file's text; its bytes.
+  double ExportMs(std::size_t& bytes, int& items) {
+    const double start = bench::Now();
+    const DefinitionPairs pairs = FormsWithRelatedPairs(m_forms, m_connection);
     ListModel rows;
     for (std::size_t i = 0; i < pairs.Size(); ++i) {
       rows.AppendRow({pairs.objectTypes[i], pairs.objectNames[i]});
     }
     const ExportedDefinitions exported =
-        ExportDefinitionItems(connection.control, DefinitionItemsOfList(rows));
+        ExportDefinitionItems(m_connection.control, DefinitionItemsOfList(rows));
     const std::string file = DefinitionFileText(exported.text);
-    const double run = bench::SecondsSince(start);
-    if (!exported.failures.empty()) state.SkipWithError("an object was not exported");
-    seconds += run;
-    state.SetIterationTime(run);
+    const double ms = (bench::Now() - start) * 1000;
+    if (!exported.failures.empty()) std::abort();
     bytes = file.size();
     items = exported.exported;
+    return ms;
   }
-  state.counters["forms"] = forms.RowCount();
-  state.counters["items"] = items;
-  state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
-  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = seconds / bare;
-}
-BENCHMARK(BM_ExportFormsWithRelatedItems)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
+
+ private:
+  bench::BareServer m_bare;
+  ServerConnection m_connection;
+  ListModel m_forms;
+};
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
+int main() {
+  bench::QuietUi ui;
+  ScopedUi installed(ui);
+  const std::vector<Search> searches = Searches();
+  Server server;
+  server.SelectFirstForms();
+  const arserver::GeneratorSettings settings = bench::GeneratedSettings();
+  std::printf("Forms: %d, fields: %d; %d forms exported with their related items\n", settings.forms,
+              settings.forms * settings.fieldsPerForm, server.SelectedForms());
+
+  using bench::Goal;
+  using bench::Limit;
+  bench::GoalTable table;
+  std::vector<int> off, every;
+  for (const Search& search : searches) {
+    off.push_back(table.Add(
+        Goal{"\"All\" " + search.name + ", costly columns off", "ms", Limit::RatioAtMost, 2}));
+    every.push_back(
+        table.Add(Goal{"\"All\" " + search.name + ", every column", "ms", Limit::RatioAtMost, 10}));
+  }
+  const int exportTime = table.Add(
+      Goal{"Export of the forms with their related items", "ms", Limit::None, 0, "stored"});
+  const int exportBytes =
+      table.Add(Goal{"  the definition file", "MB", Limit::None, 0, std::string()});
+  const int exportItems =
+      table.Add(Goal{"  objects in the file", "", Limit::None, 0, std::string()});
+
+  // A first search proves the login and warms the files; it is not counted.
+  for (const Search& search : searches) {
+    server.BareMs(search.bareStatement);
+    server.SearchMs(search, false);
+  }
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    for (std::size_t i = 0; i < searches.size(); ++i) {
+      double bare = server.BareMs(searches[i].bareStatement);
+      table.Record(off[i], server.SearchMs(searches[i], false), bare);
+      bare = server.BareMs(searches[i].bareStatement);
+      table.Record(every[i], server.SearchMs(searches[i], true), bare);
+    }
+    std::size_t bytes = 0;
+    int items = 0;
+    const double stored = server.ReadStoredDefinitionsMs();
+    table.Record(exportTime, server.ExportMs(bytes, items), stored);
+    table.RecordRatio(exportBytes, static_cast<double>(bytes) / 1e6, 0);
+    table.RecordRatio(exportItems, items, 0);
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+  const bool met = table.Print(stdout);
+  bench::RemoveServers();
+  return met ? 0 : 1;
+}

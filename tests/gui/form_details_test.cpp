@@ -1,13 +1,17 @@
 // The form, guide and container details windows against the demo server, opened from the
 // result lists of a server window: their trees by type, every page, what a double click on a
-// workflow row opens, and a form that cannot be read.
+// workflow row opens, the CSV files of the workflow pages, trees wide enough for their labels,
+// and a form that cannot be read.
 
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include <vector>
 
 #include "app/ui/main_frame.h"
+#include "common/list_helpers.h"
 #include "common/text_compare.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/status_list_dialog.h"
@@ -30,6 +34,7 @@
 #include "serverwindow/ui/veltrane_view.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/temp_folder.h"
 #include "support/test_server.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::StatusList);
@@ -93,6 +98,29 @@ class FormWindowTest : public gui::WindowsClosedTest {
       EXPECT_EQ(view->CurrentPage(), static_cast<int>(*page)) << item;
       EXPECT_TRUE(view->Page(*page)->IsShown()) << item;
     }
+  }
+
+  /// Every category label of the tree shows whole, the widest too.
+  static void ExpectEveryLabelWhole(DetailsView* view) {
+    gui::Settle();
+    auto* tree = dynamic_cast<wxTreeCtrl*>(view->InitialFocus());
+    ASSERT_NE(tree, nullptr);
+    const wxTreeItemId root = tree->GetRootItem();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
+         item = tree->GetNextChild(root, cookie)) {
+      wxRect label;
+      ASSERT_TRUE(tree->GetBoundingRect(item, label, true));
+      EXPECT_LE(label.GetRight(), tree->GetClientSize().x) << FromWx(tree->GetItemText(item));
+    }
+  }
+
+  /// Export > CSV File of the page into that file; the file's bytes.
+  static std::string ExportCsv(PPWorkflow* page, const std::string& path) {
+    wxCommandEvent command(wxEVT_MENU, ids::kExportCsv);
+    wxTEST_DIALOG(page->ProcessWindowEvent(command), wxExpectModal<wxFileDialog>(path),
+                  gui::ExpectMessageBox("Export complete.", wxOK));
+    return testing::ReadFileBytes(path);
   }
 
   CVeltraneDoc* m_doc = nullptr;
@@ -187,6 +215,42 @@ TEST_F(FormWindowTest, AFormThatCannotBeReadLeavesItsWindowOpenAndEmpty) {
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->TreeItems().empty());
   EXPECT_EQ(view->NameText(), "HD No Such Form");
+}
+
+// The workflow pages of the form and guide windows write their selected rows, every column.
+TEST_F(FormWindowTest, WorkflowPagesExportTheirSelectedRowsToCsv) {
+  testing::TempFolder folder;
+  auto* form =
+      OpenFromResults<DetailsFormView>(ObjectType::Forms, DetailsKind::Form, "HD Incident");
+  ASSERT_NE(form, nullptr);
+  PPWorkflow* guides = form->WorkflowPage("Active Link Guides");
+  ASSERT_NE(guides, nullptr);
+  SelectAllRows(guides->List()->Model());
+  EXPECT_EQ(ExportCsv(guides, folder.File("guides.csv")),
+            "\"ACTIVE LINK GUIDE\"\r\n\"HD Triage Guide\"\r\n\"HD Work Guide\"\r\n");
+
+  auto* guide = OpenFromResults<DetailsActivelinkguideView>(
+      ObjectType::ActiveLinkGuides, DetailsKind::ActiveLinkGuide, "HD Triage Guide");
+  ASSERT_NE(guide, nullptr);
+  ListModel& contents = guide->ContentsPage()->List()->Model();
+  ASSERT_GE(contents.RowCount(), 2);
+  contents.SetSelected(0, true);
+  contents.SetSelected(1, true);
+  EXPECT_EQ(ExportCsv(guide->ContentsPage(), folder.File("contents.csv")),
+            "\"LABEL\",\"ACTIVE LINKS IN GUIDE\"\r\n\"Start\",\"\"\r\n\"\",\"" +
+                contents.CellText(1, 1) + "\"\r\n");
+}
+
+// The category trees are as wide as their widest labels ("Active Link Guides").
+TEST_F(FormWindowTest, TreesShowTheirLabelsWhole) {
+  auto* form =
+      OpenFromResults<DetailsFormView>(ObjectType::Forms, DetailsKind::Form, "HD Incident");
+  ASSERT_NE(form, nullptr);
+  ExpectEveryLabelWhole(form);
+  auto* guide = OpenFromResults<DetailsActivelinkguideView>(
+      ObjectType::ActiveLinkGuides, DetailsKind::ActiveLinkGuide, "HD Triage Guide");
+  ASSERT_NE(guide, nullptr);
+  ExpectEveryLabelWhole(guide);
 }
 
 TEST_F(FormWindowTest, GuidesOfEachKind) {

@@ -8,8 +8,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 
 #include "common/messages.h"
+#include "common/ui/tree_width.h"
 #include "common/ui/wx_string.h"
 #include "common/ui_port.h"
 #include "details/ui/details_child.h"
@@ -40,6 +42,7 @@ wxPanel* DetailsView::BuildView(wxWindow* frame) {
   m_tree = new wxTreeCtrl(
       view, layout.treeId, wxDefaultPosition, view->FromDIP(wxSize(150, -1)),
       wxTR_HIDE_ROOT | wxTR_NO_LINES | wxTR_SINGLE | wxTR_FULL_ROW_HIGHLIGHT | wxBORDER_SUNKEN);
+  MeasureEveryTreeLabel(m_tree);
   m_tree->AddRoot(wxString());
   m_nameEdit = new wxTextCtrl(view, ids::kDetailsName, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxTE_READONLY);
@@ -72,6 +75,20 @@ void DetailsView::OnInitialUpdate() {
   }
   m_tree->SetFocus();
   GetFrame()->Layout();
+  // The tree measures its labels once it shows.
+  wxWeakRef<wxTreeCtrl> tree(m_tree);
+  CallAfter([this, tree] {
+    if (tree) FitTreeWidth();
+  });
+}
+
+// The tree is at least as wide as its widest label, as the server window's tree is.
+void DetailsView::FitTreeWidth() {
+  const int width = m_tree->GetMinSize().x;
+  const int fitted = TreeWidthToFit(m_tree, width);
+  if (fitted == width) return;
+  m_tree->SetMinSize(wxSize(fitted, -1));
+  m_tree->GetParent()->Layout();
 }
 
 wxWindow* DetailsView::InitialFocus() const { return m_tree; }

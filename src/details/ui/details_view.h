@@ -80,6 +80,7 @@ class DetailsView : public VltView {
 
  private:
   wxPanel* BuildView(wxWindow* frame);
+  void FitTreeWidth();
   void OnSelchangedTree(wxTreeEvent& event);
   void OnCloseButton(wxCommandEvent& event);
 

@@ -3,6 +3,7 @@
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
 
+#include "common/csv_export.h"
 #include "common/list_helpers.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
@@ -23,6 +24,8 @@ PPWorkflow::PPWorkflow(wxWindow* parent)
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { SelectAllRows(List()->Model()); }, ids::kSelectAllRows);
   Bind(wxEVT_MENU, &PPWorkflow::OnCopy, this, ids::kCopyCell);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { ExportCsv(); }, ids::kExportCsv);
 }
 
 void PPWorkflow::SetSubject(std::string kind, std::string formName,
@@ -44,6 +47,8 @@ void PPWorkflow::OpenRow(int row) {
   if (opening) OpenDetails(opening->kind, opening->request);
 }
 
+void PPWorkflow::ExportCsv() const { ExportListToCSV(List()->Model(), "RelatedItems.csv"); }
+
 void PPWorkflow::OnRightClick(wxMouseEvent& event) {
   const ListModel& model = List()->Model();
   const ListCell cell = List()->CellAt(event.GetPosition());
@@ -51,6 +56,9 @@ void PPWorkflow::OnRightClick(wxMouseEvent& event) {
       cell.row >= 0 && cell.column >= 0 ? model.CellText(cell.row, cell.column) : std::string();
   if (model.RowCount() == 0 || model.SelectedCount() == 0) return;
   wxMenu menu;
+  auto* exports = new wxMenu;
+  exports->Append(ids::kExportCsv, "CSV File");
+  menu.AppendSubMenu(exports, "Export");
   menu.Append(ids::kSelectAllRows, "Select All");
   menu.AppendSeparator();
   menu.Append(ids::kCopyCell, "Copy");

@@ -2,7 +2,8 @@
 // The page that lists related objects (the workflow of a form or a guide). The window that
 // creates it gives it a kind, a form and its connection, which decide what a double click on a
 // row opens; it keeps its rows in ascending order of the first column unless told to keep the
-// order they come in, and sorts on a header click. A right click offers Select All and Copy.
+// order they come in, and sorts on a header click. A right click offers Export > CSV File,
+// Select All and Copy.
 
 #include <string>
 
@@ -26,6 +27,10 @@ class PPWorkflow : public ListPage {
 
   /// Opens what the row of that index stands for, as a double click on it does.
   void OpenRow(int row);
+
+  /// Writes the selected rows, every column, to a CSV file the person chooses (offered as
+  /// "RelatedItems.csv"), as Export > CSV File does.
+  void ExportCsv() const;
 
  private:
   void OnRightClick(wxMouseEvent& event);

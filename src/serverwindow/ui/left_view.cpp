@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/ui/tree_width.h"
 #include "common/ui/wx_string.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/ui/child_frame.h"
@@ -35,8 +36,7 @@ CLeftView::~CLeftView() {
 wxTreeCtrl* CLeftView::CreateTree(wxWindow* parent) {
   m_tree = new wxTreeCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN);
-  // Its best width is that of its widest label, not a guess from the last items.
-  m_tree->SetQuickBestSize(false);
+  MeasureEveryTreeLabel(m_tree);
   m_tree->Bind(wxEVT_SIZE, &CLeftView::OnSize, this);
   m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelChangedTree, this);
   return m_tree;
@@ -83,8 +83,7 @@ void CLeftView::SelectCurrentType() {
 // The tree starts wide enough for its longest label in the font the toolkit gives it.
 void CLeftView::FitTreeWidth() {
   wxSplitterWindow* outer = Frame()->OuterSplitter();
-  m_tree->InvalidateBestSize();
-  const int width = std::max(outer->GetSashPosition(), m_tree->GetBestSize().x);
+  const int width = TreeWidthToFit(m_tree, outer->GetSashPosition());
   if (width != outer->GetSashPosition()) outer->SetSashPosition(width);
 }
 

@@ -41,6 +41,48 @@ begin form
   name : Lonely
   type : 1
 end
+begin form
+  name : Shared Target
+  type : 1
+  begin field
+    id : 8
+    name : Short Description
+    entry mode : 1
+    begin limit
+      data type : 4
+    end
+  end
+end
+begin active link
+  name : One Name
+  order : 1
+  form : Lonely
+  execute mask : 4
+  begin action
+    type : 7
+    sample form : Shared Target
+    begin push
+      form : Shared Target
+      field : 8
+      value : "from the active link"
+    end
+  end
+end
+begin filter
+  name : One Name
+  order : 1
+  form : Lonely
+  operation mask : 4
+  begin action
+    type : 6
+    sample form : Shared Target
+    begin push
+      form : Shared Target
+      field : 8
+      value : "from the filter"
+    end
+  end
+end
 begin active link
   name : Twice
   order : 1
@@ -156,6 +198,14 @@ TEST_F(FormReferencesTest, OneRowPerObjectAndUnderscoresMatchThemselves) {
                   {"Action - Push Fields", "Active Link", "Push And Set", "HDXCase"}}));
   EXPECT_EQ(Page("references", "HDXCase").table.rows,
             (Rows{{"Action - Push Fields", "Active Link", "Other Form", "Lonely"}}));
+}
+
+// The duplicate rule keeps one row per object type and name: a filter and an active link of
+// one name both show.
+TEST_F(FormReferencesTest, AFilterAndAnActiveLinkOfOneNameBothShow) {
+  EXPECT_EQ(Page("references", "Shared Target").table.rows,
+            (Rows{{"Action - Push Fields", "Active Link", "One Name", "Lonely"},
+                  {"Action - Push Fields", "Filter", "One Name", "Lonely"}}));
 }
 
 TEST_F(FormReferencesTest, AShortNameFindsTheLongerNamesThatHoldIt) {

@@ -14,10 +14,6 @@ namespace {
 using testing::DemoLoaderTest;
 namespace Text = FormText;
 
-const std::vector<std::string> kDemoForms = {
-    "HD Asset Vendor",     "HD Console",           "HD Customer", "HD Incident",
-    "HD Incident Archive", "HD Incident Customer", "HD Task"};
-
 // Regular forms with and without records, one whose data table is gone (its count fails), and
 // a display-only form that carries one alias in two views.
 constexpr const char* kCountingForms = R"(# Veltrane definition text 1
@@ -73,6 +69,15 @@ class FormLoadersTest : public DemoLoaderTest {
  protected:
   FormLoadersTest() { objectType = ObjectType::Forms; }
 
+  // The demo's forms that meet the condition, by name: a form added to the demo changes no
+  // expectation.
+  std::vector<std::string> DemoForms(const std::string& condition) const {
+    std::vector<std::string> names;
+    for (const auto& row : Query("SELECT name FROM arschema WHERE " + condition + " ORDER BY name"))
+      names.push_back(row.at(0));
+    return names;
+  }
+
   // A server "forms" holding kCountingForms, with Count Broken's data table dropped.
   LoaderTarget CountingTarget() {
     auto& servers = testing::SharedDemoServer::Servers();
@@ -93,7 +98,7 @@ TEST_F(FormLoadersTest, AllListsEveryFormOnceWithItsColumnsAndSelectsTheFirst) {
   // Forms are never restricted by View By.
   const std::string clause = "((schemaId = " + FormId("HD Console") + "))";
   EXPECT_EQ(LoadForms(Target(clause), "Display all forms").end, LoadEnd::Listed);
-  EXPECT_EQ(Names(), kDemoForms);
+  EXPECT_EQ(Names(), DemoForms("1"));
   EXPECT_EQ(list.SelectedRows(), std::vector<int>{0});
   EXPECT_EQ(list.FocusedRow(), 0);
   const auto row = RowNamed("HD Incident");
@@ -124,17 +129,22 @@ TEST_F(FormLoadersTest, AllListsEveryFormOnceWithItsColumnsAndSelectsTheFirst) {
 TEST_F(FormLoadersTest, FormTypeListsTheFormsOfThatType) {
   const struct {
     const char* text;
+    const char* form;  // one demo form of the type
     std::vector<std::string> forms;
   } cases[] = {
-      {"Regular", {"HD Customer", "HD Incident", "HD Task"}},
-      {"Join", {"HD Incident Customer"}},
-      {"View", {"HD Incident Archive"}},
-      {"Display-Only", {"HD Console"}},
-      {"Vendor", {"HD Asset Vendor"}},
+      {"Regular", "HD Incident", DemoForms("schemaType = 1")},
+      {"Join", "HD Incident Customer", DemoForms("schemaType = 2")},
+      {"View", "HD Incident Archive", DemoForms("schemaType = 3")},
+      {"Display-Only", "HD Console", DemoForms("schemaType = 4")},
+      {"Vendor", "HD Asset Vendor", DemoForms("schemaType = 5")},
   };
   for (const auto& c : cases) {
     LoadForms(Target(), c.text);
     EXPECT_EQ(Names(), c.forms) << c.text;
+    for (int row = 0; row < list.RowCount(); ++row) {
+      EXPECT_EQ(list.CellText(row, Text::Type), c.text) << list.CellText(row, 0);
+    }
+    EXPECT_EQ(RowNamed(c.form).at(Text::Type), c.text);
   }
   FillEarlierRow();
   EXPECT_EQ(LoadForms(Target(), "Regulars").end, LoadEnd::Refused);
@@ -190,17 +200,18 @@ TEST_F(FormLoadersTest, TextSearchesIgnoreCaseAndSkipEmptyTexts) {
 
 TEST_F(FormLoadersTest, NameModifiedByAndModifiedSince) {
   LoadFormsByName(Target(), "HD Incident%");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"HD Incident", "HD Incident Archive",
-                                               "HD Incident Customer"}));
+  EXPECT_EQ(Names(), DemoForms("name LIKE 'HD Incident%'"));
+  EXPECT_EQ(Names().at(2), "HD Incident Customer");
   EXPECT_EQ(LoadFormsByName(Target(), "HD_Task").end, LoadEnd::Listed);
   EXPECT_EQ(Names(), std::vector<std::string>{"HD Task"});
   LoadFormsModifiedBy(Target(), "Demo");
-  EXPECT_EQ(Names(), kDemoForms);
+  EXPECT_EQ(Names(), DemoForms("lastChanged = 'Demo'"));
+  EXPECT_EQ(Names().size(), DemoForms("1").size());
   EXPECT_EQ(LoadFormsModifiedBy(Target(), "O'Brien").end, LoadEnd::NoRows);
   EXPECT_TRUE(list.RowCount() == 0);
   LoadFormsModifiedSince(Target(), 1700000050);
-  EXPECT_EQ(Names(),
-            (std::vector<std::string>{"HD Asset Vendor", "HD Console", "HD Incident Archive"}));
+  EXPECT_EQ(Names(), DemoForms("timestamp >= 1700000050"));
+  EXPECT_EQ(Names().front(), "HD Asset Vendor");
   EXPECT_TRUE(ui.statusLists.empty());
 }
 

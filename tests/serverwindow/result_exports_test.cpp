@@ -68,7 +68,8 @@ TEST_F(FormsWithRelatedTest, TheFormsThenTheirWorkflowEachOnce) {
   ASSERT_GE(pairs.Size(), 2u);
   EXPECT_EQ(pairs.objectNames[0], "HD Task");
   EXPECT_EQ(pairs.objectNames[1], "HD Console");
-  // The active links first, then the containers and the menus, each kind by name.
+  // The active links first, then the filters, escalations, containers and menus, each kind by
+  // name.
   std::vector<std::string> links;
   std::vector<std::string> kinds;
   for (std::size_t i = 2; i < pairs.Size(); ++i) {
@@ -76,7 +77,8 @@ TEST_F(FormsWithRelatedTest, TheFormsThenTheirWorkflowEachOnce) {
       kinds.push_back(pairs.objectTypes[i]);
     if (pairs.objectTypes[i] == "Active Link") links.push_back(pairs.objectNames[i]);
   }
-  EXPECT_EQ(kinds, (std::vector<std::string>{"Active Link", "Container", "Menu"}));
+  EXPECT_EQ(kinds,
+            (std::vector<std::string>{"Active Link", "Filter", "Escalation", "Container", "Menu"}));
   std::vector<std::string> expected;
   for (const auto& row :
        Query("SELECT DISTINCT a.name FROM actlink a, actlink_mapping c WHERE a.actlinkId = "

@@ -79,7 +79,8 @@ TEST_F(SearchRouteRunTest, TheViewByOfTheDocumentReachesTheExecuteOnSearch) {
 TEST_F(SearchRouteRunTest, FormsAndFieldsSearchIntoTheirOwnLists) {
   EXPECT_EQ(Run(ObjectType::Forms, {"Form Type", "Join"}).end, SearchEnd::Done);
   const ListModel& forms = doc.resultLists[ObjectType::Forms];
-  ASSERT_EQ(forms.RowCount(), 1);
+  ASSERT_EQ(forms.RowCount(),
+            static_cast<int>(Query("SELECT name FROM arschema WHERE schemaType = 2").size()));
   EXPECT_EQ(forms.CellText(0, 0), "HD Incident Customer");
   Run(ObjectType::Fields, {"Field ID", "1"});
   EXPECT_EQ(doc.resultLists[ObjectType::Fields].RowCount(),

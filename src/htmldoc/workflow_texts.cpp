@@ -45,21 +45,6 @@ std::string FirstCell(const std::string& sql, const arapi::ARControlStruct& cont
 
 }  // namespace
 
-std::string GroupPermissionsText(const arapi::ARPermissionList& permissions,
-                                 const arapi::ARGroupInfoList& groups, std::string_view one,
-                                 std::string_view other) {
-  std::string text;
-  for (const arapi::ARPermissionStruct& permission : permissions.permissionList) {
-    for (const arapi::ARGroupInfoStruct& group : groups.groupList) {
-      if (group.groupId != permission.groupId) continue;
-      if (!text.empty()) text += "; ";
-      if (!group.groupName.nameList.empty()) text += group.groupName.nameList.front();
-      text += permission.permissions == 1 ? one : other;
-    }
-  }
-  return text;
-}
-
 std::string PermissionsText(const arapi::ARPermissionList& permissions,
                             const arapi::ARGroupInfoList& groups) {
   return GroupPermissionsText(permissions, groups, " (Visible)", " (Hidden)");

@@ -11,14 +11,9 @@
 #include "arvocab/ar_actions.h"
 #include "arvocab/ar_types.h"
 #include "htmldoc/html_text.h"
+#include "loaders/group_list_cache.h"
 
 namespace veltrane {
-
-/// For each permission in list order and each group of that id in the server's order: the
-/// group's name and one for permission 1, else other, joined by "; "; empty when none matches.
-std::string GroupPermissionsText(const arapi::ARPermissionList& permissions,
-                                 const arapi::ARGroupInfoList& groups, std::string_view one,
-                                 std::string_view other);
 
 /// GroupPermissionsText with " (Visible)" and " (Hidden)", as objects show their groups.
 std::string PermissionsText(const arapi::ARPermissionList& permissions,

@@ -112,14 +112,14 @@ class Server {
   // The bare work under the export: reading the stored definitions of the forms, their fields
   // and their active links.
   double ReadStoredDefinitionsMs() {
-    const std::string ids =
-        "(SELECT schemaId FROM arschema b WHERE " + SelectedFormsCondition(m_forms) + ")";
-    return BareMs("SELECT definition FROM sv_form WHERE schemaId IN " + ids) +
-           BareMs("SELECT definition FROM sv_field WHERE schemaId IN " + ids) +
-           BareMs(
-               "SELECT definition FROM sv_actlink WHERE actlinkId IN (SELECT actlinkId FROM "
-               "actlink_mapping WHERE schemaId IN " +
-               ids + ")");
+    // Joined, not "IN (SELECT ...)": the subquery takes the condition of 500 forms past
+    // SQLite's expression depth.
+    const std::string forms =
+        " b WHERE a.schemaId = b.schemaId AND " + SelectedFormsCondition(m_forms);
+    return BareMs("SELECT a.definition FROM sv_form a, arschema" + forms) +
+           BareMs("SELECT a.definition FROM sv_field a, arschema" + forms) +
+           BareMs("SELECT d.definition FROM sv_actlink d, actlink_mapping a, arschema" + forms +
+                  " AND d.actlinkId = a.actlinkId");
   }
 
   // The forms' pairs with their related items, exported into the file's text; its bytes.

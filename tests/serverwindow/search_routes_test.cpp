@@ -90,7 +90,7 @@ TEST_F(SearchRouteRunTest, FormsAndFieldsSearchIntoTheirOwnLists) {
   Run(ObjectType::Fields, {"Field ID", "1"});
   EXPECT_EQ(doc.resultLists[ObjectType::Fields].RowCount(), 1);
   Run(ObjectType::Forms, {"All", "Display all forms"});
-  EXPECT_EQ(forms.RowCount(), 7);
+  EXPECT_EQ(forms.RowCount(), static_cast<int>(Query("SELECT name FROM arschema").size()));
   EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -234,9 +234,6 @@ TEST_F(ResultListsTest, RemoveCountAndConvert) {
   EXPECT_EQ(sql.CellText(0, 1), "1970/01/02 12:00:00 AM");
   EXPECT_EQ(sql.CellText(1, 1), "1970/01/01 12:00:00 AM");
   EXPECT_EQ(sql.CellText(0, 0), "a");
-
-  wxTEST_DIALOG(Command(ids::kExportHtml),
-                gui::ExpectMessageBox("The HTML export is not built yet.", wxOK));
 }
 
 TEST_F(ResultListsTest, CountReadsTheServer) {

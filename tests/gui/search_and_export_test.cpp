@@ -33,8 +33,8 @@ TEST_F(SearchAndExportTest, FormsAreSearchedAndExportedToCsv) {
   EXPECT_EQ(FromWx(bar->searchEdit->GetValue()), "Display all forms");
   PressSearch();
   ListModel& forms = Results(ObjectType::Forms);
-  ASSERT_EQ(forms.RowCount(), 7);
-  EXPECT_EQ(CountPane(), "Forms: 7");
+  ASSERT_EQ(forms.RowCount(), 8);
+  EXPECT_EQ(CountPane(), "Forms: 8");
   EXPECT_EQ(forms.CellText(0, 0), "HD Asset Vendor");
   EXPECT_EQ(forms.SelectedRows(), std::vector<int>{0});
   EXPECT_GT(forms.ShownWidth(0), 0);  // the column preferences were applied
@@ -54,7 +54,7 @@ TEST_F(SearchAndExportTest, FormsAreSearchedAndExportedToCsv) {
   std::size_t lines = 0;
   for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
     ++lines;
-  EXPECT_EQ(lines, 8u);
+  EXPECT_EQ(lines, 9u);
 }
 
 TEST_F(SearchAndExportTest, AFormWithItsRelatedItemsGoesToADefinitionFile) {

@@ -1,6 +1,7 @@
 #include "loaders/loader_skeleton.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <unordered_set>
 
@@ -123,6 +124,13 @@ std::string SqlRow::TimestampText(int column) const {
   return m_times != nullptr ? m_times->Format(value) : FormatTimestamp(false, value);
 }
 
+std::int64_t SqlRow::Int64(int column) const {
+  const std::string text = Text(column);
+  std::int64_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 bool ShownColumns::operator()(int columnId) const {
   return columnId < 0 || columnId >= kColumns || !m_hidden[static_cast<std::size_t>(columnId)];
 }
@@ -203,44 +211,73 @@ LoadOutcome RefuseLoad(const LoaderTarget& target, std::string message) {
 }
 
 LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& search) {
-  if (!search.refusal.empty()) {
-    ShowMessage(search.refusal, true);
-    return {LoadEnd::Refused};
-  }
-  const std::string statement = StatementOf(target, search);
-  if (search.clearFlags) {
-    SetStopFlag(0);
-    SetCancelFlag(0);
-  }
-  std::optional<BusyCursor> busy(std::in_place);
+  return RunLoaderPasses(target, std::span<const LoaderDescription>(&search, 1));
+}
+
+namespace {
+
+enum class PassEnd { Read, Failed, Stopped, Cancelled };
+
+// One statement of a search and its row loop, adding to collected.
+PassEnd RunPass(const LoaderTarget& target, const LoaderDescription& search,
+                std::vector<ListRow>& collected, bool& anyRows) {
   arapi::ARValueListList rows;
   SqlOutcome ran;
   target.Count(&LoaderCounts::statements);
-  RunSQL(statement, &rows, target.control, target.status, search.showErrors, &ran);
+  RunSQL(StatementOf(target, search), &rows, target.control, target.status, search.showErrors,
+         &ran);
   if (ran.failed) {
-    busy.reset();
     if (!search.showErrors) ShowMessage(SearchFailedText(search.kindName, ran.message), true);
-    return {LoadEnd::Failed};
+    return PassEnd::Failed;
   }
-  if (rows.numItems() == 0) {
-    target.list->DeleteAllRows();
-    return {LoadEnd::NoRows};
-  }
+  if (rows.numItems() == 0) return PassEnd::Read;
+  anyRows = true;
   std::unique_ptr<Progress> progress = CurrentUi().BeginProgress("Progress");
   progress->SetRange(0, static_cast<int>(rows.numItems()), 1);
   progress->SetText(search.progressText.empty() ? "Processing " + search.kindName + "....."
                                                 : search.progressText);
-  std::vector<ListRow> collected;
   const LoopEnd end = RowLoop(rows, search, *progress, collected);
   arapi::FreeARValueListList(&rows);
-  if (end == LoopEnd::Cancelled) {
-    SetCancelFlag(1);
-    return {LoadEnd::Cancelled};
+  if (end == LoopEnd::Cancelled) return PassEnd::Cancelled;
+  return end == LoopEnd::Stopped ? PassEnd::Stopped : PassEnd::Read;
+}
+
+}  // namespace
+
+LoadOutcome RunLoaderPasses(const LoaderTarget& target, std::span<const LoaderDescription> passes) {
+  if (passes.empty()) return {LoadEnd::NoRows};
+  const LoaderDescription& first = passes.front();
+  if (!first.refusal.empty()) {
+    ShowMessage(first.refusal, true);
+    return {LoadEnd::Refused};
   }
-  if (end == LoopEnd::Stopped) SetStopFlag(1);
+  if (first.clearFlags) {
+    SetStopFlag(0);
+    SetCancelFlag(0);
+  }
+  BusyCursor busy;
+  std::vector<ListRow> collected;
+  bool anyRows = false;
+  bool stopped = false;
+  for (const LoaderDescription& pass : passes) {
+    const PassEnd end = RunPass(target, pass, collected, anyRows);
+    if (end == PassEnd::Failed) return {LoadEnd::Failed};
+    if (end == PassEnd::Cancelled) {
+      SetCancelFlag(1);
+      return {LoadEnd::Cancelled};
+    }
+    if (end == PassEnd::Stopped) {
+      SetStopFlag(1);
+      stopped = true;
+      break;
+    }
+  }
+  if (!anyRows) {
+    target.list->DeleteAllRows();
+    return {LoadEnd::NoRows};
+  }
   Fill(*target.list, collected);
-  progress.reset();
-  return {end == LoopEnd::Stopped ? LoadEnd::Stopped : LoadEnd::Listed};
+  return {stopped ? LoadEnd::Stopped : LoadEnd::Listed};
 }
 
 }  // namespace veltrane

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class SqlRow {
   int Int(int column) const;
   /// The cell, an AR timestamp (seconds since 1970), as the lists show times (FormatTimestamp).
   std::string TimestampText(int column) const;
+  /// The cell's number in 64 bits, for times and other values past the int range: the decimal
+  /// digits of its text (with a sign); 0 for a cell without them.
+  std::int64_t Int64(int column) const;
 
  private:
   const arapi::ARValueListList* m_rows;
@@ -163,6 +167,12 @@ std::string WithViewByCondition(const std::string& statement, const std::string&
 /// Runs a loader's search into target.list. Shows the hourglass while it runs; the list is
 /// changed only when the search ends Listed, NoRows or Stopped.
 LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& search);
+
+/// Runs a search of several statements into one list, in order: each pass its own statement,
+/// progress window, duplicate rule and row test, the rows of all passes filled together. The
+/// refusal and the flags are the first pass's. A failing statement leaves the list as it was;
+/// Stop ends the passes and lists what was read, Cancel leaves the list as it was.
+LoadOutcome RunLoaderPasses(const LoaderTarget& target, std::span<const LoaderDescription> passes);
 
 /// The row test of the text searches (Help Text, Change History, ...): the row's cell in the
 /// column is not empty and holds the text anywhere, letter case ignored (both upper-cased, "ß" as

@@ -7,6 +7,10 @@
 #include "loaders/container_loaders.h"
 #include "loaders/field_loaders.h"
 #include "loaders/form_loaders.h"
+#include "loaders/image_loaders.h"
+#include "loaders/menu_loaders.h"
+#include "loaders/message_loaders.h"
+#include "loaders/notification_loaders.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/search_request.h"
@@ -78,6 +82,11 @@ LoadOutcome SinceTime(const LoaderTarget& target, const SearchInput& input) {
 template <LoadOutcome (*Load)(const LoaderTarget&, const std::string&, const std::string&)>
 LoadOutcome InText(const LoaderTarget& target, const SearchInput& input) {
   return Load(target, input.text, input.criterion);
+}
+
+template <LoadOutcome (*Load)(const LoaderTarget&, const std::string&, const std::string&)>
+LoadOutcome CriterionAndText(const LoaderTarget& target, const SearchInput& input) {
+  return Load(target, input.criterion, input.text);
 }
 
 constexpr SearchRoute kRoutes[] = {
@@ -196,15 +205,18 @@ constexpr SearchRoute kRoutes[] = {
     {Type::WebServices, "Help Text", Step::Load, "LoadWebServicesByText",
      InText<LoadWebServicesByText>},
 
-    {Type::Menus, "All", Step::Load, "LoadMenus", nullptr},
-    {Type::Menus, "Unused Menus", Step::Load, "LoadMenus", nullptr},
-    {Type::Menus, "Orphaned Menus", Step::Load, "LoadMenus", nullptr},
-    {Type::Menus, "Menu Type", Step::Load, "LoadMenus", nullptr},
-    {Type::Menus, "Name", Step::Load, "LoadMenusByName", nullptr},
-    {Type::Menus, "Modified Since", Step::ModifiedSince, "LoadMenusModifiedSince", nullptr},
-    {Type::Menus, "Modified By", Step::Load, "LoadMenusModifiedBy", nullptr},
-    {Type::Menus, "Change History", Step::Load, "LoadMenusByText", nullptr},
-    {Type::Menus, "Help Text", Step::Load, "LoadMenusByText", nullptr},
+    {Type::Menus, "All", Step::Load, "LoadMenus", CriterionAndText<LoadMenus>},
+    {Type::Menus, "Unused Menus", Step::Load, "LoadMenus", CriterionAndText<LoadMenus>},
+    {Type::Menus, "Orphaned Menus", Step::Load, "LoadMenus", CriterionAndText<LoadMenus>},
+    {Type::Menus, "Menu Type", Step::Load, "LoadMenus", CriterionAndText<LoadMenus>},
+    {Type::Menus, "Name", Step::Load, "LoadMenusByName", ByTypedText<LoadMenusByName>},
+    {Type::Menus, "Modified Since", Step::ModifiedSince, "LoadMenusModifiedSince",
+     SinceTime<LoadMenusModifiedSince>},
+    {Type::Menus, "Modified By", Step::Load, "LoadMenusModifiedBy",
+     ByTypedText<LoadMenusModifiedBy>},
+    {Type::Menus, "Change History", Step::Load, "LoadMenusByText",
+     CriterionAndText<LoadMenusByText>},
+    {Type::Menus, "Help Text", Step::Load, "LoadMenusByText", CriterionAndText<LoadMenusByText>},
 
     {Type::Fields, "All", Step::Load, "LoadFields", Fields},
     {Type::Fields, "Field Type", Step::Load, "LoadFields", Fields},
@@ -217,21 +229,27 @@ constexpr SearchRoute kRoutes[] = {
     {Type::Fields, "Change History", Step::Load, "LoadFieldsByText", FieldsByText},
     {Type::Fields, "Help Text", Step::Load, "LoadFieldsByText", FieldsByText},
 
-    {Type::Images, "All", Step::Load, "LoadImages", nullptr},
-    {Type::Images, "Name", Step::Load, "LoadImages", nullptr},
-    {Type::Images, "Image Type", Step::Load, "LoadImages", nullptr},
-    {Type::Images, "Modified By", Step::Load, "LoadImages", nullptr},
-    {Type::Images, "Change History", Step::Load, "LoadImages", nullptr},
-    {Type::Images, "Modified Since", Step::ModifiedSince, "LoadImagesModifiedSince", nullptr},
+    {Type::Images, "All", Step::Load, "LoadImages", CriterionAndText<LoadImages>},
+    {Type::Images, "Name", Step::Load, "LoadImages", CriterionAndText<LoadImages>},
+    {Type::Images, "Image Type", Step::Load, "LoadImages", CriterionAndText<LoadImages>},
+    {Type::Images, "Modified By", Step::Load, "LoadImages", CriterionAndText<LoadImages>},
+    {Type::Images, "Change History", Step::Load, "LoadImages", CriterionAndText<LoadImages>},
+    {Type::Images, "Modified Since", Step::ModifiedSince, "LoadImagesModifiedSince",
+     SinceTime<LoadImagesModifiedSince>},
 
-    {Type::Messages, "All", Step::Load, "LoadMessages", nullptr},
-    {Type::Messages, "Message Type", Step::Load, "LoadMessages", nullptr},
-    {Type::Messages, "Message Text", Step::Load, "LoadMessagesByText", nullptr},
-    {Type::Messages, "Message Number", Step::Load, "LoadMessagesByNumber", nullptr},
+    {Type::Messages, "All", Step::Load, "LoadMessages", CriterionAndText<LoadMessages>},
+    {Type::Messages, "Message Type", Step::Load, "LoadMessages", CriterionAndText<LoadMessages>},
+    {Type::Messages, "Message Text", Step::Load, "LoadMessagesByText",
+     ByTypedText<LoadMessagesByText>},
+    {Type::Messages, "Message Number", Step::Load, "LoadMessagesByNumber",
+     ByTypedText<LoadMessagesByNumber>},
 
-    {Type::Notifications, "All", Step::Load, "LoadNotifications", nullptr},
-    {Type::Notifications, "Notification Type", Step::Load, "LoadNotifications", nullptr},
-    {Type::Notifications, "Notification Text", Step::Load, "LoadNotificationsByText", nullptr},
+    {Type::Notifications, "All", Step::Load, "LoadNotifications",
+     CriterionAndText<LoadNotifications>},
+    {Type::Notifications, "Notification Type", Step::Load, "LoadNotifications",
+     CriterionAndText<LoadNotifications>},
+    {Type::Notifications, "Notification Text", Step::Load, "LoadNotificationsByText",
+     ByTypedText<LoadNotificationsByText>},
 };
 
 }  // namespace

@@ -139,8 +139,6 @@ std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
 
 std::string PendingResultCommandText(int commandId) {
   switch (commandId) {
-    case ids::kExportImageFiles:
-      return "The image export is not built yet.";
     case ids::kExportHtml:
     case ids::kExportFormsHtmlDetails:
     case ids::kExportApplicationsHtmlDetails:

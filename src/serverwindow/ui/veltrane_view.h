@@ -60,6 +60,8 @@ class CVeltraneView : public wxPanel {
   void OnPendingCommand(wxCommandEvent& event);
   /// Command 50696: the data browser on the last selected form (nothing when none is).
   void OnBrowseData(wxCommandEvent& event);
+  /// Command 50737 "File" of the Images list: the selected images into picture files.
+  void OnExportImageFiles(wxCommandEvent& event);
 
   // Exports (veltrane_view_exports.cpp).
   /// Command 50601: the selected rows of the current list into a CSV file.

@@ -22,7 +22,8 @@ void CVeltraneView::BindEvents() {
   Bind(wxEVT_MENU, &CVeltraneView::OnBrowseData, this, ids::kBrowseData);
   Bind(wxEVT_MENU, &CVeltraneView::OnExportCsv, this, ids::kExportCsv);
   Bind(wxEVT_MENU, &CVeltraneView::OnExportDefinitions, this, ids::kExportDefinitions);
-  for (int command : {ids::kExportHtml, ids::kExportImageFiles, ids::kExportFormsHtmlDetails,
+  Bind(wxEVT_MENU, &CVeltraneView::OnExportImageFiles, this, ids::kExportImageFiles);
+  for (int command : {ids::kExportHtml, ids::kExportFormsHtmlDetails,
                       ids::kExportApplicationsHtmlDetails, ids::kFormReferences,
                       ids::kFieldReferences, ids::kRelatedFields, ids::kWorkflow}) {
     Bind(wxEVT_MENU, &CVeltraneView::OnPendingCommand, this, command);

@@ -1,0 +1,13 @@
+// The Images list's export of picture files.
+
+#include "common/image_export.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
+
+namespace veltrane {
+
+void CVeltraneView::OnExportImageFiles(wxCommandEvent&) {
+  ExportImages(m_doc->resultLists[ObjectType::Images], m_doc->connection.control);
+}
+
+}  // namespace veltrane

@@ -448,4 +448,12 @@ inline constexpr int kFieldRefCheckAll = Id(50637);   ///< "Check All"
 inline constexpr int kFieldRefCheckNone = Id(50638);  ///< "Check None"
 inline constexpr int kFieldRefSearchMenu = Id(50641);  ///< "Search"
 
+// The pages of the message, notification and image windows.
+inline constexpr int kMessageText = Id(50255);  ///< also the notification's text
+inline constexpr int kMessageType = Id(50256);
+inline constexpr int kMessagePromptBar = Id(50257);
+inline constexpr int kMessageNumber = Id(50214);
+inline constexpr int kImageDescription = Id(50468);
+inline constexpr int kImagePreview = Id(50475);
+
 }  // namespace veltrane::ids

@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "common/ui/document_windows.h"
 #include "app/ui/main_frame.h"
+#include "app/ui/veltrane_app.h"
+#include "common/ui/document_windows.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/status_list_dialog.h"
-#include "app/ui/veltrane_app.h"
 #include "common/ui/wx_string.h"
 #include "details/active_link_general_page.h"
 #include "details/ui/details_activelink_view.h"
@@ -196,7 +196,7 @@ TEST_F(ActiveLinkWindowTest, DoubleClickOnAResultRowOpensItsWindow) {
   ASSERT_NE(doc, nullptr);
   CVeltraneView* results = dynamic_cast<CLeftView*>(doc->GetFirstView())->Frame()->ResultsView();
   results->Model(ObjectType::ActiveLinks).AppendRow({"HD:Incident Poll"});
-  results->Model(ObjectType::Menus).AppendRow({"HD:Staff", "Search"});
+  results->Model(ObjectType::Menus).AppendRow({"HD Staff Menu", "Character"});
   doc->lastRow = 7;
 
   results->OnDblClkList(ObjectType::ActiveLinks, -1);  // not on a row
@@ -213,10 +213,10 @@ TEST_F(ActiveLinkWindowTest, DoubleClickOnAResultRowOpensItsWindow) {
             "Active Link: [HD:Incident Poll] on [demo]");
   EXPECT_EQ(doc->lastRow, 0);
 
-  results->OnDblClkList(ObjectType::Menus, 0);  // a kind whose pages come later
+  results->OnDblClkList(ObjectType::Menus, 0);  // another kind opens its own window
   ASSERT_EQ(DetailsDocumentsOf(DetailsKind::Menu).size(), 1u);
   EXPECT_EQ(FromWx(DetailsDocumentsOf(DetailsKind::Menu).front()->GetTitle()),
-            "Menu: [HD:Staff] on [demo]");
+            "Menu: [HD Staff Menu] on [demo]");
 }
 
 }  // namespace

@@ -17,11 +17,14 @@
 #include "resources/ids.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/test_server.h"
 
 namespace veltrane {
 namespace {
 
+// The windows of placeholder kinds read nothing; those that read the server read the demo.
 arapi::ARControlStruct Control(const std::string& server) {
+  if (server == "demo") return testing::AdministratorControl(server);
   arapi::ARControlStruct control;
   arapi::SetControlText(control.user, "Demo");
   arapi::SetControlText(control.server, server);
@@ -35,7 +38,10 @@ DetailsView* OnlyView(DetailsKind kind) {
   return docs.size() == 1 ? ViewOf(docs.front()) : nullptr;
 }
 
-using DetailsFrameTest = gui::WindowsClosedTest;
+class DetailsFrameTest : public gui::WindowsClosedTest {
+ protected:
+  static void SetUpTestSuite() { gui::UseDemoServer("demo"); }
+};
 using gui::PressDetailsClose;
 
 TEST_F(DetailsFrameTest, OpenerTitlesTheWindowAndShowsTheFirstPage) {
@@ -72,7 +78,7 @@ TEST_F(DetailsFrameTest, ANewWindowHasTheFocusInItsTreeOnTheShownCategory) {
   ASSERT_TRUE(tree->GetSelection().IsOk());
   EXPECT_EQ(FromWx(tree->GetItemText(tree->GetSelection())), "General");
 
-  OpenFieldDetails(Control("demo"), "Status", "7", "HD:Ticket");
+  OpenFieldDetails(Control("demo"), "Status", "7", "HD Incident");
   DetailsView* field = OnlyView(DetailsKind::Field);
   ASSERT_NE(field, nullptr);
   tree = dynamic_cast<wxTreeCtrl*>(field->InitialFocus());
@@ -84,12 +90,13 @@ TEST_F(DetailsFrameTest, ANewWindowHasTheFocusInItsTreeOnTheShownCategory) {
 }
 
 TEST_F(DetailsFrameTest, FieldAndMenuWindowsOpenOnChangeHistory) {
-  OpenFieldDetails(Control("demo"), "Status", "7", "HD:Ticket");
+  OpenFieldDetails(Control("demo"), "Status", "7", "HD Incident");
   DetailsView* field = OnlyView(DetailsKind::Field);
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(FromWx(field->GetDocument()->GetTitle()), "Field: [Status] Form [HD:Ticket] on [demo]");
+  EXPECT_EQ(FromWx(field->GetDocument()->GetTitle()),
+            "Field: [Status] Form [HD Incident] on [demo]");
   EXPECT_EQ(field->CurrentPage(), 1);
-  OpenMenuDetails(Control("demo"), "Priorities", "Character");
+  OpenMenuDetails(Control("demo"), "HD Staff Menu", "Character");
   DetailsView* menu = OnlyView(DetailsKind::Menu);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->TreeItems(), (std::vector<std::string>{"Change History", "Help Text"}));
@@ -108,10 +115,11 @@ TEST_F(DetailsFrameTest, SameTitleBringsTheOpenWindowForward) {
   EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 3u);
 
   // Action 0 and Else action 1000 of one object share the title and so the window.
-  OpenMessageDetails(Control("demo"), "AL", "Active Link", 0);
-  OpenMessageDetails(Control("demo"), "AL", "Active Link", 1000);
+  const std::string al = "HD:Incident Closed Read Only";
+  OpenMessageDetails(Control("demo"), al, "Active Link", 0);
+  OpenMessageDetails(Control("demo"), al, "Active Link", 1000);
   EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 1u);
-  OpenMessageDetails(Control("demo"), "AL", "Active Link", 1001);
+  OpenMessageDetails(Control("demo"), al, "Active Link", 1001);
   EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
 }
 

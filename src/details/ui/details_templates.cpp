@@ -6,6 +6,10 @@
 #include "details/ui/details_doc.h"
 #include "details/ui/details_form_view.h"
 #include "details/ui/details_guide_views.h"
+#include "details/ui/details_field_view.h"
+#include "details/ui/details_image_view.h"
+#include "details/ui/details_menu_view.h"
+#include "details/ui/details_message_view.h"
 #include "details/ui/details_views.h"
 
 namespace veltrane {

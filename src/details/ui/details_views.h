@@ -18,10 +18,6 @@ namespace veltrane {
 
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFilterView, DetailsKind::Filter);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsEscalationView, DetailsKind::Escalation);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFieldView, DetailsKind::Field);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsMenuView, DetailsKind::Menu);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsMessageView, DetailsKind::Message);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsNotificationView, DetailsKind::Notification);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsImageView, DetailsKind::Image);
 
 }  // namespace veltrane

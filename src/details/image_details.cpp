@@ -1,0 +1,34 @@
+#include "details/image_details.h"
+
+#include "arapi/ar_operations.h"
+#include "details/active_link_details.h"
+
+namespace veltrane {
+
+ImageDetails LoadImageDetails(arapi::ARControlStruct control, const std::string& name) {
+  arapi::ARImageDataStruct content;
+  std::string imageType;
+  arapi::ARTimestamp timestamp = 0;
+  std::string description;
+  std::string help;
+  std::string owner;
+  std::string lastChanged;
+  std::string diary;
+  arapi::ARStatusList status;
+  const int result =
+      arapi::ARGetImage(&control, name, &content, &imageType, &timestamp, nullptr, &description,
+                        &help, &owner, &lastChanged, &diary, nullptr, &status);
+  ImageDetails details;
+  if (result >= static_cast<int>(arapi::AR_RETURN_ERROR)) {
+    details.getStatus = std::move(status);
+    return details;
+  }
+  details.bytes = std::move(content.bytes);
+  details.imageType = std::move(imageType);
+  details.description = HelpTextForEdit(description);
+  details.history = HistoryTextsOf(control, diary, owner, lastChanged, timestamp);
+  details.help = HelpTextForEdit(help);
+  return details;
+}
+
+}  // namespace veltrane

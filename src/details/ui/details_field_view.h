@@ -1,0 +1,33 @@
+#pragma once
+// The field details window: Permissions (with "Allow Any User to Submit"), Change History and
+// Help Text of one field of one form.
+
+#include "details/ui/details_view.h"
+
+namespace veltrane {
+
+class PPHelp;
+class PPHistory;
+class PPPermissions;
+
+class DetailsFieldView : public DetailsView {
+ public:
+  DetailsKind Kind() const override { return DetailsKind::Field; }
+
+  PPPermissions* PermissionsPage() const { return m_permissions; }
+  PPHistory* HistoryPage() const { return m_history; }
+  PPHelp* HelpPage() const { return m_help; }
+
+ protected:
+  void CreatePages() override;
+  bool LoadObject() override;
+
+ private:
+  PPPermissions* m_permissions = nullptr;
+  PPHistory* m_history = nullptr;
+  PPHelp* m_help = nullptr;
+
+  wxDECLARE_DYNAMIC_CLASS(DetailsFieldView);
+};
+
+}  // namespace veltrane

@@ -124,8 +124,9 @@ TEST_F(DetailsFrameTest, SameTitleBringsTheOpenWindowForward) {
 }
 
 TEST_F(DetailsFrameTest, CloseClosesEveryWindowOfTheKindOnly) {
-  OpenMessageDetails(Control("demo"), "One", "Active Link", 0);
-  OpenMessageDetails(Control("demo"), "Two", "Active Link", 0);
+  const std::string al = "HD:Incident Closed Read Only";
+  OpenMessageDetails(Control("demo"), al, "Active Link", 0);
+  OpenMessageDetails(Control("demo"), al, "Active Link", 1001);
   OpenNotificationDetails(Control("demo"), "Three", "Filter", 0);
   ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
   PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Message).front()));

@@ -1,7 +1,6 @@
 #include "loaders/image_loaders.h"
 
 #include "common/sql_text.h"
-#include "common/time_texts.h"
 
 namespace veltrane {
 namespace {
@@ -19,8 +18,7 @@ CImageArray ImageRecord(const SqlRow& row) {
   record.name = row.Text(ImageColumn::Name);
   record.imageId = row.Text(ImageColumn::Id);
   record.imageType = row.Text(ImageColumn::Type);
-  record.modified =
-      FormatTimestamp(false, static_cast<std::uint32_t>(row.Int64(ImageColumn::Timestamp)));
+  record.modified = row.TimestampText(ImageColumn::Timestamp);
   record.modifiedBy = row.Text(ImageColumn::LastChanged);
   record.description = row.Text(ImageColumn::Description);
   return record;

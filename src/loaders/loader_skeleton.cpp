@@ -120,7 +120,7 @@ std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, 
 int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, *m_rows); }
 
 std::string SqlRow::TimestampText(int column) const {
-  const auto value = static_cast<std::uint32_t>(Int(column));
+  const auto value = static_cast<std::uint32_t>(Int64(column));
   return m_times != nullptr ? m_times->Format(value) : FormatTimestamp(false, value);
 }
 

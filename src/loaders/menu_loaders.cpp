@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/messages.h"
-#include "common/time_texts.h"
 #include "loaders/look_up.h"
 #include "loaders/menu_code_texts.h"
 #include "loaders/menu_statements.h"
@@ -23,8 +22,7 @@ MenuRecord MenuRecordOf(const SqlRow& row) {
   record.helpText = row.Text(MenuColumn::HelpText);
   record.modifiedBy = row.Text(MenuColumn::LastChanged);
   record.refreshOn = MenuRefreshName(row.Int(MenuColumn::RefreshCode));
-  record.modified =
-      FormatTimestamp(false, static_cast<std::uint32_t>(row.Int64(MenuColumn::Timestamp)));
+  record.modified = row.TimestampText(MenuColumn::Timestamp);
   return record;
 }
 

@@ -33,12 +33,14 @@ class MessageLoadersTest : public DemoLoaderTest {
   }
 };
 
-TEST_F(MessageLoadersTest, AllListsEachActiveLinkWithMessagesOnceWithItsAction) {
+TEST_F(MessageLoadersTest, AllListsEachWorkflowObjectWithMessagesOnceWithItsAction) {
   EXPECT_EQ(LoadMessages(Target(), "All", "").end, LoadEnd::Listed);
-  const auto expected = Query(
-      "SELECT DISTINCT b.name FROM actlink_message a, actlink b WHERE a.actlinkId = b.actlinkId "
-      "ORDER BY b.name");
-  ASSERT_EQ(list.RowCount(), static_cast<int>(expected.size()));
+  const auto activeLinks = Query(
+      "SELECT DISTINCT b.name FROM actlink_message a, actlink b WHERE a.actlinkId = b.actlinkId");
+  const auto filters = Query(
+      "SELECT DISTINCT b.name FROM filter_message a, filter b WHERE a.filterId = b.filterId");
+  ASSERT_FALSE(filters.empty());
+  ASSERT_EQ(list.RowCount(), static_cast<int>(activeLinks.size() + filters.size()));
   const int require = RowOf("HD:Incident Require Priority");
   EXPECT_EQ(list.RowCells(require),
             (std::vector<std::string>{"Active Link", "HD:Incident Require Priority", "HD Incident",
@@ -56,7 +58,13 @@ TEST_F(MessageLoadersTest, AllListsEachActiveLinkWithMessagesOnceWithItsAction) 
       break;
     }
   }
-  ASSERT_EQ(ui.progresses.size(), 1u);
+  // A filter's message of an Else action; filters have no prompt bar.
+  const int filter = RowOf("HD:Incident Notify Assignee");
+  EXPECT_EQ(list.RowCells(filter),
+            (std::vector<std::string>{"Filter", "HD:Incident Notify Assignee", "HD Incident",
+                                      "10110", "Note", "The incident keeps its assignee.", ""}));
+  EXPECT_EQ(list.ItemData(filter), 1000);
+  ASSERT_EQ(ui.progresses.size(), 2u);  // one per statement
   EXPECT_EQ(ui.progresses.front().texts.front(), "Processing Messages.....");
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -69,9 +77,12 @@ TEST_F(MessageLoadersTest, MessageTypesPickTheirCode) {
       {"Prompt", {"HD:Incident Hover Field"}},
       {"Accessible", {"HD:Incident Hover Data"}},
       {"Tooltip", {"HD:Incident Hover Label"}},
-      {"Error", {"HD:Incident Require Priority"}},
+      {"Error",
+       {"HD:Incident Require Priority", "HD:Customer Check Email", "HD:Incident Error Handler",
+        "HD:Incident Reject Closed"}},  // active links first, then filters
       {"Warning",
-       {"HD:Customer Check Email", "HD:Incident Old Focus Field", "HD:Incident Resolved Too Long"}},
+       {"HD:Customer Check Email", "HD:Incident Old Focus Field", "HD:Incident Resolved Too Long",
+        "HD:Incident Warn Due"}},
       {"prompt", {}},  // an unknown name finds nothing
   };
   for (const auto& c : cases) {

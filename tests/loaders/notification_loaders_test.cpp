@@ -13,7 +13,48 @@ using testing::DemoLoaderTest;
 class NotificationLoadersTest : public DemoLoaderTest {
  protected:
   NotificationLoadersTest() { objectType = ObjectType::Notifications; }
+
+  // The row of the workflow object and action index; -1 when there is none.
+  int RowOf(const std::string& workflowName, int actionIndex) const {
+    for (int row = 0; row < list.RowCount(); ++row) {
+      if (list.CellText(row, NotificationListColumn::WorkflowName) == workflowName &&
+          list.ItemData(row) == actionIndex) {
+        return row;
+      }
+    }
+    return -1;
+  }
 };
+
+TEST_F(NotificationLoadersTest, AllListsTheNotifyActionsOfFiltersAndEscalations) {
+  EXPECT_EQ(LoadNotifications(Target(), "All", "").end, LoadEnd::Listed);
+  const int filter = RowOf("HD:Incident Notify Assignee", 0);
+  ASSERT_GE(filter, 0);
+  EXPECT_EQ(list.RowCells(filter),
+            (std::vector<std::string>{"Filter", "HD:Incident Notify Assignee", "Yes", "HD Incident",
+                                      "Alert", "$Assigned To$",
+                                      "Incident $Request ID$ ($Short Description$) is now yours."}));
+  const int escalation = RowOf("HD:Close Resolved Tasks", 1);  // after a Set Fields action
+  ASSERT_GE(escalation, 0);
+  EXPECT_EQ(list.RowCells(escalation),
+            (std::vector<std::string>{"Escalation", "HD:Close Resolved Tasks", "Yes", "HD Task",
+                                      "Cross Reference", "",
+                                      "The task $Request ID$ was closed with its incident."}));
+  EXPECT_EQ(list.CellText(RowOf("HD:Customer Inactive", 1), NotificationListColumn::Enabled), "No");
+  EXPECT_EQ(RowOf("HD:Incident Notify Assignee", 1000), -1);  // the Else action is a message
+  ASSERT_EQ(ui.progresses.size(), 2u);
+  EXPECT_EQ(ui.progresses.front().texts.front(), "Searching Filters for Notifications.....");
+  EXPECT_EQ(ui.progresses.back().texts.front(), "Searching Escalations for Notifications.....");
+
+  LoadNotificationsByText(Target(), "OVERDUE");
+  ASSERT_EQ(list.RowCount(), 1);
+  EXPECT_EQ(list.CellText(0, NotificationListColumn::WorkflowName), "HD:Escalate Overdue");
+  LoadNotifications(Target(), "Notification Type", "User Default");
+  ASSERT_EQ(list.RowCount(), 2);
+  // Sorted by the kind: escalations first.
+  EXPECT_EQ(list.RowCells(0)[NotificationListColumn::WorkflowName], "HD:Weekday Morning Check");
+  EXPECT_EQ(list.RowCells(1)[NotificationListColumn::WorkflowName], "HD:Incident Notify Default");
+}
 
 TEST_F(NotificationLoadersTest, EveryTypeRunsBothPassesOnTheServer) {
   for (const char* type : {"Alert", "Email", "User Default", "Cross Reference", "Other"}) {

@@ -1,10 +1,7 @@
 #include "details/message_details.h"
 
-#include "arapi/ar_operations.h"
-#include "arvocab/ar_errors.h"
 #include "details/action_index.h"
-#include "details/active_link_details.h"
-#include "details/details_layout.h"
+#include "details/workflow_actions.h"
 
 namespace veltrane {
 namespace {
@@ -13,15 +10,6 @@ constexpr std::uint32_t kTypeCodes[] = {0, 1, 2, 5, 6, 7};
 constexpr const char* kTypeNames[] = {"Note",   "Warning",    "Error",
                                       "Prompt", "Accessible", "Tooltip"};
 constexpr int kFilterTypes = 3;
-
-// The common members of the workflow object the action belongs to.
-struct WorkflowInfo {
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
-};
 
 void ShowMessageAction(const arapi::ARMessageStruct* message, bool activeLink,
                        MessageDetails& details) {
@@ -37,33 +25,18 @@ void ShowMessageAction(const arapi::ARMessageStruct* message, bool activeLink,
   details.promptBar = activeLink && message->usePromptingPane;
 }
 
-void ShowWorkflowInfo(const arapi::ARControlStruct& control, const WorkflowInfo& info,
-                      MessageDetails& details) {
-  details.history =
-      HistoryTextsOf(control, info.diary, info.owner, info.lastChanged, info.timestamp);
-  details.help = HelpTextForEdit(info.help);
-}
-
-std::optional<MessageDetails> LoadActiveLinkMessage(arapi::ARControlStruct control,
-                                                    const std::string& name, int actionIndex) {
-  arapi::ARActiveLinkActionList ifActions;
-  arapi::ARActiveLinkActionList elseActions;
-  WorkflowInfo info;
-  arapi::ARStatusList status;
-  arapi::ARGetActiveLink(&control, name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, &ifActions, &elseActions, &info.help, &info.timestamp,
-                         &info.owner, &info.lastChanged, &info.diary, nullptr, nullptr, nullptr,
-                         &status);
-  if (IsObjectMissing(status, static_cast<std::int32_t>(arapi::ARError::ActiveLinkMissing)))
-    return std::nullopt;
+// The message of the action the index picks: the action's own message record when it is a
+// Message action (messageType names the kind's code), else none.
+template <typename Action, typename ActionList>
+MessageDetails MessageOf(arapi::ARControlStruct control, WorkflowActions<ActionList>& source,
+                         int actionIndex, std::uint32_t messageType, bool activeLink) {
   MessageDetails details;
-  details.getStatus = std::move(status);
-  const auto* action =
-      ActionAt<arapi::ARActiveLinkActionStruct>(ifActions, elseActions, actionIndex);
-  const bool isMessage =
-      action != nullptr && action->action == arapi::AR_ACTIVE_LINK_ACTION_MESSAGE;
-  ShowMessageAction(isMessage ? &action->message : nullptr, true, details);
-  ShowWorkflowInfo(control, info, details);
+  const auto* action = ActionAt<Action>(source.ifActions, source.elseActions, actionIndex);
+  const bool isMessage = action != nullptr && action->action == messageType;
+  ShowMessageAction(isMessage ? &action->message : nullptr, activeLink, details);
+  details.history = HistoryTextsOf(control, source);
+  details.help = HelpTextForEdit(source.help);
+  details.getStatus = std::move(source.status);
   return details;
 }
 
@@ -85,9 +58,16 @@ int MessageTypeChoice(std::uint32_t typeCode, bool activeLink) {
 std::optional<MessageDetails> LoadMessageDetails(arapi::ARControlStruct control,
                                                  const std::string& objectName,
                                                  const std::string& sourceKind, int actionIndex) {
-  if (sourceKind == "Active Link") return LoadActiveLinkMessage(control, objectName, actionIndex);
-  // Filters come with the filter reads of the server; until then no filter message exists.
-  return std::nullopt;
+  if (sourceKind == "Active Link") {
+    std::optional<ActiveLinkActions> source = ReadActiveLinkActions(control, objectName);
+    if (!source) return std::nullopt;
+    return MessageOf<arapi::ARActiveLinkActionStruct>(control, *source, actionIndex,
+                                                      arapi::AR_ACTIVE_LINK_ACTION_MESSAGE, true);
+  }
+  std::optional<FilterActions> source = ReadFilterActions(control, objectName);
+  if (!source) return std::nullopt;
+  return MessageOf<arapi::ARFilterActionStruct>(control, *source, actionIndex,
+                                                arapi::AR_FILTER_ACTION_MESSAGE, false);
 }
 
 }  // namespace veltrane

@@ -54,6 +54,43 @@ TEST_F(MessageDetailsTest, AMissingActiveLinkIsNoMessage) {
                    .has_value());
 }
 
+// A filter's messages have the three filter types, no prompt bar, and the filter's pages.
+TEST_F(MessageDetailsTest, FilterMessages) {
+  MessageDetails details = Load("HD:Customer Check Email", 0, "Filter");
+  EXPECT_EQ(details.text, "The email address of a customer must hold an '@'.");
+  EXPECT_EQ(details.number, "10101");
+  EXPECT_EQ(details.typeChoices, (std::vector<std::string>{"Note", "Warning", "Error"}));
+  EXPECT_EQ(details.typeChoice, 2);
+  EXPECT_FALSE(details.showPromptBar);
+  EXPECT_EQ(details.help, "Refuses a customer whose email address cannot be right.");
+  EXPECT_EQ(details.history.owner, "Demo");
+  EXPECT_TRUE(details.getStatus.empty());
+
+  EXPECT_EQ(Load("HD:Incident Warn Due", 0, "Filter").typeChoice, 1);  // Warning
+  // Any kind but "Active Link" reads a filter.
+  EXPECT_EQ(Load("HD:Incident Warn Due", 0, "filter").number, "10102");
+
+  // The If action is a Notify action; the Else action 1000 is the message.
+  details = Load("HD:Incident Notify Assignee", 0, "Filter");
+  EXPECT_EQ(details.text, "");
+  EXPECT_EQ(details.typeChoice, 0);
+  details = Load("HD:Incident Notify Assignee", 1000, "Filter");
+  EXPECT_EQ(details.text, "The incident keeps its assignee.");
+  EXPECT_EQ(details.number, "10110");
+  EXPECT_EQ(details.typeChoice, 0);                                           // Note
+  EXPECT_EQ(Load("HD:Incident Notify Assignee", 1001, "Filter").number, "");  // past the end
+}
+
+TEST_F(MessageDetailsTest, AMissingFilterIsNoMessage) {
+  // An active link's name is no filter's.
+  EXPECT_FALSE(
+      LoadMessageDetails(AdministratorControl("demo"), "HD:Incident Require Priority", "Filter", 0)
+          .has_value());
+  EXPECT_FALSE(
+      LoadMessageDetails(AdministratorControl("demo"), "HD:Customer Check Email", "Active Link", 0)
+          .has_value());
+}
+
 TEST(MessageTypeChoiceTest, ByCodeAmongTheKindsEntries) {
   const struct {
     std::uint32_t code;

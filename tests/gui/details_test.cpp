@@ -127,7 +127,7 @@ TEST_F(DetailsFrameTest, CloseClosesEveryWindowOfTheKindOnly) {
   const std::string al = "HD:Incident Closed Read Only";
   OpenMessageDetails(Control("demo"), al, "Active Link", 0);
   OpenMessageDetails(Control("demo"), al, "Active Link", 1001);
-  OpenNotificationDetails(Control("demo"), "Three", "Filter", 0);
+  OpenNotificationDetails(Control("demo"), "HD:Incident Notify Assignee", "Filter", 0);
   ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
   PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Message).front()));
   EXPECT_TRUE(gui::DetailsDocumentsOf(DetailsKind::Message).empty());

@@ -1,4 +1,5 @@
-// From the result lists of images, menus, fields and messages to their details windows, in a
+// From the result lists of images, menus, fields, messages and notifications to their details
+// windows, in a
 // server window logged in to the demo server.
 
 #include <wx/checkbox.h>
@@ -11,10 +12,12 @@
 #include "details/ui/details_image_view.h"
 #include "details/ui/details_menu_view.h"
 #include "details/ui/details_message_view.h"
+#include "details/ui/details_notification_view.h"
 #include "details/ui/pp_help.h"
 #include "details/ui/pp_history.h"
 #include "details/ui/pp_image.h"
 #include "details/ui/pp_message.h"
+#include "details/ui/pp_notification.h"
 #include "details/ui/pp_permissions.h"
 #include "details/ui/preview_rect.h"
 #include "resources/ids.h"
@@ -146,6 +149,36 @@ TEST_F(ObjectWindowsTest, AMessageOpensTheActionOfItsRow) {
   EXPECT_FALSE(view->MessagePage()->PromptBar()->IsEnabled());
   gui::Settle(200);
   gui::SaveScreenshot(gui::MainFrame(), "message_details");
+}
+
+TEST_F(ObjectWindowsTest, AFilterMessageHasTheFilterTypesAndNoPromptBar) {
+  SearchAll("Messages", ObjectType::Messages);
+  DoubleClick(ObjectType::Messages, 1, "HD:Incident Warn Due");
+  auto* view = OnlyWindow<DetailsMessageView>(DetailsKind::Message);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(FromWx(view->GetDocument()->GetTitle()),
+            "Message: [HD:Incident Warn Due] Action [1] on [demo]");
+  EXPECT_EQ(view->MessagePage()->Text(), "The incident is past its due date.");
+  EXPECT_EQ(view->MessagePage()->Number(), "10102");
+  EXPECT_EQ(view->MessagePage()->TypeText(), "Warning");
+  EXPECT_FALSE(view->MessagePage()->PromptBar()->IsShown());
+  EXPECT_EQ(view->NameText(), "HD:Incident Warn Due");
+}
+
+TEST_F(ObjectWindowsTest, ANotificationOpensTheNotifyActionOfItsRow) {
+  SearchAll("Notifications", ObjectType::Notifications);
+  DoubleClick(ObjectType::Notifications, 1, "HD:Close Resolved Tasks");  // escalation action 1
+  auto* view = OnlyWindow<DetailsNotificationView>(DetailsKind::Notification);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->TreeItems(),
+            (std::vector<std::string>{"General", "Change History", "Help Text"}));
+  EXPECT_EQ(view->NotificationPage()->Text(),
+            "The task $Request ID$ was closed with its incident.");
+  EXPECT_EQ(TextOf(view->HelpPage(), ids::kHelpText),
+            "Closes the tasks of resolved incidents once a day.");
+  EXPECT_EQ(view->NameText(), "HD:Close Resolved Tasks");
+  gui::Settle(200);
+  gui::SaveScreenshot(gui::MainFrame(), "notification_details");
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST_F(NotificationLoadersTest, AllListsTheNotifyActionsOfFiltersAndEscalations)
   const int filter = RowOf("HD:Incident Notify Assignee", 0);
   ASSERT_GE(filter, 0);
   EXPECT_EQ(list.RowCells(filter),
-            (std::vector<std::string>{"Filter", "HD:Incident Notify Assignee", "Yes", "HD Incident",
-                                      "Alert", "$Assigned To$",
-                                      "Incident $Request ID$ ($Short Description$) is now yours."}));
+            (std::vector<std::string>{
+                "Filter", "HD:Incident Notify Assignee", "Yes", "HD Incident", "Alert",
+                "$Assigned To$", "Incident $Request ID$ ($Short Description$) is now yours."}));
   const int escalation = RowOf("HD:Close Resolved Tasks", 1);  // after a Set Fields action
   ASSERT_GE(escalation, 0);
   EXPECT_EQ(list.RowCells(escalation),

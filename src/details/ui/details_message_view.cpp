@@ -6,6 +6,7 @@
 #include "details/ui/pp_help.h"
 #include "details/ui/pp_history.h"
 #include "details/ui/pp_message.h"
+#include "details/workflow_actions.h"
 
 namespace veltrane {
 
@@ -27,8 +28,7 @@ bool DetailsMessageView::LoadObject() {
   }
   if (!details) return false;
   if (!details->getStatus.empty()) {
-    ShowStatusList(details->getStatus,
-                   request.sourceKind == "Active Link" ? "ARGetActiveLink" : "ARGetFilter");
+    ShowStatusList(details->getStatus, GetCallOf(request.sourceKind));
   }
   InsertTreeItems();
   CreatePages();

@@ -10,6 +10,7 @@
 #include "details/ui/details_image_view.h"
 #include "details/ui/details_menu_view.h"
 #include "details/ui/details_message_view.h"
+#include "details/ui/details_notification_view.h"
 #include "details/ui/details_views.h"
 
 namespace veltrane {

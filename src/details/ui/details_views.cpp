@@ -4,6 +4,5 @@ namespace veltrane {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsFilterView, wxView);
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsEscalationView, wxView);
-wxIMPLEMENT_DYNAMIC_CLASS(DetailsNotificationView, wxView);
 
 }  // namespace veltrane

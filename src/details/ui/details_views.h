@@ -18,6 +18,5 @@ namespace veltrane {
 
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsFilterView, DetailsKind::Filter);
 VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsEscalationView, DetailsKind::Escalation);
-VELTRANE_DETAILS_PLACEHOLDER_VIEW(DetailsNotificationView, DetailsKind::Notification);
 
 }  // namespace veltrane

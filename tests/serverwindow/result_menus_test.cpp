@@ -73,7 +73,8 @@ TEST(ResultMenus, CommandsOfLaterWorkSayWhatIsMissing) {
     EXPECT_NE(PendingResultCommandText(command).find("not built yet"), std::string::npos);
   }
   for (int command : {ids::kCopyCell, ids::kCountRecords, ids::kSelectAllRows, ids::kRemoveRows,
-                      ids::kBrowseData, ids::kExportCsv, ids::kExportDefinitions}) {
+                      ids::kBrowseData, ids::kExportCsv, ids::kExportDefinitions,
+                      ids::kExportImageFiles}) {
     EXPECT_TRUE(PendingResultCommandText(command).empty());
   }
 }

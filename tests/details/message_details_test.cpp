@@ -82,13 +82,13 @@ TEST_F(MessageDetailsTest, FilterMessages) {
 }
 
 TEST_F(MessageDetailsTest, AMissingFilterIsNoMessage) {
-  // An active link's name is no filter's.
+  // An active link's name is no filter's, and a filter's no active link's.
   EXPECT_FALSE(
       LoadMessageDetails(AdministratorControl("demo"), "HD:Incident Require Priority", "Filter", 0)
           .has_value());
-  EXPECT_FALSE(
-      LoadMessageDetails(AdministratorControl("demo"), "HD:Customer Check Email", "Active Link", 0)
-          .has_value());
+  EXPECT_FALSE(LoadMessageDetails(AdministratorControl("demo"), "HD:Incident Notify Assignee",
+                                  "Active Link", 0)
+                   .has_value());
 }
 
 TEST(MessageTypeChoiceTest, ByCodeAmongTheKindsEntries) {

@@ -1,22 +1,12 @@
 #include "common/export_file_names.h"
 
-#include <string_view>
+#include "common/safe_file_name.h"
 
 namespace veltrane {
 
-std::string SafeExportName(const std::string& name) {
-  static constexpr std::string_view kReplaced = "\\/:*?<>|\"";
-  std::string safe = name;
-  for (char& c : safe) {
-    const std::size_t place = kReplaced.find(c);
-    if (place != std::string_view::npos) c = static_cast<char>('1' + place);
-  }
-  return safe;
-}
-
 std::string MakeExportFileName(const std::string& folder, const std::string& name,
                                const std::string& extension) {
-  return folder + SafeExportName(name) + "." + extension;
+  return folder + FitFileName(MakeSafeFileName(name) + "." + extension);
 }
 
 std::string ImageFileExtension(const std::string& imageType) {

@@ -1,17 +1,12 @@
 #pragma once
-// Turning an object's name into a file name: the program's one rule, used by every export that
-// writes a file per object.
+// The file names of the exports that write one file per object.
 
 #include <string>
 
 namespace veltrane {
 
-/// The name with each character a Windows file name cannot hold replaced by a digit: \ 1,
-/// / 2, : 3, * 4, ? 5, < 6, > 7, | 8, " 9. Every other character is kept.
-std::string SafeExportName(const std::string& name);
-
-/// folder (ending in a separator, as the caller gives it), the safe name, "." and the
-/// extension.
+/// folder (ending in a separator, as the caller gives it), then the name made safe and fitted
+/// with its "." and extension (MakeSafeFileName, FitFileName).
 std::string MakeExportFileName(const std::string& folder, const std::string& name,
                                const std::string& extension);
 

@@ -23,7 +23,7 @@ struct ImageExportResult {
 };
 
 /// The file an image is written to: folder (a separator added unless it ends in one), the
-/// image's safe name (SafeExportName), "." and ImageFileExtension of its type.
+/// image's name and ImageFileExtension of its type through MakeExportFileName.
 std::string ImageFilePath(const std::string& folder, const std::string& name,
                           const std::string& imageType);
 

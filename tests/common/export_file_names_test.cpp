@@ -2,18 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "common/safe_file_name.h"
+
 namespace veltrane {
 namespace {
 
-TEST(ExportFileNamesTest, CharactersAFileNameCannotHoldBecomeDigits) {
-  EXPECT_EQ(SafeExportName("a\\b/c:d*e?f<g>h|i\"j"), "a1b2c3d4e5f6g7h8i9j");
+TEST(ExportFileNamesTest, TheNameIsMadeSafeAndFitsAFileName) {
   EXPECT_EQ(MakeExportFileName("/tmp/out/", "HD: Status/New", "gif"),
             "/tmp/out/HD3 Status2New.gif");
   // Blanks, dots and letters of any script are kept.
-  EXPECT_EQ(SafeExportName(" ..Größe. "), " ..Größe. ");
-  // Names that differ in a replaced character stay apart; those that map to the same do not.
-  EXPECT_NE(SafeExportName("a/b"), SafeExportName("a\\b"));
-  EXPECT_EQ(SafeExportName("a/b"), SafeExportName("a2b"));
+  EXPECT_EQ(MakeExportFileName("/o/", " ..Größe. ", "png"), "/o/ ..Größe. .png");
+  // A name of 254 characters still ends in its extension, within the file name limit, and two
+  // such names that differ only at the end get two files.
+  const std::string longName(253, 'n');
+  const std::string fitted = MakeExportFileName("/o/", longName + "a", "jpeg");
+  EXPECT_LE(fitted.size() - 3, kMaxFileNameBytes);
+  EXPECT_EQ(fitted.substr(fitted.size() - 5), ".jpeg");
+  EXPECT_NE(fitted, MakeExportFileName("/o/", longName + "b", "jpeg"));
 }
 
 TEST(ExportFileNamesTest, AnImageExtensionIsItsTypesLettersAndDigits) {

@@ -2,7 +2,6 @@
 
 #include "arapi/ar_operations.h"
 #include "common/ar_access.h"
-#include "common/time_texts.h"
 #include "loaders/form_lookups.h"
 #include "loaders/whole_number.h"
 
@@ -66,9 +65,8 @@ CForm ContainerCompletion::Complete(const SqlRow& row) {
   texts[Text::HelpText] = row.Text(guide ? GuideColumn::HelpText : ContainerColumn::HelpText);
   texts[Text::ModifiedBy] =
       row.Text(guide ? GuideColumn::LastChanged : ContainerColumn::LastChanged);
-  texts[Text::Modified] = FormatTimestamp(
-      false, static_cast<std::uint32_t>(
-                 row.Int(guide ? GuideColumn::Timestamp : ContainerColumn::Timestamp)));
+  texts[Text::Modified] =
+      row.TimestampText(guide ? GuideColumn::Timestamp : ContainerColumn::Timestamp);
   if (guide && m_target.shown(2)) texts[Text::OwningForm] = row.Text(GuideColumn::OwningForm);
   if (ShowsPermissions()) {
     const auto found = m_permissions.find(texts[Text::Name]);

@@ -7,7 +7,6 @@
 #include "common/ar_access.h"
 #include "common/code_texts.h"
 #include "common/sql_cells.h"
-#include "common/time_texts.h"
 #include "loaders/field_code_texts.h"
 #include "loaders/field_statements.h"
 
@@ -126,7 +125,7 @@ CField FieldCompletion::Complete(const SqlRow& row) {
       record.permissions = ViewChangeText(found->second, m_groups.Groups());
     }
   }
-  record.modified = FormatTimestamp(false, static_cast<std::uint32_t>(row.Int(Column::Timestamp)));
+  record.modified = row.TimestampText(Column::Timestamp);
   record.helpText = row.Text(Column::HelpText);
   record.modifiedBy = row.Text(Column::LastChanged);
   record.entryMode = EntryModeText(row.Int(Column::Option));

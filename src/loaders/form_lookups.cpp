@@ -4,7 +4,6 @@
 #include "common/ar_access.h"
 #include "common/code_texts.h"
 #include "common/sql_cells.h"
-#include "common/time_texts.h"
 #include "loaders/form_statements.h"
 #include "loaders/whole_number.h"
 
@@ -58,8 +57,7 @@ CForm FormCompletion::Complete(const SqlRow& row) {
   texts[FormText::Name] = row.Text(FormColumn::Name);
   texts[FormText::Id] = row.Text(FormColumn::Id);
   texts[FormText::Type] = FormTypeText(row.Int(FormColumn::Type));
-  texts[FormText::Modified] =
-      FormatTimestamp(false, static_cast<std::uint32_t>(row.Int(FormColumn::Timestamp)));
+  texts[FormText::Modified] = row.TimestampText(FormColumn::Timestamp);
   texts[FormText::ModifiedBy] = row.Text(FormColumn::LastChanged);
   texts[FormText::Fields] = row.Text(FormColumn::NumFields);
   texts[FormText::Views] = row.Text(FormColumn::NumVuis);

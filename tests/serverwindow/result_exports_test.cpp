@@ -94,6 +94,18 @@ TEST_F(FormsWithRelatedTest, TheFormsThenTheirWorkflowEachOnce) {
   EXPECT_TRUE(ui.statusLists.empty());
 }
 
+TEST_F(FormsWithRelatedTest, ThousandsOfSelectedFormsStillRead) {
+  // A condition on more forms than SQLite's expression depth of 1,000 still runs every
+  // statement; ids the server does not know add nothing.
+  for (int id = 900000; id < 902000; ++id) {
+    list.SetSelected(list.AppendRow({"Form " + std::to_string(id), std::to_string(id)}), true);
+  }
+  SelectForms({"HD Task"});
+  const DefinitionPairs pairs = FormsWithRelatedPairs(list, connection);
+  EXPECT_TRUE(ui.statusLists.empty());
+  EXPECT_GT(std::count(pairs.objectTypes.begin(), pairs.objectTypes.end(), "Active Link"), 0);
+}
+
 TEST_F(FormsWithRelatedTest, AFailingStatementShowsItsStatusAndAddsNothing) {
   SelectForms({"HD Task"});
   connection.control = testing::UserControl("demo");

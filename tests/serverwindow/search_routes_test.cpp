@@ -9,6 +9,7 @@
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
 #include "serverwindow/server_window_data.h"
+#include "serverwindow/view_by.h"
 #include "support/loader_fixture.h"
 
 namespace veltrane {
@@ -88,6 +89,12 @@ TEST_F(SearchRouteRunTest, FormsAndFieldsSearchIntoTheirOwnLists) {
   // The View By of the document restricts the fields, never the forms.
   doc.activeViewByClause = "((schemaId = " + FormId("HD Task") + "))";
   Run(ObjectType::Fields, {"Field ID", "1"});
+  EXPECT_EQ(doc.resultLists[ObjectType::Fields].RowCount(), 1);
+  // A View By of more forms than SQLite's expression depth of 1,000 still restricts the search.
+  std::vector<FormRow> many = {{"HD Task", FormId("HD Task")}};
+  for (int id = 900000; id < 901500; ++id) many.push_back({"F", std::to_string(id)});
+  doc.activeViewByClause = *ViewByClause(many);
+  EXPECT_EQ(Run(ObjectType::Fields, {"Field ID", "1"}).end, SearchEnd::Done);
   EXPECT_EQ(doc.resultLists[ObjectType::Fields].RowCount(), 1);
   Run(ObjectType::Forms, {"All", "Display all forms"});
   EXPECT_EQ(forms.RowCount(), static_cast<int>(Query("SELECT name FROM arschema").size()));

@@ -20,6 +20,13 @@ function(veltrane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   if(VELTRANE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12's optimiser reports overlaps and overflows inside std::string that cannot happen
+    # (a known false report, e.g. for a one-letter literal joined to a temporary string, at -O2
+    # and above). They stay warnings there, so ordinary string code cannot break the optimised
+    # build that the start script makes.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=stringop-overflow)
+    endif()
   endif()
 endfunction()
 

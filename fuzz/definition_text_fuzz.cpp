@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& error = status.statusList[0];
   Check(error.messageType == arapi::AR_RETURN_ERROR, "the refusal is an error");
   const std::string appended = error.appendedText.value_or("");
-  Check(appended.rfind("line ", 0) == 0, "the error names its line");
-  Check(veltrane::fuzz::IsReadableMessage(appended), "the error is readable");
+  Check(appended.rfind("line ", 0) == 0, "the error names its line", appended);
+  Check(veltrane::fuzz::IsReadableMessage(appended), "the error is readable", appended);
   Check(server.Contents() == before, "a refused import stores nothing");
   return 0;
 }

@@ -48,6 +48,16 @@ std::string NameProblem(const char* what, const std::string& name) {
          std::to_string(kMaxNameLength);
 }
 
+// A selection field's values are kept by number, so a number may stand for one value only.
+std::optional<std::uint32_t> RepeatedSelection(const ARFieldDefinition& field) {
+  if (field.dataType != AR_DATA_TYPE_ENUM) return std::nullopt;
+  std::set<std::uint32_t> numbers;
+  for (const auto& item : field.limit.enumItems) {
+    if (!numbers.insert(item.itemNumber).second) return item.itemNumber;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FormProblem> FindFormProblem(const ARFormDefinition& form,
@@ -74,6 +84,11 @@ std::optional<FormProblem> FindFormProblem(const ARFormDefinition& form,
       return FormProblem{
           Part::Field, i,
           "the field name \"" + arapi::Excerpt(field.fieldName) + "\" is given twice"};
+    }
+    if (const auto number = RepeatedSelection(field)) {
+      return FormProblem{Part::Field, i,
+                         "the field \"" + arapi::Excerpt(field.fieldName) +
+                             "\" gives the selection number " + std::to_string(*number) + " twice"};
     }
   }
   std::set<std::uint32_t> views;

@@ -31,7 +31,8 @@ struct FormProblem {
 
 /// The first problem of a form and its fields: a form name empty or longer than 254
 /// characters, a field id 0 or given twice, a field name empty, longer than 254 characters or
-/// given twice, a view id given twice. None when there is none.
+/// given twice, a selection number given twice in one field, a view id given twice. None when
+/// there is none.
 std::optional<FormProblem> FindFormProblem(const arapi::ARFormDefinition& form,
                                            const std::vector<arapi::ARFieldDefinition>& fields);
 

@@ -101,6 +101,11 @@ void WriteDefinitionFile(const std::vector<DefinitionItem>& items, const std::st
 
 }  // namespace
 
+void DefinitionPairs::Add(std::string type, std::string name) {
+  objectTypes.push_back(std::move(type));
+  objectNames.push_back(std::move(name));
+}
+
 std::optional<std::uint32_t> DefinitionTypeCode(std::string_view typeText) {
   for (const auto& [text, code] : kTypes) {
     if (text == typeText) return code;

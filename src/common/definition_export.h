@@ -24,6 +24,16 @@ struct DefinitionItem {
   std::string typeText;
 };
 
+/// The rows of the Export to Definition File dialog: object type texts and names, side by
+/// side.
+struct DefinitionPairs {
+  std::vector<std::string> objectTypes;
+  std::vector<std::string> objectNames;
+
+  void Add(std::string type, std::string name);
+  std::size_t Size() const { return objectNames.size(); }
+};
+
 /// The type code of a type text ("Form", "Filter", "Active Link", "Menu", "Escalation",
 /// "Container", "Image"), compared exactly; no value for any other text.
 std::optional<std::uint32_t> DefinitionTypeCode(std::string_view typeText);

@@ -27,6 +27,8 @@ const char* AnalysisTemplateOf(int commandId) {
       return kFormReferencesTemplate;
     case ids::kDirectlyRelated:
       return kFormDirectlyRelatedTemplate;
+    case ids::kFieldReferences:
+      return kFieldReferencesTemplate;
     default:
       return nullptr;
   }
@@ -37,10 +39,16 @@ std::optional<AnalysisRequest> ResultRowRequest(int commandId, ObjectType object
                                                 const arapi::ARControlStruct& control) {
   const std::vector<int> selected = list.SelectedRows();
   if (selected.empty() || AnalysisTemplateOf(commandId) == nullptr) return std::nullopt;
-  const std::string& name = list.CellText(selected.back(), 0);
+  const int row = selected.back();
+  const std::string& name = list.CellText(row, 0);
   AnalysisRequest request;
   request.control = control;
   switch (commandId) {
+    case ids::kFieldReferences:
+      request.fieldName = name;
+      request.fieldIdText = list.CellText(row, 1);
+      request.fieldForm = list.CellText(row, 7);
+      break;
     case ids::kWorkflow:
       request.objectType = objectType;
       request.guideName = name;

@@ -25,22 +25,23 @@ struct AnalysisRequest {
   /// for an active link guide (packing lists and web services included).
   ObjectType objectType = ObjectType::ActiveLinkGuides;
   arapi::ARControlStruct control{};
-  std::string fieldForm;
+  std::string fieldForm;  ///< the form that owns the field (Field References)
   std::string fieldName;
-  std::string fieldIdText;
+  std::string fieldIdText;  ///< the field id in decimal
   std::string guideName;
   std::string menuName;
   std::string formName;
 };
 
 /// The template of the window a result-list command opens ("Workflow", "Related Fields",
-/// "References" of forms, "Directly Related"); null for any other command.
+/// "References" of forms and of fields, "Directly Related"); null for any other command.
 const char* AnalysisTemplateOf(int commandId);
 
 /// The request such a command opens its window with: the control record and the texts of the
 /// last selected row of the list of that type (the guide, menu or form name in column 0; for
-/// "Workflow" the type too). No value when no row is selected or the command opens no analysis
-/// window.
+/// "Workflow" the type too; for the fields list's "References" the field in column 0, its id
+/// in column 1 and its form in column 7). No value when no row is selected or the command opens no
+/// analysis window.
 std::optional<AnalysisRequest> ResultRowRequest(int commandId, ObjectType objectType,
                                                 const ListModel& list,
                                                 const arapi::ARControlStruct& control);

@@ -2,22 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <set>
+#include <utility>
+
 namespace veltrane {
 
-std::optional<FieldRefRequest> FieldRefRequestOf(const ListModel& fields,
-                                                 const arapi::ARControlStruct& control) {
-  const std::vector<int> selected = fields.SelectedRows();
-  if (selected.empty()) return std::nullopt;
-  const int row = selected.back();
-  FieldRefRequest request;
-  request.control = control;
-  request.fieldName = fields.CellText(row, 0);
-  request.fieldIdText = fields.CellText(row, 1);
-  request.fieldForm = fields.CellText(row, 7);
-  return request;
-}
-
-std::string FieldRefTitle(const FieldRefRequest& request) {
+std::string FieldRefTitle(const AnalysisRequest& request) {
   return fmt::format("Find References to Field [{}] on [{}]", request.fieldName,
                      request.control.server);
 }
@@ -72,13 +62,15 @@ HitKind HitKindOf(const std::string& objectTypeText) {
   return HitKind::None;
 }
 
-TypedNames SelectedTypedNames(const ListModel& results) {
-  TypedNames names;
+DefinitionPairs FieldRefDefinitionPairs(const ListModel& results) {
+  DefinitionPairs pairs;
+  std::set<std::pair<std::string, std::string>> listed;
   for (const int row : results.SelectedRows()) {
-    names.objectTypes.push_back(results.CellText(row, 0));
-    names.objectNames.push_back(results.CellText(row, 1));
+    const std::string& type = results.CellText(row, 0);
+    const std::string& name = results.CellText(row, 1);
+    if (listed.emplace(type, name).second) pairs.Add(type, name);
   }
-  return names;
+  return pairs;
 }
 
 }  // namespace veltrane

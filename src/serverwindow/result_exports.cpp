@@ -60,11 +60,6 @@ void AddResultNames(DefinitionPairs& pairs, const std::string& typeText,
 
 }  // namespace
 
-void DefinitionPairs::Add(std::string type, std::string name) {
-  objectTypes.push_back(std::move(type));
-  objectNames.push_back(std::move(name));
-}
-
 std::string CsvFileName(ObjectType objectType) {
   const int number = TypeNumber(objectType);
   if (number < 0 || number >= static_cast<int>(kCsvNames.size())) return {};

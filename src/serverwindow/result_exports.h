@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/definition_export.h"
 #include "common/object_type.h"
 #include "common/server_connection.h"
 
@@ -27,16 +28,6 @@ inline constexpr const char* kFormsAndRelatedFileName = "Forms_And_Related_Items
 
 /// The question before forms are exported.
 inline constexpr const char* kIncludeRelatedQuestion = "Do you want to include related items?";
-
-/// The rows of the Export to Definition File dialog: object type texts and names, side by
-/// side.
-struct DefinitionPairs {
-  std::vector<std::string> objectTypes;
-  std::vector<std::string> objectNames;
-
-  void Add(std::string type, std::string name);
-  std::size_t Size() const { return objectNames.size(); }
-};
 
 /// The pairs of the selected rows of the type's list, in list order: the type's text ("Form",
 /// "Active Link", "Container", ...) and column 0; for Messages and Notifications the workflow

@@ -145,8 +145,6 @@ std::string PendingResultCommandText(int commandId) {
       return "The HTML export is not built yet.";
     case ids::kFormReferences:
       return "The references of a form are not built yet.";
-    case ids::kFieldReferences:
-      return "The references of a field are not built yet.";
     case ids::kRelatedFields:
       return "The fields related to a menu are not built yet.";
     case ids::kWorkflow:
@@ -154,11 +152,6 @@ std::string PendingResultCommandText(int commandId) {
     default:
       return {};
   }
-}
-
-std::string& CopyText() {
-  static std::string text;
-  return text;
 }
 
 }  // namespace veltrane

@@ -1,6 +1,6 @@
 #pragma once
-// The context menus of the result lists, one per object type, the rules that grey their items,
-// and the process-wide text that Copy puts on the clipboard.
+// The context menus of the result lists, one per object type, and the rules that grey their
+// items.
 
 #include <string>
 #include <string_view>
@@ -29,9 +29,5 @@ std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
 /// data browser, workflow), and what each says until then: "... is not built yet."; empty for
 /// a command the result lists carry out themselves.
 std::string PendingResultCommandText(int commandId);
-
-/// The text of the result-list cell last right-clicked (empty below the last row), shared by
-/// every window whose lists offer Copy.
-std::string& CopyText();
 
 }  // namespace veltrane

@@ -1,18 +1,19 @@
 // Field References from the fields list: the window opens for the selected field, every row of
 // its checklist is ticked, a search lists the places, a hit opens its details window and the
-// hits go to a CSV file.
+// hits go to a CSV file and their objects to a definition file.
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "common/list_model.h"
+#include "common/ui/export_def_dialog.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "references/field_ref_checklist.h"
-#include "references/ui/analysis_templates.h"
 #include "references/ui/field_ref_views.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/child_frame.h"
@@ -22,6 +23,8 @@
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
 #include "support/temp_folder.h"
+
+VELTRANE_EXPECT_MODAL(veltrane::ExportDef);
 
 namespace veltrane {
 namespace {
@@ -92,6 +95,7 @@ class FieldReferencesTest : public gui::WindowsClosedTest {
 
   CVeltraneDoc* doc = nullptr;
   CChildFrame* frame = nullptr;
+  testing::TempFolder folder;
 };
 
 TEST_F(FieldReferencesTest, SearchOpenAndExportTheReferencesOfAField) {
@@ -129,6 +133,43 @@ TEST_F(FieldReferencesTest, SearchOpenAndExportTheReferencesOfAField) {
   ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 1u);
   EXPECT_EQ(FromWx(gui::DetailsDocumentsOf(DetailsKind::ActiveLink).front()->GetTitle()),
             "Active Link: [" + name + "] on [" + kServer + "]");
+
+  // Select All, then Export > CSV File: a header line and one line per hit.
+  FieldRefView* hitsView = view->Results();
+  Command(hitsView, ids::kSelectAllRows);
+  EXPECT_EQ(results.SelectedCount(), results.RowCount());
+  const std::string csvPath = folder.File("FieldReferenceResults.csv");
+  wxTEST_DIALOG(Command(hitsView, ids::kExportCsv), wxExpectModal<wxFileDialog>(csvPath),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  const std::string csv = testing::ReadFileBytes(csvPath);
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\"OBJECT TYPE\",\"OBJECT NAME\",\"RESULT\"");
+  std::size_t lines = 0;
+  for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+    ++lines;
+  EXPECT_EQ(lines, static_cast<std::size_t>(results.RowCount()) + 1);
+  EXPECT_NE(csv.find("\r\n\"Active Link\",\"" + name + "\","), std::string::npos);
+
+  // Export > Definition File: the dialog lists each hit's object once, and writes them.
+  const std::string defPath = folder.File("FieldReferenceResults.def");
+  std::vector<std::string> listed;
+  wxTEST_DIALOG(Command(hitsView, ids::kExportDefinitions),
+                wxExpectModal<ExportDef>(wxID_OK,
+                                         [&listed](ExportDef* dialog) {
+                                           ListModel& rows = dialog->Rows();
+                                           for (int row = 0; row < rows.RowCount(); ++row) {
+                                             listed.push_back(rows.CellText(row, 0) + ": " +
+                                                              rows.CellText(row, 1));
+                                           }
+                                           dialog->Export();
+                                           return wxID_OK;
+                                         }),
+                wxExpectModal<wxFileDialog>(defPath),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  ASSERT_FALSE(listed.empty());
+  EXPECT_LE(listed.size(), static_cast<std::size_t>(results.RowCount()));
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "Active Link: " + name), listed.end());
+  const std::string text = testing::ReadFileBytes(defPath);
+  EXPECT_NE(text.find("begin active link\r\n  name : " + name + "\r\n"), std::string::npos);
 }
 
 TEST_F(FieldReferencesTest, TheChecklistMenuGreysSearchWhileNoRowIsHighlighted) {

@@ -7,6 +7,7 @@
 #include <wx/splitter.h>
 
 #include "app/ui/main_frame.h"
+#include "common/copy_text.h"
 #include "common/list_model.h"
 #include "common/ui/document_windows.h"
 #include "common/ui/model_list_ctrl.h"
@@ -14,7 +15,6 @@
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/result_list_sort.h"
-#include "serverwindow/result_menus.h"
 #include "serverwindow/server_reads.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/child_status_bar.h"

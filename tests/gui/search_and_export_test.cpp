@@ -9,9 +9,9 @@
 
 #include "app/ui/main_frame.h"
 #include "common/list_model.h"
+#include "common/ui/export_def_dialog.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
-#include "serverwindow/ui/export_def_dialog.h"
 #include "serverwindow/ui/search_bar.h"
 #include "support/gui_testing.h"
 #include "support/search_window.h"

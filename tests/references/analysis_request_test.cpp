@@ -56,9 +56,23 @@ TEST(AnalysisRequest, TheLastSelectedRowOfTheCommandsList) {
     EXPECT_EQ(ResultRowRequest(command, ObjectType::Forms, list, Control())->formName, "second");
   }
   EXPECT_FALSE(ResultRowRequest(ids::kCopyCell, ObjectType::Forms, list, Control()));
+
+  // The fields list: the field, its id and its form.
+  ListModel fields;
+  for (int column = 0; column < 8; ++column) fields.AddColumn("Column " + std::to_string(column));
+  fields.AppendRow({"Status", "7", "", "", "", "", "", "HD Incident"});
+  fields.AppendRow({"Short Description", "8", "", "", "", "", "", "HD Task"});
+  EXPECT_FALSE(ResultRowRequest(ids::kFieldReferences, ObjectType::Fields, fields, Control()));
+  fields.SetSelected(1, true);
+  const auto field = ResultRowRequest(ids::kFieldReferences, ObjectType::Fields, fields, Control());
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->fieldName, "Short Description");
+  EXPECT_EQ(field->fieldIdText, "8");
+  EXPECT_EQ(field->fieldForm, "HD Task");
+  EXPECT_STREQ(field->control.user, "Demo");
   EXPECT_STREQ(AnalysisTemplateOf(ids::kDirectlyRelated), kFormDirectlyRelatedTemplate);
   EXPECT_STREQ(AnalysisTemplateOf(ids::kWorkflow), kRelatedWorkflowTemplate);
-  EXPECT_EQ(AnalysisTemplateOf(ids::kFieldReferences), nullptr);
+  EXPECT_STREQ(AnalysisTemplateOf(ids::kFieldReferences), kFieldReferencesTemplate);
 }
 
 }  // namespace

@@ -69,12 +69,12 @@ TEST(ResultMenus, MenuOnlyOnARowOfAFilledList) {
 }
 
 TEST(ResultMenus, CommandsOfLaterWorkSayWhatIsMissing) {
-  for (int command : {ids::kExportHtml, ids::kWorkflow, ids::kFieldReferences}) {
+  for (int command : {ids::kExportHtml, ids::kWorkflow}) {
     EXPECT_NE(PendingResultCommandText(command).find("not built yet"), std::string::npos);
   }
-  for (int command : {ids::kCopyCell, ids::kCountRecords, ids::kSelectAllRows, ids::kRemoveRows,
-                      ids::kBrowseData, ids::kExportCsv, ids::kExportDefinitions,
-                      ids::kExportImageFiles}) {
+  for (int command :
+       {ids::kCopyCell, ids::kCountRecords, ids::kSelectAllRows, ids::kRemoveRows, ids::kBrowseData,
+        ids::kExportCsv, ids::kExportDefinitions, ids::kExportImageFiles, ids::kFieldReferences}) {
     EXPECT_TRUE(PendingResultCommandText(command).empty());
   }
 }

@@ -2,7 +2,7 @@
 
 #include "htmldoc/html_export_commands.h"
 #include "htmldoc/ui/html_objects.h"
-#include "references/field_ref_window.h"
+#include "references/analysis_request.h"
 #include "references/ui/field_ref_views.h"
 #include "resources/ids.h"
 
@@ -19,7 +19,8 @@ ResultCommandHandlers ResultListCommands() {
     handlers[command] = html;
   }
   handlers[ids::kFieldReferences] = [](const ResultCommandRequest& request) {
-    if (const auto fieldRefs = FieldRefRequestOf(request.list, request.connection.control)) {
+    if (const auto fieldRefs = ResultRowRequest(request.commandId, request.objectType, request.list,
+                                                request.connection.control)) {
       OpenFieldReferences(*fieldRefs);
     }
   };

@@ -1,13 +1,14 @@
 #include "references/ui/analysis_templates.h"
 
 #include "common/ui/document_windows.h"
+#include "references/analysis_request.h"
 #include "references/ui/analysis_windows.h"
 #include "references/ui/field_ref_views.h"
 
 namespace veltrane {
 
 void RegisterAnalysisTemplates(wxDocManager* manager) {
-  AddDocTemplate(manager, kFieldRefTemplateName, CLASSINFO(FieldRefDoc),
+  AddDocTemplate(manager, kFieldReferencesTemplate, CLASSINFO(FieldRefDoc),
                  CLASSINFO(FieldRefOptionsView));
   AddDocTemplate(manager, "Related Workflow", CLASSINFO(RelatedWorkflowDoc),
                  CLASSINFO(RelatedWorkflow));

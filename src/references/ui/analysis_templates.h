@@ -5,9 +5,6 @@
 
 namespace veltrane {
 
-/// The document name of the Field References template.
-inline constexpr const char* kFieldRefTemplateName = "Field References";
-
 /// Registers the analysis windows' templates in their fixed order: Field References, Related
 /// Workflow, Menu Fields, Form References, Form Directly Related.
 void RegisterAnalysisTemplates(wxDocManager* manager);

@@ -1,22 +1,23 @@
 #include "references/ui/field_ref_views.h"
 
 #include <wx/button.h>
-#include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
+#include "common/copy_text.h"
+#include "common/csv_export.h"
 #include "common/list_helpers.h"
-#include "common/messages.h"
 #include "common/password_wipe.h"
+#include "common/ui/clipboard_text.h"
+#include "common/ui/export_def_dialog.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "common/ui_port.h"
 #include "details/ui/details_openers.h"
 #include "references/field_ref_search.h"
 #include "references/field_ref_subject.h"
-#include "references/ui/analysis_templates.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -66,13 +67,13 @@ FieldRefView::FieldRefView(wxWindow* parent, FieldRefDoc& doc) : wxPanel(parent)
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { SelectAllRows(m_list->Model()); }, ids::kSelectAllRows);
   Bind(
-      wxEVT_MENU, [this](wxCommandEvent&) { OnCopy(); }, ids::kCopyCell);
+      wxEVT_MENU, [](wxCommandEvent&) { PutTextOnClipboard(CopyText()); }, ids::kCopyCell);
 }
 
 wxMenu* FieldRefView::NewContextMenu(int row, int column) {
   const ListModel& model = m_list->Model();
   if (model.RowCount() == 0) return nullptr;
-  m_copyText = row >= 0 && column >= 0 ? model.CellText(row, column) : std::string();
+  CopyText() = row >= 0 && column >= 0 ? model.CellText(row, column) : std::string();
   auto* exports = new wxMenu;
   exports->Append(ids::kExportCsv, "CSV File");
   exports->Append(ids::kExportDefinitions, "Definition File");
@@ -113,16 +114,12 @@ void FieldRefView::OpenRow(int row) {
   }
 }
 
-void FieldRefView::OnExportCSV() { ShowMessage("The CSV export is not built yet.", false); }
+void FieldRefView::OnExportCSV() { ExportListToCSV(m_list->Model(), kFieldRefCsvFile); }
 
 void FieldRefView::OnExportDefinitions() {
-  ShowMessage("The definition export is not built yet.", false);
-}
-
-void FieldRefView::OnCopy() {
-  wxClipboardLocker clipboard;
-  if (!clipboard) return;
-  wxTheClipboard->SetData(new wxTextDataObject(ToWx(m_copyText)));
+  ExportDef dialog(nullptr, FieldRefDefinitionPairs(m_list->Model()), kFieldRefDefinitionFile,
+                   m_doc.Request().control);
+  dialog.ShowModal();
 }
 
 // ---- Checklist pane and the window ----------------------------------------------------------
@@ -199,8 +196,8 @@ void FieldRefOptionsView::OnSearch() {
   CurrentUi().ShowPlainMessage(ReferencesFoundText(Doc().Hits()));
 }
 
-void OpenFieldReferences(const FieldRefRequest& request) {
-  OpenNewDocument(FindDocTemplate(kFieldRefTemplateName), [&request](wxDocument& doc) {
+void OpenFieldReferences(const AnalysisRequest& request) {
+  OpenNewDocument(FindDocTemplate(kFieldReferencesTemplate), [&request](wxDocument& doc) {
     if (auto* fieldRefs = dynamic_cast<FieldRefDoc*>(&doc)) fieldRefs->SetRequest(request);
   });
 }

@@ -27,8 +27,8 @@ class FieldRefDoc : public wxDocument {
   ~FieldRefDoc() override;
 
   /// The field the window opens for; set before the document's new-document step.
-  void SetRequest(FieldRefRequest request) { m_request = std::move(request); }
-  const FieldRefRequest& Request() const { return m_request; }
+  void SetRequest(AnalysisRequest request) { m_request = std::move(request); }
+  const AnalysisRequest& Request() const { return m_request; }
 
   /// The framework's new document, titled "Find References to Field [..] on [..]".
   bool OnNewDocument() override;
@@ -41,7 +41,7 @@ class FieldRefDoc : public wxDocument {
   void Search();
 
  private:
-  FieldRefRequest m_request;
+  AnalysisRequest m_request;
   ListModel m_checklist;
   ListModel m_results;
   FieldRefHits m_hits;
@@ -50,7 +50,7 @@ class FieldRefDoc : public wxDocument {
 };
 
 /// The results pane: the hits, sortable on every column; a double click opens the hit's details
-/// window; a right click offers the exports, Select All and Copy.
+/// window; a right click offers the exports (CSV and definition files), Select All and Copy.
 class FieldRefView : public wxPanel {
  public:
   FieldRefView(wxWindow* parent, FieldRefDoc& doc);
@@ -60,16 +60,16 @@ class FieldRefView : public wxPanel {
   wxMenu* NewContextMenu(int row, int column);
   /// Opens the details window of the row's object.
   void OpenRow(int row);
+  /// Writes the selected rows to a CSV file the person chooses ("FieldReferenceResults.csv").
   void OnExportCSV();
+  /// The Export to Definition File dialog with the objects of the selected rows.
   void OnExportDefinitions();
 
  private:
   void OnRightClick(wxMouseEvent& event);
-  void OnCopy();
 
   FieldRefDoc& m_doc;
   ModelListCtrl* m_list;
-  std::string m_copyText;
 };
 
 /// The view of the window: it builds the frame with the checklist pane above the results pane.
@@ -102,6 +102,6 @@ class FieldRefOptionsView : public VltView {
 };
 
 /// Opens a new Field References window for the request (every command opens a new window).
-void OpenFieldReferences(const FieldRefRequest& request);
+void OpenFieldReferences(const AnalysisRequest& request);
 
 }  // namespace veltrane

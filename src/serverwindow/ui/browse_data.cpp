@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/messages.h"
 #include "common/ui/clipboard_text.h"
@@ -15,7 +16,6 @@
 #include "details/details_request.h"
 #include "resources/ids.h"
 #include "serverwindow/browse_data.h"
-#include "serverwindow/result_menus.h"
 #include "serverwindow/ui/qual_advanced.h"
 
 namespace veltrane {

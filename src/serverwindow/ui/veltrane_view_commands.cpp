@@ -1,12 +1,12 @@
 // The result lists' own commands: Select All, Remove, Copy, Count and Convert to Date/Time.
 
+#include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/messages.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "serverwindow/result_columns.h"
-#include "serverwindow/result_menus.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"

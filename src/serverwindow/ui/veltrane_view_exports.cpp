@@ -3,8 +3,8 @@
 
 #include "common/csv_export.h"
 #include "common/messages.h"
+#include "common/ui/export_def_dialog.h"
 #include "serverwindow/result_exports.h"
-#include "serverwindow/ui/export_def_dialog.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/copy_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "resources/ids.h"
 #include "serverwindow/result_menus.h"

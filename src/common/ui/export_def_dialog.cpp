@@ -1,4 +1,4 @@
-#include "serverwindow/ui/export_def_dialog.h"
+#include "common/ui/export_def_dialog.h"
 
 #include <wx/button.h>
 #include <wx/menu.h>
@@ -7,11 +7,10 @@
 
 #include <memory>
 
-#include "common/definition_export.h"
+#include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/ui/model_list_ctrl.h"
 #include "resources/ids.h"
-#include "serverwindow/result_menus.h"
 
 namespace veltrane {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "arvocab/ar_types.h"
+#include "common/definition_export.h"
 #include "common/list_model.h"
-#include "serverwindow/result_exports.h"
 
 namespace veltrane {
 

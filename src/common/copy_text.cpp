@@ -1,0 +1,10 @@
+#include "common/copy_text.h"
+
+namespace veltrane {
+
+std::string& CopyText() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace veltrane

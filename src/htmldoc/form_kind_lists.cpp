@@ -5,6 +5,7 @@
 #include "htmldoc/field_pages.h"
 #include "htmldoc/filter_guide_pages.h"
 #include "htmldoc/filter_pages.h"
+#include "htmldoc/menu_pages.h"
 #include "htmldoc/web_service_pages.h"
 
 namespace veltrane {
@@ -35,6 +36,7 @@ const std::vector<FormListKind>& FormListKinds() {
        WithoutGroups<WriteFormFilterGuidesHTML>},
       {ObjectType::WebServices, &HtmlSettings::webServices, "Web Services",
        WriteFormWebServicesHTML},
+      {ObjectType::Menus, &HtmlSettings::menus, "Menus", WithoutGroups<WriteFormMenusHTML>},
       {ObjectType::Fields, &HtmlSettings::fields, "Fields", WriteFormFieldsHTML},
   };
   return kinds;

@@ -13,6 +13,7 @@
 #include "htmldoc/filter_pages.h"
 #include "htmldoc/form_pages.h"
 #include "htmldoc/list_rows_page.h"
+#include "htmldoc/menu_pages.h"
 #include "htmldoc/packing_list_pages.h"
 #include "htmldoc/support_files.h"
 #include "htmldoc/web_service_pages.h"
@@ -37,8 +38,7 @@ using KindWriter = std::function<int(ExportFolder&, const arapi::ARControlStruct
 
 struct KindExport {
   ObjectType type;
-  const char* plural;  // for the message of a writer that is not built yet
-  KindWriter write;    // empty: not built yet
+  KindWriter write;
 };
 
 // A writer that takes the selected names.
@@ -75,17 +75,17 @@ bool CrossReference(ObjectType type) {
 
 const std::array<KindExport, 11>& KindExports() {
   static const std::array<KindExport, 11> exports = {{
-      {ObjectType::Forms, "forms", ByName(WriteFormsHTML)},
-      {ObjectType::ActiveLinks, "active links", ByName(WriteActiveLinksHTML)},
-      {ObjectType::Filters, "filters", ByNameWithoutGroups(WriteFiltersHTML)},
-      {ObjectType::Escalations, "escalations", ByNameWithoutGroups(WriteEscalationsHTML)},
-      {ObjectType::ActiveLinkGuides, "active link guides", ByName(WriteActiveLinkGuidesHTML)},
-      {ObjectType::FilterGuides, "filter guides", ByNameWithoutGroups(WriteFilterGuidesHTML)},
-      {ObjectType::Applications, "applications", ByName(WriteApplicationsHTML)},
-      {ObjectType::PackingLists, "packing lists", ByNameWithoutGroups(WritePackingListsHTML)},
-      {ObjectType::WebServices, "web services", ByName(WriteWebServicesHTML)},
-      {ObjectType::Menus, "menus", {}},
-      {ObjectType::Fields, "fields", WriteSelectedFields},
+      {ObjectType::Forms, ByName(WriteFormsHTML)},
+      {ObjectType::ActiveLinks, ByName(WriteActiveLinksHTML)},
+      {ObjectType::Filters, ByNameWithoutGroups(WriteFiltersHTML)},
+      {ObjectType::Escalations, ByNameWithoutGroups(WriteEscalationsHTML)},
+      {ObjectType::ActiveLinkGuides, ByName(WriteActiveLinkGuidesHTML)},
+      {ObjectType::FilterGuides, ByNameWithoutGroups(WriteFilterGuidesHTML)},
+      {ObjectType::Applications, ByName(WriteApplicationsHTML)},
+      {ObjectType::PackingLists, ByNameWithoutGroups(WritePackingListsHTML)},
+      {ObjectType::WebServices, ByName(WriteWebServicesHTML)},
+      {ObjectType::Menus, ByNameWithoutGroups(WriteMenusHTML)},
+      {ObjectType::Fields, WriteSelectedFields},
   }};
   return exports;
 }
@@ -190,10 +190,6 @@ std::optional<Selection> SelectedObjects(ObjectType type, const ListModel& list,
 
 void RunKindExport(const KindExport& kind, const ListModel& list,
                    const arapi::ARControlStruct& control, const HtmlOptionsPrompt& askOptions) {
-  if (!kind.write) {
-    ShowMessage(std::string("The HTML export of ") + kind.plural + " is not built yet.", false);
-    return;
-  }
   arapi::ARGroupInfoList groups;
   const int groupsRead = GetGroupList(control, &groups);
   const std::vector<int> selected = list.SelectedRows();

@@ -226,6 +226,14 @@ TEST_F(DemoSiteTest, EveryFormOfTheServerIsOneLinkedSite) {
   EXPECT_GT(testing::LinkCount(site.Path()), 500u);
   EXPECT_TRUE(testing::AllLinksResolve(site.Path(), true));
   EXPECT_TRUE(testing::ValidXhtmlFolder(site.Path()));
+  // The incident form lists the menus its fields use, and a field's attached menu links the
+  // menu's page, which that list wrote before the fields.
+  EXPECT_NE(testing::ReadFileBytes(site.File("form_HD Incident.html"))
+                .find("href=\"form_HD%20Incident_menus.html\">Menus</a>"),
+            std::string::npos);
+  EXPECT_NE(testing::ReadFileBytes(site.File("fld_HD Incident_Assigned To.html"))
+                .find("href=\"menu_HD%20Staff%20Menu.html\">HD Staff Menu</a>"),
+            std::string::npos);
 }
 
 TEST(ViewTypeTextTest, EveryCode) {

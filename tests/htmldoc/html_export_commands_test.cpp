@@ -147,11 +147,20 @@ TEST_F(HtmlExportCommandsTest, FormsAndFieldsLists) {
   EXPECT_TRUE(std::filesystem::exists(fields.File("fld_HD Incident_Status.html")));
 }
 
-TEST_F(HtmlExportCommandsTest, KindsWhosePagesAreNotBuiltYetSaySo) {
-  list.SetSelected(0, true);
+// The menus list writes its list page and menu pages; names of markup stay valid pages.
+TEST_F(HtmlExportCommandsTest, TheMenusListWritesMenuPages) {
+  list.AppendRow({testing::kScriptMenu});
+  list.SetSelected(3, true);
+  ui.folderAnswers.push_back(Folder());
   Run(ids::kExportHtml, ObjectType::Menus);
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"The HTML export of menus is not built yet."}));
-  EXPECT_TRUE(ui.folderPrompts.empty());
+  EXPECT_EQ(optionsAsked, std::vector<bool>{true});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Export complete."});
+  EXPECT_EQ(Files(), (std::vector<std::string>{"bg.jpg", "logo.jpg", "menu_Menu 6m7 & 9Co9.html",
+                                               "veltrane.css", "~menus.html"}));
+  const std::string page = Page("menu_Menu 6m7 & 9Co9.html");
+  EXPECT_NE(page.find("Menu &lt;help&gt; &amp; more"), std::string::npos);
+  EXPECT_NE(page.find("Listed &lt;b&gt;."), std::string::npos);
+  EXPECT_TRUE(testing::ValidXhtmlFolder(Folder()));
 }
 
 // The lists without pages of their own write one page, with the support files beside it.

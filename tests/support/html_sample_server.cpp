@@ -205,6 +205,13 @@ std::string Definitions() {
           kThirdForm +
           "\n  begin reference\n    type : 5\n    name : Step 02\n  end\n"
           "  timestamp : 1700007300\n  owner : Demo\n  last changed : Demo\nend\n";
+  text += std::string("begin menu\n  name : ") + kScriptMenu +
+          "\n  type : 1\n  refresh : 1\n"
+          "  begin item\n    label : One\n    value : 1\n  end\n"
+          "  help text : Menu <help> & more\n  timestamp : 1700009000\n  owner : Demo\n"
+          "  last changed : Support <Night>\n"
+          "  begin change diary\n    user : Demo\n    time : 1700009000\n"
+          "    text : Listed <b>.\n  end\nend\n";
   text += ContainerDefinitions();
   text += std::string("begin container\n  name : Not A Guide\n  type : 4\n  owning form : ") +
           kIncidentForm +

@@ -38,6 +38,8 @@ inline constexpr const char* kScriptPackingList = "PL <pack> & Co";
 /// third form, the state "Production <live>", a label, a description and help text; "Bare App"
 /// has the third form, a form marker with nothing after it, and no state.
 inline constexpr const char* kScriptApplication = "App <one> & Co";
+/// The character menu of a markup name, with help text and a diary of markup; no field uses it.
+inline constexpr const char* kScriptMenu = "Menu <m> & \"Co\"";
 /// The sample forms.
 inline constexpr const char* kIncidentForm = "HD Incident";
 inline constexpr const char* kMarkupForm = "Form <B> & \"C\"";

@@ -20,7 +20,7 @@ LoaderDescription ContainerDescription(const ContainerKind& kind, const LoaderTa
   LoaderDescription search;
   search.kindName = kind.pluralName;
   search.statement = statement;
-  search.viewByAlias = kind.guide ? "c" : "";
+  if (kind.guide) search.viewByAlias = 'c';
   search.showErrors = false;
   search.duplicateRule = kind.guide ? DuplicateRule::LastCollected : DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };

@@ -16,7 +16,7 @@ LoaderDescription FieldDescription(const LoaderTarget& target, const std::string
   LoaderDescription search;
   search.kindName = "Fields";
   search.statement = statement;
-  search.viewByAlias = kFieldViewByAlias;
+  search.viewByAlias = std::string(kFieldViewByAlias);
   search.clearFlags = false;
   search.duplicateRule = DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };

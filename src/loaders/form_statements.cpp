@@ -69,7 +69,7 @@ std::string FormsByAliasStatement(const std::string& alias) {
 std::vector<std::string> AliasPropertyPatterns(const std::string& alias) {
   std::vector<std::string> patterns;
   for (const char* tag : {"206", "207", "208", "209"}) {
-    patterns.push_back("\\" + std::string(tag) + "\\4\\" + std::to_string(alias.size()) + "\\" +
+    patterns.push_back('\\' + std::string(tag) + "\\4\\" + std::to_string(alias.size()) + "\\" +
                        alias + "\\");
   }
   return patterns;

@@ -92,7 +92,7 @@ void AssignValue(const arapi::ARValueStruct& value, std::string& out) {
 }
 
 void AssignField(const arapi::ARAssignFieldStruct& field, std::string& out) {
-  out += "$" + std::to_string(field.fieldId) + "$";
+  out += '$' + std::to_string(field.fieldId) + '$';
 }
 
 void AssignProcess(const std::string& command, std::string& out) {

@@ -13,7 +13,7 @@ std::vector<std::string> DirectlyRelatedColumns() {
 }
 
 std::vector<RelatedStatement> DirectlyRelatedStatements(const std::string& formName) {
-  const std::string form = "'" + SqlQuoted(formName) + "'";
+  const std::string form = '\'' + SqlQuoted(formName) + '\'';
   return {
       {"Active Link",
        "SELECT a.name, a.helpText FROM actlink a, actlink_mapping b, arschema c WHERE c.name = " +

@@ -28,7 +28,7 @@ std::vector<std::string> Hrefs(const std::string& page) {
 // The file name an href names: "&amp;" back to "&", %XX decoded, the anchor cut off.
 std::string FileOfHref(std::string href) {
   for (std::size_t at = href.find("&amp;"); at != std::string::npos; at = href.find("&amp;", at)) {
-    href.replace(at, 5, "&");
+    href.replace(at, 5, 1, '&');
     ++at;
   }
   href = href.substr(0, href.find('#'));

@@ -1,7 +1,6 @@
 #include "loaders/active_link_lookups.h"
 
 #include <optional>
-#include <set>
 
 #include "arapi/ar_operations.h"
 #include "common/ar_access.h"
@@ -15,16 +14,24 @@ namespace {
 namespace Column = ActiveLinkColumn;
 namespace ListColumn = ActiveLinkListColumn;
 
-// The ids of the rows, for an IN list (the server's own decimal texts).
+// Adds an id to an IN list (the server's own decimal texts).
+void AddToIdList(std::string& list, const std::string& id) {
+  if (id.empty()) return;
+  if (!list.empty()) list += ", ";
+  list += id;
+}
+
+// The ids of the rows, for an IN list.
 std::string IdList(const std::vector<SqlRow>& rows) {
   std::string list;
-  for (const SqlRow& row : rows) {
-    const std::string id = row.Text(ActiveLinkColumn::Id);
-    if (id.empty()) continue;
-    if (!list.empty()) list += ", ";
-    list += id;
-  }
+  for (const SqlRow& row : rows) AddToIdList(list, row.Text(ActiveLinkColumn::Id));
   return list;
+}
+
+bool IsNull(const arapi::ARValueListList& rows, int row, int column) {
+  return rows.valueListList[static_cast<std::size_t>(row)]
+             .valueList[static_cast<std::size_t>(column)]
+             .dataType == arapi::AR_DATA_TYPE_NULL;
 }
 
 // The first cell of a look-up statement's first row; no value when it found no row.
@@ -40,15 +47,6 @@ std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStr
 
 std::string FieldNameKey(const std::string& fieldId, const std::string& schemaId) {
   return fieldId + "/" + schemaId;
-}
-
-std::string Joined(const std::set<std::string>& ids) {
-  std::string list;
-  for (const std::string& id : ids) {
-    if (!list.empty()) list += ", ";
-    list += id;
-  }
-  return list;
 }
 
 // The text kept under key, computed the first time it is asked for.
@@ -124,31 +122,33 @@ void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
 }
 
 // The control and focus field names of the block not known yet, in one statement over the
-// block's field and form ids; a pair it does not find is a possible orphan, as it is when read
-// one by one.
+// active links that need them; a field it does not find on the form is a possible orphan, as
+// it is when read one by one. Its rows may hold names of forms outside the block (the active
+// links' other forms), which are left for their own blocks.
 void ActiveLinkCompletion::ReadFieldNames(const std::vector<SqlRow>& rows) {
-  std::set<std::string> fieldIds;
-  std::set<std::string> schemaIds;
-  auto want = [&](const SqlRow& row, int column) {
-    if (row.Int(column) == 0) return;
-    const std::string key = FieldNameKey(row.Text(column), row.Text(Column::FormId));
-    if (!m_fieldNames.emplace(key, kPossibleOrphan).second) return;
-    fieldIds.insert(row.Text(column));
-    schemaIds.insert(row.Text(Column::FormId));
-  };
+  std::string ids;
   for (const SqlRow& row : rows) {
-    if (m_shown(ListColumn::Button)) want(row, Column::ControlField);
-    if (m_shown(ListColumn::Field)) want(row, Column::FocusField);
+    bool wanted = false;
+    auto want = [&](int column) {
+      if (row.Int(column) == 0) return;
+      const std::string key = FieldNameKey(row.Text(column), row.Text(Column::FormId));
+      if (m_fieldNames.emplace(key, kPossibleOrphan).second) wanted = true;
+    };
+    if (m_shown(ListColumn::Button)) want(Column::ControlField);
+    if (m_shown(ListColumn::Field)) want(Column::FocusField);
+    if (wanted) AddToIdList(ids, row.Text(Column::Id));
   }
-  if (fieldIds.empty()) return;
+  if (ids.empty()) return;
   m_target.Count(&LoaderCounts::statements);
   arapi::ARValueListList found;
-  RunSQL(ActiveLinkFieldNamesStatement(Joined(fieldIds), Joined(schemaIds)), &found,
-         m_target.control, m_target.status, false);
+  RunSQL(ActiveLinkFieldNamesStatement(ids), &found, m_target.control, m_target.status, false);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    auto wanted =
-        m_fieldNames.find(FieldNameKey(GetSQLText(row, 0, found), GetSQLText(row, 1, found)));
-    if (wanted != m_fieldNames.end()) wanted->second = GetSQLText(row, 2, found);
+    const std::string schemaId = GetSQLText(row, 0, found);
+    for (const int column : {1, 3}) {
+      if (IsNull(found, row, column + 1)) continue;
+      auto wanted = m_fieldNames.find(FieldNameKey(GetSQLText(row, column, found), schemaId));
+      if (wanted != m_fieldNames.end()) wanted->second = GetSQLText(row, column + 1, found);
+    }
   }
 }
 

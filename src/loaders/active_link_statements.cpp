@@ -108,10 +108,14 @@ std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::
   return "SELECT fieldName FROM field WHERE fieldId = " + fieldId + " AND schemaId = " + schemaId;
 }
 
-std::string ActiveLinkFieldNamesStatement(const std::string& fieldIds,
-                                          const std::string& schemaIds) {
-  return "SELECT fieldId, schemaId, fieldName FROM field WHERE schemaId IN (" + schemaIds +
-         ") AND fieldId IN (" + fieldIds + ")";
+// Each field is looked up on its own active link's form: the block's field ids asked for on
+// all of the block's forms would read many times the fields wanted.
+std::string ActiveLinkFieldNamesStatement(const std::string& actlinkIds) {
+  return "SELECT b.schemaId, a.controlfieldId, c.fieldName, a.fieldId, d.fieldName FROM actlink a "
+         "JOIN actlink_mapping b ON b.actlinkId = a.actlinkId LEFT JOIN field c ON c.schemaId = "
+         "b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN field d ON d.schemaId = "
+         "b.schemaId AND d.fieldId = a.fieldId WHERE a.actlinkId IN (" +
+         actlinkIds + ")";
 }
 
 std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId) {

@@ -65,11 +65,11 @@ ActiveLinkStatement ActiveLinkExecuteOnStatement(int controlFieldFlag);
 /// The name of field fieldId on form schemaId (both the server's decimal texts).
 std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::string& schemaId);
 
-/// The names of the fields with any of the ids on any of the forms (comma-separated numeric
-/// texts of the server's own cells), as rows of field id, form id and name: the field names of
-/// a block of rows in one statement.
-std::string ActiveLinkFieldNamesStatement(const std::string& fieldIds,
-                                          const std::string& schemaIds);
+/// The control and focus field names of the active links with the ids (comma-separated decimal
+/// texts of the server's own cells) on each form they are mapped to, as rows of form id,
+/// control field id, its name, focus field id, its name; a name is NULL where the form has no
+/// such field. The field names of a block of rows in one statement.
+std::string ActiveLinkFieldNamesStatement(const std::string& actlinkIds);
 
 /// The form at mapping position 0 of the active link with id actlinkId (a decimal text).
 std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId);

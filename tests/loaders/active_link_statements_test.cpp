@@ -75,5 +75,14 @@ TEST(ActiveLinkStatementsTest, OnlyKnownCriteriaAndActionsHaveStatements) {
             std::string::npos);
 }
 
+// A block's field names: each field is looked up on its own active link's form only.
+TEST(ActiveLinkStatementsTest, FieldNamesAreLookedUpOnEachActiveLinksForms) {
+  EXPECT_EQ(ActiveLinkFieldNamesStatement("3, 17"),
+            "SELECT b.schemaId, a.controlfieldId, c.fieldName, a.fieldId, d.fieldName FROM "
+            "actlink a JOIN actlink_mapping b ON b.actlinkId = a.actlinkId LEFT JOIN field c ON "
+            "c.schemaId = b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN field d ON "
+            "d.schemaId = b.schemaId AND d.fieldId = a.fieldId WHERE a.actlinkId IN (3, 17)");
+}
+
 }  // namespace
 }  // namespace veltrane

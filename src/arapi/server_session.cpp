@@ -3,6 +3,7 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@ struct CachedServer {
   std::unique_ptr<arserver::ServerStore> store;
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
+  std::uint64_t checkedInBatch = 0;  // the call batch that last found the file at its path
   std::map<std::string, std::string> provedLogins;  // credential digest -> stored hash
   // Kept until the file changes.
   std::map<std::string, std::shared_ptr<const arserver::UserRecord>> users;
@@ -51,16 +53,50 @@ std::string CredentialDigest(SessionCache& cache, const std::string& user,
   return user + '\0' + std::string(reinterpret_cast<const char*>(digest), sizeof digest);
 }
 
+// The call batch of this thread: its number (0: none) and how deep it is nested. Numbers are
+// never reused, so a server checked in one batch is checked again in the next.
+struct ThreadBatch {
+  std::uint64_t number = 0;
+  int depth = 0;
+  // The file of the server the batch's last call named (its name as the control record gave
+  // it): the server directory is not looked up in the environment again within one batch.
+  std::string server;
+  std::string path;
+};
+std::atomic<std::uint64_t> lastBatchNumber{0};
+thread_local ThreadBatch threadBatch;
+
+// The file of the named server; none (and the status) when the name names none.
+std::optional<std::string> ServerFileOf(const std::string& server, ARStatusList* status) {
+  ThreadBatch& batch = threadBatch;
+  if (batch.number != 0 && !batch.path.empty() && batch.server == server) return batch.path;
+  const auto path = ServerFilePath(server);
+  if (!path) {
+    AddARError(status, ARError::Network, "no server named \"" + server + '"');
+    return std::nullopt;
+  }
+  if (batch.number != 0) {
+    batch.server = server;
+    batch.path = path->string();
+  }
+  return path->string();
+}
+
 CachedServer* OpenCached(SessionCache& cache, const std::string& path, ARStatusList* status) {
+  const std::uint64_t batch = threadBatch.number;
+  auto found = cache.servers.find(path);
+  if (batch != 0 && found != cache.servers.end() && found->second.checkedInBatch == batch) {
+    return &found->second;
+  }
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    cache.servers.erase(path);
+    if (found != cache.servers.end()) cache.servers.erase(found);
     AddARError(status, ARError::Network, "no server file " + path);
     return nullptr;
   }
-  auto found = cache.servers.find(path);
   if (found != cache.servers.end() && found->second.device == info.st_dev &&
       found->second.inode == info.st_ino) {
+    found->second.checkedInBatch = batch;
     return &found->second;
   }
   if (found != cache.servers.end()) cache.servers.erase(found);
@@ -70,6 +106,7 @@ CachedServer* OpenCached(SessionCache& cache, const std::string& path, ARStatusL
   entry.store = std::move(store);
   entry.device = info.st_dev;
   entry.inode = info.st_ino;
+  entry.checkedInBatch = batch;
   return &entry;
 }
 
@@ -97,14 +134,11 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
     return std::nullopt;
   }
   const std::string server(control->server, strnlen(control->server, sizeof control->server));
-  const auto path = ServerFilePath(server);
-  if (!path) {
-    AddARError(status, ARError::Network, "no server named \"" + server + "\"");
-    return std::nullopt;
-  }
+  const auto path = ServerFileOf(server, status);
+  if (!path) return std::nullopt;
   auto& cache = Cache();
   std::lock_guard lock(cache.mutex);
-  CachedServer* cached = OpenCached(cache, path->string(), status);
+  CachedServer* cached = OpenCached(cache, *path, status);
   if (cached == nullptr) return std::nullopt;
   int readError = SQLITE_OK;
   if (cached->store->Refresh(&readError)) cached->users.clear();
@@ -131,13 +165,13 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
     // Another program may have locked the file since it was opened: say so, not "no user".
     const bool locked = readError == SQLITE_BUSY || readError == SQLITE_LOCKED;
     AddARError(status, locked ? ARError::ServerLocked : ARError::ServerUnreadable,
-               path->string() + ": " + sqlite3_errmsg(cached->store->Db().Handle()));
+               *path + ": " + sqlite3_errmsg(cached->store->Db().Handle()));
     return std::nullopt;
   }
   if (!record) {
     // A user the look-up does not find may be unknown, or hidden by a damaged index.
     if (const auto damage = cached->store->LoginTablesDamage()) {
-      arserver::AddDamagedError(status, path->string() + ": " + *damage);
+      arserver::AddDamagedError(status, *path + ": " + *damage);
     } else {
       AddARError(status, ARError::LoginFailed, user);
     }
@@ -163,6 +197,18 @@ std::optional<ServerSession> OpenAdministratorSession(const ARControlStruct* con
     return std::nullopt;
   }
   return session;
+}
+
+ServerCallBatch::ServerCallBatch() {
+  if (threadBatch.depth++ == 0) {
+    threadBatch.number = ++lastBatchNumber;
+    threadBatch.server.clear();
+    threadBatch.path.clear();
+  }
+}
+
+ServerCallBatch::~ServerCallBatch() {
+  if (--threadBatch.depth == 0) threadBatch.number = 0;
 }
 
 void ResetServerSessions() {

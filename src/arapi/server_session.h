@@ -6,7 +6,9 @@
 // hash changes (a new password), the password given changes, or the file is replaced. The
 // cache holds no password, only a keyed digest of it. What is kept of a server (its port, its
 // users) is read again after anyone committed to the file, which a call sees without reading
-// the file (see WalChangeWatch).
+// the file (see WalChangeWatch). Whether the file at the server's path is still the one opened
+// takes a question to the file system, asked on every call, or once per server in a
+// ServerCallBatch.
 
 #include <memory>
 
@@ -40,5 +42,20 @@ void SetControlPort(ARControlStruct& control, int port);
 
 /// Closes every cached server (for tests that replace files and for a clean exit).
 void ResetServerSessions();
+
+/// A stretch of calls that reads one server file from start to end: while a batch lives, the
+/// calls its thread makes ask the file system only once per server whether the file at the
+/// server's path is still the file opened, and find the server directory once (a search makes
+/// thousands of calls, and the questions cost more than most of them). Commits made by other
+/// programs to that file are still seen by the very next call; a file removed or replaced while
+/// the batch lives is noticed by the first call after the batch (the batch's calls go on reading
+/// the file they began with). Batches may nest; the outermost one counts.
+class ServerCallBatch {
+ public:
+  ServerCallBatch();
+  ~ServerCallBatch();
+  ServerCallBatch(const ServerCallBatch&) = delete;
+  ServerCallBatch& operator=(const ServerCallBatch&) = delete;
+};
 
 }  // namespace arapi

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "arapi/server_session.h"
 #include "common/ar_access.h"
 #include "common/list_model.h"
 #include "common/messages.h"
@@ -251,6 +252,8 @@ LoadOutcome RunLoaderPasses(const LoaderTarget& target, std::span<const LoaderDe
     ShowMessage(first.refusal, true);
     return {LoadEnd::Refused};
   }
+  // A search and the look-ups of its rows read one server file.
+  const arapi::ServerCallBatch batch;
   if (first.clearFlags) {
     SetStopFlag(0);
     SetCancelFlag(0);

@@ -130,4 +130,48 @@ TEST_F(ServerSessionTest, AServerMadeAnewByAnotherProgramIsTheOneTheNextCallRead
   EXPECT_TRUE(Names(forms).empty());
 }
 
+// A search runs its calls in a batch: commits of other programs still show at the next call.
+TEST_F(ServerSessionTest, InABatchAnActiveLinkAddedByAnotherProgramIsListedByTheNextCall) {
+  const ServerCallBatch batch;
+  const std::string list = "SELECT name FROM actlink ORDER BY name";
+  ASSERT_EQ(Names(list), (std::vector<std::string>{"Both Forms", "Ticket Submit"}));
+  ImportElsewhere(ChangedDefinition(AR_STRUCT_ITEM_ACTIVE_LINK, "Ticket Submit", "Ticket Submit",
+                                    "Added Elsewhere"));
+  EXPECT_EQ(Names(list),
+            (std::vector<std::string>{"Added Elsewhere", "Both Forms", "Ticket Submit"}));
+}
+
+// A batch reads the one file it began with; the first call after it reads the file made anew.
+TEST_F(ServerSessionTest, ABatchReadsItsFileToTheEndAndTheNextCallReadsTheNewOne) {
+  const std::string forms = "SELECT name FROM arschema ORDER BY name";
+  std::vector<std::string> before;
+  {
+    const ServerCallBatch batch;
+    before = Names(forms);
+    ASSERT_FALSE(before.empty());
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::remove(m_servers.ServerFile("hd") + suffix);
+    }
+    ASSERT_EQ(RunOtherProgram({"create", "hd", "--admin", kTestAdministrator},
+                              kTestAdministratorPassword),
+              0);
+    const ServerCallBatch nested;
+    EXPECT_EQ(Names(forms), before);
+  }
+  EXPECT_TRUE(Names(forms).empty());
+}
+
+TEST_F(ServerSessionTest, AServerRemovedBeforeABatchIsMissingInIt) {
+  ASSERT_FALSE(Names("SELECT name FROM arschema").empty());
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(m_servers.ServerFile("hd") + suffix);
+  }
+  const ServerCallBatch batch;
+  ARValueListList rows;
+  ARStatusList status;
+  EXPECT_EQ(ARGetListSQL(&m_admin, "SELECT name FROM arschema", 0, &rows, nullptr, &status),
+            AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::Network));
+}
+
 }  // namespace

@@ -18,24 +18,29 @@ void __libc_free(void* pointer);
 namespace bench {
 namespace {
 
-std::atomic<std::size_t> g_inUse{0};
-std::atomic<std::size_t> g_peak{0};
+// The measurements alive, and the bytes counted in use (signed: a block counted when it was
+// made may be freed, and one made before a measurement may be freed during it).
+std::atomic<int> g_measurements{0};
+std::atomic<std::int64_t> g_inUse{0};
+std::atomic<std::int64_t> g_peak{0};
+
+bool Counting() { return g_measurements.load(std::memory_order_relaxed) > 0; }
 
 [[maybe_unused]] void Allocated(void* pointer) {
-  if (pointer == nullptr) return;
+  if (pointer == nullptr || !Counting()) return;
 #if defined(__GLIBC__)
-  const std::size_t now =
-      g_inUse.fetch_add(malloc_usable_size(pointer)) + malloc_usable_size(pointer);
-  std::size_t peak = g_peak.load(std::memory_order_relaxed);
+  const auto size = static_cast<std::int64_t>(malloc_usable_size(pointer));
+  const std::int64_t now = g_inUse.fetch_add(size) + size;
+  std::int64_t peak = g_peak.load(std::memory_order_relaxed);
   while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
   }
 #endif
 }
 
 [[maybe_unused]] void Freeing(void* pointer) {
-  if (pointer == nullptr) return;
+  if (pointer == nullptr || !Counting()) return;
 #if defined(__GLIBC__)
-  g_inUse.fetch_sub(malloc_usable_size(pointer));
+  g_inUse.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(pointer)));
 #endif
 }
 
@@ -49,11 +54,16 @@ bool HeapCounted() {
 #endif
 }
 
-HeapPeak::HeapPeak() : m_start(g_inUse.load()) { g_peak.store(m_start); }
+HeapPeak::HeapPeak() : m_start(g_inUse.load()) {
+  g_peak.store(m_start);
+  ++g_measurements;
+}
+
+HeapPeak::~HeapPeak() { --g_measurements; }
 
 std::size_t HeapPeak::PeakBytes() const {
-  const std::size_t peak = g_peak.load();
-  return peak > m_start ? peak - m_start : 0;
+  const std::int64_t peak = g_peak.load();
+  return peak > m_start ? static_cast<std::size_t>(peak - m_start) : 0;
 }
 
 }  // namespace bench

@@ -1,10 +1,13 @@
 #pragma once
-// The heap a piece of work needs at its peak: every allocation of the benchmark program (ours,
-// the C++ library's and SQLite's) is counted, so the peak of bytes in use between the start of a
-// measurement and its end can be read. Counting works where the C library lets a program
-// replace malloc (glibc); elsewhere Available() is false and every figure is 0.
+// The heap a piece of work needs at its peak: while a HeapPeak lives, every allocation of the
+// benchmark program (ours, the C++ library's and SQLite's) is counted, so the peak of bytes in
+// use between the start of a measurement and its end can be read. Outside a measurement nothing
+// is counted, so the meter adds nothing to the times of the other measurements (a search makes
+// over a million allocations, a bare statement few). Counting works where the C library lets a
+// program replace malloc (glibc); elsewhere HeapCounted() is false and every figure is 0.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace bench {
 
@@ -15,11 +18,14 @@ bool HeapCounted();
 class HeapPeak {
  public:
   HeapPeak();
+  ~HeapPeak();
+  HeapPeak(const HeapPeak&) = delete;
+  HeapPeak& operator=(const HeapPeak&) = delete;
   /// The most bytes in use above the start, so far.
   std::size_t PeakBytes() const;
 
  private:
-  std::size_t m_start;
+  std::int64_t m_start;
 };
 
 }  // namespace bench

@@ -1,7 +1,7 @@
 // The stand-in server: generating a server at 1 and 4 times the base size (see
-// generated_server.h), the cost of an API call that does nothing but check its session, one get
-// active link, and the "All" active link statement through the API, each beside the bare SQLite
-// work it stands on in the same round.
+// generated_server.h), the cost of an API call that does nothing but check its session (alone
+// and in a search's call batch), one get active link, and the "All" active link statement
+// through the API, each beside the bare SQLite work it stands on in the same round.
 //
 // Rounds: VELTRANE_BENCH_ROUNDS (5). Generation at 4 times the full size takes minutes a round;
 // VELTRANE_BENCH_NO_GENERATION=1 leaves it out.
@@ -10,9 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "arapi/ar_operations.h"
+#include "arapi/server_session.h"
 #include "bare_sqlite.h"
 #include "generated_server.h"
 #include "goal_table.h"
@@ -40,8 +42,11 @@ std::string ActiveLinkName(int i) {
   return name;
 }
 
-// µs per call of a call whose own work is next to nothing: decoding an empty diary.
-double EmptyCallMicros(arapi::ARControlStruct control) {
+// µs per call of a call whose own work is next to nothing: decoding an empty diary; in a call
+// batch, as a search makes its calls, when batched.
+double EmptyCallMicros(arapi::ARControlStruct control, bool batched = false) {
+  std::optional<arapi::ServerCallBatch> batch;
+  if (batched) batch.emplace();
   const double start = bench::Now();
   for (int i = 0; i < kCalls; ++i) {
     arapi::ARDiaryList diary;
@@ -129,6 +134,8 @@ int main() {
       Goal{"Generating the server, 4x: time / time at 1x", "s", Limit::RatioAtMost, 5, "1x"});
   const int call = table.Add(
       Goal{"An API call that only checks its session", "µs", Limit::None, 0, "point read"});
+  const int batchedCall = table.Add(
+      Goal{"  the same call in a search's call batch", "µs", Limit::None, 0, "point read"});
   const int get = table.Add(Goal{"Get one active link", "µs", Limit::None, 0});
   const int statement =
       table.Add(Goal{"\"All\" active link statement through the API", "ms", Limit::None, 0});
@@ -144,6 +151,7 @@ int main() {
     }
     double yardstick = BarePointReadMicros(bare);
     table.Record(call, EmptyCallMicros(control), yardstick);
+    table.Record(batchedCall, EmptyCallMicros(control, true), yardstick);
     yardstick = BareGetActiveLinkMicros(bare, 2000);
     table.Record(get, GetActiveLinkMicros(control, 2000), yardstick);
     yardstick = BareStatementMs(bare);

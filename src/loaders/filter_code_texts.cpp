@@ -1,18 +1,11 @@
 #include "loaders/filter_code_texts.h"
 
 #include <array>
-#include <string_view>
 
 namespace veltrane {
 namespace {
 
-struct Operation {
-  std::uint32_t value;
-  std::string_view name;
-};
-
-// In the order the text names them; the server's decomposition walks the same order.
-constexpr std::array<Operation, 6> kOperations = {{
+constexpr std::array<FilterOperation, 6> kOperations = {{
     {64, "Service"},
     {16, "Merge"},
     {8, "Delete"},
@@ -21,18 +14,76 @@ constexpr std::array<Operation, 6> kOperations = {{
     {1, "Get Entry"},
 }};
 
+constexpr std::array<std::string_view, 13> kActionTypeNames = {
+    "",           "Notify",      "Message",     "Log to File",
+    "Set Fields", "Run Process", "Push Fields", "Direct SQL",
+    "Goto",       "Call Guide",  "Exit Guide",  "Go To Guide Label",
+    "Service",
+};
+
+void AppendJoined(std::string& text, std::string_view name) {
+  if (name.empty()) return;
+  if (!text.empty()) text += ", ";
+  text += name;
+}
+
+enum class DsoRule { Applies, None };
+
+std::string ActionTypesText(const arapi::ARFilterActionList& actions, DsoRule rule) {
+  std::string text;
+  for (const arapi::ARFilterActionStruct& action : actions.actionList) {
+    if (rule == DsoRule::Applies && action.action == arapi::AR_FILTER_ACTION_PROCESS &&
+        IsDsoCommand(action.process)) {
+      AppendJoined(text, "DSO Action");
+    } else {
+      AppendJoined(text, FilterActionTypeName(action.action));
+    }
+  }
+  return text;
+}
+
 }  // namespace
 
-std::string FilterExecuteOnText(std::uint32_t operationMask) {
+std::span<const FilterOperation> FilterOperationTable() { return kOperations; }
+
+std::vector<std::uint32_t> DecomposeOperationMask(std::uint32_t operationMask) {
+  std::vector<std::uint32_t> taken;
   std::uint32_t remaining = operationMask;
+  for (const FilterOperation& operation : kOperations) {
+    if (remaining >= operation.value) {
+      remaining -= operation.value;
+      taken.push_back(operation.value);
+    }
+  }
+  return taken;
+}
+
+std::string FilterExecuteOnText(std::uint32_t operationMask) {
   std::string text;
-  for (const Operation& operation : kOperations) {
+  std::uint32_t remaining = operationMask;
+  for (const FilterOperation& operation : kOperations) {
     if (remaining < operation.value) continue;
     remaining -= operation.value;
-    if (!text.empty()) text += ", ";
-    text += operation.name;
+    AppendJoined(text, operation.name);
   }
   return text.empty() ? "None" : text;
+}
+
+std::string_view FilterActionTypeName(std::uint32_t actionType) {
+  return actionType < kActionTypeNames.size() ? kActionTypeNames[actionType] : std::string_view();
+}
+
+bool IsDsoCommand(std::string_view command) {
+  return command.find("Distributed-Transfer") != std::string_view::npos ||
+         command.find("Distributed-Delete") != std::string_view::npos;
+}
+
+std::string FilterActionTypesText(const arapi::ARFilterActionList& actions) {
+  return ActionTypesText(actions, DsoRule::Applies);
+}
+
+std::string EscalationActionTypesText(const arapi::ARFilterActionList& actions) {
+  return ActionTypesText(actions, DsoRule::None);
 }
 
 }  // namespace veltrane

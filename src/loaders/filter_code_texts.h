@@ -1,16 +1,51 @@
 #pragma once
-// The texts of a filter's coded settings: the database operations it runs on. The filter list,
-// the search bar and the filter pages of the HTML documentation share them.
+// The texts of a filter's and an escalation's coded settings, as the lists, the details windows
+// and the HTML pages show them: the operations a filter runs on and the types of the actions of
+// one action list.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "arvocab/ar_filter_definitions.h"
 
 namespace veltrane {
 
-/// The names of the operations of a filter's operation mask, from "Service" (64) down through
-/// "Merge" (16), "Delete", "Submit" and "Modify" to "Get Entry" (1), joined by ", ". Taken from
-/// the largest value down, each value not above what remains subtracted (so 32, which names no
-/// operation, reads as the smaller ones it holds). "None" when no operation results.
+/// One operation a filter runs on: its value in the operation mask and its name.
+struct FilterOperation {
+  std::uint32_t value;
+  std::string_view name;
+};
+
+/// The six operations from the largest value down: "Service" 64, "Merge" 16, "Delete" 8,
+/// "Submit" 4, "Modify" 2, "Get Entry" 1 (32 has none).
+std::span<const FilterOperation> FilterOperationTable();
+
+/// The operation values a mask is made of, by the server's decomposition: from 64 down, each
+/// value not above what remains is taken and subtracted. Largest first; a mask that holds 32 or
+/// values above 64 also yields smaller values.
+std::vector<std::uint32_t> DecomposeOperationMask(std::uint32_t operationMask);
+
+/// The names of the mask's operations, joined by ", " from "Service" down to "Get Entry";
+/// "None" when there is none. Never empty.
 std::string FilterExecuteOnText(std::uint32_t operationMask);
+
+/// The name of a filter action type code: "Notify" 1 ... "Go To Guide Label" 11, "Service" 12
+/// ("Log to File" with a lower-case "to"); empty for any other code.
+std::string_view FilterActionTypeName(std::uint32_t actionType);
+
+/// Whether a Run Process command is one of the distributed server's (it holds
+/// "Distributed-Transfer" or "Distributed-Delete", case-sensitively).
+bool IsDsoCommand(std::string_view command);
+
+/// The names of the actions' types in list order, joined by ", "; a Run Process action whose
+/// command IsDsoCommand shows as "DSO Action". Actions of an unknown type add nothing (not even
+/// a separator); an empty list gives an empty text.
+std::string FilterActionTypesText(const arapi::ARFilterActionList& actions);
+
+/// The same for an escalation's list: a Run Process action is always "Run Process".
+std::string EscalationActionTypesText(const arapi::ARFilterActionList& actions);
 
 }  // namespace veltrane

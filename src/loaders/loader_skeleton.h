@@ -151,6 +151,8 @@ struct LoadOutcome {
   /// Rows left out because the check that decides whether they belong (a form's record count,
   /// a guide's contents) failed; the person was told which.
   int uncheckedRows = 0;
+  /// Objects listed whose definition could not be read for a column (their cells stay empty).
+  int unreadObjects = 0;
   bool Failed() const { return end == LoadEnd::Failed; }
 };
 

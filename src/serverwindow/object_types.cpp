@@ -73,6 +73,11 @@ std::string UncheckedPaneText(ObjectType objectType, int rowCount, int unchecked
          std::to_string(uncheckedRows) + " could not be checked)";
 }
 
+std::string WithUnreadObjects(std::string paneText, int unreadObjects) {
+  if (unreadObjects <= 0 || paneText.empty()) return paneText;
+  return paneText + " (" + std::to_string(unreadObjects) + " could not be read)";
+}
+
 std::string FailedSearchPaneText(ObjectType objectType) {
   const std::string_view name = PluralTypeName(objectType);
   if (name.empty()) return {};

@@ -64,6 +64,10 @@ std::string CountPaneText(ObjectType objectType, int rowCount, int sqlMatchCount
 /// not be checked)"; empty for a type without a plural name.
 std::string UncheckedPaneText(ObjectType objectType, int rowCount, int uncheckedRows);
 
+/// The count pane's text with the number of listed objects whose definition could not be read:
+/// "Filters: 21 (3 could not be read)"; the text as it is when there are none.
+std::string WithUnreadObjects(std::string paneText, int unreadObjects);
+
 /// The count pane after a search the server refused: "Active Links: search failed" and the
 /// like; empty for a type without a plural name.
 std::string FailedSearchPaneText(ObjectType objectType);

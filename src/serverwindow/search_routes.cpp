@@ -5,7 +5,9 @@
 #include "common/messages.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/container_loaders.h"
+#include "loaders/escalation_loaders.h"
 #include "loaders/field_loaders.h"
+#include "loaders/filter_loaders.h"
 #include "loaders/form_loaders.h"
 #include "loaders/image_loaders.h"
 #include "loaders/menu_loaders.h"
@@ -89,6 +91,12 @@ LoadOutcome CriterionAndText(const LoaderTarget& target, const SearchInput& inpu
   return Load(target, input.criterion, input.text);
 }
 
+// No operation chosen goes to the loader too: it finds the filters that run on none.
+LoadOutcome FiltersByExecuteOn(const LoaderTarget& target, const SearchInput& input) {
+  return LoadFiltersByExecuteOn(target, static_cast<std::uint32_t>(input.operationMask),
+                                ViewByCondition(target.activeViewByClause, "c"));
+}
+
 constexpr SearchRoute kRoutes[] = {
     {Type::Forms, "All", Step::Load, "LoadForms", ByTypedText<LoadForms>},
     {Type::Forms, "Forms Containing Data", Step::Load, "LoadForms", ByTypedText<LoadForms>},
@@ -117,28 +125,38 @@ constexpr SearchRoute kRoutes[] = {
     {Type::ActiveLinks, "Execute On", Step::ActiveLinkExecuteOn, "LoadActiveLinksByExecuteOn",
      ActiveLinksByExecuteOn},
 
-    {Type::Filters, "All", Step::Load, "LoadFilters", nullptr},
-    {Type::Filters, "Enabled", Step::Load, "LoadFilters", nullptr},
-    {Type::Filters, "Disabled", Step::Load, "LoadFilters", nullptr},
-    {Type::Filters, "Action", Step::Load, "LoadFilters", nullptr},
-    {Type::Filters, "Name", Step::Load, "LoadFiltersByName", nullptr},
-    {Type::Filters, "Modified Since", Step::ModifiedSince, "LoadFiltersModifiedSince", nullptr},
-    {Type::Filters, "Modified By", Step::Load, "LoadFiltersModifiedBy", nullptr},
-    {Type::Filters, "Change History", Step::Load, "LoadFiltersByText", nullptr},
-    {Type::Filters, "Help Text", Step::Load, "LoadFiltersByText", nullptr},
-    {Type::Filters, "Execute On", Step::FilterExecuteOn, "LoadFiltersByExecuteOn", nullptr},
+    {Type::Filters, "All", Step::Load, "LoadFilters", CriterionAndText<LoadFilters>},
+    {Type::Filters, "Enabled", Step::Load, "LoadFilters", CriterionAndText<LoadFilters>},
+    {Type::Filters, "Disabled", Step::Load, "LoadFilters", CriterionAndText<LoadFilters>},
+    {Type::Filters, "Action", Step::Load, "LoadFilters", CriterionAndText<LoadFilters>},
+    {Type::Filters, "Name", Step::Load, "LoadFiltersByName", ByTypedText<LoadFiltersByName>},
+    {Type::Filters, "Modified Since", Step::ModifiedSince, "LoadFiltersModifiedSince",
+     SinceTime<LoadFiltersModifiedSince>},
+    {Type::Filters, "Modified By", Step::Load, "LoadFiltersModifiedBy",
+     ByTypedText<LoadFiltersModifiedBy>},
+    {Type::Filters, "Change History", Step::Load, "LoadFiltersByText", InText<LoadFiltersByText>},
+    {Type::Filters, "Help Text", Step::Load, "LoadFiltersByText", InText<LoadFiltersByText>},
+    {Type::Filters, "Execute On", Step::FilterExecuteOn, "LoadFiltersByExecuteOn",
+     FiltersByExecuteOn},
 
-    {Type::Escalations, "All", Step::Load, "LoadEscalations", nullptr},
-    {Type::Escalations, "Enabled", Step::Load, "LoadEscalations", nullptr},
-    {Type::Escalations, "Disabled", Step::Load, "LoadEscalations", nullptr},
-    {Type::Escalations, "Escalation Type", Step::Load, "LoadEscalations", nullptr},
-    {Type::Escalations, "Action", Step::Load, "LoadEscalations", nullptr},
-    {Type::Escalations, "Name", Step::Load, "LoadEscalationsByName", nullptr},
+    {Type::Escalations, "All", Step::Load, "LoadEscalations", CriterionAndText<LoadEscalations>},
+    {Type::Escalations, "Enabled", Step::Load, "LoadEscalations",
+     CriterionAndText<LoadEscalations>},
+    {Type::Escalations, "Disabled", Step::Load, "LoadEscalations",
+     CriterionAndText<LoadEscalations>},
+    {Type::Escalations, "Escalation Type", Step::Load, "LoadEscalations",
+     CriterionAndText<LoadEscalations>},
+    {Type::Escalations, "Action", Step::Load, "LoadEscalations", CriterionAndText<LoadEscalations>},
+    {Type::Escalations, "Name", Step::Load, "LoadEscalationsByName",
+     ByTypedText<LoadEscalationsByName>},
     {Type::Escalations, "Modified Since", Step::ModifiedSince, "LoadEscalationsModifiedSince",
-     nullptr},
-    {Type::Escalations, "Modified By", Step::Load, "LoadEscalationsModifiedBy", nullptr},
-    {Type::Escalations, "Change History", Step::Load, "LoadEscalationsByText", nullptr},
-    {Type::Escalations, "Help Text", Step::Load, "LoadEscalationsByText", nullptr},
+     SinceTime<LoadEscalationsModifiedSince>},
+    {Type::Escalations, "Modified By", Step::Load, "LoadEscalationsModifiedBy",
+     ByTypedText<LoadEscalationsModifiedBy>},
+    {Type::Escalations, "Change History", Step::Load, "LoadEscalationsByText",
+     InText<LoadEscalationsByText>},
+    {Type::Escalations, "Help Text", Step::Load, "LoadEscalationsByText",
+     InText<LoadEscalationsByText>},
 
     {Type::ActiveLinkGuides, "All", Step::Load, "LoadActiveLinkGuides",
      ByCriterion<LoadActiveLinkGuides>},
@@ -283,6 +301,11 @@ SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
     return SearchEnd::NotBuilt;
   }
   const LoadOutcome outcome = route.loader(TargetOf(doc, route.objectType), input);
+  // The count of a list the search left as it was stays with the list.
+  if (outcome.end == LoadEnd::Listed || outcome.end == LoadEnd::NoRows ||
+      outcome.end == LoadEnd::Stopped) {
+    doc.unreadObjects[route.objectType] = outcome.unreadObjects;
+  }
   return {outcome.Failed() ? SearchEnd::Failed : SearchEnd::Done, outcome.uncheckedRows};
 }
 

@@ -28,10 +28,13 @@ struct ServerWindowData {
   std::string viewByClause;                    ///< built by the last OK of the View By dialog
   std::vector<std::string> viewByForms;        ///< the forms of that OK, in list order
   int sqlMatchCount = 0;                       ///< rows matched by the last SQL command
-  int lastRow = -1;                            ///< result-list row last double- or right-clicked
-  int lastColumn = 0;                          ///< result-list column last right-clicked
-  ServerReads reads = DefaultServerReads();    ///< the View By form list and Count
-  ResultCommandHandlers commands;              ///< the menu commands other parts carry out
+  /// Per type, the objects listed by its last search whose definition could not be read for a
+  /// column (their cells are empty); the count pane says so.
+  ByType<int> unreadObjects{};
+  int lastRow = -1;                          ///< result-list row last double- or right-clicked
+  int lastColumn = 0;                        ///< result-list column last right-clicked
+  ServerReads reads = DefaultServerReads();  ///< the View By form list and Count
+  ResultCommandHandlers commands;            ///< the menu commands other parts carry out
 };
 
 /// The title of a server window: "Veltrane Search: [user] on [server]" with the names as the

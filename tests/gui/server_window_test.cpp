@@ -275,10 +275,9 @@ TEST_F(ServerWindowTest, EnterInTheSearchTextRunsTheSearch) {
   enter.SetEventObject(bar->searchEdit);
   wxTEST_DIALOG(bar->searchEdit->GetEventHandler()->ProcessEvent(enter),
                 gui::ExpectMessageBox("Nothing to search for.", wxOK));
-  bar->searchEdit->ChangeValue("FLT:%");
-  wxTEST_DIALOG(bar->searchEdit->GetEventHandler()->ProcessEvent(enter),
-                gui::ExpectMessageBox("Searching Filters by Name is not built yet.", wxOK));
-  EXPECT_EQ(CountPane(), "Filters: 0");
+  bar->searchEdit->ChangeValue("HD:Guide%");
+  bar->searchEdit->GetEventHandler()->ProcessEvent(enter);
+  EXPECT_EQ(CountPane(), "Filters: 2");
 
   // View By switched on without forms refuses the searches that honour it.
   bar->viewByCheck->SetValue(true);

@@ -16,6 +16,8 @@ TEST(ObjectTypes, TreeTextsAndCountPane) {
   EXPECT_EQ(CountPaneText(ObjectType::ActiveLinks, 12, 0), "Active Links: 12");
   EXPECT_EQ(CountPaneText(ObjectType::SqlResults, 100, 250), "SQL Results: Displaying 100 of 250");
   EXPECT_EQ(CountPaneText(ObjectType::None, 3, 0), "");
+  EXPECT_EQ(WithUnreadObjects("Filters: 21", 3), "Filters: 21 (3 could not be read)");
+  EXPECT_EQ(WithUnreadObjects("Filters: 21", 0), "Filters: 21");
   EXPECT_EQ(FailedSearchPaneText(ObjectType::ActiveLinks), "Active Links: search failed");
   EXPECT_EQ(FailedSearchPaneText(ObjectType::None), "");
 }

@@ -24,6 +24,7 @@ TEST(SearchRoutesTest, EveryCriterionOfTheMenusHasARoute) {
       const SearchRoute* route = FindSearchRoute(type, record.criterion);
       ASSERT_NE(route, nullptr) << TypeNumber(type) << " " << record.criterion;
       EXPECT_FALSE(route->loaderName.empty());
+      EXPECT_NE(route->loader, nullptr) << route->loaderName;
     }
   }
   EXPECT_EQ(FindSearchRoute(ObjectType::SqlResults, "")->step, SearchStep::CountOnly);
@@ -57,7 +58,7 @@ class SearchRouteRunTest : public testing::DemoLoaderTest {
   }
 
   ServerWindowData doc;
-  ListModel& filters = doc.resultLists[ObjectType::Filters];
+  ListModel& menus = doc.resultLists[ObjectType::Menus];
 };
 
 TEST_F(SearchRouteRunTest, ExecuteOnWithoutSettingsFindsTheActiveLinksWithoutAny) {
@@ -101,12 +102,43 @@ TEST_F(SearchRouteRunTest, FormsAndFieldsSearchIntoTheirOwnLists) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(SearchRouteRunTest, AKindNotBuiltYetSaysSoAndLeavesItsList) {
-  filters.AppendRow({"Earlier Row"});
-  EXPECT_EQ(Run(ObjectType::Filters, {"Name", "HD%"}).end, SearchEnd::NotBuilt);
+// Every kind's loaders are built; a route without one says so.
+TEST_F(SearchRouteRunTest, ARouteWithoutItsLoaderSaysSoAndLeavesItsList) {
+  menus.AppendRow({"Earlier Row"});
+  const SearchRoute unbuilt{ObjectType::Menus, "Name", SearchStep::Load, "LoadMenusByName",
+                            nullptr};
+  EXPECT_EQ(RunSearchRoute(unbuilt, doc, {"Name", "HD%"}).end, SearchEnd::NotBuilt);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Searching Filters by Name is not built yet.");
-  EXPECT_EQ(filters.RowCount(), 1);
+  EXPECT_EQ(ui.messages[0].text, "Searching Menus by Name is not built yet.");
+  EXPECT_EQ(menus.RowCount(), 1);
+}
+
+// Filters and escalations go to their loaders, with the View By of the document.
+TEST_F(SearchRouteRunTest, FiltersAndEscalationsReachTheirLoaders) {
+  const auto names = [this](ObjectType type) {
+    std::vector<std::string> found;
+    const ListModel& list = doc.resultLists[type];
+    for (int row = 0; row < list.RowCount(); ++row) found.push_back(list.CellText(row, 0));
+    return found;
+  };
+  EXPECT_EQ(Run(ObjectType::Filters, {"Name", "HD:Guide%"}).end, SearchEnd::Done);
+  EXPECT_EQ(names(ObjectType::Filters),
+            (std::vector<std::string>{"HD:Guide Step 1", "HD:Guide Step 2"}));
+  SearchInput executeOn{"Execute On", ""};
+  executeOn.operationMask = 64;
+  Run(ObjectType::Filters, executeOn);
+  EXPECT_EQ(names(ObjectType::Filters), std::vector<std::string>{"HD:Incident Service"});
+  doc.activeViewByClause = "((schemaId = " + FormId("HD Task") + "))";
+  executeOn.operationMask = 4;
+  Run(ObjectType::Filters, executeOn);
+  EXPECT_EQ(names(ObjectType::Filters),
+            (std::vector<std::string>{"HD:Stamp Both Forms", "HD:Task Copy Incident"}));
+  EXPECT_EQ(Run(ObjectType::Escalations, {"Escalation Type", "Interval Based"}).end,
+            SearchEnd::Done);
+  EXPECT_EQ(names(ObjectType::Escalations), std::vector<std::string>{"HD:Close Resolved Tasks"});
+  EXPECT_EQ(Run(ObjectType::Escalations, {"Name", "HD:O'Brien%"}).end, SearchEnd::Done);
+  EXPECT_EQ(names(ObjectType::Escalations), std::vector<std::string>{"HD:O'Brien's Review"});
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(SearchRouteRunTest, AFailedSearchIsNoAnswer) {

@@ -56,8 +56,11 @@ void VeltraneSearch::FinishSearch(ObjectType objectType, const SearchOutcome& ou
 
 void VeltraneSearch::UpdateStatusCount() {
   const ObjectType type = m_doc->currentType;
-  Frame()->SetStatusText(
-      CountPaneText(type, Frame()->ResultsView()->RowCount(type), m_doc->sqlMatchCount));
+  std::string text =
+      CountPaneText(type, Frame()->ResultsView()->RowCount(type), m_doc->sqlMatchCount);
+  if (ByType<int>::Holds(type))
+    text = WithUnreadObjects(std::move(text), m_doc->unreadObjects[type]);
+  Frame()->SetStatusText(text);
 }
 
 void VeltraneSearch::OnRunSql(wxCommandEvent&) {

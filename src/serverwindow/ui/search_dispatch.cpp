@@ -7,6 +7,7 @@
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/wx_string.h"
 #include "loaders/active_link_code_texts.h"
+#include "loaders/filter_code_texts.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/ui/execute_on_dialogs.h"
 #include "serverwindow/ui/search_bar.h"
@@ -42,9 +43,13 @@ bool AskActiveLinkExecuteOn(VeltraneSearch& bar, SearchInput& input) {
   return true;
 }
 
-bool AskFilterExecuteOn(SearchInput& input) {
+// The operations the person chose, named in the search text; false after Cancel.
+bool AskFilterExecuteOn(VeltraneSearch& bar, SearchInput& input) {
   const std::optional<std::int32_t> mask = AskOperationMask(nullptr);
   if (!mask) return false;
+  SearchCriteria& record = bar.Criteria(ObjectType::Filters);
+  record.executeOnText = FilterExecuteOnText(static_cast<std::uint32_t>(*mask));
+  bar.searchEdit->ChangeValue(ToWx(record.executeOnText));
   input.operationMask = *mask;
   return true;
 }
@@ -68,7 +73,7 @@ SearchOutcome DispatchSearch(VeltraneSearch& bar, CVeltraneDoc& doc, const Searc
         asked = AskActiveLinkExecuteOn(bar, input);
         break;
       case SearchStep::FilterExecuteOn:
-        asked = AskFilterExecuteOn(input);
+        asked = AskFilterExecuteOn(bar, input);
         break;
       case SearchStep::Load:
       case SearchStep::CountOnly:

@@ -1,0 +1,53 @@
+#pragma once
+// What the escalation list needs beyond its statement's cells: the primary form, the action
+// types, the readable Run If and the schedule text, and the completion of a statement row into
+// the list's record.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "arvocab/ar_filter_definitions.h"
+#include "arvocab/ar_types.h"
+#include "loaders/escalation_loaders.h"
+#include "loaders/loader_skeleton.h"
+
+namespace veltrane {
+
+/// The name of the form at mapping position 0 of the escalation named; empty when there is none
+/// or the statement failed (silently).
+std::string GetEscalationPrimaryForm(arapi::ARControlStruct control, arapi::ARStatusList status,
+                                     const std::string& name);
+
+/// Completes the rows of one search into records. Each readable qualification is read once for
+/// the whole search; the primary forms and the actions of a block of rows in one call each
+/// (Prepare), and only as far as their columns show. Each record starts empty, so nothing of
+/// one escalation reaches the next.
+class EscalationCompletion {
+ public:
+  explicit EscalationCompletion(const LoaderTarget& target);
+
+  void Prepare(const std::vector<SqlRow>& rows);
+  CEscalation Complete(const SqlRow& row);
+  /// The escalations completed whose actions could not be read (their action cells are empty).
+  int UnreadObjects() const { return m_unread; }
+
+ private:
+  struct Actions {
+    arapi::ARFilterActionList ifActions;
+    arapi::ARFilterActionList elseActions;
+  };
+
+  bool ShowsActions() const;
+  void ReadActions(const std::vector<SqlRow>& rows);
+  const std::string& RunIfText(const std::string& form, const std::string& qualification);
+
+  const LoaderTarget& m_target;
+  ShownColumns m_shown;
+  int m_unread = 0;
+  std::unordered_map<std::string, std::string> m_runIfTexts;
+  std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
+  std::unordered_map<std::string, Actions> m_actions;           // of the prepared block, by name
+};
+
+}  // namespace veltrane

@@ -1,0 +1,131 @@
+#include "loaders/filter_loaders.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "common/unicode_case.h"
+#include "loaders/filter_code_texts.h"
+#include "loaders/filter_lookups.h"
+#include "loaders/filter_statements.h"
+
+namespace veltrane {
+namespace {
+
+constexpr const char* kKindName = "Filters";
+
+// A filter search: its statement, the duplicate rule on the name, and the completion of its
+// kept rows, which lives as long as the description. Every filter statement runs without the
+// "Status List" dialog; a failure is said in a message of the skeleton.
+LoaderDescription FilterDescription(const FilterStatement& statement,
+                                    const std::shared_ptr<FilterCompletion>& completion) {
+  LoaderDescription search;
+  search.kindName = kKindName;
+  search.statement = statement.text;
+  search.viewByAlias = statement.alias;
+  search.showErrors = false;
+  if (statement.dsoRows) {
+    search.rowTest = [](const SqlRow& row) {
+      return row.Text(FilterColumn::SearchedText).rfind("Distributed-", 0) == 0;
+    };
+  }
+  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
+  search.complete = [completion](const SqlRow& row) {
+    return FilterListRow(completion->Complete(row));
+  };
+  return search;
+}
+
+// Runs the search and tells how many filters could not be read for their actions.
+LoadOutcome Run(const LoaderTarget& target, LoaderDescription search,
+                const std::shared_ptr<FilterCompletion>& completion) {
+  LoadOutcome outcome = RunLoader(target, search);
+  outcome.unreadObjects = completion->UnreadObjects();
+  return outcome;
+}
+
+LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
+  LoaderDescription search;
+  search.kindName = kKindName;
+  search.refusal = std::move(message);
+  return RunLoader(target, search);
+}
+
+}  // namespace
+
+ListRow FilterListRow(CFilter record) {
+  ListRow row;
+  row.cells.reserve(11);
+  for (std::string* cell :
+       {&record.name, &record.order, &record.enabled, &record.primaryForm, &record.modified,
+        &record.modifiedBy, &record.executeOn, &record.ifActions, &record.elseActions,
+        &record.runIf, &record.helpText}) {
+    row.cells.push_back(std::move(*cell));
+  }
+  return row;
+}
+
+LoadOutcome FillFilterRows(const LoaderTarget& target, const std::string& statement,
+                           const std::string& alias, bool dsoRows) {
+  auto completion = std::make_shared<FilterCompletion>(target);
+  LoaderDescription search = FilterDescription({statement, alias, dsoRows}, completion);
+  search.clearFlags = false;
+  return Run(target, std::move(search), completion);
+}
+
+LoadOutcome LoadFilters(const LoaderTarget& target, const std::string& criterion,
+                        const std::string& text) {
+  std::optional<FilterStatement> statement = FilterListStatement(criterion);
+  if (!statement && criterion == "Action") statement = FilterActionStatement(text);
+  if (!statement) return Refuse(target, "\"" + text + "\" is not an action of filters.");
+  // The list searches clear the flags themselves, then run as the common row processor does.
+  auto completion = std::make_shared<FilterCompletion>(target);
+  return Run(target, FilterDescription(*statement, completion), completion);
+}
+
+LoadOutcome LoadFiltersByName(const LoaderTarget& target, const std::string& pattern) {
+  const FilterStatement statement = FilterByNameStatement(pattern);
+  return FillFilterRows(target, statement.text, statement.alias);
+}
+
+LoadOutcome LoadFiltersModifiedSince(const LoaderTarget& target, std::int64_t time) {
+  const FilterStatement statement = FilterModifiedSinceStatement(time);
+  return FillFilterRows(target, statement.text, statement.alias);
+}
+
+LoadOutcome LoadFiltersModifiedBy(const LoaderTarget& target, const std::string& user) {
+  const FilterStatement statement = FilterModifiedByStatement(user);
+  return FillFilterRows(target, statement.text, statement.alias);
+}
+
+LoadOutcome LoadFiltersByText(const LoaderTarget& target, const std::string& text,
+                              const std::string& criterion) {
+  const std::optional<FilterStatement> statement = FilterTextStatement(criterion);
+  if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of filters.");
+  auto completion = std::make_shared<FilterCompletion>(target);
+  LoaderDescription search = FilterDescription(*statement, completion);
+  search.rowTest = [wanted = UpperCaseText(text)](const SqlRow& row) {
+    const std::string cell = row.Text(FilterColumn::SearchedText);
+    return !cell.empty() && UpperCaseText(cell).find(wanted) != std::u32string::npos;
+  };
+  return Run(target, std::move(search), completion);
+}
+
+LoadOutcome LoadFiltersByExecuteOn(const LoaderTarget& target, std::uint32_t operationMask,
+                                   const std::string& viewByCondition) {
+  auto completion = std::make_shared<FilterCompletion>(target);
+  LoaderDescription search = FilterDescription(FilterExecuteOnStatement(operationMask), completion);
+  search.viewByCondition = viewByCondition;
+  search.clearFlags = false;
+  if (operationMask > 0) {
+    search.rowTest = [chosen = DecomposeOperationMask(operationMask)](const SqlRow& row) {
+      const std::vector<std::uint32_t> operations =
+          DecomposeOperationMask(static_cast<std::uint32_t>(row.Int(FilterColumn::OperationMask)));
+      return std::any_of(operations.begin(), operations.end(), [&](std::uint32_t operation) {
+        return std::find(chosen.begin(), chosen.end(), operation) != chosen.end();
+      });
+    };
+  }
+  return Run(target, std::move(search), completion);
+}
+
+}  // namespace veltrane

@@ -1,0 +1,52 @@
+#pragma once
+// What the filter list needs beyond its statement's cells: the primary form, the action types
+// and the readable Run If, and the completion of a statement row into the list's record.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "arvocab/ar_filter_definitions.h"
+#include "arvocab/ar_types.h"
+#include "loaders/filter_loaders.h"
+#include "loaders/loader_skeleton.h"
+
+namespace veltrane {
+
+/// The name of the form at mapping position 0 of the filter with the id (decimal text); empty
+/// when there is none or the statement failed (silently).
+std::string GetFilterPrimaryForm(arapi::ARControlStruct control, arapi::ARStatusList status,
+                                 const std::string& filterId);
+
+/// Completes the rows of one search into records. Each readable qualification is read once for
+/// the whole search; the primary forms and the actions of a block of rows in one call each
+/// (Prepare), and only as far as their columns show.
+class FilterCompletion {
+ public:
+  explicit FilterCompletion(const LoaderTarget& target);
+
+  void Prepare(const std::vector<SqlRow>& rows);
+  CFilter Complete(const SqlRow& row);
+  /// The filters completed whose actions could not be read (their action cells are empty).
+  int UnreadObjects() const { return m_unread; }
+
+ private:
+  struct Actions {
+    arapi::ARFilterActionList ifActions;
+    arapi::ARFilterActionList elseActions;
+  };
+
+  bool ShowsActions() const;
+  void ReadPrimaryForms(const std::vector<SqlRow>& rows);
+  void ReadActions(const std::vector<SqlRow>& rows);
+  const std::string& RunIfText(const std::string& form, const std::string& qualification);
+
+  const LoaderTarget& m_target;
+  ShownColumns m_shown;
+  int m_unread = 0;
+  std::unordered_map<std::string, std::string> m_runIfTexts;
+  std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
+  std::unordered_map<std::string, Actions> m_actions;           // of the prepared block, by name
+};
+
+}  // namespace veltrane

@@ -1,0 +1,42 @@
+#include "loaders/lookup_cells.h"
+
+#include "common/ar_access.h"
+#include "common/sql_cells.h"
+
+namespace veltrane {
+
+std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStruct control,
+                                     arapi::ARStatusList status) {
+  arapi::ARValueListList rows;
+  RunSQL(sql, &rows, control, status, false);
+  if (rows.numItems() == 0) return std::nullopt;
+  std::string cell = GetSQLText(0, 0, rows);
+  arapi::FreeARValueListList(&rows);
+  return cell;
+}
+
+std::string IdList(const std::vector<SqlRow>& rows, int column) {
+  std::string list;
+  for (const SqlRow& row : rows) {
+    const std::string id = row.Text(column);
+    if (id.empty()) continue;
+    if (!list.empty()) list += ", ";
+    list += id;
+  }
+  return list;
+}
+
+std::unordered_map<std::string, std::string> CellPairs(const LoaderTarget& target,
+                                                       const std::string& sql) {
+  std::unordered_map<std::string, std::string> pairs;
+  target.Count(&LoaderCounts::statements);
+  arapi::ARValueListList found;
+  RunSQL(sql, &found, target.control, target.status, false);
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    pairs.emplace(GetSQLText(row, 0, found), GetSQLText(row, 1, found));
+  }
+  arapi::FreeARValueListList(&found);
+  return pairs;
+}
+
+}  // namespace veltrane

@@ -456,4 +456,17 @@ inline constexpr int kMessageNumber = Id(50214);
 inline constexpr int kImageDescription = Id(50468);
 inline constexpr int kImagePreview = Id(50475);
 
+// The filter's and the escalation's General pages (Run If is the active link's 50190).
+inline constexpr int kFilterEnable = Id(50310);
+inline constexpr int kFilterOrder = Id(50311);
+inline constexpr int kFilterForms = Id(50320);
+inline constexpr int kFilterSubmit = Id(50312);
+inline constexpr int kFilterModify = Id(50313);
+inline constexpr int kFilterDelete = Id(50314);
+inline constexpr int kFilterGetEntry = Id(50315);
+inline constexpr int kFilterMerge = Id(50316);
+inline constexpr int kFilterService = Id(50466);
+inline constexpr int kEscalationEnable = Id(50318);
+inline constexpr int kEscalationForms = Id(50317);
+
 }  // namespace veltrane::ids

@@ -144,7 +144,7 @@ TEST_F(ActiveLinkWindowTest, OpeningTheSameAgainBringsTheWindowForward) {
 TEST_F(ActiveLinkWindowTest, MissingActiveLinkClosesTheWindowsOfItsKindOnly) {
   ASSERT_NE(Open("HD:Incident Escalate"), nullptr);
   ASSERT_NE(Open("HD:Incident Poll"), nullptr);
-  OpenFilterDetails(testing::AdministratorControl("demo"), "Any Filter");
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Set Defaults");
   wxTEST_DIALOG(OpenActiveLinkDetails(testing::AdministratorControl("demo"), "HD:Deleted Link"),
                 gui::ExpectMessageBox("Unable to open the selected item.", wxOK, wxICON_WARNING));
   gui::Settle();

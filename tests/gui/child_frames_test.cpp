@@ -13,6 +13,7 @@
 #include "serverwindow/ui/veltrane_doc.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/test_server.h"
 
 namespace veltrane {
 namespace {
@@ -33,13 +34,6 @@ void ClickTabCloseButton(wxWindow* frame) {
   simulator.MouseMove(button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
   gui::Settle(30);
   simulator.MouseClick();
-}
-
-arapi::ARControlStruct DemoControl() {
-  arapi::ARControlStruct control;
-  arapi::SetControlText(control.user, "Demo");
-  arapi::SetControlText(control.server, "demo");
-  return control;
 }
 
 TEST_F(ChildFramesTest, TheTabCloseButtonClosesAServerWindow) {
@@ -66,8 +60,9 @@ TEST_F(ChildFramesTest, CtrlF4AndCtrlWCloseTheActiveWindow) {
 
 // The close box closes its own window; "Close" on the page closes every window of the kind.
 TEST_F(ChildFramesTest, TheTabCloseButtonClosesOneDetailsWindow) {
-  OpenFilterDetails(DemoControl(), "First");
-  OpenFilterDetails(DemoControl(), "Second");
+  gui::UseDemoServer();
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Goto");
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Warn Due");
   std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
   ASSERT_EQ(docs.size(), 2u);
   gui::Settle(200);
@@ -77,7 +72,8 @@ TEST_F(ChildFramesTest, TheTabCloseButtonClosesOneDetailsWindow) {
 }
 
 TEST_F(ChildFramesTest, TheTabShowsTheTitleBesideItsCloseButton) {
-  OpenFilterDetails(DemoControl(), "Tabbed");
+  gui::UseDemoServer();
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Goto");
   std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
   ASSERT_EQ(docs.size(), 1u);
   auto* frame = dynamic_cast<VltChildFrame*>(docs.front()->GetFirstView()->GetFrame());

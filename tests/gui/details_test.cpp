@@ -45,15 +45,20 @@ class DetailsFrameTest : public gui::WindowsClosedTest {
 using gui::PressDetailsClose;
 
 TEST_F(DetailsFrameTest, OpenerTitlesTheWindowAndShowsTheFirstPage) {
-  OpenFilterDetails(Control("demo"), "HD:Set 'Status' 100%");
+  wxTEST_DIALOG(OpenFilterDetails(testing::AdministratorControl("demo"), "HD:O'Brien's Review"),
+                gui::ExpectMessageBox("Unable to open the selected item.", wxOK, wxICON_WARNING));
+  gui::Settle();
+  EXPECT_TRUE(gui::DetailsDocumentsOf(DetailsKind::Filter).empty());  // no such filter
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Set Defaults");
   DetailsView* view = OnlyView(DetailsKind::Filter);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(FromWx(view->GetDocument()->GetTitle()), "Filter: [HD:Set 'Status' 100%] on [demo]");
-  EXPECT_EQ(FromWx(view->GetFrame()->GetLabel()), "Filter: [HD:Set 'Status' 100%] on [demo]");
+  EXPECT_EQ(FromWx(view->GetDocument()->GetTitle()),
+            "Filter: [HD:Incident Set Defaults] on [demo]");
+  EXPECT_EQ(FromWx(view->GetFrame()->GetLabel()), "Filter: [HD:Incident Set Defaults] on [demo]");
   EXPECT_EQ(view->TreeItems(),
             (std::vector<std::string>{"General", "Actions", "Change History", "Help Text"}));
   EXPECT_EQ(view->CurrentPage(), 0);
-  EXPECT_EQ(view->NameText(), "HD:Set 'Status' 100%");
+  EXPECT_EQ(view->NameText(), "HD:Incident Set Defaults");
   EXPECT_TRUE(view->GetFrame()->IsShown());
 
   view->SelectTreeItem("Help Text");
@@ -68,7 +73,7 @@ TEST_F(DetailsFrameTest, OpenerTitlesTheWindowAndShowsTheFirstPage) {
 
 // The keyboard starts in the category tree, on the category of the page that shows.
 TEST_F(DetailsFrameTest, ANewWindowHasTheFocusInItsTreeOnTheShownCategory) {
-  OpenFilterDetails(Control("demo"), "HD:Set 'Status' 100%");
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Set Defaults");
   DetailsView* filter = OnlyView(DetailsKind::Filter);
   ASSERT_NE(filter, nullptr);
   auto* tree = dynamic_cast<wxTreeCtrl*>(filter->InitialFocus());
@@ -103,16 +108,18 @@ TEST_F(DetailsFrameTest, FieldAndMenuWindowsOpenOnChangeHistory) {
   EXPECT_EQ(menu->CurrentPage(), 0);
 }
 
+// Every window reads its object, so the windows are of the demo's objects.
 TEST_F(DetailsFrameTest, SameTitleBringsTheOpenWindowForward) {
-  OpenEscalationDetails(Control("demo"), "Nightly");
-  OpenFilterDetails(Control("demo"), "Other");
-  OpenEscalationDetails(Control("demo"), "Nightly");
+  OpenEscalationDetails(Control("demo"), "HD:Close Resolved Tasks");
+  OpenFilterDetails(Control("demo"), "HD:Incident Set Defaults");
+  OpenEscalationDetails(Control("demo"), "HD:Close Resolved Tasks");
   ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 1u);
   EXPECT_EQ(gui::MainFrame()->GetActiveChild(),
             gui::DetailsDocumentsOf(DetailsKind::Escalation).front()->GetFirstView()->GetFrame());
-  OpenEscalationDetails(Control("other"), "Nightly");  // another server: another window
-  OpenEscalationDetails(Control("demo"), "nightly");   // titles compare with case
-  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 3u);
+  OpenEscalationDetails(Control("demo"), "HD:O'Brien's Review");
+  EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 2u);
+  PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Escalation).front()));
+  PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Filter).front()));
 
   // Action 0 and Else action 1000 of one object share the title and so the window.
   const std::string al = "HD:Incident Closed Read Only";

@@ -4,14 +4,15 @@
 #include "details/ui/details_activelink_view.h"
 #include "details/ui/details_container_views.h"
 #include "details/ui/details_doc.h"
+#include "details/ui/details_escalation_view.h"
+#include "details/ui/details_field_view.h"
+#include "details/ui/details_filter_view.h"
 #include "details/ui/details_form_view.h"
 #include "details/ui/details_guide_views.h"
-#include "details/ui/details_field_view.h"
 #include "details/ui/details_image_view.h"
 #include "details/ui/details_menu_view.h"
 #include "details/ui/details_message_view.h"
 #include "details/ui/details_notification_view.h"
-#include "details/ui/details_views.h"
 
 namespace veltrane {
 

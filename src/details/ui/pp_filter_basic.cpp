@@ -1,0 +1,72 @@
+#include "details/ui/pp_filter_basic.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "common/ui/model_list_ctrl.h"
+#include "common/ui/wx_string.h"
+#include "details/ui/workflow_page_parts.h"
+#include "resources/ids.h"
+
+namespace veltrane {
+
+PPFilterBasic::PPFilterBasic(wxWindow* parent) : wxPanel(parent) {
+  const int gap = FromDIP(5);
+  m_enable = new wxCheckBox(this, ids::kFilterEnable, "Enable");
+  m_enable->Disable();
+  m_order = new wxTextCtrl(this, ids::kFilterOrder, wxString(), wxDefaultPosition,
+                           FromDIP(wxSize(60, -1)), wxTE_READONLY);
+  m_forms = CreateFormsList(this, ids::kFilterForms);
+  auto* left = new wxBoxSizer(wxVERTICAL);
+  left->Add(m_enable, wxSizerFlags().Border(wxBOTTOM, gap));
+  auto* order = new wxBoxSizer(wxHORIZONTAL);
+  order->Add(new wxStaticText(this, wxID_ANY, "Execution Order:"),
+             wxSizerFlags().CentreVertical().Border(wxRIGHT, gap));
+  order->Add(m_order);
+  left->Add(order);
+  auto* top = new wxBoxSizer(wxHORIZONTAL);
+  top->Add(left, wxSizerFlags().Border(wxRIGHT, FromDIP(10)));
+  top->Add(m_forms, wxSizerFlags(1).Expand());
+
+  auto* executeOn = new wxStaticBoxSizer(wxHORIZONTAL, this, "Execute On :");
+  for (int id : FilterExecuteOnLayout()) {
+    auto* box = new wxCheckBox(executeOn->GetStaticBox(), id, ToWx(FilterExecuteOnCaption(id)));
+    box->Disable();
+    m_boxes[id] = box;
+    executeOn->Add(box, wxSizerFlags().Border(wxALL, FromDIP(3)));
+  }
+
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(top, wxSizerFlags().Expand().Border(wxALL, gap));
+  sizer->Add(executeOn, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
+  m_runIf = AddRunIfGroup(this, sizer);
+  SetSizer(sizer);
+}
+
+void PPFilterBasic::ShowGeneral(const WorkflowGeneral& general) {
+  m_enable->SetValue(general.enabled);
+  m_order->ChangeValue(ToWx(general.order));
+  ShowForms(m_forms, general.forms);
+  ShowBoxes(general.boxes);
+  m_runIf->ChangeValue(ToWx(general.runIf));
+}
+
+void PPFilterBasic::ShowFilterExecuteOn(std::uint32_t operationMask) {
+  ShowBoxes(FilterExecuteOnBoxStates(operationMask));
+}
+
+void PPFilterBasic::ShowBoxes(const std::vector<std::pair<int, bool>>& states) {
+  for (auto [id, checked] : states) {
+    if (wxCheckBox* box = Box(id)) box->SetValue(checked);
+  }
+}
+
+wxCheckBox* PPFilterBasic::Box(int id) const {
+  const auto found = m_boxes.find(id);
+  return found != m_boxes.end() ? found->second : nullptr;
+}
+
+}  // namespace veltrane

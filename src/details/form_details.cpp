@@ -57,6 +57,8 @@ FormDetails LoadFormDetails(arapi::ARControlStruct control, const std::string& f
   const FormFieldCatalog fields = ReadFormFields(control, formName, failures);
   details.fields = FieldsPage(fields);
   details.activeLinks = FormActiveLinksPage(control, formName, failures);
+  details.filters = FormFiltersPage(control, formName, failures);
+  details.escalations = FormEscalationsPage(control, formName, failures);
   details.activeLinkGuides =
       FormGuidesPage(control, GuideKind::ActiveLinkGuide, formName, failures);
   details.filterGuides = FormGuidesPage(control, GuideKind::FilterGuide, formName, failures);

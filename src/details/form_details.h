@@ -31,6 +31,8 @@ struct FormDetails {
   std::string help;  ///< CR LF lines
   PageList fields;
   PageList activeLinks;
+  PageList filters;
+  PageList escalations;
   PageList activeLinkGuides;
   PageList filterGuides;
   PageList crossReference;

@@ -3,43 +3,127 @@
 #include <fmt/format.h>
 
 #include "arapi/ar_operations.h"
+#include "arvocab/ar_filter_definitions.h"
 #include "common/sql_cells.h"
 #include "common/sql_text.h"
 #include "details/page_reads.h"
 
 namespace veltrane {
 
-PageList FormActiveLinksPage(arapi::ARControlStruct control, const std::string& formName,
-                             LoadFailures& failures) {
-  PageList page{{}, {{"Active Link", "Enabled", "Order"}, {}}, false};
-  arapi::ARNameList names;
-  arapi::ARStatusList status;
-  const int listed = arapi::ARGetListActiveLink(&control, &formName, 0, &names, &status);
-  failures.Add("ARGetListActiveLink", std::move(status));
-  page.unreadable = CallFailed(listed);
-  page.caption =
-      fmt::format("{} - Active Links directly related to this form", names.nameList.size());
-  if (page.unreadable || names.nameList.empty()) return page;
+namespace {
 
+// What a get-several call of a workflow kind gives for the page: names, orders (none for
+// escalations) and enable flags, at one position per object.
+struct WorkflowRows {
   arapi::ARNameList found;
   arapi::ARUnsignedIntList orders;
   arapi::ARUnsignedIntList enables;
+};
+
+// A workflow kind of the form window: its column, its plural for the caption, its calls.
+struct WorkflowKind {
+  const char* column;  // "Active Link"
+  const char* plural;  // "Active Links"
+  bool ordered;        // whether the page has an "Order" column
+  const char* listName;
+  int (*list)(arapi::ARControlStruct*, const std::string*, arapi::ARTimestamp, arapi::ARNameList*,
+              arapi::ARStatusList*);
+  const char* readName;
+  // The get-several call for names into rows.
+  int (*read)(arapi::ARControlStruct*, const arapi::ARNameList*, WorkflowRows*,
+              arapi::ARStatusList*);
+};
+
+int ReadActiveLinks(arapi::ARControlStruct* control, const arapi::ARNameList* names,
+                    WorkflowRows* rows, arapi::ARStatusList* status) {
+  return arapi::ARGetMultipleActiveLinks(
+      control, 0, names, nullptr, &rows->found, &rows->orders, nullptr, nullptr, nullptr, nullptr,
+      nullptr, &rows->enables, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      nullptr, nullptr, nullptr, nullptr, status);
+}
+
+int ReadFilters(arapi::ARControlStruct* control, const arapi::ARNameList* names, WorkflowRows* rows,
+                arapi::ARStatusList* status) {
+  return arapi::ARGetMultipleFilters(control, 0, names, nullptr, &rows->found, &rows->orders,
+                                     nullptr, nullptr, &rows->enables, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, status);
+}
+
+int ReadEscalations(arapi::ARControlStruct* control, const arapi::ARNameList* names,
+                    WorkflowRows* rows, arapi::ARStatusList* status) {
+  return arapi::ARGetMultipleEscalations(control, 0, names, nullptr, &rows->found, nullptr, nullptr,
+                                         &rows->enables, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr, nullptr, status);
+}
+
+constexpr WorkflowKind kActiveLinks{"Active Link",
+                                    "Active Links",
+                                    true,
+                                    "ARGetListActiveLink",
+                                    arapi::ARGetListActiveLink,
+                                    "ARGetMultipleActiveLinks",
+                                    ReadActiveLinks};
+constexpr WorkflowKind kFilters{
+    "Filter",   "Filters", true, "ARGetListFilter", arapi::ARGetListFilter, "ARGetMultipleFilters",
+    ReadFilters};
+constexpr WorkflowKind kEscalations{"Escalation",
+                                    "Escalations",
+                                    false,
+                                    "ARGetListEscalation",
+                                    arapi::ARGetListEscalation,
+                                    "ARGetMultipleEscalations",
+                                    ReadEscalations};
+
+// The page of the form's workflow of the kind: listed by one call, read by one get-several call.
+PageList FormWorkflowPage(const WorkflowKind& kind, arapi::ARControlStruct control,
+                          const std::string& formName, LoadFailures& failures) {
+  std::vector<std::string> columns = {kind.column, "Enabled"};
+  if (kind.ordered) columns.push_back("Order");
+  PageList page{{}, {std::move(columns), {}}, false};
+  arapi::ARNameList names;
+  arapi::ARStatusList status;
+  const int listed = kind.list(&control, &formName, 0, &names, &status);
+  failures.Add(kind.listName, std::move(status));
+  page.unreadable = CallFailed(listed);
+  page.caption =
+      fmt::format("{} - {} directly related to this form", names.nameList.size(), kind.plural);
+  if (page.unreadable || names.nameList.empty()) return page;
+
+  WorkflowRows rows;
   status = {};
-  const int read = arapi::ARGetMultipleActiveLinks(
-      &control, 0, &names, nullptr, &found, &orders, nullptr, nullptr, nullptr, nullptr, nullptr,
-      &enables, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, &status);
-  failures.Add("ARGetMultipleActiveLinks", std::move(status));
+  const int read = kind.read(&control, &names, &rows, &status);
+  failures.Add(kind.readName, std::move(status));
   if (CallFailed(read)) {
     page.unreadable = true;
     return page;
   }
-  for (std::size_t i = 0; i < found.nameList.size(); ++i) {
-    const bool enabled = i < enables.unsignedIntList.size() && enables.unsignedIntList[i] != 0;
-    const unsigned order = i < orders.unsignedIntList.size() ? orders.unsignedIntList[i] : 0u;
-    page.table.rows.push_back({found.nameList[i], enabled ? "Yes" : "No", std::to_string(order)});
+  const auto& enables = rows.enables.unsignedIntList;
+  const auto& orders = rows.orders.unsignedIntList;
+  for (std::size_t i = 0; i < rows.found.nameList.size(); ++i) {
+    std::vector<std::string> row = {rows.found.nameList[i],
+                                    i < enables.size() && enables[i] != 0 ? "Yes" : "No"};
+    if (kind.ordered) row.push_back(std::to_string(i < orders.size() ? orders[i] : 0u));
+    page.table.rows.push_back(std::move(row));
   }
   return page;
+}
+
+}  // namespace
+
+PageList FormActiveLinksPage(arapi::ARControlStruct control, const std::string& formName,
+                             LoadFailures& failures) {
+  return FormWorkflowPage(kActiveLinks, control, formName, failures);
+}
+
+PageList FormFiltersPage(arapi::ARControlStruct control, const std::string& formName,
+                         LoadFailures& failures) {
+  return FormWorkflowPage(kFilters, control, formName, failures);
+}
+
+PageList FormEscalationsPage(arapi::ARControlStruct control, const std::string& formName,
+                             LoadFailures& failures) {
+  return FormWorkflowPage(kEscalations, control, formName, failures);
 }
 
 std::string FormGuidesStatement(GuideKind kind, const std::string& formName) {

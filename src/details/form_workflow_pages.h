@@ -1,6 +1,6 @@
 #pragma once
-// The workflow pages of the form window: the active links attached to the form and the guides
-// the form owns.
+// The workflow pages of the form window: the active links, filters and escalations attached to
+// the form and the guides the form owns.
 
 #include <string>
 
@@ -14,6 +14,17 @@ namespace veltrane {
 /// form, captioned "%u - Active Links directly related to this form" with the number listed.
 /// The active links are listed by one call and read by one get-several call.
 PageList FormActiveLinksPage(arapi::ARControlStruct control, const std::string& formName,
+                             LoadFailures& failures);
+
+/// The Filters page: "Filter", "Enabled" ("Yes"/"No"), "Order" per filter of the form,
+/// captioned "%u - Filters directly related to this form"; one list call and one get-several
+/// call.
+PageList FormFiltersPage(arapi::ARControlStruct control, const std::string& formName,
+                         LoadFailures& failures);
+
+/// The Escalations page: "Escalation", "Enabled" per escalation of the form (escalations have no
+/// order), captioned "%u - Escalations directly related to this form".
+PageList FormEscalationsPage(arapi::ARControlStruct control, const std::string& formName,
                              LoadFailures& failures);
 
 /// The kind of guide a guide page lists.

@@ -78,6 +78,27 @@ TEST_F(FormDetailsTest, WorkflowPagesOfAForm) {
   const auto oldCheck = std::find(names.begin(), names.end(), "HD:Incident Old Check");
   ASSERT_NE(oldCheck, names.end());
   EXPECT_EQ(form.activeLinks.table.rows[oldCheck - names.begin()][1], "No");
+  EXPECT_EQ(form.filters.table.columns, (Texts{"Filter", "Enabled", "Order"}));
+  EXPECT_EQ(form.filters.caption, std::to_string(form.filters.table.rows.size()) +
+                                      " - Filters directly related to this form");
+  EXPECT_EQ(form.filters.table.rows.size(), 22u);
+  const Texts filters = Column(form.filters, 0);
+  const auto row = [&](const Texts& names, const PageList& page, const std::string& name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? Texts{} : page.table.rows[found - names.begin()];
+  };
+  EXPECT_EQ(row(filters, form.filters, "HD:Incident Reject Closed"),
+            (Texts{"HD:Incident Reject Closed", "Yes", "50"}));
+  EXPECT_EQ(row(filters, form.filters, "HD:Incident Old Rule")[1], "No");
+  // Escalations have no order; one on two forms is listed on each.
+  EXPECT_EQ(form.escalations.table.columns, (Texts{"Escalation", "Enabled"}));
+  EXPECT_EQ(form.escalations.caption, "5 - Escalations directly related to this form");
+  const Texts escalations = Column(form.escalations, 0);
+  EXPECT_EQ(row(escalations, form.escalations, "HD:O'Brien's Review"),
+            (Texts{"HD:O'Brien's Review", "Yes"}));
+  EXPECT_EQ(Column(Load("HD Task").escalations, 0),
+            (Texts{"HD:Close Resolved Tasks", "HD:O'Brien's Review"}));
+  EXPECT_EQ(Load("HD Customer").escalations.table.rows, (Rows{{"HD:Customer Inactive", "No"}}));
   EXPECT_EQ(Column(form.activeLinkGuides, 0), (Texts{"HD Triage Guide", "HD Work Guide"}));
   EXPECT_EQ(form.activeLinkGuides.caption, "2 - Active Link Guides directly related to this form");
   // A guide the form owns is listed even when it holds no workflow.

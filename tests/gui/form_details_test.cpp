@@ -152,6 +152,17 @@ TEST_F(FormWindowTest, RegularFormShowsEveryPage) {
   VisitEveryPage(view);
   view->SelectTreeItem("Cross Reference");
   Screenshot("form_details_cross_reference");
+  // The filters and escalations of the form.
+  PPWorkflow* filters = view->WorkflowPage("Filters");
+  ASSERT_NE(filters, nullptr);
+  EXPECT_EQ(filters->CaptionText(), "22 - Filters directly related to this form");
+  PPWorkflow* escalations = view->WorkflowPage("Escalations");
+  ASSERT_NE(escalations, nullptr);
+  EXPECT_EQ(escalations->CaptionText(), "5 - Escalations directly related to this form");
+  view->SelectTreeItem("Filters");
+  Screenshot("form_details_filters");
+  view->SelectTreeItem("Escalations");
+  Screenshot("form_details_escalations");
 
   // A double click on a cross reference opens nothing; on an active link, that active link.
   references->OpenRow(0);
@@ -167,6 +178,11 @@ TEST_F(FormWindowTest, RegularFormShowsEveryPage) {
   ASSERT_EQ(DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 1u);
   EXPECT_EQ(FromWx(DetailsDocumentsOf(DetailsKind::ActiveLink).front()->GetTitle()),
             "Active Link: [" + names[0] + "] on [demo]");
+  // A double click on an escalation opens that escalation.
+  escalations->OpenRow(0);
+  ASSERT_EQ(DetailsDocumentsOf(DetailsKind::Escalation).size(), 1u);
+  EXPECT_EQ(FromWx(DetailsDocumentsOf(DetailsKind::Escalation).front()->GetTitle()),
+            "Escalation: [" + Column(escalations->List()->Model(), 0).front() + "] on [demo]");
   // The fields are listed by name; a double click opens that field of this form.
   PPWorkflow* fields = view->WorkflowPage("Fields");
   ASSERT_NE(fields, nullptr);

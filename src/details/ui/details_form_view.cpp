@@ -29,11 +29,6 @@ constexpr WorkflowPageKind kWorkflowPages[] = {
     {"Cross Reference", kWorkflowCrossReferenceKind},
 };
 
-// The pages not read yet: the filters and escalations of the form.
-bool IsPendingPage(const std::string& category) {
-  return category == "Filters" || category == "Escalations";
-}
-
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsFormView, wxView);
@@ -54,13 +49,7 @@ void DetailsFormView::CreatePages() {
   AddPage(m_permissions = new PPPermissions(parent));
   AddPage(m_history = new PPHistory(parent));
   AddPage(m_help = new PPHelp(parent));
-  const DetailsViewLayout& layout = DetailsLayoutOf(Kind());
   for (const WorkflowPageKind& page : kWorkflowPages) {
-    if (IsPendingPage(page.category)) {
-      const auto index = PageOfCategory(DetailsCategories(Kind()), page.category);
-      AddPage(CreatePlaceholderPage(parent, layout.pages[index.value_or(0)]));
-      continue;
-    }
     auto* workflow = new PPWorkflow(parent);
     workflow->SetSubject(page.kind, Request().objectName, Request().control);
     AddPage(workflow);
@@ -106,6 +95,8 @@ void DetailsFormView::ShowDetails(const FormDetails& details) {
   const std::pair<const char*, const PageList*> workflow[] = {
       {"Fields", &details.fields},
       {"Active Links", &details.activeLinks},
+      {"Filters", &details.filters},
+      {"Escalations", &details.escalations},
       {"Active Link Guides", &details.activeLinkGuides},
       {"Filter Guides", &details.filterGuides},
       {"Cross Reference", &details.crossReference},

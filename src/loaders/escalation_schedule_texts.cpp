@@ -140,7 +140,12 @@ std::string EscalationTimeCriteriaText(std::int32_t scheduleType, std::uint32_t 
     text = WeekdayText(weekdayMask);
     prefix = "the ";
   }
-  if (monthDayMask != 0) text += MonthDayText(monthDayMask, prefix);
+  if (monthDayMask != 0) {
+    // The escalation runs on the weekdays and on the days of the month both; without the
+    // separator the two texts would run into one word ("Mondaythe 15th").
+    if (!text.empty()) text += ", and ";
+    text += MonthDayText(monthDayMask, prefix);
+  }
   return text + HourText(hourMask, minute);
 }
 

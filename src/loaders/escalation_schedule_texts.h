@@ -31,8 +31,8 @@ std::string HourText(std::int32_t hourMask, std::int32_t minute);
 
 /// The time criteria of an escalation: the interval text for schedule type 1; for type 2 the
 /// weekday text (when any weekday is set), then the month-day text (when any day is set,
-/// begun with "The ", or "the " after weekdays) and the hour text, put together as they come;
-/// an empty text for any other type.
+/// begun with "The ", or ", and the " after weekdays) and the hour text: "Every Monday, and the
+/// 15th of every month at 08:00 AM"; an empty text for any other type.
 std::string EscalationTimeCriteriaText(std::int32_t scheduleType, std::uint32_t interval,
                                        std::int32_t weekdayMask, std::int32_t monthDayMask,
                                        std::int32_t hourMask, std::int32_t minute);

@@ -83,7 +83,8 @@ TEST(EscalationScheduleTextsTest, HourText) {
   for (const auto& c : cases) EXPECT_EQ(HourText(c.mask, c.minute), c.text) << c.mask;
 }
 
-// Weekday mask 1 (Sunday alone) gives its day like every other; only 0 gives none.
+// Weekday mask 1 (Sunday alone) gives its day like every other; only 0 gives none. Weekdays and
+// days of the month both chosen are joined by ", and ".
 TEST(EscalationScheduleTextsTest, TimeCriteriaText) {
   const struct {
     std::int32_t type;
@@ -94,7 +95,11 @@ TEST(EscalationScheduleTextsTest, TimeCriteriaText) {
       {1, 90061, 62, 1, 1, 0, "1 Day(s), 1 Hour(s) and 1 Minute(s)"},
       {2, 0, 34, 0, 1 << 8, 30, "Every Monday and Friday at 08:30 AM"},
       {2, 0, 0, 1 | 1 << 14, 1 << 13, 5, "The 1st and 15th of every month at 01:05 PM"},
-      {2, 0, 2, 1 << 14, 1 << 8, 0, "Every Mondaythe 15th of every month at 08:00 AM"},
+      {2, 0, 2, 1 << 14, 1 << 8, 0, "Every Monday, and the 15th of every month at 08:00 AM"},
+      {2, 0, 34, 1 | 1 << 14, 1 << 13, 5,
+       "Every Monday and Friday, and the 1st and 15th of every month at 01:05 PM"},
+      {2, 0, 1, static_cast<std::int32_t>(kLastDayOfMonthBit), 1, 0,
+       "Every Sunday, and the last day of every month at 12:00 AM"},
       {2, 0, 1, 0, 1, 0, "Every Sunday at 12:00 AM"},
       {2, 0, 1, 0, 0, 0, "Every Sunday at "},
       {2, 0, 0, 0, 1 << 20, 0, " at 08:00 PM"},

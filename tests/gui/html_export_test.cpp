@@ -141,6 +141,55 @@ TEST_F(HtmlExportTest, ActiveLinksThroughTheDialogsIntoValidPages) {
   EXPECT_TRUE(gui::SaveBrowserScreenshot(Folder() + page, "html_active_link_page"));
 }
 
+// Filters and escalations found by their searches, each kind into a folder of its own: the list
+// page, a page per selected object with its schedule for escalations, all valid.
+TEST_F(HtmlExportTest, FiltersAndEscalationsThroughTheDialogsIntoValidPages) {
+  const struct {
+    const char* item;
+    ObjectType type;
+    const char* listPage;
+    const char* shot;
+  } kinds[] = {
+      {"Filters", ObjectType::Filters, "~filters.html", "html_filter"},
+      {"Escalations", ObjectType::Escalations, "~escalations.html", "html_escalation"},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.item);
+    ShowType(kind.item, kind.type);
+    SearchAll();
+    ListModel& list = Results(kind.type);
+    ASSERT_GT(list.RowCount(), 3);
+    for (int row = 0; row < 3; ++row) list.SetSelected(row, true);
+    const std::string folder = Folder() + kind.item + "/";
+    fs::create_directory(folder);
+    wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(folder),
+                  wxExpectModal<HTMLObjects>(wxID_OK),
+                  gui::ExpectMessageBox("Export complete.", wxOK));
+    EXPECT_EQ(testing::FolderFiles(folder).size(), 7u);  // 3 pages, the list, 3 support files
+    EXPECT_TRUE(fs::exists(folder + kind.listPage));
+    EXPECT_TRUE(testing::ValidXhtmlFolder(folder));
+    const std::string page = ObjectPageName(kind.type, list.CellText(0, 0));
+    EXPECT_TRUE(fs::exists(folder + page)) << page;
+    EXPECT_TRUE(
+        gui::SaveBrowserScreenshot(folder + kind.listPage, std::string(kind.shot) + "_list"));
+    EXPECT_TRUE(gui::SaveBrowserScreenshot(folder + page, std::string(kind.shot) + "_page"));
+  }
+  // The escalation page of a time escalation gives its schedule as the list does.
+  const std::string review = ObjectPageName(ObjectType::Escalations, "HD:O'Brien's Review");
+  ListModel& escalations = Results(ObjectType::Escalations);
+  for (int row = 0; row < escalations.RowCount(); ++row) {
+    escalations.SetSelected(row, escalations.CellText(row, 0) == "HD:O'Brien's Review");
+  }
+  const std::string folder = Folder() + "Review/";
+  fs::create_directory(folder);
+  wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(folder), wxExpectModal<HTMLObjects>(wxID_OK),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  EXPECT_NE(
+      testing::ReadFileBytes(folder + review).find("The 1st and 15th of every month at 01:05 PM"),
+      std::string::npos);
+  EXPECT_TRUE(testing::ValidXhtmlFolder(folder));
+}
+
 // Every form of the demo server (the forms list, Select All, HTML Details) writes one linked
 // site: the options dialog offers the object rows, and every link names a written file.
 TEST_F(HtmlExportTest, EveryFormOfTheServerIntoOneLinkedSite) {

@@ -36,6 +36,7 @@ MenuItems FormsMenu() {
           Remove(),
           Separator(),
           Item(ids::kFormReferences, "References"),
+          Item(ids::kDirectlyRelated, "Directly Related"),
           Item(ids::kBrowseData, "Browse Data"),
           Separator(),
           Item(ids::kCountRecords, "Count"),
@@ -122,7 +123,8 @@ std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
   const bool several = selectedCount > 1;
   if (objectType == ObjectType::Forms) {
     if (several) {
-      return {ids::kCountRecords, ids::kBrowseData, ids::kFormReferences, ids::kCopyCell};
+      return {ids::kCountRecords, ids::kBrowseData, ids::kFormReferences, ids::kDirectlyRelated,
+              ids::kCopyCell};
     }
     if (typeCell != "Regular" && typeCell != "Join") {
       return {ids::kCountRecords, ids::kBrowseData};
@@ -145,6 +147,8 @@ std::string PendingResultCommandText(int commandId) {
       return "The HTML export is not built yet.";
     case ids::kFormReferences:
       return "The references of a form are not built yet.";
+    case ids::kDirectlyRelated:
+      return "The objects directly related to a form are not built yet.";
     case ids::kRelatedFields:
       return "The fields related to a menu are not built yet.";
     case ids::kWorkflow:

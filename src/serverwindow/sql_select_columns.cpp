@@ -1,20 +1,13 @@
 #include "serverwindow/sql_select_columns.h"
 
 #include "common/list_model.h"
+#include "common/text_compare.h"
 
 namespace veltrane {
 namespace {
 
 constexpr std::string_view kSelect = "SELECT";
 constexpr std::string_view kBlanks = " \t\r\n\f\v";
-
-std::string UpperCased(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -36,7 +29,7 @@ std::string WithoutEverySelect(std::string_view text) {
 }  // namespace
 
 std::optional<std::vector<std::string>> SelectColumnNames(std::string_view statement) {
-  const std::string upper = UpperCased(statement);
+  const std::string upper = UpperCaseUtf8(statement);
   const std::size_t from = upper.find("FROM");
   const std::string_view selectList = Trimmed(
       from == std::string::npos ? std::string_view() : std::string_view(upper).substr(0, from));

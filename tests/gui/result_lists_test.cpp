@@ -192,6 +192,7 @@ TEST_F(ResultListsTest, ContextMenuGreying) {
   forms.SetSelected(1, true);
   forms.SetSelected(2, true);
   EXPECT_FALSE(enabled(1, ids::kFormReferences));
+  EXPECT_FALSE(enabled(1, ids::kDirectlyRelated));
   EXPECT_FALSE(enabled(1, ids::kCopyCell));
   EXPECT_EQ(w.results->NewContextMenu(-1), nullptr);
 

@@ -26,7 +26,8 @@ TEST(ResultMenus, GreyingTable) {
       {0,
        2,
        "Regular",
-       {ids::kCountRecords, ids::kBrowseData, ids::kFormReferences, ids::kCopyCell}},
+       {ids::kCountRecords, ids::kBrowseData, ids::kFormReferences, ids::kDirectlyRelated,
+        ids::kCopyCell}},
       {1, 1, "", {}},
       {1, 3, "", {ids::kCopyCell}},
       {4, 1, "", {}},
@@ -42,10 +43,11 @@ TEST(ResultMenus, GreyingTable) {
 }
 
 TEST(ResultMenus, MenusPerType) {
-  const std::vector<int> forms = {
-      ids::kExportCsv,  ids::kExportFormsHtmlDetails, ids::kExportDefinitions, ids::kSelectAllRows,
-      ids::kRemoveRows, ids::kFormReferences,         ids::kBrowseData,        ids::kCountRecords,
-      ids::kCopyCell};
+  const std::vector<int> forms = {ids::kExportCsv,         ids::kExportFormsHtmlDetails,
+                                  ids::kExportDefinitions, ids::kSelectAllRows,
+                                  ids::kRemoveRows,        ids::kFormReferences,
+                                  ids::kDirectlyRelated,   ids::kBrowseData,
+                                  ids::kCountRecords,      ids::kCopyCell};
   EXPECT_EQ(CommandsOf(ResultListMenu(ObjectType::Forms)), forms);
   EXPECT_EQ(
       CaptionOf(ResultListMenu(ObjectType::Applications), ids::kExportApplicationsHtmlDetails),

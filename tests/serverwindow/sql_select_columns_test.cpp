@@ -37,6 +37,7 @@ TEST(SelectColumnNames, TableOfStatements) {
       {"SELECT a,, b FROM t", Names{" A", "", "B"}},
       {"SELECT FROM t", Names{}},
       {"select\tname,\n id\nfrom t", Names{"\tNAME", "ID"}},
+      {"select größe, schemaId from t", Names{" GRÖSSE", "SCHEMAID"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SelectColumnNames(c.statement), c.names) << c.statement;

@@ -3,6 +3,7 @@
 #include "htmldoc/html_export_commands.h"
 #include "htmldoc/ui/html_objects.h"
 #include "references/analysis_request.h"
+#include "references/ui/analysis_windows.h"
 #include "references/ui/field_ref_views.h"
 #include "resources/ids.h"
 
@@ -24,6 +25,17 @@ ResultCommandHandlers ResultListCommands() {
       OpenFieldReferences(*fieldRefs);
     }
   };
+  const ResultCommandHandler analysis = [](const ResultCommandRequest& request) {
+    const auto analysisRequest = ResultRowRequest(request.commandId, request.objectType,
+                                                  request.list, request.connection.control);
+    if (analysisRequest) {
+      OpenAnalysisWindow(AnalysisTemplateOf(request.commandId), *analysisRequest);
+    }
+  };
+  for (const int command :
+       {ids::kWorkflow, ids::kRelatedFields, ids::kFormReferences, ids::kDirectlyRelated}) {
+    handlers[command] = analysis;
+  }
   return handlers;
 }
 

@@ -6,8 +6,9 @@
 
 namespace veltrane {
 
-/// The handlers of the HTML commands ("HTML", "HTML Details", "HMTL Details") and of the
-/// fields list's "References".
+/// The handlers of the HTML commands ("HTML", "HTML Details", "HMTL Details") and of those that
+/// open analysis windows ("Workflow", "Related Fields", "References" of forms and of fields,
+/// "Directly Related").
 ResultCommandHandlers ResultListCommands();
 
 }  // namespace veltrane

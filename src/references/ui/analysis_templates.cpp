@@ -4,18 +4,21 @@
 #include "references/analysis_request.h"
 #include "references/ui/analysis_windows.h"
 #include "references/ui/field_ref_views.h"
+#include "references/ui/form_analysis_views.h"
+#include "references/ui/menu_fields_view.h"
+#include "references/ui/related_workflow_view.h"
 
 namespace veltrane {
 
 void RegisterAnalysisTemplates(wxDocManager* manager) {
   AddDocTemplate(manager, kFieldReferencesTemplate, CLASSINFO(FieldRefDoc),
                  CLASSINFO(FieldRefOptionsView));
-  AddDocTemplate(manager, "Related Workflow", CLASSINFO(RelatedWorkflowDoc),
+  AddDocTemplate(manager, kRelatedWorkflowTemplate, CLASSINFO(RelatedWorkflowDoc),
                  CLASSINFO(RelatedWorkflow));
-  AddDocTemplate(manager, "Menu Fields", CLASSINFO(MenuFieldsDoc), CLASSINFO(MenuFields));
-  AddDocTemplate(manager, "Form References", CLASSINFO(FormReferencesDoc),
+  AddDocTemplate(manager, kMenuFieldsTemplate, CLASSINFO(MenuFieldsDoc), CLASSINFO(MenuFields));
+  AddDocTemplate(manager, kFormReferencesTemplate, CLASSINFO(FormReferencesDoc),
                  CLASSINFO(FormReferences));
-  AddDocTemplate(manager, "Form Directly Related", CLASSINFO(FormDirectlyRelatedDoc),
+  AddDocTemplate(manager, kFormDirectlyRelatedTemplate, CLASSINFO(FormDirectlyRelatedDoc),
                  CLASSINFO(FormDirectlyRelated));
 }
 

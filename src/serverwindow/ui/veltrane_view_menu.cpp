@@ -24,9 +24,10 @@ void CVeltraneView::BindEvents() {
   Bind(wxEVT_MENU, &CVeltraneView::OnExportCsv, this, ids::kExportCsv);
   Bind(wxEVT_MENU, &CVeltraneView::OnExportDefinitions, this, ids::kExportDefinitions);
   Bind(wxEVT_MENU, &CVeltraneView::OnExportImageFiles, this, ids::kExportImageFiles);
-  for (int command : {ids::kExportHtml, ids::kExportFormsHtmlDetails,
-                      ids::kExportApplicationsHtmlDetails, ids::kFormReferences,
-                      ids::kFieldReferences, ids::kRelatedFields, ids::kWorkflow}) {
+  for (int command :
+       {ids::kExportHtml, ids::kExportFormsHtmlDetails, ids::kExportApplicationsHtmlDetails,
+        ids::kFormReferences, ids::kDirectlyRelated, ids::kFieldReferences, ids::kRelatedFields,
+        ids::kWorkflow}) {
     Bind(wxEVT_MENU, &CVeltraneView::OnPendingCommand, this, command);
   }
 }

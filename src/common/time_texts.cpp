@@ -22,16 +22,6 @@ std::string ClockText(int hour, int minute, int second) {
 // The longest text the program ever showed for a timestamp.
 constexpr std::size_t kTimestampTextLimit = 127;
 
-std::optional<std::tm> LocalTime(std::time_t when) {
-  std::tm local{};
-#ifdef _WIN32
-  if (localtime_s(&local, &when) != 0) return std::nullopt;
-#else
-  if (localtime_r(&when, &local) == nullptr) return std::nullopt;
-#endif
-  return local;
-}
-
 // The offset of local time from UTC at a moment, as the C library reckons it.
 std::optional<std::int64_t> LocalOffset(std::int64_t time) {
   const auto local = LocalTime(static_cast<std::time_t>(time));
@@ -50,6 +40,16 @@ void PutDigits(char*& out, std::int64_t value, int digits) {
 }
 
 }  // namespace
+
+std::optional<std::tm> LocalTime(std::time_t when) {
+  std::tm local{};
+#ifdef _WIN32
+  if (localtime_s(&local, &when) != 0) return std::nullopt;
+#else
+  if (localtime_r(&when, &local) == nullptr) return std::nullopt;
+#endif
+  return local;
+}
 
 // Howard Hinnant's days-from-civil and civil-from-days algorithms.
 std::int64_t DaysFromCivil(const CivilDate& date) {

@@ -2,6 +2,8 @@
 // Dates and times as the program shows them: "%Y/%m/%d %I:%M:%S %p" in local time.
 
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct CivilDate {
 std::int64_t DaysFromCivil(const CivilDate& date);
 /// The day that lies days after 1970-01-01.
 CivilDate CivilFromDays(std::int64_t days);
+
+/// A moment (seconds since 1970) in local time, as the C library reckons it; none when the
+/// library cannot.
+std::optional<std::tm> LocalTime(std::time_t when);
 
 /// The locale's mark for times before noon (pm false) or after (pm true); "AM" or "PM" where
 /// the locale has none.

@@ -20,6 +20,9 @@ namespace veltrane {
 
 struct DetailsRequest;
 
+/// The name the Save dialog of the CSV export offers.
+inline constexpr const char* kBrowseDataCsvFileName = "SearchResults.csv";
+
 /// The line under the list: "1 entry returned with a search time of ...", "2000 of 5000
 /// entries returned with ..." when the server returned fewer entries than matched, else "%u
 /// entries returned with ..." (DurationText of the elapsed time).

@@ -1,11 +1,12 @@
 // The data browser against the demo server: opened with Browse Data on a form of a server
 // window's Forms list, a qualification built in the qualification builder, the search and its
-// count line, sorting by a column header, the context menu, and a qualification the server
-// cannot read.
+// count line, sorting by a column header, the context menu and its CSV export, and a
+// qualification the server cannot read.
 
 #include "serverwindow/browse_data.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
@@ -22,6 +23,7 @@
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
 #include "support/gui_testing.h"
+#include "support/temp_folder.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::QualAdvanced);
 VELTRANE_EXPECT_MODAL(veltrane::StatusList);
@@ -145,9 +147,23 @@ TEST_F(BrowseDataWindowTest, BuildAQualificationAndSearch) {
   EXPECT_NE(menu->FindItem(ids::kExportCsv), nullptr);
   EXPECT_NE(menu->FindItem(ids::kSelectAllRows), nullptr);
   EXPECT_NE(menu->FindItem(ids::kCopyCell), nullptr);
+  wxWindow* panel = view->GetFrame()->FindWindow(ids::kBrowseEntryList)->GetParent();
   wxCommandEvent selectAll(wxEVT_MENU, ids::kSelectAllRows);
-  view->GetFrame()->FindWindow(ids::kBrowseEntryList)->GetParent()->ProcessWindowEvent(selectAll);
+  panel->ProcessWindowEvent(selectAll);
   EXPECT_EQ(entries.SelectedCount(), entries.RowCount());
+
+  // The rows to a CSV file: every column, a header of the upper-cased captions.
+  testing::TempFolder folder;
+  const std::string path = folder.File("SearchResults.csv");
+  wxCommandEvent exportCsv(wxEVT_MENU, ids::kExportCsv);
+  wxTEST_DIALOG(panel->ProcessWindowEvent(exportCsv), wxExpectModal<wxFileDialog>(path),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  const std::string csv = testing::ReadFileBytes(path);
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\"SUMMARY\",\"STATUS\",\"PRIORITY\"");
+  std::size_t lines = 0;
+  for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
+    ++lines;
+  EXPECT_EQ(lines, static_cast<std::size_t>(entries.RowCount()) + 1);
 }
 
 TEST_F(BrowseDataWindowTest, AQualificationTheServerCannotReadKeepsTheText) {

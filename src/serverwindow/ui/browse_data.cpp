@@ -9,7 +9,7 @@
 
 #include "common/copy_text.h"
 #include "common/list_helpers.h"
-#include "common/messages.h"
+#include "common/csv_export.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
@@ -108,7 +108,7 @@ void BrowseDataView::OnSearch(wxCommandEvent&) {
 }
 
 void BrowseDataView::OnExportCsv(wxCommandEvent&) {
-  ShowMessage("The CSV export of the data browser is not built yet.", false);
+  ExportListToCSV(m_data->List(), kBrowseDataCsvFileName);
 }
 
 void BrowseDataView::OnSelectAll(wxCommandEvent&) { SelectAllRows(m_data->List()); }

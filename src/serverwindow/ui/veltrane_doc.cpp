@@ -4,10 +4,12 @@
 #include <wx/docmdi.h>
 
 #include "common/password_wipe.h"
+#include "common/quick_export.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/column_preferences_dialog.h"
+#include "serverwindow/ui/items_to_export_dialog.h"
 #include "serverwindow/ui/veltrane_view.h"
 
 namespace veltrane {
@@ -16,6 +18,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CVeltraneDoc, wxDocument);
 
 CVeltraneDoc::CVeltraneDoc() {
   Bind(wxEVT_MENU, &CVeltraneDoc::OnColumnPreferences, this, ids::kColumnPreferences);
+  Bind(wxEVT_MENU, &CVeltraneDoc::OnQuickExport, this, ids::kQuickExport);
 }
 
 CVeltraneDoc::~CVeltraneDoc() { WipePassword(connection.control); }
@@ -49,6 +52,12 @@ void CVeltraneDoc::OnColumnPreferences(wxCommandEvent&) {
   for (ObjectType type : kCriteriaTypes) {
     frame->ResultsView()->ApplyColumnPreferences(type);
   }
+}
+
+void CVeltraneDoc::OnQuickExport(wxCommandEvent&) {
+  ItemsToExport items(nullptr);
+  if (items.ShowModal() != wxID_OK) return;
+  QuickExport(connection.control, items.Choice());
 }
 
 CVeltraneDoc* CVeltraneDoc::GetActiveSearchDoc() {

@@ -41,6 +41,10 @@ class CVeltraneDoc : public wxDocument, public ServerWindowData {
   /// result lists of types 0 to 13 of this window, whatever the dialog returned.
   void OnColumnPreferences(wxCommandEvent& event);
 
+  /// Command 50667 "Export Definitions" (Quick Export): the kinds chosen in "Items to Export",
+  /// all of this window's server, into a folder the person picks, one definition file each.
+  void OnQuickExport(wxCommandEvent& event);
+
   /// The server window document of the main window's active child, or null when the active
   /// child is another kind of window or there is none.
   static CVeltraneDoc* GetActiveSearchDoc();

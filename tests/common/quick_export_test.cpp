@@ -1,0 +1,170 @@
+#include "common/quick_export.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "arapi/ar_operations.h"
+#include "common/definition_export.h"
+#include "support/demo_server_suite.h"
+#include "support/scripted_ui.h"
+
+namespace veltrane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr QuickExportChoice kAll = {true, true, true, true, true, true};
+
+// The files of a folder by name, with their bytes.
+std::map<std::string, std::string> FilesOf(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = testing::ReadFileBytes(entry.path().string());
+  }
+  return files;
+}
+
+TEST(QuickExportNames, TimeAndFileNames) {
+  std::tm afternoon{};
+  afternoon.tm_year = 124;
+  afternoon.tm_mon = 4;
+  afternoon.tm_mday = 7;
+  afternoon.tm_hour = 15;
+  afternoon.tm_min = 4;
+  afternoon.tm_sec = 5;
+  EXPECT_EQ(QuickExportTimeText(afternoon), "May 07 2024 [03 04 05 PM]");
+  std::tm midnight = afternoon;
+  midnight.tm_mon = 11;
+  midnight.tm_mday = 31;
+  midnight.tm_hour = 0;
+  EXPECT_EQ(QuickExportTimeText(midnight), "December 31 2024 [12 04 05 AM]");
+  midnight.tm_hour = 12;
+  EXPECT_EQ(QuickExportTimeText(midnight), "December 31 2024 [12 04 05 PM]");
+
+  EXPECT_EQ(QuickExportFileName("/tmp/out/", QuickExportKind::Forms, 300, "demo", "T"),
+            "/tmp/out/Forms - 300 - demo - T.def");
+  EXPECT_EQ(QuickExportFileName("/tmp/out", QuickExportKind::ActiveLinks, 2, "a/b:c", "T"),
+            "/tmp/out/Activelinks - 2 - a2b3c - T.def");
+  const std::string longServer(64, 's');
+  const std::string fitted =
+      QuickExportFileName("/f", QuickExportKind::Containers, 1, longServer, std::string(200, 't'));
+  EXPECT_LE(fs::path(fitted).filename().string().size(), 255u);
+  EXPECT_TRUE(fitted.ends_with(".def"));
+}
+
+class QuickExportTest : public testing::DemoServerSuite {
+ protected:
+  testing::TempFolder m_folder;
+  testing::ScriptedUi m_ui;
+  ScopedUi m_installed{m_ui};
+};
+
+// Every kind of the demo goes to its own file; each imports into a fresh server, which exports
+// the same text again.
+TEST_F(QuickExportTest, EveryKindToItsFileAndBackIntoAFreshServer) {
+  const arapi::ARControlStruct control = testing::AdministratorControl("demo");
+  const QuickExportResult result = RunQuickExport(control, m_folder.Path().string(), kAll, "T");
+  EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+  EXPECT_EQ(QuickExportMessage(result), "Export Complete.");
+  const auto files = FilesOf(m_folder.Path());
+  ASSERT_EQ(files.size(), 6u);
+  std::vector<std::string> words;
+  for (const auto& [name, bytes] : files) {
+    words.push_back(name.substr(0, name.find(" - ")));
+    EXPECT_TRUE(name.ends_with(" - demo - T.def")) << name;
+    EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1) << name;
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{"Activelinks", "Containers", "Escalations", "Filters",
+                                             "Forms", "Menus"}));
+  EXPECT_EQ(files.count("Forms - 7 - demo - T.def"), 1u);
+
+  // Forms first: the other kinds refer to them.
+  testing::SharedDemoServer::Servers().CreateServer("fresh");
+  arapi::ARControlStruct fresh = testing::AdministratorControl("fresh");
+  for (const char* word :
+       {"Forms", "Menus", "Activelinks", "Filters", "Escalations", "Containers"}) {
+    const auto file = std::find_if(files.begin(), files.end(), [&](const auto& item) {
+      return item.first.starts_with(std::string(word) + " - ");
+    });
+    ASSERT_NE(file, files.end()) << word;
+    arapi::ARStatusList status;
+    EXPECT_EQ(arapi::ARImport(&fresh, file->second, &status), arapi::AR_RETURN_OK)
+        << word << ": "
+        << (status.empty() ? "" : status.statusList.front().appendedText.value_or(""));
+  }
+  testing::TempFolder again;
+  const QuickExportResult second = RunQuickExport(fresh, again.Path().string(), kAll, "T");
+  EXPECT_TRUE(second.problems.empty());
+  auto freshFiles = FilesOf(again.Path());
+  ASSERT_EQ(freshFiles.size(), 6u);
+  auto original = files.begin();
+  for (const auto& [name, bytes] : freshFiles) {
+    std::string expected = original->first;
+    expected.replace(expected.find(" - demo - "), 10, " - fresh - ");
+    EXPECT_EQ(name, expected);
+    EXPECT_EQ(bytes, original->second) << name;
+    ++original;
+  }
+}
+
+TEST_F(QuickExportTest, OnlyTheChosenKindsAndNoFileForAnEmptyKind) {
+  testing::SharedDemoServer::Servers().CreateServer("empty");
+  const QuickExportResult none =
+      RunQuickExport(testing::AdministratorControl("empty"), m_folder.Path().string(), kAll, "T");
+  EXPECT_TRUE(none.problems.empty());
+  EXPECT_TRUE(none.written.empty());
+  EXPECT_TRUE(FilesOf(m_folder.Path()).empty());
+  EXPECT_EQ(QuickExportMessage(none), "Export Complete.");
+
+  QuickExportChoice menusOnly{};
+  menusOnly[static_cast<std::size_t>(QuickExportKind::Menus)] = true;
+  const QuickExportResult menus = RunQuickExport(testing::AdministratorControl("demo"),
+                                                 m_folder.Path().string(), menusOnly, "T");
+  ASSERT_EQ(menus.written.size(), 1u);
+  EXPECT_EQ(fs::path(menus.written[0]).filename().string().substr(0, 8), "Menus - ");
+  EXPECT_EQ(FilesOf(m_folder.Path()).size(), 1u);
+}
+
+// A file that cannot be written is reported by kind and file, and an older file of that name
+// stays as it was; the other kinds are written.
+TEST_F(QuickExportTest, AFailedWriteLeavesTheOlderFileAndIsReported) {
+  QuickExportChoice two{};
+  two[static_cast<std::size_t>(QuickExportKind::Forms)] = true;
+  two[static_cast<std::size_t>(QuickExportKind::Menus)] = true;
+  const arapi::ARControlStruct control = testing::AdministratorControl("demo");
+  const std::string forms =
+      QuickExportFileName(m_folder.Path().string(), QuickExportKind::Forms, 7, "demo", "T");
+  testing::WriteFileBytes(forms, "the older export");
+  fs::create_directory(forms + ".part");
+  const QuickExportResult result = RunQuickExport(control, m_folder.Path().string(), two, "T");
+  EXPECT_EQ(testing::ReadFileBytes(forms), "the older export");
+  ASSERT_EQ(result.problems.size(), 1u);
+  EXPECT_NE(result.problems[0].find("Forms"), std::string::npos);
+  EXPECT_NE(result.problems[0].find(forms), std::string::npos);
+  ASSERT_EQ(result.written.size(), 1u);
+  const std::string message = QuickExportMessage(result);
+  EXPECT_EQ(message.find("Export Complete."), std::string::npos);
+  EXPECT_NE(message.find(forms), std::string::npos);
+}
+
+TEST_F(QuickExportTest, TheCommandAsksForAFolderAndSaysHowItWent) {
+  const arapi::ARControlStruct control = testing::AdministratorControl("demo");
+  m_ui.folderAnswers.push_back(std::nullopt);
+  QuickExport(control, kAll);
+  EXPECT_EQ(m_ui.folderPrompts, (std::vector<std::string>{kQuickExportPrompt}));
+  EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(FilesOf(m_folder.Path()).empty());
+
+  m_ui.folderAnswers.push_back(m_folder.Path().string());
+  QuickExport(control, kAll);
+  ASSERT_EQ(m_ui.messages.size(), 1u);
+  EXPECT_EQ(m_ui.messages[0].text, "Export Complete.");
+  EXPECT_TRUE(m_ui.messages[0].plain);
+  EXPECT_FALSE(m_ui.busy);
+  EXPECT_EQ(FilesOf(m_folder.Path()).size(), 6u);
+}
+
+}  // namespace
+}  // namespace veltrane

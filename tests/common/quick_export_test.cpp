@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -24,6 +25,16 @@ std::map<std::string, std::string> FilesOf(const fs::path& folder) {
     files[entry.path().filename().string()] = testing::ReadFileBytes(entry.path().string());
   }
   return files;
+}
+
+// The number of forms in a definition text.
+std::size_t FormsIn(const std::string& definitions) {
+  std::size_t count = 0;
+  for (std::size_t at = definitions.find("begin form\r\n"); at != std::string::npos;
+       at = definitions.find("begin form\r\n", at + 1)) {
+    ++count;
+  }
+  return count;
 }
 
 TEST(QuickExportNames, TimeAndFileNames) {
@@ -78,7 +89,11 @@ TEST_F(QuickExportTest, EveryKindToItsFileAndBackIntoAFreshServer) {
   }
   EXPECT_EQ(words, (std::vector<std::string>{"Activelinks", "Containers", "Escalations", "Filters",
                                              "Forms", "Menus"}));
-  EXPECT_EQ(files.count("Forms - 7 - demo - T.def"), 1u);
+  // The count in the name is the number of forms in the file.
+  const auto forms = std::find_if(files.begin(), files.end(),
+                                  [](const auto& item) { return item.first.starts_with("Forms"); });
+  ASSERT_NE(forms, files.end());
+  EXPECT_EQ(forms->first, "Forms - " + std::to_string(FormsIn(forms->second)) + " - demo - T.def");
 
   // Forms first: the other kinds refer to them.
   testing::SharedDemoServer::Servers().CreateServer("fresh");
@@ -134,8 +149,11 @@ TEST_F(QuickExportTest, AFailedWriteLeavesTheOlderFileAndIsReported) {
   two[static_cast<std::size_t>(QuickExportKind::Forms)] = true;
   two[static_cast<std::size_t>(QuickExportKind::Menus)] = true;
   const arapi::ARControlStruct control = testing::AdministratorControl("demo");
-  const std::string forms =
-      QuickExportFileName(m_folder.Path().string(), QuickExportKind::Forms, 7, "demo", "T");
+  QuickExportChoice formsOnly{};
+  formsOnly[static_cast<std::size_t>(QuickExportKind::Forms)] = true;
+  const QuickExportResult first = RunQuickExport(control, m_folder.Path().string(), formsOnly, "T");
+  ASSERT_EQ(first.written.size(), 1u);
+  const std::string forms = first.written[0];
   testing::WriteFileBytes(forms, "the older export");
   fs::create_directory(forms + ".part");
   const QuickExportResult result = RunQuickExport(control, m_folder.Path().string(), two, "T");

@@ -55,7 +55,8 @@ void CVeltraneDoc::OnColumnPreferences(wxCommandEvent&) {
 }
 
 void CVeltraneDoc::OnQuickExport(wxCommandEvent&) {
-  ItemsToExport items(nullptr);
+  wxView* view = GetFirstView();
+  ItemsToExport items(view != nullptr ? view->GetFrame() : nullptr);
   if (items.ShowModal() != wxID_OK) return;
   QuickExport(connection.control, items.Choice());
 }

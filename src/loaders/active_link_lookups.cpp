@@ -7,6 +7,7 @@
 #include "common/sql_cells.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_statements.h"
+#include "loaders/lookup_cells.h"
 
 namespace veltrane {
 namespace {
@@ -21,41 +22,14 @@ void AddToIdList(std::string& list, const std::string& id) {
   list += id;
 }
 
-// The ids of the rows, for an IN list.
-std::string IdList(const std::vector<SqlRow>& rows) {
-  std::string list;
-  for (const SqlRow& row : rows) AddToIdList(list, row.Text(ActiveLinkColumn::Id));
-  return list;
-}
-
 bool IsNull(const arapi::ARValueListList& rows, int row, int column) {
   return rows.valueListList[static_cast<std::size_t>(row)]
              .valueList[static_cast<std::size_t>(column)]
              .dataType == arapi::AR_DATA_TYPE_NULL;
 }
 
-// The first cell of a look-up statement's first row; no value when it found no row.
-std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStruct control,
-                                     arapi::ARStatusList status) {
-  arapi::ARValueListList rows;
-  RunSQL(sql, &rows, control, status, false);
-  if (rows.numItems() == 0) return std::nullopt;
-  std::string cell = GetSQLText(0, 0, rows);
-  arapi::FreeARValueListList(&rows);
-  return cell;
-}
-
 std::string FieldNameKey(const std::string& fieldId, const std::string& schemaId) {
   return fieldId + "/" + schemaId;
-}
-
-// The text kept under key, computed the first time it is asked for.
-template <typename Compute>
-const std::string& Remembered(std::unordered_map<std::string, std::string>& kept,
-                              const std::string& key, Compute compute) {
-  auto found = kept.find(key);
-  if (found == kept.end()) found = kept.emplace(key, compute()).first;
-  return found->second;
 }
 
 }  // namespace
@@ -155,7 +129,7 @@ void ActiveLinkCompletion::ReadFieldNames(const std::vector<SqlRow>& rows) {
 // The form at mapping position 0 of each active link of the block, in one statement.
 void ActiveLinkCompletion::ReadPrimaryForms(const std::vector<SqlRow>& rows) {
   m_primaryForms.clear();
-  const std::string ids = IdList(rows);
+  const std::string ids = IdList(rows, Column::Id);
   if (ids.empty()) return;
   m_target.Count(&LoaderCounts::statements);
   arapi::ARValueListList found;

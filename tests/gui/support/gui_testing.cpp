@@ -10,10 +10,12 @@
 #include <wx/window.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <string>
 #include <thread>
 
 #ifdef __WXGTK__
@@ -281,10 +283,40 @@ int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
 
 wxIMPLEMENT_APP_NO_MAIN(veltrane::CVeltraneApp);
 
+namespace {
+
+// Every GUI test file is linked into one program, so a build holds one copy of the program's
+// code rather than one per file. VELTRANE_GUI_TEST_FILE (a test file's name, such as
+// "login_test.cpp") keeps the tests of that file alone, so that each file still runs in a
+// process and on a display of its own.
+bool KeepTestsOfFile(const char* fileName) {
+  if (fileName == nullptr || *fileName == '\0') return true;
+  std::string filter;
+  const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
+  for (int s = 0; s < tests.total_test_suite_count(); ++s) {
+    const ::testing::TestSuite& suite = *tests.GetTestSuite(s);
+    for (int t = 0; t < suite.total_test_count(); ++t) {
+      const ::testing::TestInfo& test = *suite.GetTestInfo(t);
+      if (std::filesystem::path(test.file()).filename() != fileName) continue;
+      if (!filter.empty()) filter += ':';
+      filter += std::string(suite.name()) + "." + test.name();
+    }
+  }
+  if (filter.empty()) {
+    std::fprintf(stderr, "no GUI tests in a file named %s\n", fileName);
+    return false;
+  }
+  ::testing::GTEST_FLAG(filter) = filter;
+  return true;
+}
+
+}  // namespace
+
 // Every GUI test program starts here: a fresh data folder, the real application object, the
 // tests, then the application's own shutdown.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  if (!KeepTestsOfFile(std::getenv("VELTRANE_GUI_TEST_FILE"))) return 2;
   veltrane::testing::TempFolder dataHome;
   veltrane::gui::g_dataHome = dataHome.Path().string();
   setenv("XDG_DATA_HOME", veltrane::gui::g_dataHome.c_str(), 1);

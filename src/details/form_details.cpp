@@ -92,4 +92,8 @@ std::vector<std::string> FormTreeItems(const std::string& typeText) {
 
 std::string LoadingFormTitle(const std::string& formName) { return "Loading Form... " + formName; }
 
+std::string FormViewText(const std::string& formName, const std::string& serverName) {
+  return "Form - [" + formName + "] on [" + serverName + "]";
+}
+
 }  // namespace veltrane

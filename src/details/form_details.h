@@ -51,4 +51,8 @@ std::vector<std::string> FormTreeItems(const std::string& typeText);
 /// The title of the "Status List" dialog when the form cannot be read.
 std::string LoadingFormTitle(const std::string& formName);
 
+/// The form view's own window text, "Form - [form] on [server]"; the window's title is the
+/// request's ("Form: [form] on [server]").
+std::string FormViewText(const std::string& formName, const std::string& serverName);
+
 }  // namespace veltrane

@@ -138,6 +138,7 @@ TEST_F(FormDetailsTest, AMissingFormOrServerGivesTheGetCallsMessagesOnly) {
   EXPECT_TRUE(missing.fields.table.columns.empty());
   EXPECT_FALSE(LoadFormDetails(AdministratorControl("nowhere"), "HD Incident").getStatus.empty());
   EXPECT_EQ(LoadingFormTitle("HD Task"), "Loading Form... HD Task");
+  EXPECT_EQ(FormViewText("HD Task", "demo"), "Form - [HD Task] on [demo]");
 }
 
 }  // namespace

@@ -136,6 +136,9 @@ TEST_F(FormWindowTest, RegularFormShowsEveryPage) {
                    "Escalations", "Active Link Guides", "Filter Guides", "Cross Reference"}));
   EXPECT_EQ(view->CurrentPage(), 0);
   EXPECT_EQ(view->NameText(), "HD Incident");
+  // The view's own text differs from the window's title, which finds an open window again.
+  EXPECT_EQ(view->ViewText(), "Form - [HD Incident] on [demo]");
+  EXPECT_EQ(FromWx(view->GetDocument()->GetTitle()), "Form: [HD Incident] on [demo]");
   EXPECT_EQ(Column(view->ViewsPage()->List()->Model(), 0),
             (Texts{"Default Admin View", "Web View"}));
   EXPECT_EQ(Column(view->IndexesPage()->List()->Model(), 2), (Texts{"Status; Priority"}));
@@ -231,6 +234,7 @@ TEST_F(FormWindowTest, AFormThatCannotBeReadLeavesItsWindowOpenAndEmpty) {
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->TreeItems().empty());
   EXPECT_EQ(view->NameText(), "HD No Such Form");
+  EXPECT_EQ(view->ViewText(), "");
 }
 
 // The workflow pages of the form and guide windows write their selected rows, every column.

@@ -78,6 +78,7 @@ bool DetailsFormView::LoadObject() {
   ShowDetails(details);
   ShowLoadFailures(details.failures);
   ShowFirstPageAndName();
+  SetViewText(FormViewText(Request().objectName, ServerNameOf(Request().control)));
   return true;
 }
 

@@ -37,7 +37,7 @@ bool DetailsView::OnCreate(wxDocument* doc, long) {
 // right.
 wxPanel* DetailsView::BuildView(wxWindow* frame) {
   const DetailsViewLayout& layout = DetailsLayoutOf(Kind());
-  auto* view = new wxPanel(frame);
+  auto* view = m_panel = new wxPanel(frame);
   const int gap = view->FromDIP(7);
   m_tree = new wxTreeCtrl(
       view, layout.treeId, wxDefaultPosition, view->FromDIP(wxSize(150, -1)),
@@ -120,6 +120,10 @@ void DetailsView::SelectTreeItem(const std::string& text) {
     if (FromWx(m_tree->GetItemText(item)) == text) m_tree->SelectItem(item);
   }
 }
+
+std::string DetailsView::ViewText() const { return FromWx(m_panel->GetLabel()); }
+
+void DetailsView::SetViewText(const std::string& text) { m_panel->SetLabel(ToWx(text)); }
 
 wxWindow* DetailsView::PageParent() const { return m_pages; }
 

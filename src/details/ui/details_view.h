@@ -48,6 +48,9 @@ class DetailsView : public VltView {
   std::string NameText() const;
   /// Selects the tree item of that text, as a click on it does.
   void SelectTreeItem(const std::string& text);
+  /// The view's own window text (the label of its panel, not the frame's title); empty unless
+  /// the kind sets one.
+  std::string ViewText() const;
 
  protected:
   /// The request this window was opened with (copied from its document in the initial update).
@@ -73,6 +76,8 @@ class DetailsView : public VltView {
   void ShowFirstPageAndName();
   /// Writes the object's name into the Name edit.
   void ShowName();
+  /// Sets the view's own window text; the frame keeps the document's title.
+  void SetViewText(const std::string& text);
   /// Shows the "Status List" dialog once for everything that failed (nothing when nothing did).
   static void ShowLoadFailures(const LoadFailures& failures);
   /// Shows the page of that index and hides the one shown before.
@@ -85,6 +90,7 @@ class DetailsView : public VltView {
   void OnCloseButton(wxCommandEvent& event);
 
   DetailsRequest m_request;
+  wxPanel* m_panel = nullptr;
   wxTreeCtrl* m_tree = nullptr;
   wxTextCtrl* m_nameEdit = nullptr;
   wxSimplebook* m_pages = nullptr;

@@ -25,13 +25,20 @@ namespace {
 
 class AnalysisWindowsTest : public gui::SearchWindowTest {
  protected:
-  // Shows the type's list with one selected row of that name, then runs the command of its
-  // context menu.
+  // Lists every object of the type as the search bar does, selects the row of that name only,
+  // then runs the command of the list's context menu.
   void RunOnRow(const std::string& item, ObjectType type, const std::string& name, int command) {
     Select(item, type);
+    Criterion(ids::kCriterionAll);
+    PressSearch();
     ListModel& list = Results(type);
     list.SetAllSelected(false);
-    list.SetSelected(list.AppendRow({name}), true);
+    int found = -1;
+    for (int row = 0; row < list.RowCount() && found < 0; ++row) {
+      if (list.CellText(row, 0) == name) found = row;
+    }
+    ASSERT_GE(found, 0) << name << " is not in the search's list";
+    list.SetSelected(found, true);
     Command(command);
     gui::Settle();
   }

@@ -83,6 +83,20 @@ TEST_F(ObjectWindowsTest, AnImageOpensWithItsPreview) {
   const wxSize client = preview->GetClientSize();
   const int side = std::min(client.GetWidth(), client.GetHeight());
   EXPECT_EQ(*preview->ScaledSize(), (PixelSize{side, side}));
+  // The preview takes the page's width and height below the description, whole within the
+  // page, and the page whole within the window.
+  gui::Settle();
+  wxWindow* page = view->ImagePage();
+  const wxRect area = preview->GetRect();
+  const wxRect pageArea(page->GetClientSize());
+  EXPECT_TRUE(pageArea.Contains(area))
+      << "preview " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+  EXPECT_GE(area.width, pageArea.width * 9 / 10);
+  wxWindow* description = page->FindWindow(ids::kImageDescription);
+  ASSERT_NE(description, nullptr);
+  EXPECT_GT(area.y, description->GetRect().GetBottom());
+  EXPECT_GE(area.GetBottom(), pageArea.GetBottom() - page->FromDIP(10));
+  EXPECT_TRUE(view->GetFrame()->GetScreenRect().Contains(page->GetScreenRect()));
   gui::Settle(300);
   gui::SaveScreenshot(gui::MainFrame(), "image_details");
 

@@ -373,8 +373,10 @@ std::vector<std::optional<ARFieldDefinition>> ReadFields(Database& db, std::int6
   std::vector<std::string> texts;
   for (const auto id : ids) texts.push_back(std::to_string(id));
   std::vector<std::optional<ARFieldDefinition>> result(ids.size());
+  // CROSS JOIN keeps the ids outside: left to itself, SQLite scans the form's fields and
+  // reads the whole id list again for each of them.
   auto select = db.Prepare(
-      "SELECT j.key, f.definition FROM json_each(?2) j, sv_field f "
+      "SELECT j.key, f.definition FROM json_each(?2) j CROSS JOIN sv_field f "
       "WHERE f.schemaId = ?1 AND f.fieldId = CAST(j.value AS INTEGER)");
   select.Bind(1, schemaId).Bind(2, JsonArray(texts));
   while (select.Step()) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/unicode_case.h"
+#include "loaders/completed_search.h"
 #include "loaders/escalation_lookups.h"
 #include "loaders/escalation_statements.h"
 
@@ -12,33 +12,10 @@ namespace {
 constexpr const char* kKindName = "Escalations";
 
 // An escalation search: its statement, the duplicate rule on the name, and the completion of
-// its kept rows, which lives as long as the description.
+// its kept rows.
 LoaderDescription EscalationDescription(const EscalationStatement& statement,
                                         const std::shared_ptr<EscalationCompletion>& completion) {
-  LoaderDescription search;
-  search.kindName = kKindName;
-  search.statement = statement.text;
-  search.viewByAlias = statement.alias;
-  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion](const SqlRow& row) {
-    return EscalationListRow(completion->Complete(row));
-  };
-  return search;
-}
-
-// Runs the search and tells how many escalations could not be read for their actions.
-LoadOutcome Run(const LoaderTarget& target, const LoaderDescription& search,
-                const std::shared_ptr<EscalationCompletion>& completion) {
-  LoadOutcome outcome = RunLoader(target, search);
-  outcome.unreadObjects = completion->UnreadObjects();
-  return outcome;
-}
-
-LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
-  LoaderDescription search;
-  search.kindName = kKindName;
-  search.refusal = std::move(message);
-  return RunLoader(target, search);
+  return CompletedSearch(kKindName, statement.text, statement.alias, completion, EscalationListRow);
 }
 
 }  // namespace
@@ -62,7 +39,7 @@ LoadOutcome FillEscalationRows(const LoaderTarget& target, const std::string& st
   auto completion = std::make_shared<EscalationCompletion>(target);
   LoaderDescription search = EscalationDescription({statement, alias}, completion);
   search.showErrors = false;
-  return Run(target, search, completion);
+  return RunCompletedSearch(target, search, *completion);
 }
 
 LoadOutcome LoadEscalations(const LoaderTarget& target, const std::string& criterion,
@@ -70,7 +47,8 @@ LoadOutcome LoadEscalations(const LoaderTarget& target, const std::string& crite
   std::optional<EscalationStatement> statement = EscalationListStatement(criterion, text);
   if (!statement && criterion == "Action") statement = EscalationActionStatement(text);
   if (!statement) {
-    return Refuse(target, "\"" + text + "\" is not a choice of " + criterion + " for escalations.");
+    return RefuseLoad(target,
+                      "\"" + text + "\" is not a choice of " + criterion + " for escalations.");
   }
   return FillEscalationRows(target, statement->text, statement->alias);
 }
@@ -93,14 +71,11 @@ LoadOutcome LoadEscalationsModifiedBy(const LoaderTarget& target, const std::str
 LoadOutcome LoadEscalationsByText(const LoaderTarget& target, const std::string& text,
                                   const std::string& criterion) {
   const std::optional<EscalationStatement> statement = EscalationTextStatement(criterion);
-  if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of escalations.");
+  if (!statement) return RefuseLoad(target, "\"" + criterion + "\" is not a text of escalations.");
   auto completion = std::make_shared<EscalationCompletion>(target);
   LoaderDescription search = EscalationDescription(*statement, completion);
-  search.rowTest = [wanted = UpperCaseText(text)](const SqlRow& row) {
-    const std::string cell = row.Text(EscalationColumn::SearchedText);
-    return !cell.empty() && UpperCaseText(cell).find(wanted) != std::u32string::npos;
-  };
-  return Run(target, search, completion);
+  search.rowTest = TextSearchTest(text, EscalationColumn::SearchedText);
+  return RunCompletedSearch(target, search, *completion);
 }
 
 }  // namespace veltrane

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/unicode_case.h"
+#include "loaders/completed_search.h"
 #include "loaders/filter_code_texts.h"
 #include "loaders/filter_lookups.h"
 #include "loaders/filter_statements.h"
@@ -14,40 +14,19 @@ namespace {
 constexpr const char* kKindName = "Filters";
 
 // A filter search: its statement, the duplicate rule on the name, and the completion of its
-// kept rows, which lives as long as the description. Every filter statement runs without the
-// "Status List" dialog; a failure is said in a message of the skeleton.
+// kept rows. Every filter statement runs without the "Status List" dialog; a failure is said in
+// a message of the skeleton.
 LoaderDescription FilterDescription(const FilterStatement& statement,
                                     const std::shared_ptr<FilterCompletion>& completion) {
-  LoaderDescription search;
-  search.kindName = kKindName;
-  search.statement = statement.text;
-  search.viewByAlias = statement.alias;
+  LoaderDescription search =
+      CompletedSearch(kKindName, statement.text, statement.alias, completion, FilterListRow);
   search.showErrors = false;
   if (statement.dsoRows) {
     search.rowTest = [](const SqlRow& row) {
       return row.Text(FilterColumn::SearchedText).rfind("Distributed-", 0) == 0;
     };
   }
-  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion](const SqlRow& row) {
-    return FilterListRow(completion->Complete(row));
-  };
   return search;
-}
-
-// Runs the search and tells how many filters could not be read for their actions.
-LoadOutcome Run(const LoaderTarget& target, LoaderDescription search,
-                const std::shared_ptr<FilterCompletion>& completion) {
-  LoadOutcome outcome = RunLoader(target, search);
-  outcome.unreadObjects = completion->UnreadObjects();
-  return outcome;
-}
-
-LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
-  LoaderDescription search;
-  search.kindName = kKindName;
-  search.refusal = std::move(message);
-  return RunLoader(target, search);
 }
 
 }  // namespace
@@ -69,17 +48,17 @@ LoadOutcome FillFilterRows(const LoaderTarget& target, const std::string& statem
   auto completion = std::make_shared<FilterCompletion>(target);
   LoaderDescription search = FilterDescription({statement, alias, dsoRows}, completion);
   search.clearFlags = false;
-  return Run(target, std::move(search), completion);
+  return RunCompletedSearch(target, search, *completion);
 }
 
 LoadOutcome LoadFilters(const LoaderTarget& target, const std::string& criterion,
                         const std::string& text) {
   std::optional<FilterStatement> statement = FilterListStatement(criterion);
   if (!statement && criterion == "Action") statement = FilterActionStatement(text);
-  if (!statement) return Refuse(target, "\"" + text + "\" is not an action of filters.");
+  if (!statement) return RefuseLoad(target, "\"" + text + "\" is not an action of filters.");
   // The list searches clear the flags themselves, then run as the common row processor does.
   auto completion = std::make_shared<FilterCompletion>(target);
-  return Run(target, FilterDescription(*statement, completion), completion);
+  return RunCompletedSearch(target, FilterDescription(*statement, completion), *completion);
 }
 
 LoadOutcome LoadFiltersByName(const LoaderTarget& target, const std::string& pattern) {
@@ -100,14 +79,11 @@ LoadOutcome LoadFiltersModifiedBy(const LoaderTarget& target, const std::string&
 LoadOutcome LoadFiltersByText(const LoaderTarget& target, const std::string& text,
                               const std::string& criterion) {
   const std::optional<FilterStatement> statement = FilterTextStatement(criterion);
-  if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of filters.");
+  if (!statement) return RefuseLoad(target, "\"" + criterion + "\" is not a text of filters.");
   auto completion = std::make_shared<FilterCompletion>(target);
   LoaderDescription search = FilterDescription(*statement, completion);
-  search.rowTest = [wanted = UpperCaseText(text)](const SqlRow& row) {
-    const std::string cell = row.Text(FilterColumn::SearchedText);
-    return !cell.empty() && UpperCaseText(cell).find(wanted) != std::u32string::npos;
-  };
-  return Run(target, std::move(search), completion);
+  search.rowTest = TextSearchTest(text, FilterColumn::SearchedText);
+  return RunCompletedSearch(target, search, *completion);
 }
 
 LoadOutcome LoadFiltersByExecuteOn(const LoaderTarget& target, std::uint32_t operationMask,
@@ -125,7 +101,7 @@ LoadOutcome LoadFiltersByExecuteOn(const LoaderTarget& target, std::uint32_t ope
       });
     };
   }
-  return Run(target, std::move(search), completion);
+  return RunCompletedSearch(target, search, *completion);
 }
 
 }  // namespace veltrane

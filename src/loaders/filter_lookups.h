@@ -3,13 +3,12 @@
 // and the readable Run If, and the completion of a statement row into the list's record.
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "arvocab/ar_filter_definitions.h"
 #include "arvocab/ar_types.h"
 #include "loaders/filter_loaders.h"
 #include "loaders/loader_skeleton.h"
+#include "loaders/workflow_lookups.h"
 
 namespace veltrane {
 
@@ -25,28 +24,14 @@ class FilterCompletion {
  public:
   explicit FilterCompletion(const LoaderTarget& target);
 
-  void Prepare(const std::vector<SqlRow>& rows);
+  void Prepare(const std::vector<SqlRow>& rows) { m_lookups.Prepare(rows); }
   CFilter Complete(const SqlRow& row);
   /// The filters completed whose actions could not be read (their action cells are empty).
-  int UnreadObjects() const { return m_unread; }
+  int UnreadObjects() const { return m_lookups.UnreadObjects(); }
 
  private:
-  struct Actions {
-    arapi::ARFilterActionList ifActions;
-    arapi::ARFilterActionList elseActions;
-  };
-
-  bool ShowsActions() const;
-  void ReadPrimaryForms(const std::vector<SqlRow>& rows);
-  void ReadActions(const std::vector<SqlRow>& rows);
-  const std::string& RunIfText(const std::string& form, const std::string& qualification);
-
-  const LoaderTarget& m_target;
   ShownColumns m_shown;
-  int m_unread = 0;
-  std::unordered_map<std::string, std::string> m_runIfTexts;
-  std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
-  std::unordered_map<std::string, Actions> m_actions;           // of the prepared block, by name
+  WorkflowLookups m_lookups;
 };
 
 }  // namespace veltrane

@@ -3,7 +3,6 @@
 // written list page and an object page, and their screenshots are saved.
 
 #include <wx/button.h>
-#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
 
@@ -32,20 +31,11 @@
 #include "support/temp_folder.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::HTMLObjects);
-VELTRANE_EXPECT_MODAL(wxDirDialog);
 
 namespace veltrane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Picks folder in the folder dialog.
-wxExpectModal<wxDirDialog> PickFolder(const std::string& folder) {
-  return wxExpectModal<wxDirDialog>(wxID_OK, [folder](wxDirDialog* dialog) {
-    dialog->wxDirDialogBase::SetPath(ToWx(folder));
-    return wxID_OK;
-  });
-}
 
 // Chooses path in the Save dialog. The toolkit's chooser takes the folder once it has read it,
 // so the script lets it do so before it answers.
@@ -108,7 +98,7 @@ TEST_F(HtmlExportTest, ActiveLinksThroughTheDialogsIntoValidPages) {
   for (int row = 0; row < 5; ++row) list.SetSelected(row, true);
 
   bool greyed = false;
-  wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(Folder()),
+  wxTEST_DIALOG(Command(ids::kExportHtml), gui::PickFolder(Folder()),
                 wxExpectModal<HTMLObjects>(
                     wxID_OK,
                     [&](HTMLObjects* dialog) {
@@ -162,7 +152,7 @@ TEST_F(HtmlExportTest, FiltersAndEscalationsThroughTheDialogsIntoValidPages) {
     for (int row = 0; row < 3; ++row) list.SetSelected(row, true);
     const std::string folder = Folder() + kind.item + "/";
     fs::create_directory(folder);
-    wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(folder),
+    wxTEST_DIALOG(Command(ids::kExportHtml), gui::PickFolder(folder),
                   wxExpectModal<HTMLObjects>(wxID_OK),
                   gui::ExpectMessageBox("Export complete.", wxOK));
     EXPECT_EQ(testing::FolderFiles(folder).size(), 7u);  // 3 pages, the list, 3 support files
@@ -182,7 +172,8 @@ TEST_F(HtmlExportTest, FiltersAndEscalationsThroughTheDialogsIntoValidPages) {
   }
   const std::string folder = Folder() + "Review/";
   fs::create_directory(folder);
-  wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(folder), wxExpectModal<HTMLObjects>(wxID_OK),
+  wxTEST_DIALOG(Command(ids::kExportHtml), gui::PickFolder(folder),
+                wxExpectModal<HTMLObjects>(wxID_OK),
                 gui::ExpectMessageBox("Export complete.", wxOK));
   EXPECT_NE(
       testing::ReadFileBytes(folder + review).find("The 1st and 15th of every month at 01:05 PM"),
@@ -212,7 +203,7 @@ TEST_F(HtmlExportTest, EveryFormOfTheServerIntoOneLinkedSite) {
   ASSERT_EQ(list.SelectedCount(), list.RowCount());
 
   bool greyed = true;
-  wxTEST_DIALOG(Command(ids::kExportFormsHtmlDetails), PickFolder(Folder()),
+  wxTEST_DIALOG(Command(ids::kExportFormsHtmlDetails), gui::PickFolder(Folder()),
                 wxExpectModal<HTMLObjects>(
                     wxID_OK,
                     [&](HTMLObjects* dialog) {
@@ -233,7 +224,7 @@ TEST_F(HtmlExportTest, CancelledOptionsWriteNothing) {
   ShowType("Active Links", ObjectType::ActiveLinks);
   SearchAll();
   Results(ObjectType::ActiveLinks).SetSelected(0, true);
-  wxTEST_DIALOG(Command(ids::kExportHtml), PickFolder(Folder()),
+  wxTEST_DIALOG(Command(ids::kExportHtml), gui::PickFolder(Folder()),
                 wxExpectModal<HTMLObjects>(wxID_CANCEL));
   EXPECT_TRUE(testing::FolderFiles(Folder()).empty());
 }

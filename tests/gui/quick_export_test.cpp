@@ -4,7 +4,6 @@
 #include "common/quick_export.h"
 
 #include <wx/checkbox.h>
-#include <wx/dirdlg.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "app/ui/main_frame.h"
-#include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/items_to_export_dialog.h"
 #include "serverwindow/ui/veltrane_doc.h"
@@ -21,19 +19,11 @@
 #include "support/temp_folder.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::ItemsToExport);
-VELTRANE_EXPECT_MODAL(wxDirDialog);
 
 namespace veltrane {
 namespace {
 
 namespace fs = std::filesystem;
-
-wxExpectModal<wxDirDialog> PickFolder(const std::string& folder) {
-  return wxExpectModal<wxDirDialog>(wxID_OK, [folder](wxDirDialog* dialog) {
-    dialog->wxDirDialogBase::SetPath(ToWx(folder));
-    return wxID_OK;
-  });
-}
 
 std::vector<std::string> FileNames(const fs::path& folder) {
   std::vector<std::string> names;
@@ -87,7 +77,7 @@ TEST_F(QuickExportWindow, TheToolbarExportsTheChosenKinds) {
                 Choose({&ItemsToExport::formsCheck, &ItemsToExport::activeLinksCheck,
                         &ItemsToExport::menusCheck, &ItemsToExport::containersCheck},
                        &allTicked, true),
-                PickFolder(folder.Path().string()),
+                gui::PickFolder(folder.Path().string()),
                 gui::ExpectMessageBox("Export Complete.", wxOK));
   EXPECT_TRUE(allTicked);
   const std::vector<std::string> names = FileNames(folder.Path());
@@ -114,7 +104,7 @@ TEST_F(QuickExportWindow, TheToolsMenuExportsAndCancelWritesNothing) {
   bool allTicked = true;
   wxTEST_DIALOG(child->ProcessCommand(ids::kQuickExport),
                 Choose({&ItemsToExport::filtersCheck}, &allTicked, false),
-                PickFolder(folder.Path().string()),
+                gui::PickFolder(folder.Path().string()),
                 gui::ExpectMessageBox("Export Complete.", wxOK));
   const std::vector<std::string> names = FileNames(folder.Path());
   ASSERT_EQ(names.size(), 1u);

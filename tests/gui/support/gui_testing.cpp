@@ -279,6 +279,13 @@ int ExpectMessageBox::OnInvoked(wxMessageDialog* dialog) const {
   return Answer(m_answer);
 }
 
+wxExpectModal<wxDirDialog> PickFolder(const std::string& folder) {
+  return wxExpectModal<wxDirDialog>(wxID_OK, [folder](wxDirDialog* dialog) {
+    dialog->wxDirDialogBase::SetPath(ToWx(folder));
+    return wxID_OK;
+  });
+}
+
 }  // namespace veltrane::gui
 
 wxIMPLEMENT_APP_NO_MAIN(veltrane::CVeltraneApp);

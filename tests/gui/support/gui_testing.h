@@ -6,6 +6,7 @@
 // GoogleTest.
 
 #include <gtest/gtest.h>
+#include <wx/dirdlg.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
@@ -161,5 +162,15 @@ namespace veltrane::gui {
 inline wxExpectModal<Login> ExpectLogin(LoginAnswer answer) {
   return wxExpectModal<Login>(wxID_CANCEL, std::move(answer));
 }
+
+}  // namespace veltrane::gui
+
+// The folder picker, answered with an id or scripted by PickFolder.
+VELTRANE_EXPECT_MODAL(wxDirDialog);
+
+namespace veltrane::gui {
+
+/// The expectation that picks folder in the folder picker and answers OK, for wxTEST_DIALOG.
+wxExpectModal<wxDirDialog> PickFolder(const std::string& folder);
 
 }  // namespace veltrane::gui

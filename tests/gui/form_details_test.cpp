@@ -5,6 +5,7 @@
 
 #include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -280,6 +281,10 @@ TEST_F(FormWindowTest, GuidesOfEachKind) {
   EXPECT_EQ(guide->TreeItems(), (Texts{"General", "Active Links", "Cross Reference", "Permissions",
                                        "Change History", "Help Text"}));
   EXPECT_EQ(Text(guide, ids::kContainerLabel), "Triage");
+  // The label and description sit in a group box above the owning forms.
+  wxWindow* label = guide->GetFrame()->FindWindow(ids::kContainerLabel);
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(wxDynamicCast(label->GetParent(), wxStaticBox), nullptr);
   EXPECT_EQ(Column(guide->GeneralPage()->FormsList()->Model(), 0), (Texts{"HD Incident"}));
   EXPECT_EQ(Column(guide->ContentsPage()->List()->Model(), 0),
             (Texts{"Start", "", "", "Assign", "", ""}));

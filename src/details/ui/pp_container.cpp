@@ -1,6 +1,7 @@
 #include "details/ui/pp_container.h"
 
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -10,19 +11,27 @@
 
 namespace veltrane {
 
-PPContainerOther::PPContainerOther(wxWindow* parent) : wxPanel(parent) {
+PPContainerOther::PPContainerOther(wxWindow* parent, bool grouped) : wxPanel(parent) {
   const int gap = FromDIP(5);
-  m_label = new wxTextCtrl(this, ids::kContainerLabel, wxString(), wxDefaultPosition, wxDefaultSize,
-                           wxTE_READONLY);
-  m_description = new wxTextCtrl(this, ids::kContainerDescription, wxString(), wxDefaultPosition,
-                                 wxDefaultSize, wxTE_READONLY | wxTE_MULTILINE | wxVSCROLL);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(this, wxID_ANY, "Label:"),
-             wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, gap));
-  sizer->Add(m_label, wxSizerFlags().Expand().Border(wxALL, gap));
-  sizer->Add(new wxStaticText(this, wxID_ANY, "Description:"),
-             wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, gap));
-  sizer->Add(m_description, wxSizerFlags(1).Expand().Border(wxALL, gap));
+  wxBoxSizer* fields = sizer;
+  wxWindow* holder = this;
+  if (grouped) {
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this);
+    sizer->Add(box, wxSizerFlags(1).Expand().Border(wxALL, gap));
+    fields = box;
+    holder = box->GetStaticBox();
+  }
+  m_label = new wxTextCtrl(holder, ids::kContainerLabel, wxString(), wxDefaultPosition,
+                           wxDefaultSize, wxTE_READONLY);
+  m_description = new wxTextCtrl(holder, ids::kContainerDescription, wxString(), wxDefaultPosition,
+                                 wxDefaultSize, wxTE_READONLY | wxTE_MULTILINE | wxVSCROLL);
+  fields->Add(new wxStaticText(holder, wxID_ANY, "Label:"),
+              wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, gap));
+  fields->Add(m_label, wxSizerFlags().Expand().Border(wxALL, gap));
+  fields->Add(new wxStaticText(holder, wxID_ANY, "Description:"),
+              wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, gap));
+  fields->Add(m_description, wxSizerFlags(1).Expand().Border(wxALL, gap));
   SetSizer(sizer);
 }
 
@@ -32,7 +41,7 @@ void PPContainerOther::ShowLabelAndDescription(const std::string& label,
   m_description->ChangeValue(ToWx(description));
 }
 
-PPContainer::PPContainer(wxWindow* parent) : PPContainerOther(parent) {
+PPContainer::PPContainer(wxWindow* parent) : PPContainerOther(parent, true) {
   m_forms = new ModelListCtrl(this, ids::kContainerForms, nullptr, wxLC_HRULES | wxLC_VRULES);
   GetSizer()->Add(m_forms, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(5)));
 }

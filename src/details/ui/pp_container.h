@@ -17,8 +17,12 @@ class ModelListCtrl;
 /// The General page of an application, packing list or web service.
 class PPContainerOther : public wxPanel {
  public:
-  explicit PPContainerOther(wxWindow* parent);
+  explicit PPContainerOther(wxWindow* parent) : PPContainerOther(parent, false) {}
   void ShowLabelAndDescription(const std::string& label, const std::string& description);
+
+ protected:
+  /// The page with the label and description inside an untitled group box when grouped.
+  PPContainerOther(wxWindow* parent, bool grouped);
 
  private:
   wxTextCtrl* m_label;

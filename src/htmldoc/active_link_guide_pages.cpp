@@ -68,7 +68,7 @@ int WriteFormActiveLinkGuidesHTML(ExportFolder& folder, const std::string& listB
   return WriteFormList(
       folder, listBaseName, ActiveLinkGuidePageTexts(),
       [&] { return FetchGuides(control, groups, {}, &forms[formIndex]); },
-      PageLinks{true, forms, settings.fields, &folder}, settings, control.server);
+      PageLinks{true, &forms, settings.fields, &folder, 0, formIndex}, settings, control.server);
 }
 
 }  // namespace veltrane

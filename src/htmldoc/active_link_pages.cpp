@@ -3,6 +3,7 @@
 #include "arapi/ar_operations.h"
 #include "common/time_texts.h"
 #include "details/active_link_details.h"
+#include "htmldoc/form_field_names.h"
 #include "htmldoc/html_pieces.h"
 #include "htmldoc/page_names.h"
 #include "htmldoc/workflow_texts.h"
@@ -15,7 +16,7 @@ namespace {
 class ActiveLinkObjects final : public KindObjects {
  public:
   ActiveLinkObjects(const arapi::ARControlStruct& control, const arapi::ARGroupInfoList& groups)
-      : m_control(control), m_groups(groups) {}
+      : m_control(control), m_groups(groups), m_fieldNames(control) {}
 
   // Fetches the named active links; the server's message when the call failed.
   std::string Fetch(const std::vector<std::string>& names) {
@@ -36,7 +37,7 @@ class ActiveLinkObjects final : public KindObjects {
   std::string ListCells(int i) const override {
     const std::size_t at = Index(i);
     return HTMLCell(StateText(at)) + HTMLCell(std::to_string(m_orders.unsignedIntList[at])) +
-           HTMLCell(FormatTimestamp(false, m_timestamps.timestampList[at])) +
+           HTMLCell(TimeText(m_timestamps.timestampList[at])) +
            HTMLCell(m_lastChanged.nameList[at]);
   }
 
@@ -60,7 +61,7 @@ class ActiveLinkObjects final : public KindObjects {
     if (!runIf.empty()) body += HTMLAttributeRow("Run If", runIf);
     body += ActionsRow("If Actions", m_ifActions.actionListList[at]);
     body += ActionsRow("Else Actions", m_elseActions.actionListList[at]);
-    body += HTMLAttributeRow("Modified", FormatTimestamp(false, m_timestamps.timestampList[at]));
+    body += HTMLAttributeRow("Modified", TimeText(m_timestamps.timestampList[at]));
     body += HTMLAttributeRow("Modified By", m_lastChanged.nameList[at]);
     body += HTMLAttributesEnd();
     body += HTMLPermissions(GroupNamesText(m_groupIds.internalIdListList[at], m_groups));
@@ -80,7 +81,7 @@ class ActiveLinkObjects final : public KindObjects {
   std::string FieldRow(const char* header, std::uint32_t fieldId, const std::string& form,
                        const PageLinks& links) const {
     if (fieldId == 0) return {};
-    const std::string name = GetFieldName(static_cast<std::int32_t>(fieldId), form, m_control, {});
+    const std::string& name = m_fieldNames.Name(form, static_cast<std::int32_t>(fieldId));
     // A field links its page only where the export writes it: a named field of a documented
     // form.
     const bool linked =
@@ -111,6 +112,7 @@ class ActiveLinkObjects final : public KindObjects {
   arapi::ARTimestampList m_timestamps;
   arapi::ARNameList m_lastChanged;
   arapi::ARTextStringList m_diaries;
+  mutable FormFieldNames m_fieldNames;
 };
 
 FetchedObjects FetchActiveLinks(const arapi::ARControlStruct& control,
@@ -156,7 +158,8 @@ int WriteFormActiveLinksHTML(ExportFolder& folder, const std::string& listBaseNa
     return FetchActiveLinks(control, groups, names.nameList);
   };
   return WriteFormList(folder, listBaseName, ActiveLinkPageTexts(), fetch,
-                       PageLinks{true, forms, settings.fields, &folder}, settings, control.server);
+                       PageLinks{true, &forms, settings.fields, &folder, 0, formIndex}, settings,
+                       control.server);
 }
 
 }  // namespace veltrane

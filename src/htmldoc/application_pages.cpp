@@ -1,6 +1,7 @@
 #include "htmldoc/application_pages.h"
 
 #include "arapi/ar_operations.h"
+#include "arapi/server_session.h"
 #include "common/operation_flags.h"
 #include "common/time_texts.h"
 #include "htmldoc/container_objects.h"
@@ -84,7 +85,7 @@ void WriteApplicationPage(ExportFolder& folder, ApplicationObjects& applications
   PageTop top{
       name, name, "Object Type: Application", ServerText(control.server), {{kHomePage, "HOME"}}};
   file.Write(HTMLPageTop(top, settings));
-  PageLinks links{settings.forms != 0, {}, settings.fields, &folder};
+  PageLinks links{settings.forms != 0, nullptr, settings.fields, &folder};
   file.Write(applications.PageBody(i, links));
   file.Write(HTMLPageFrame(false, "", settings));
   file.Commit();
@@ -112,6 +113,7 @@ ApplicationForms ApplicationFormsOf(const arapi::ARReferenceList& references) {
 int WriteApplicationsHTML(ExportFolder& folder, arapi::ARControlStruct control,
                           const std::vector<std::string>& names, const HtmlSettings& settings,
                           const arapi::ARGroupInfoList& groups) {
+  const arapi::ServerCallBatch batch;
   SetStopFlag(0);
   SetCancelFlag(0);
   if (names.empty()) return 0;

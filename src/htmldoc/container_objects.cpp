@@ -47,7 +47,7 @@ const std::string& ContainerObjects::Name(int i) const {
 
 std::string ContainerObjects::ListCells(int i) const {
   const std::size_t at = static_cast<std::size_t>(i);
-  return HTMLCell(FormatTimestamp(false, Timestamp(at))) + HTMLCell(LastChanged(at));
+  return HTMLCell(TimeText(Timestamp(at))) + HTMLCell(LastChanged(at));
 }
 
 std::string ContainerObjects::PageBody(int i, const PageLinks& links) const {
@@ -57,7 +57,7 @@ std::string ContainerObjects::PageBody(int i, const PageLinks& links) const {
   if (!Label(at).empty()) body += HTMLAttributeRow("Label", Label(at));
   if (!Description(at).empty()) body += HTMLAttributeRow("Description", Description(at));
   body += KindRows(at, links);
-  body += HTMLAttributeRow("Modified", FormatTimestamp(false, Timestamp(at)));
+  body += HTMLAttributeRow("Modified", TimeText(Timestamp(at)));
   body += HTMLAttributeRow("Modified By", LastChanged(at));
   body += HTMLAttributesEnd();
   if (m_kind.permissions) body += HTMLPermissions(PermissionsText(Permissions(at), m_groups));

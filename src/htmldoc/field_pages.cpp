@@ -96,7 +96,7 @@ class FieldObjects final : public KindObjects {
   std::string ListCells(int i) const override {
     const FieldRecord& record = Record(i);
     return HTMLCell(std::to_string(record.id)) + HTMLCell(DataTypeText(record.dataType)) +
-           HTMLCell(FormatTimestamp(false, record.timestamp)) + HTMLCell(record.lastChanged);
+           HTMLCell(TimeText(record.timestamp)) + HTMLCell(record.lastChanged);
   }
 
   std::string PageBody(int i, const PageLinks& links) const override {
@@ -112,7 +112,7 @@ class FieldObjects final : public KindObjects {
       body += HTMLAttributeRow("Attached Menu", record.limit.charMenu,
                                links.menus != 0 ? links.PageIfThere(page) : std::string());
     }
-    body += HTMLAttributeRow("Modified", FormatTimestamp(false, record.timestamp));
+    body += HTMLAttributeRow("Modified", TimeText(record.timestamp));
     body += HTMLAttributeRow("Modified By", record.lastChanged);
     body += HTMLAttributesEnd();
     body += HTMLPermissions(FieldPermissionsText(record.permissions, m_groups));
@@ -214,7 +214,7 @@ int WriteFormFieldsHTML(ExportFolder& folder, const std::string& listBaseName,
     if (objects->Count() == 0) return {nullptr, std::move(failure), {}};
     return {std::move(objects), std::move(failure), {}};
   };
-  PageLinks links{true, forms, settings.fields, &folder};
+  PageLinks links{true, &forms, settings.fields, &folder, 0, formIndex};
   links.menus = settings.menus;
   return WriteFormList(folder, listBaseName, FieldPageTexts(), fetch, std::move(links), settings,
                        control.server);

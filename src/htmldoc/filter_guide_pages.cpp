@@ -66,7 +66,7 @@ int WriteFormFilterGuidesHTML(ExportFolder& folder, const std::string& listBaseN
   return WriteFormList(
       folder, listBaseName, FilterGuidePageTexts(),
       [&] { return FetchFilterGuides(control, {}, &forms[formIndex]); },
-      PageLinks{true, forms, settings.fields, &folder}, settings, control.server);
+      PageLinks{true, &forms, settings.fields, &folder, 0, formIndex}, settings, control.server);
 }
 
 }  // namespace veltrane

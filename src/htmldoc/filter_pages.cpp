@@ -27,9 +27,7 @@ class FilterWorkflowObjects : public KindObjects {
   std::string StateText(int i) const {
     return m_enables.unsignedIntList[At(i)] == 1 ? "Enabled" : "Disabled";
   }
-  std::string ModifiedText(int i) const {
-    return FormatTimestamp(false, m_timestamps.timestampList[At(i)]);
-  }
+  std::string ModifiedText(int i) const { return TimeText(m_timestamps.timestampList[At(i)]); }
 
   std::string FormRows(int i, const PageLinks& links) const {
     std::string rows;
@@ -250,7 +248,7 @@ int WriteFormFiltersHTML(ExportFolder& folder, const std::string& listBaseName,
       [&] {
         return FetchFormWorkflow<FilterObjects>(control, forms[formIndex], arapi::ARGetListFilter);
       },
-      PageLinks{true, forms, settings.fields, &folder}, settings, control.server);
+      PageLinks{true, &forms, settings.fields, &folder, 0, formIndex}, settings, control.server);
 }
 
 int WriteFormEscalationsHTML(ExportFolder& folder, const std::string& listBaseName,
@@ -263,7 +261,7 @@ int WriteFormEscalationsHTML(ExportFolder& folder, const std::string& listBaseNa
         return FetchFormWorkflow<EscalationObjects>(control, forms[formIndex],
                                                     arapi::ARGetListEscalation);
       },
-      PageLinks{true, forms, settings.fields, &folder}, settings, control.server);
+      PageLinks{true, &forms, settings.fields, &folder, 0, formIndex}, settings, control.server);
 }
 
 }  // namespace veltrane

@@ -1,6 +1,7 @@
 #include "htmldoc/form_pages.h"
 
 #include "arapi/ar_operations.h"
+#include "arapi/server_session.h"
 #include "common/ar_access.h"
 #include "common/code_texts.h"
 #include "common/operation_flags.h"
@@ -272,6 +273,8 @@ std::string ViewTypeText(const std::string& vuiType) {
 int WriteFormsHTML(ExportFolder& folder, arapi::ARControlStruct control,
                    const std::vector<std::string>& names, const HtmlSettings& settings,
                    const arapi::ARGroupInfoList& groups) {
+  // The whole site reads one server file.
+  const arapi::ServerCallBatch batch;
   SetStopFlag(0);
   SetCancelFlag(0);
   if (names.empty()) return 0;
@@ -295,6 +298,7 @@ int WriteFormPagesHTML(ExportFolder& folder, arapi::ARControlStruct control,
                        const std::vector<std::string>& names, const HtmlSettings& settings,
                        const arapi::ARGroupInfoList& groups) {
   if (names.empty()) return 0;
+  const arapi::ServerCallBatch batch;
   FormDocumentation forms(folder, control, settings, groups);
   if (!forms.Fetch(names)) return 0;
   std::size_t documented = 0;

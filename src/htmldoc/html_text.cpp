@@ -1,5 +1,6 @@
 #include "htmldoc/html_text.h"
 
+#include <array>
 #include <cstdint>
 
 namespace veltrane {
@@ -34,6 +35,34 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// Whether a byte goes into a page as it is: all below 0x80 but & < > ", DEL and the control
+// characters other than tab, line feed and carriage return (bytes from 0x80 up are looked at
+// as UTF-8).
+constexpr std::array<bool, 256> kStaysAsItIs = [] {
+  std::array<bool, 256> stays{};
+  for (int byte = 0x20; byte < 0x7F; ++byte) stays[byte] = true;
+  for (const char c : {'&', '<', '>', '"'}) stays[static_cast<unsigned char>(c)] = false;
+  for (const char c : {'\t', '\n', '\r'}) stays[static_cast<unsigned char>(c)] = true;
+  return stays;
+}();
+
+// What stands in a page for a byte that does not stay as it is (a byte of 0x80 and above is
+// here one that starts no UTF-8 sequence).
+std::string_view Replacement(unsigned char byte) {
+  switch (byte) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    default:
+      return kReplacement;
+  }
+}
+
 bool IsUnreservedInHref(unsigned char c) {
   if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
   return std::string_view("-._~!$'()*+,;=@").find(static_cast<char>(c)) != std::string_view::npos;
@@ -43,49 +72,31 @@ bool IsUnreservedInHref(unsigned char c) {
 
 std::string EscapeHtml(std::string_view text) {
   std::string out;
-  out.reserve(text.size() + text.size() / 8);
+  AppendEscapedHtml(out, text);
+  return out;
+}
+
+void AppendEscapedHtml(std::string& out, std::string_view text) {
+  out.reserve(out.size() + text.size() + text.size() / 8);
+  std::size_t from = 0;  // the start of the run of bytes that stay as they are
   for (std::size_t at = 0; at < text.size();) {
-    const char c = text[at];
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) {
-      const std::size_t length = Utf8SequenceLength(text, at);
-      if (length == 0) {
-        out += kReplacement;
-        ++at;
-      } else {
-        out.append(text.substr(at, length));
-        at += length;
-      }
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (kStaysAsItIs[byte]) {
+      ++at;
       continue;
     }
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\t':
-      case '\n':
-      case '\r':
-        out += c;
-        break;
-      default:
-        if (byte < 0x20 || byte == 0x7F) {
-          out += kReplacement;
-        } else {
-          out += c;
-        }
+    if (byte >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(text, at);
+      if (length != 0) {
+        at += length;
+        continue;
+      }
     }
-    ++at;
+    out.append(text.data() + from, at - from);
+    out += Replacement(byte);
+    from = ++at;
   }
-  return out;
+  out.append(text.data() + from, text.size() - from);
 }
 
 std::string PageHref(std::string_view pageName) {

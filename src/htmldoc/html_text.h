@@ -20,6 +20,9 @@ struct HtmlMarkup {
 /// U+FFFD.
 std::string EscapeHtml(std::string_view text);
 
+/// Appends text to out escaped as EscapeHtml escapes it.
+void AppendEscapedHtml(std::string& out, std::string_view text);
+
 /// The value of an href for a page file of the export folder: the file name as a relative URI
 /// reference (letters, digits and -._~!$'()*+,;=@ stay; every other byte, blanks, colons, %, #, &
 /// and non-ASCII letters included, as %XX).

@@ -1,5 +1,6 @@
 #include "htmldoc/kind_pages.h"
 
+#include "arapi/server_session.h"
 #include "common/operation_flags.h"
 #include "common/ui_port.h"
 #include "htmldoc/html_pieces.h"
@@ -18,6 +19,7 @@ struct ListContext {
   std::string serverText;
   std::string homePage;
   PageLinks links;
+  std::string foot = HTMLPageFrame(false, "", settings);
 };
 
 std::string ListTop(const ListContext& list) {
@@ -42,9 +44,10 @@ void WriteObjectPage(const ListContext& list, int i, const std::string& page) {
   PageFile file(list.folder, page, name);
   if (!file.IsOpen()) return;
   PageTop top{name, name, list.texts.objectTypeText, list.serverText, {{list.homePage, "HOME"}}};
-  file.Write(HTMLPageTop(top, list.settings));
-  file.Write(list.objects.PageBody(i, list.links));
-  file.Write(HTMLPageFrame(false, "", list.settings));
+  std::string text = HTMLPageTop(top, list.settings);
+  text += list.objects.PageBody(i, list.links);
+  text += list.foot;
+  file.Write(text);
   file.Commit();
 }
 
@@ -103,12 +106,16 @@ std::string PageLinks::PageIfThere(const std::string& page) const {
 }
 
 std::string PageLinks::FormPage(const std::string& formName) const {
-  if (!enabled || IsNameInList(forms, formName) == 0) return {};
+  if (!enabled || forms == nullptr) return {};
+  const bool own = formIndex < forms->size() && (*forms)[formIndex] == formName;
+  if (!own && IsNameInList(*forms, formName) == 0) return {};
   return ObjectPageName(ObjectType::Forms, formName);
 }
 
 int WriteListExport(ExportFolder& folder, const KindPageTexts& texts, const ObjectFetch& fetch,
                     int names, const HtmlSettings& settings, const std::string& serverName) {
+  // The fetch and the look-ups of every page read one server file.
+  const arapi::ServerCallBatch batch;
   SetStopFlag(0);
   SetCancelFlag(0);
   const std::string listPage = ListPageName(texts.type);
@@ -151,6 +158,7 @@ int WriteListExport(ExportFolder& folder, const KindPageTexts& texts, const Obje
 int WriteFormList(ExportFolder& folder, const std::string& listBaseName, const KindPageTexts& texts,
                   const ObjectFetch& fetch, PageLinks links, const HtmlSettings& settings,
                   const std::string& serverName) {
+  const arapi::ServerCallBatch batch;
   const std::string listPage = FitFileName(listBaseName + ".html");
   if (folder.FoundExisting(listPage)) return 1;
   const std::unique_ptr<KindObjects> objects = Fetch(folder, fetch);

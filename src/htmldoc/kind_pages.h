@@ -12,6 +12,7 @@
 
 #include "arvocab/ar_types.h"
 #include "common/object_type.h"
+#include "common/time_texts.h"
 #include "htmldoc/html_settings.h"
 #include "htmldoc/page_files.h"
 
@@ -32,10 +33,13 @@ struct KindPageTexts {
 /// link, list exports do not.
 struct PageLinks {
   bool enabled = false;
-  std::vector<std::string> forms;  ///< the forms the export documents
-  int fields = 0;                  ///< the settings' fields switch
+  const std::vector<std::string>* forms = nullptr;  ///< the forms the export documents (or none)
+  int fields = 0;                                   ///< the settings' fields switch
   const ExportFolder* folder = nullptr;
   int menus = 0;  ///< the settings' menus switch
+  /// The place in forms of the form whose lists are written, which most rows link; none: no
+  /// such form.
+  std::size_t formIndex = static_cast<std::size_t>(-1);
 
   /// The page of a form when links are on and the export documents it; else empty.
   std::string FormPage(const std::string& formName) const;
@@ -58,6 +62,14 @@ class KindObjects {
   virtual std::string ListCells(int i) const = 0;
   /// The object page's body: the attributes box and the boxes after it.
   virtual std::string PageBody(int i, const PageLinks& links) const = 0;
+
+ protected:
+  /// A time of the server as the pages show it (FormatTimestamp's text); the offset of local
+  /// time is worked out once for all the objects' times of one stretch of summer or winter.
+  std::string TimeText(std::uint32_t value) const { return m_times.Format(value); }
+
+ private:
+  mutable TimestampFormatter m_times;
 };
 
 /// What a fetch gave: the objects, or why the server could not give them.

@@ -58,9 +58,7 @@ class MenuObjects final : public KindObjects {
   std::string RefreshText(int i) const {
     return MenuRefreshName(static_cast<int>(m_refreshCodes.unsignedIntList[At(i)]));
   }
-  std::string ModifiedText(int i) const {
-    return FormatTimestamp(false, m_timestamps.timestampList[At(i)]);
-  }
+  std::string ModifiedText(int i) const { return TimeText(m_timestamps.timestampList[At(i)]); }
 
   arapi::ARControlStruct m_control;
   arapi::ARNameList m_names;
@@ -115,7 +113,8 @@ int WriteFormMenusHTML(ExportFolder& folder, const std::string& listBaseName,
     return FetchMenus(control, names.nameList);
   };
   return WriteFormList(folder, listBaseName, MenuPageTexts(), fetch,
-                       PageLinks{true, forms, settings.fields, &folder}, settings, control.server);
+                       PageLinks{true, &forms, settings.fields, &folder, 0, formIndex}, settings,
+                       control.server);
 }
 
 }  // namespace veltrane

@@ -1,5 +1,7 @@
 #include "htmldoc/page_files.h"
 
+#include <fcntl.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -74,28 +76,37 @@ PageFile::PageFile(ExportFolder& folder, std::string page, std::string objectNam
     : m_folder(folder), m_page(std::move(page)), m_objectName(std::move(objectName)) {
   for (int attempt = 0; attempt < 8 && !m_file; ++attempt) {
     m_temporary = m_folder.FileOf(TemporaryName());
-    if (FileExists(m_temporary)) continue;
     errno = 0;
-    m_file.reset(std::fopen(m_temporary.c_str(), "wb"));
-    if (!m_file) break;
+    // Made only when no file of the name is there, so no other file is ever written over.
+    m_file.reset(std::fopen(m_temporary.c_str(), "wbx"));
+    if (!m_file && errno != EEXIST) break;
   }
   if (!m_file) {
     m_folder.m_tally.pagesFailed.push_back(m_page + ": " + ErrorText(errno));
     m_temporary.clear();
     return;
   }
+  // The page is buffered here, and goes to the file in large pieces.
+  std::setvbuf(m_file.get(), nullptr, _IONBF, 0);
   m_folder.m_open.push_back(m_page);
 }
 
 PageFile::~PageFile() { Discard(); }
 
 void PageFile::Write(std::string_view text) {
-  if (!m_file) return;
-  for (const char c : text) {
-    if (c == '\n' && !m_lastWasCr) m_buffer += '\r';
-    m_buffer += c;
-    m_lastWasCr = c == '\r';
+  if (!m_file || text.empty()) return;
+  // Whole runs without a line feed are copied at once; only a line feed costs a look back.
+  std::size_t from = 0;
+  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+       at = text.find('\n', at + 1)) {
+    const bool crBefore = at > 0 ? text[at - 1] == '\r' : m_lastWasCr;
+    m_buffer.append(text.data() + from, at - from);
+    if (!crBefore) m_buffer += '\r';
+    m_buffer += '\n';
+    from = at + 1;
   }
+  m_buffer.append(text.data() + from, text.size() - from);
+  m_lastWasCr = text.back() == '\r';
   if (m_buffer.size() >= kFlushSize) {
     errno = 0;
     if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file.get()) != m_buffer.size() &&
@@ -121,22 +132,38 @@ PageFile::Outcome PageFile::Commit() {
   if (m_error != 0) return Fail(ErrorText(m_error));
 
   const std::string target = m_folder.FileOf(m_page);
+#ifdef RENAME_NOREPLACE
+  // The page moves into place only when no file of its name is there, in one step.
+  if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+    m_temporary.clear();
+    return Placed();
+  }
+  if (errno == EEXIST) {
+    Discard();
+    m_folder.m_tally.pagesExisting.push_back(m_page);
+    return Outcome::Existed;
+  }
+  // Other file systems than the common ones may not know the flag; they go the other way.
+#endif
   // A hard link puts the page in place only when no file of its name is there, in one step;
   // where the file system has no hard links, the test and the rename follow one another.
   std::error_code error;
   std::filesystem::create_hard_link(m_temporary, target, error);
-  if (!error) {
-    Discard();
-  } else if (FileExists(target)) {
+  if (!error) return Placed();
+  if (FileExists(target)) {
     Discard();
     m_folder.m_tally.pagesExisting.push_back(m_page);
     return Outcome::Existed;
-  } else {
-    error.clear();
-    std::filesystem::rename(m_temporary, target, error);
-    if (error) return Fail(error.message());
-    m_temporary.clear();
   }
+  error.clear();
+  std::filesystem::rename(m_temporary, target, error);
+  if (error) return Fail(error.message());
+  m_temporary.clear();
+  return Placed();
+}
+
+PageFile::Outcome PageFile::Placed() {
+  Discard();  // the temporary file is gone, or is the page's second name
   m_folder.m_written.emplace(m_page, m_objectName);
   ++m_folder.m_tally.pagesWritten;
   return Outcome::Written;

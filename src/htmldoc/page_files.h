@@ -92,6 +92,8 @@ class PageFile {
  private:
   void Discard();
   Outcome Fail(const std::string& reason);
+  /// The page is in place: counted as written.
+  Outcome Placed();
 
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -58,7 +58,7 @@ int WriteFormWebServicesHTML(ExportFolder& folder, const std::string& listBaseNa
   return WriteFormList(
       folder, listBaseName, WebServicePageTexts(),
       [&] { return FetchWebServices(control, groups, {}, &forms[formIndex]); },
-      PageLinks{true, forms, settings.fields, &folder}, settings, control.server);
+      PageLinks{true, &forms, settings.fields, &folder, 0, formIndex}, settings, control.server);
 }
 
 }  // namespace veltrane

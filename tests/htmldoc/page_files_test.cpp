@@ -58,6 +58,16 @@ TEST_F(PageFilesTest, ACommittedPageIsWholeWithCrLfLines) {
   EXPECT_EQ(folder.Tally().pagesWritten, 1);
 }
 
+TEST_F(PageFilesTest, ALineEndSplitBetweenTwoWritesGetsOneCarriageReturn) {
+  ExportFolder folder(Folder());
+  {
+    PageFile page(folder, "al_A.html");
+    for (const char* piece : {"a\r", "\nb\n", "\n", "c\r", "d\n\r", "\n\n"}) page.Write(piece);
+    EXPECT_EQ(page.Commit(), PageFile::Outcome::Written);
+  }
+  EXPECT_EQ(testing::ReadFileBytes(folder.FileOf("al_A.html")), "a\r\nb\r\n\r\nc\rd\r\n\r\n\r\n");
+}
+
 TEST_F(PageFilesTest, AnExistingPageIsNeverOverwritten) {
   testing::WriteFileBytes(m_folder.File("al_A.html"), "mine");
   ExportFolder folder(Folder());

@@ -5,6 +5,7 @@
 // peak beside the bare statement's.
 //
 // The servers' size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
+// --profile every|off|bare: one search (or the bare statement) at 1x, for a profiler.
 
 #include <array>
 #include <cstdio>
@@ -100,12 +101,29 @@ int MeasureResidentPeak(const std::string& what) {
   return 0;
 }
 
+// Apart so that a profiler can count it alone (callgrind --toggle-collect='*ProfiledWork*').
+[[gnu::noinline]] double ProfiledWork(const std::function<double()>& work) { return work(); }
+
+// One search (or the bare statement) at 1x after a warming search, for a profiler; prints its
+// time in ms.
+int ProfileOnce(const std::string& what) {
+  Server server(1);
+  server.BareMs();
+  server.SearchMs(false);
+  server.list.DeleteAllRows();
+  const double ms = ProfiledWork(
+      [&] { return what == "bare" ? server.BareMs() : server.SearchMs(what == "every"); });
+  std::printf("%s: %.1f ms\n", what.c_str(), ms);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::QuietUi ui;
   ScopedUi installed(ui);
   if (argc == 3 && std::string(argv[1]) == "--resident-peak") return MeasureResidentPeak(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--profile") return ProfileOnce(argv[2]);
   std::vector<std::unique_ptr<Server>> servers;
   for (int times : kSizes) servers.push_back(std::make_unique<Server>(times));
   const int rows = static_cast<int>(bench::GeneratedSettings().activeLinks);

@@ -1,6 +1,8 @@
 #include "loaders/active_link_lookups.h"
 
+#include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "arapi/ar_operations.h"
 #include "common/ar_access.h"
@@ -90,19 +92,26 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
 }
 
 void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
-  if (m_shown(ListColumn::PrimaryForm)) ReadPrimaryForms(rows);
-  ReadFieldNames(rows);
+  ReadBlockLookups(rows);
   ReadDefinitions(rows);
 }
 
-// The control and focus field names of the block not known yet, in one statement over the
-// active links that need them; a field it does not find on the form is a possible orphan, as
-// it is when read one by one. Its rows may hold names of forms outside the block (the active
-// links' other forms), which are left for their own blocks.
-void ActiveLinkCompletion::ReadFieldNames(const std::vector<SqlRow>& rows) {
+// The primary forms of the block and the control and focus field names not known yet, in one
+// statement over the active links that need them; a field it does not find on the form is a
+// possible orphan, as it is when read one by one. A search that lists most of the server's
+// active links reads them for every active link at the first block instead: one pass over
+// the tables costs a fraction of looking up each active link by its id.
+void ActiveLinkCompletion::ReadBlockLookups(const std::vector<SqlRow>& rows) {
+  const bool primaryForms = m_shown(ListColumn::PrimaryForm);
+  if (!primaryForms && !m_shown(ListColumn::Button) && !m_shown(ListColumn::Field)) return;
+  if (!m_lookUpEvery) {
+    m_lookUpEvery = ListsMostActiveLinks(rows.front().ResultRows());
+    if (*m_lookUpEvery) ReadLookups({});
+  }
+  if (!*m_lookUpEvery && primaryForms) m_primaryForms.clear();
   std::string ids;
   for (const SqlRow& row : rows) {
-    bool wanted = false;
+    bool wanted = primaryForms;
     auto want = [&](int column) {
       if (row.Int(column) == 0) return;
       const std::string key = FieldNameKey(row.Text(column), row.Text(Column::FormId));
@@ -112,30 +121,43 @@ void ActiveLinkCompletion::ReadFieldNames(const std::vector<SqlRow>& rows) {
     if (m_shown(ListColumn::Field)) want(Column::FocusField);
     if (wanted) AddToIdList(ids, row.Text(Column::Id));
   }
-  if (ids.empty()) return;
-  m_target.Count(&LoaderCounts::statements);
-  arapi::ARValueListList found;
-  RunSQL(ActiveLinkFieldNamesStatement(ids), &found, m_target.control, m_target.status, false);
-  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    const std::string schemaId = GetSQLText(row, 0, found);
-    for (const int column : {1, 3}) {
-      if (IsNull(found, row, column + 1)) continue;
-      auto wanted = m_fieldNames.find(FieldNameKey(GetSQLText(row, column, found), schemaId));
-      if (wanted != m_fieldNames.end()) wanted->second = GetSQLText(row, column + 1, found);
-    }
-  }
+  if (!*m_lookUpEvery && !ids.empty()) ReadLookups(ids);
 }
 
-// The form at mapping position 0 of each active link of the block, in one statement.
-void ActiveLinkCompletion::ReadPrimaryForms(const std::vector<SqlRow>& rows) {
-  m_primaryForms.clear();
-  const std::string ids = IdList(rows, Column::Id);
-  if (ids.empty()) return;
+bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
+  m_target.Count(&LoaderCounts::statements);
+  const std::optional<std::string> count =
+      FirstCell(ActiveLinkCountStatement(), m_target.control, m_target.status);
+  return count && static_cast<std::int64_t>(resultRows) * 2 >= std::atoll(count->c_str());
+}
+
+// ids empty: of every active link, each found field name kept; else only the names wanted.
+// The rows may hold names of forms outside the block (the active links' other forms), which
+// are left for their own blocks.
+void ActiveLinkCompletion::ReadLookups(const std::string& ids) {
+  namespace Found = ActiveLinkBlockColumn;
   m_target.Count(&LoaderCounts::statements);
   arapi::ARValueListList found;
-  RunSQL(ActiveLinkPrimaryFormsStatement(ids), &found, m_target.control, m_target.status, false);
+  RunSQL(ActiveLinkBlockLookupsStatement(ids), &found, m_target.control, m_target.status, false);
+  const bool primaryForms = m_shown(ListColumn::PrimaryForm);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    m_primaryForms.emplace(GetSQLText(row, 0, found), GetSQLText(row, 1, found));
+    if (primaryForms && GetSQLInt(row, Found::MappingPosition, found) == 0 &&
+        !IsNull(found, row, Found::PrimaryForm)) {
+      m_primaryForms.emplace(GetSQLText(row, Found::Id, found),
+                             GetSQLText(row, Found::PrimaryForm, found));
+    }
+    const std::string schemaId = GetSQLText(row, Found::FormId, found);
+    for (const auto& [id, name] : {std::pair{Found::ControlField, Found::ControlFieldName},
+                                   std::pair{Found::FocusField, Found::FocusFieldName}}) {
+      if (IsNull(found, row, name)) continue;
+      std::string key = FieldNameKey(GetSQLText(row, id, found), schemaId);
+      if (ids.empty()) {
+        m_fieldNames.emplace(std::move(key), GetSQLText(row, name, found));
+        continue;
+      }
+      auto wanted = m_fieldNames.find(key);
+      if (wanted != m_fieldNames.end()) wanted->second = GetSQLText(row, name, found);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // primary form, the action types, the readable Run If and the control and focus field names,
 // and the completion of a statement row into the list's record.
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -50,8 +51,10 @@ class ActiveLinkCompletion {
     arapi::ARActiveLinkActionList elseActions;
   };
 
-  void ReadPrimaryForms(const std::vector<SqlRow>& rows);
-  void ReadFieldNames(const std::vector<SqlRow>& rows);
+  void ReadBlockLookups(const std::vector<SqlRow>& rows);
+  /// Whether a search of that many rows lists at least half the server's active links.
+  bool ListsMostActiveLinks(int resultRows);
+  void ReadLookups(const std::string& ids);
   void ReadDefinitions(const std::vector<SqlRow>& rows);
   void FillDefinitionParts(CActivelink& record);
   const std::string& RunIfText(const std::string& form, const std::string& qualification);
@@ -64,8 +67,11 @@ class ActiveLinkCompletion {
   GroupListCache m_groups;
   std::unordered_map<std::string, std::string> m_fieldNames;
   std::unordered_map<std::string, std::string> m_runIfTexts;
-  std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
-  std::unordered_map<std::string, Definition> m_definitions;    // of the prepared block, by name
+  // Whether the primary forms and field names are read for every active link at once.
+  std::optional<bool> m_lookUpEvery;
+  // by id: of the prepared block, or of every active link
+  std::unordered_map<std::string, std::string> m_primaryForms;
+  std::unordered_map<std::string, Definition> m_definitions;  // of the prepared block, by name
 };
 
 /// The text of a control or focus field that is not on the active link's form.

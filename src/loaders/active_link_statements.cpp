@@ -109,25 +109,24 @@ std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::
 }
 
 // Each field is looked up on its own active link's form: the block's field ids asked for on
-// all of the block's forms would read many times the fields wanted.
-std::string ActiveLinkFieldNamesStatement(const std::string& actlinkIds) {
-  return "SELECT b.schemaId, a.controlfieldId, c.fieldName, a.fieldId, d.fieldName FROM actlink a "
-         "JOIN actlink_mapping b ON b.actlinkId = a.actlinkId LEFT JOIN field c ON c.schemaId = "
-         "b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN field d ON d.schemaId = "
-         "b.schemaId AND d.fieldId = a.fieldId WHERE a.actlinkId IN (" +
-         actlinkIds + ")";
+// all of the block's forms would read many times the fields wanted. The primary form comes
+// from the same join of each active link with its mapped forms, so that one IN list, parsed
+// once, serves the three look-ups.
+std::string ActiveLinkBlockLookupsStatement(const std::string& actlinkIds) {
+  return "SELECT a.actlinkId, b.objIndex, e.name, b.schemaId, a.controlfieldId, c.fieldName, "
+         "a.fieldId, d.fieldName FROM actlink a JOIN actlink_mapping b ON b.actlinkId = "
+         "a.actlinkId LEFT JOIN arschema e ON b.objIndex = 0 AND e.schemaId = b.schemaId LEFT "
+         "JOIN field c ON c.schemaId = b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN "
+         "field d ON d.schemaId = b.schemaId AND d.fieldId = a.fieldId" +
+         (actlinkIds.empty() ? std::string() : " WHERE a.actlinkId IN (" + actlinkIds + ")");
 }
+
+std::string ActiveLinkCountStatement() { return "SELECT count(*) FROM actlink"; }
 
 std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId) {
   return "SELECT b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND a.actlinkId "
          "= " +
          actlinkId + " AND b.schemaId = a.schemaId";
-}
-
-std::string ActiveLinkPrimaryFormsStatement(const std::string& actlinkIds) {
-  return "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND "
-         "a.actlinkId IN (" +
-         actlinkIds + ") AND b.schemaId = a.schemaId";
 }
 
 }  // namespace veltrane

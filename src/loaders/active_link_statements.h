@@ -65,17 +65,30 @@ ActiveLinkStatement ActiveLinkExecuteOnStatement(int controlFieldFlag);
 /// The name of field fieldId on form schemaId (both the server's decimal texts).
 std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::string& schemaId);
 
-/// The control and focus field names of the active links with the ids (comma-separated decimal
-/// texts of the server's own cells) on each form they are mapped to, as rows of form id,
-/// control field id, its name, focus field id, its name; a name is NULL where the form has no
-/// such field. The field names of a block of rows in one statement.
-std::string ActiveLinkFieldNamesStatement(const std::string& actlinkIds);
+/// What the completion of a block of rows looks up, for the active links with the ids
+/// (comma-separated decimal texts of the server's own cells; empty: every active link of the
+/// server), in one statement: a row per form
+/// each is mapped to, of active link id, mapping position, the form's name, form id, control
+/// field id, its name, focus field id, its name (ActiveLinkBlockColumn). The form's name is
+/// given at position 0 only (the primary form); a name is NULL where there is none.
+std::string ActiveLinkBlockLookupsStatement(const std::string& actlinkIds);
+
+/// The columns of ActiveLinkBlockLookupsStatement's rows.
+namespace ActiveLinkBlockColumn {
+inline constexpr int Id = 0;
+inline constexpr int MappingPosition = 1;
+inline constexpr int PrimaryForm = 2;
+inline constexpr int FormId = 3;
+inline constexpr int ControlField = 4;
+inline constexpr int ControlFieldName = 5;
+inline constexpr int FocusField = 6;
+inline constexpr int FocusFieldName = 7;
+}  // namespace ActiveLinkBlockColumn
+
+/// The number of active links of the server, in one cell.
+std::string ActiveLinkCountStatement();
 
 /// The form at mapping position 0 of the active link with id actlinkId (a decimal text).
 std::string ActiveLinkPrimaryFormStatement(const std::string& actlinkId);
-
-/// The same for several active links at once: rows of id and form name, for ids a list of
-/// decimal texts separated by ", ".
-std::string ActiveLinkPrimaryFormsStatement(const std::string& actlinkIds);
 
 }  // namespace veltrane

@@ -31,6 +31,8 @@ class SqlRow {
       : m_rows(&rows), m_index(index), m_times(times) {}
   /// The row's place in the result, 0 for the first.
   int Index() const { return m_index; }
+  /// How many rows the result holds, this one included.
+  int ResultRows() const { return static_cast<int>(m_rows->numItems()); }
   /// The cell's text (see GetSQLText).
   std::string Text(int column) const;
   /// The cell's number (see GetSQLInt).

@@ -68,6 +68,24 @@ TEST_F(ActiveLinkLoadersTest, AnActiveLinkOnThreeFormsShowsItsFirstRow) {
   EXPECT_EQ(RowNamed(kShared)[Column::Enabled], "Yes");
 }
 
+// "All" lists every active link, so its primary forms and field names are read for all of them
+// at once; a search of one name reads them for that active link alone. Both give the same.
+TEST_F(ActiveLinkLoadersTest, LookUpsOfEveryActiveLinkAgreeWithThoseOfOne) {
+  LoadActiveLinks(Target(), "All", "");
+  const std::vector<std::string> names = Names();
+  ASSERT_GT(names.size(), 10u);
+  EXPECT_EQ(RowNamed("HD:Incident Escalate")[Column::Button], "Escalate");
+  std::vector<std::vector<std::string>> all;
+  for (const std::string& name : names) all.push_back(RowNamed(name));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    LoadActiveLinksByName(Target(), names[i]);
+    const auto one = RowNamed(names[i]);
+    for (int column : {Column::PrimaryForm, Column::Button, Column::Field}) {
+      EXPECT_EQ(one[column], all[i][column]) << names[i] << ", column " << column;
+    }
+  }
+}
+
 TEST_F(ActiveLinkLoadersTest, ViewByRestrictsEveryStatementOnItsAlias) {
   const std::string clause =
       "((schemaId = " + FormId("HD Console") + ") OR (schemaId = " + FormId("HD Task") + "))";

@@ -75,13 +75,20 @@ TEST(ActiveLinkStatementsTest, OnlyKnownCriteriaAndActionsHaveStatements) {
             std::string::npos);
 }
 
-// A block's field names: each field is looked up on its own active link's form only.
-TEST(ActiveLinkStatementsTest, FieldNamesAreLookedUpOnEachActiveLinksForms) {
-  EXPECT_EQ(ActiveLinkFieldNamesStatement("3, 17"),
-            "SELECT b.schemaId, a.controlfieldId, c.fieldName, a.fieldId, d.fieldName FROM "
-            "actlink a JOIN actlink_mapping b ON b.actlinkId = a.actlinkId LEFT JOIN field c ON "
-            "c.schemaId = b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN field d ON "
-            "d.schemaId = b.schemaId AND d.fieldId = a.fieldId WHERE a.actlinkId IN (3, 17)");
+// A block's look-ups: each field is looked up on its own active link's form only, and the
+// primary form comes from the same join, at mapping position 0.
+TEST(ActiveLinkStatementsTest, BlockLookupsReadEachActiveLinksOwnForms) {
+  EXPECT_EQ(ActiveLinkBlockLookupsStatement("3, 17"),
+            "SELECT a.actlinkId, b.objIndex, e.name, b.schemaId, a.controlfieldId, c.fieldName, "
+            "a.fieldId, d.fieldName FROM actlink a JOIN actlink_mapping b ON b.actlinkId = "
+            "a.actlinkId LEFT JOIN arschema e ON b.objIndex = 0 AND e.schemaId = b.schemaId LEFT "
+            "JOIN field c ON c.schemaId = b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN "
+            "field d ON d.schemaId = b.schemaId AND d.fieldId = a.fieldId WHERE a.actlinkId IN "
+            "(3, 17)");
+  const std::string every = ActiveLinkBlockLookupsStatement("");
+  EXPECT_EQ(every, ActiveLinkBlockLookupsStatement("3, 17").substr(0, every.size()));
+  EXPECT_EQ(every.find("WHERE"), std::string::npos);
+  EXPECT_EQ(ActiveLinkCountStatement(), "SELECT count(*) FROM actlink");
 }
 
 }  // namespace

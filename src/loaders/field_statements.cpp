@@ -58,12 +58,23 @@ std::optional<std::string> FieldsTextStatement(std::string_view criterion) {
   return std::nullopt;
 }
 
-std::string FieldCharDetailsStatement(const std::string& fieldIds, const std::string& schemaIds,
-                                      const std::string& viewByCondition) {
+// Each form's own ids: the block's ids asked for on all of the block's forms would read every
+// form's fields of those ids (the ids 1 to 8 are on every form).
+std::string FieldCharDetailsStatement(
+    const std::map<std::string, std::set<std::string>>& fieldIdsByForm,
+    const std::string& viewByCondition) {
   std::string statement =
-      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char WHERE fieldId "
-      "IN (" +
-      fieldIds + ") AND schemaId IN (" + schemaIds + ")";
+      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char WHERE (";
+  for (const auto& [schemaId, fieldIds] : fieldIdsByForm) {
+    if (statement.back() != '(') statement += " OR ";
+    statement += "(schemaId = " + schemaId + " AND fieldId IN (";
+    for (const std::string& fieldId : fieldIds) {
+      if (statement.back() != '(') statement += ", ";
+      statement += fieldId;
+    }
+    statement += "))";
+  }
+  statement += ')';
   if (!viewByCondition.empty()) statement += " " + viewByCondition;
   return statement;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "arvocab/ar_types.h"
+
 namespace arserver {
 namespace {
 
@@ -40,8 +42,8 @@ constexpr const char* kByName =
     "SELECT f.fieldId FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = s.schemaId AND "
     "f.fieldName = ?2";
 constexpr const char* kById =
-    "SELECT f.fieldName FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = s.schemaId "
-    "AND f.fieldId = ?2";
+    "SELECT f.fieldName, f.datatype FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = "
+    "s.schemaId AND f.fieldId = ?2";
 constexpr const char* kEnumLabels =
     "SELECT e.enumId, e.value FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
     "e.schemaId = s.schemaId AND e.fieldId = ?2";
@@ -70,9 +72,17 @@ std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
 std::optional<std::string> StoreFieldCatalog::FieldName(const std::string& form,
                                                         std::uint32_t fieldId) const {
   ForgetWhenChanged();
-  return Kept(Known(form).names, fieldId, Prepared(m_byId, kById), [&](Statement& s) {
+  FormFields& known = Known(form);
+  return Kept(known.names, fieldId, Prepared(m_byId, kById), [&](Statement& s) {
     s.Bind(1, form).Bind(2, fieldId);
-    return First<std::string>(s, [](Statement& r) { return r.Text(0); });
+    return First<std::string>(s, [&](Statement& r) {
+      // Only a selection field has labels: a qualification that compares another field with a
+      // number asks for its labels next, and need not read the labels table to hear of none.
+      if (r.Int(1) != static_cast<std::int64_t>(arapi::AR_DATA_TYPE_ENUM)) {
+        known.enumLabels.try_emplace(fieldId);
+      }
+      return r.Text(0);
+    });
   });
 }
 

@@ -36,6 +36,17 @@ TEST_F(StoreFieldCatalogTest, AnswersFieldsAndLabelsBothWays) {
   EXPECT_EQ(Catalog().EnumLabel("Ticket", 8, 0), std::nullopt);
 }
 
+// A qualification's writer asks for a field's name before its labels: the name's look-up tells
+// a selection field from the others, and the labels are still the selection field's own.
+TEST_F(StoreFieldCatalogTest, LabelsAskedForAfterTheNameAreTheSame) {
+  EXPECT_EQ(Catalog().FieldName("Ticket", 7), "Status");
+  EXPECT_EQ(Catalog().FieldName("Ticket", 8), "Short Description");
+  EXPECT_EQ(Catalog().EnumLabel("Ticket", 7, 2), "Closed");
+  EXPECT_EQ(Catalog().EnumValue("Ticket", 7, "Assigned"), 1u);
+  EXPECT_EQ(Catalog().EnumLabel("Ticket", 8, 0), std::nullopt);
+  EXPECT_EQ(Catalog().EnumValue("Ticket", 8, "Closed"), std::nullopt);
+}
+
 TEST_F(StoreFieldCatalogTest, ALabelGivenTwiceIsTheLowerNumber) {
   RelabelStatus({{"Open", 4}, {"Open", 2}, {"Done", 9}});
   EXPECT_EQ(Catalog().EnumValue("Ticket", 7, "Open"), 2u);

@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 
+#include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/list_model.h"
 #include "common/ui/wx_string.h"
@@ -159,6 +160,8 @@ TEST_F(AnalysisWindowsTest, FieldsThatUseAMenu) {
   Photograph(view, "menu_fields");
   const std::string csv = ExportCsv(view->List(), "MenuFields.csv");
   EXPECT_TRUE(view->List()->RightClickAt(wxPoint(2, 2), false));
+  // The clicked cell is the text Copy puts on the clipboard, as in every list of the program.
+  EXPECT_EQ(CopyText(), rows.CellText(0, 0));
   EXPECT_EQ(FirstLine(csv), "\"FIELD\",\"FIELD ID\",\"FORM\",\"METHOD/WORKFLOW\"");
 }
 

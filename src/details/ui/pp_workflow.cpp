@@ -1,12 +1,12 @@
 #include "details/ui/pp_workflow.h"
 
-#include <wx/clipbrd.h>
 #include <wx/menu.h>
 
+#include "common/copy_text.h"
 #include "common/csv_export.h"
 #include "common/list_helpers.h"
+#include "common/ui/clipboard_text.h"
 #include "common/ui/model_list_ctrl.h"
-#include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/workflow_rows.h"
 #include "resources/ids.h"
@@ -52,7 +52,7 @@ void PPWorkflow::ExportCsv() const { ExportListToCSV(List()->Model(), "RelatedIt
 void PPWorkflow::OnRightClick(wxMouseEvent& event) {
   const ListModel& model = List()->Model();
   const ListCell cell = List()->CellAt(event.GetPosition());
-  m_copyText =
+  CopyText() =
       cell.row >= 0 && cell.column >= 0 ? model.CellText(cell.row, cell.column) : std::string();
   if (model.RowCount() == 0 || model.SelectedCount() == 0) return;
   wxMenu menu;
@@ -65,10 +65,6 @@ void PPWorkflow::OnRightClick(wxMouseEvent& event) {
   PopupMenu(&menu);
 }
 
-void PPWorkflow::OnCopy(wxCommandEvent&) {
-  wxClipboardLocker clipboard;
-  if (!clipboard) return;
-  wxTheClipboard->SetData(new wxTextDataObject(ToWx(m_copyText)));
-}
+void PPWorkflow::OnCopy(wxCommandEvent&) { PutTextOnClipboard(CopyText()); }
 
 }  // namespace veltrane

@@ -39,7 +39,6 @@ class PPWorkflow : public ListPage {
   std::string m_kind;
   std::string m_formName;
   arapi::ARControlStruct m_control{};
-  std::string m_copyText;
   /// One last sort for every workflow page of the program.
   static SortState s_sort;
 };

@@ -1,10 +1,10 @@
 #include "references/ui/analysis_list.h"
 
-#include <wx/clipbrd.h>
 #include <wx/menu.h>
 
+#include "common/copy_text.h"
 #include "common/list_helpers.h"
-#include "common/ui/wx_string.h"
+#include "common/ui/clipboard_text.h"
 #include "details/text_table.h"
 #include "resources/ids.h"
 
@@ -56,7 +56,7 @@ void AnalysisList::ShowRows(const std::vector<std::vector<std::string>>& rows) {
 bool AnalysisList::RightClickAt(const wxPoint& point, bool showMenu) {
   const ListModel& model = Model();
   const ListCell cell = CellAt(point);
-  m_copyText =
+  CopyText() =
       cell.row >= 0 && cell.column >= 0 ? model.CellText(cell.row, cell.column) : std::string();
   if (m_menu.onlyWithSelection && (model.RowCount() == 0 || model.SelectedCount() == 0)) {
     return false;
@@ -76,10 +76,6 @@ bool AnalysisList::RightClickAt(const wxPoint& point, bool showMenu) {
 
 void AnalysisList::OnRightClick(wxMouseEvent& event) { RightClickAt(event.GetPosition()); }
 
-void AnalysisList::OnCopy() {
-  wxClipboardLocker clipboard;
-  if (!clipboard) return;
-  wxTheClipboard->SetData(new wxTextDataObject(ToWx(m_copyText)));
-}
+void AnalysisList::OnCopy() { PutTextOnClipboard(CopyText()); }
 
 }  // namespace veltrane

@@ -32,8 +32,6 @@ class AnalysisList : public ModelListCtrl {
   void SetMenu(Menu menu);
   /// Replaces the rows (the columns stay) and sizes the columns to their contents.
   void ShowRows(const std::vector<std::vector<std::string>>& rows);
-  /// The text a right click kept for Copy.
-  const std::string& CopyText() const { return m_copyText; }
   /// What a right click at that point of the rows' window does, the menu shown or not; returns
   /// whether the menu would show.
   bool RightClickAt(const wxPoint& point, bool showMenu = true);
@@ -44,7 +42,6 @@ class AnalysisList : public ModelListCtrl {
 
   Menu m_menu;
   bool m_hasMenu = false;
-  std::string m_copyText;
 };
 
 }  // namespace veltrane

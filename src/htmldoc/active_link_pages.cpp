@@ -27,6 +27,18 @@ class ActiveLinkObjects final : public KindObjects {
                                     &m_enables, &m_queries, &m_ifActions, &m_elseActions,
                                     &m_helpTexts, &m_timestamps, nullptr, &m_lastChanged,
                                     &m_diaries, nullptr, nullptr, nullptr, &status);
+    // The pages name the control and focus fields of the active links' first forms: each
+    // form's are read together.
+    for (int i = 0; i < Count(); ++i) {
+      const std::size_t at = Index(i);
+      if (!Exists(i) || at >= m_forms.nameListList.size()) continue;
+      const std::vector<std::string>& forms = m_forms.nameListList[at].nameList;
+      if (forms.empty()) continue;
+      for (const std::uint32_t id :
+           {m_controlFields.unsignedIntList[at], m_focusFields.unsignedIntList[at]}) {
+        if (id != 0) m_fieldNames.Expect(forms.front(), static_cast<std::int32_t>(id));
+      }
+    }
     return FailureOf(status);
   }
 

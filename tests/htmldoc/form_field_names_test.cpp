@@ -10,9 +10,9 @@ namespace {
 
 class FormFieldNamesTest : public testing::HtmlExportTest {};
 
-// The names kept for an export are the names GetFieldName reads one by one, asked for in any
-// order and again, of forms with quotes, % and markup in their names, of no form and of a
-// server that is gone.
+// The names kept for an export are the names GetFieldName reads one by one, expected or not,
+// asked for in any order and again, of forms with quotes, % and markup in their names, of no
+// form and of a server that is gone.
 TEST_F(FormFieldNamesTest, GivesTheNamesGetFieldNameReads) {
   struct Case {
     std::int32_t fieldId;
@@ -29,10 +29,17 @@ TEST_F(FormFieldNamesTest, GivesTheNamesGetFieldNameReads) {
       {8, testing::kIncidentForm, "Short Description"},
       {536870913, testing::kIncidentForm, "Go & <Search>"},
   };
-  FormFieldNames names(Control());
-  for (const Case& c : cases) {
-    EXPECT_EQ(names.Name(c.form, c.fieldId), c.name) << c.form << " " << c.fieldId;
-    EXPECT_EQ(names.Name(c.form, c.fieldId), GetFieldName(c.fieldId, c.form, Control(), {}));
+  for (const bool expected : {false, true}) {
+    FormFieldNames names(Control());
+    // Expected or not, and expected after the form's first read: the same names.
+    if (expected) {
+      for (const Case& c : cases) names.Expect(c.form, c.fieldId);
+    }
+    for (const Case& c : cases) {
+      EXPECT_EQ(names.Name(c.form, c.fieldId), c.name) << c.form << " " << c.fieldId;
+      EXPECT_EQ(names.Name(c.form, c.fieldId), GetFieldName(c.fieldId, c.form, Control(), {}));
+      names.Expect(c.form, c.fieldId + 1);
+    }
   }
   FormFieldNames gone(testing::ControlFor("gone", "Demo", "x"));
   EXPECT_EQ(gone.Name(testing::kIncidentForm, 8), "");

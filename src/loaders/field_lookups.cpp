@@ -20,6 +20,15 @@ std::string Key(const std::string& owner, const std::string& fieldId) {
   return owner + '\n' + fieldId;
 }
 
+std::string Joined(const std::set<std::string>& texts) {
+  std::string list;
+  for (const std::string& text : texts) {
+    if (!list.empty()) list += ", ";
+    list += text;
+  }
+  return list;
+}
+
 bool IsCharacterField(const SqlRow& row) {
   return row.Int(Column::DataType) == static_cast<int>(arapi::AR_DATA_TYPE_CHAR);
 }
@@ -55,19 +64,20 @@ void FieldCompletion::Prepare(const std::vector<SqlRow>& rows) {
 // a field id that several forms use has details of its own on each.
 void FieldCompletion::ReadCharDetails(const std::vector<SqlRow>& rows) {
   m_charDetails.clear();
-  std::map<std::string, std::set<std::string>> fieldIdsByForm;
+  std::set<std::string> fieldIds;
+  std::set<std::string> schemaIds;
   for (const SqlRow& row : rows) {
-    if (IsCharacterField(row)) {
-      fieldIdsByForm[row.Text(Column::FormId)].insert(row.Text(Column::Id));
-    }
+    if (!IsCharacterField(row)) continue;
+    fieldIds.insert(row.Text(Column::Id));
+    schemaIds.insert(row.Text(Column::FormId));
   }
-  if (fieldIdsByForm.empty()) return;
+  if (fieldIds.empty()) return;
   const std::string viewBy =
       m_target.activeViewByClause.empty() ? std::string() : "AND " + m_target.activeViewByClause;
   m_target.Count(&LoaderCounts::statements);
   arapi::ARValueListList found;
-  RunSQL(FieldCharDetailsStatement(fieldIdsByForm, viewBy), &found, m_target.control,
-         m_target.status, false);
+  RunSQL(FieldCharDetailsStatement(Joined(fieldIds), Joined(schemaIds), viewBy), &found,
+         m_target.control, m_target.status, false);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_charDetails.emplace(Key(GetSQLText(row, 0, found), GetSQLText(row, 1, found)),
                           CharDetails{GetSQLText(row, 2, found), GetSQLInt(row, 3, found),

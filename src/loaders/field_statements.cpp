@@ -58,23 +58,17 @@ std::optional<std::string> FieldsTextStatement(std::string_view criterion) {
   return std::nullopt;
 }
 
-// Each form's own ids: the block's ids asked for on all of the block's forms would read every
-// form's fields of those ids (the ids 1 to 8 are on every form).
-std::string FieldCharDetailsStatement(
-    const std::map<std::string, std::set<std::string>>& fieldIdsByForm,
-    const std::string& viewByCondition) {
+// The block's ids on the block's forms also reads a form's field whose id only another form's
+// row has; the completion passes over it. Asking for each form's own ids instead (an OR of one
+// IN list per form, or a UNION ALL of one select per form) reads only the pairs wanted, but
+// SQLite takes 2 to 6 times as long for it: on the generated server of 200,000 fields the
+// blocks of the "All" search read a tenth more rows this way, in 189 ms against 1,045 ms.
+std::string FieldCharDetailsStatement(const std::string& fieldIds, const std::string& schemaIds,
+                                      const std::string& viewByCondition) {
   std::string statement =
-      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char WHERE (";
-  for (const auto& [schemaId, fieldIds] : fieldIdsByForm) {
-    if (statement.back() != '(') statement += " OR ";
-    statement += "(schemaId = " + schemaId + " AND fieldId IN (";
-    for (const std::string& fieldId : fieldIds) {
-      if (statement.back() != '(') statement += ", ";
-      statement += fieldId;
-    }
-    statement += "))";
-  }
-  statement += ')';
+      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char WHERE fieldId "
+      "IN (" +
+      fieldIds + ") AND schemaId IN (" + schemaIds + ")";
   if (!viewByCondition.empty()) statement += " " + viewByCondition;
   return statement;
 }

@@ -4,9 +4,7 @@
 // By condition on b.schemaId.
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -50,12 +48,11 @@ std::string FieldsByNameStatement(const std::string& pattern);
 /// another criterion.
 std::optional<std::string> FieldsTextStatement(std::string_view criterion);
 
-/// The character details of the fields of a block of rows, each field on its own form:
-/// fieldIdsByForm holds the ids of each form's fields by form id (decimal texts of the server's
-/// own cells, none empty); rows of form id, field id, maximum length, QBE match and menu;
-/// viewByCondition ("AND " and the document's clause as it is, or empty) is appended unchanged.
-std::string FieldCharDetailsStatement(
-    const std::map<std::string, std::set<std::string>>& fieldIdsByForm,
-    const std::string& viewByCondition);
+/// The character details of the fields with any of the ids on any of the forms (comma-separated
+/// decimal texts of the server's own cells), as rows of form id, field id, maximum length, QBE
+/// match and menu; viewByCondition ("AND " and the document's clause as it is, or empty) is
+/// appended unchanged.
+std::string FieldCharDetailsStatement(const std::string& fieldIds, const std::string& schemaIds,
+                                      const std::string& viewByCondition);
 
 }  // namespace veltrane

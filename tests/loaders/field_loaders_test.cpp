@@ -135,22 +135,6 @@ TEST_F(FieldLoadersTest, AFieldIdOfSeveralFormsHasEachFormsOwnDetails) {
   EXPECT_EQ(RowOf("Request ID", "HD Task")[Column::MaxLength], "15");
 }
 
-// The details of a block read each field on its own form only: field 1 of one form and field 8
-// of another, both on both forms, give two rows, not four.
-TEST_F(FieldLoadersTest, TheDetailsOfABlockAreReadForItsOwnPairs) {
-  const std::string incident = FormId("HD Incident");
-  const std::string task = FormId("HD Task");
-  ASSERT_EQ(Query("SELECT fieldId FROM field_char WHERE fieldId IN (1, 8) AND schemaId IN (" +
-                  incident + ", " + task + ")")
-                .size(),
-            4u);
-  const auto rows = Query(FieldCharDetailsStatement({{incident, {"1"}}, {task, {"8"}}}, ""));
-  std::set<std::pair<std::string, std::string>> pairs;
-  for (const auto& row : rows) pairs.emplace(row.at(0), row.at(1));
-  EXPECT_EQ(rows.size(), 2u);
-  EXPECT_EQ(pairs, (std::set<std::pair<std::string, std::string>>{{incident, "1"}, {task, "8"}}));
-}
-
 TEST_F(FieldLoadersTest, DataFieldsOnlyLeavesOutDisplayAndLayoutFields) {
   LoadFields(Target(), "Field Type", "DATA Fields Only");
   ASSERT_GT(list.RowCount(), 0);
@@ -275,10 +259,9 @@ TEST(FieldStatementsTest, KeepTheirExactSpelling) {
             "SELECT a.fieldName, a.fieldId, a.datatype, a.helpText, a.fOption, a.timestamp, "
             "b.name, a.lastChanged, a.schemaId, a.changeDiary FROM field a, arschema b WHERE "
             "a.fieldId != 15 AND b.schemaId = a.schemaId %s");
-  EXPECT_EQ(FieldCharDetailsStatement({{"12", {"1", "4"}}, {"15", {"8"}}}, "AND ((schemaId = 12))"),
+  EXPECT_EQ(FieldCharDetailsStatement("1, 4", "12", "AND ((schemaId = 12))"),
             "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char WHERE "
-            "((schemaId = 12 AND fieldId IN (1, 4)) OR (schemaId = 15 AND fieldId IN (8))) AND "
-            "((schemaId = 12))");
+            "fieldId IN (1, 4) AND schemaId IN (12) AND ((schemaId = 12))");
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "arapi/ar_operations.h"
 #include "common/time_texts.h"
-#include "details/active_link_details.h"
 #include "htmldoc/form_field_names.h"
 #include "htmldoc/html_pieces.h"
 #include "htmldoc/page_names.h"
+#include "htmldoc/run_if_texts.h"
 #include "htmldoc/workflow_texts.h"
 #include "loaders/active_link_code_texts.h"
 
@@ -16,7 +16,10 @@ namespace {
 class ActiveLinkObjects final : public KindObjects {
  public:
   ActiveLinkObjects(const arapi::ARControlStruct& control, const arapi::ARGroupInfoList& groups)
-      : m_control(control), m_groups(groups), m_fieldNames(control) {}
+      : m_control(control),
+        m_groups(groups),
+        m_fieldNames(control),
+        m_runIfTexts(control, RunIfTexts::Kind::ActiveLink) {}
 
   // Fetches the named active links; the server's message when the call failed.
   std::string Fetch(const std::vector<std::string>& names) {
@@ -69,7 +72,7 @@ class ActiveLinkObjects final : public KindObjects {
                                                      static_cast<std::int32_t>(controlField)));
     body += FieldRow("Button/Menu Field", controlField, firstForm, links);
     body += FieldRow("Field", m_focusFields.unsignedIntList[at], firstForm, links);
-    const std::string runIf = RunIfText(m_control, firstForm, m_queries.qualifierList[at]);
+    const std::string& runIf = m_runIfTexts.Text(firstForm, m_queries.qualifierList[at]);
     if (!runIf.empty()) body += HTMLAttributeRow("Run If", runIf);
     body += ActionsRow("If Actions", m_ifActions.actionListList[at]);
     body += ActionsRow("Else Actions", m_elseActions.actionListList[at]);
@@ -125,6 +128,7 @@ class ActiveLinkObjects final : public KindObjects {
   arapi::ARNameList m_lastChanged;
   arapi::ARTextStringList m_diaries;
   mutable FormFieldNames m_fieldNames;
+  mutable RunIfTexts m_runIfTexts;
 };
 
 FetchedObjects FetchActiveLinks(const arapi::ARControlStruct& control,

@@ -5,6 +5,7 @@
 #include "common/ar_access.h"
 #include "common/time_texts.h"
 #include "htmldoc/html_pieces.h"
+#include "htmldoc/run_if_texts.h"
 #include "htmldoc/workflow_texts.h"
 #include "loaders/escalation_schedule_texts.h"
 #include "loaders/filter_code_texts.h"
@@ -15,7 +16,8 @@ namespace {
 // What filters and escalations share: their forms, state, Run If, actions and history.
 class FilterWorkflowObjects : public KindObjects {
  public:
-  explicit FilterWorkflowObjects(const arapi::ARControlStruct& control) : m_control(control) {}
+  explicit FilterWorkflowObjects(const arapi::ARControlStruct& control)
+      : m_control(control), m_runIfTexts(control, RunIfTexts::Kind::Filter) {}
 
   int Count() const override { return static_cast<int>(m_names.numItems()); }
   bool Exists(int) const override { return true; }
@@ -42,12 +44,8 @@ class FilterWorkflowObjects : public KindObjects {
     const std::size_t at = At(i);
     const std::vector<std::string>& forms = m_forms.nameListList[at].nameList;
     std::string body;
-    arapi::ARControlStruct control = m_control;
-    std::string encoded;
-    arapi::ARStatusList status;
-    arapi::AREncodeARQualifierStruct(&control, &m_queries.qualifierList[at], &encoded, &status);
-    const std::string runIf = FormatFilterQualification(
-        m_control, forms.empty() ? std::string() : forms.front(), encoded);
+    const std::string& runIf = m_runIfTexts.Text(forms.empty() ? std::string() : forms.front(),
+                                                 m_queries.qualifierList[at]);
     if (!runIf.empty()) body += HTMLAttributeRow("Run If", runIf);
     body += ActionsRow("If Actions", m_ifActions.actionListList[at]);
     body += ActionsRow("Else Actions", m_elseActions.actionListList[at]);
@@ -86,6 +84,7 @@ class FilterWorkflowObjects : public KindObjects {
   arapi::ARTimestampList m_timestamps;
   arapi::ARNameList m_lastChanged;
   arapi::ARTextStringList m_diaries;
+  mutable RunIfTexts m_runIfTexts;
 };
 
 class FilterObjects final : public FilterWorkflowObjects {

@@ -1,10 +1,10 @@
 // Get form, get several forms, list forms, get field, get several fields.
 
-#include "arvocab/ar_errors.h"
 #include "arapi/ar_operations.h"
-#include "arvocab/ar_outputs.h"
 #include "arapi/server_session.h"
 #include "arserver/form_store.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_outputs.h"
 
 namespace arapi {
 namespace {
@@ -23,6 +23,19 @@ std::optional<arserver::StoredForm> FindForm(ServerSession& session, const std::
   auto form = arserver::ReadForm(session.Db(), name);
   if (!form) AddARError(status, ARError::FormMissing, name);
   return form;
+}
+
+// The field calls need only the form's id: its definition is not read.
+std::optional<std::int64_t> FindFormId(ServerSession& session, const std::string& name,
+                                       ARStatusList* status) {
+  auto id = arserver::FormIdOf(session.Db(), name);
+  if (!id) AddARError(status, ARError::FormMissing, name);
+  return id;
+}
+
+// A call that asks for nothing past the permission list decodes no more of each field.
+arserver::FieldParts PartsAsked(bool pastPermissionsAsked) {
+  return pastPermissionsAsked ? arserver::FieldParts::Whole : arserver::FieldParts::UpToPermissions;
 }
 
 }  // namespace
@@ -132,9 +145,11 @@ int ARGetField(ARControlStruct* control, const std::string& schema, std::uint32_
                dInstanceList, helpText, timestamp, owner, lastChanged, changeDiary);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
-  auto form = FindForm(*session, schema, status);
-  if (!form) return AR_RETURN_ERROR;
-  auto fields = arserver::ReadFields(session->Db(), form->schemaId, {fieldId});
+  const auto schemaId = FindFormId(*session, schema, status);
+  if (!schemaId) return AR_RETURN_ERROR;
+  auto fields = arserver::ReadFields(session->Db(), *schemaId, {fieldId},
+                                     PartsAsked(limit || dInstanceList || helpText || timestamp ||
+                                                owner || lastChanged || changeDiary));
   if (!fields.front()) {
     AddARError(status, ARError::FieldMissing, schema + ": " + std::to_string(fieldId));
     return AR_RETURN_ERROR;
@@ -173,16 +188,19 @@ int ARGetMultipleFields(ARControlStruct* control, const std::string& schema,
                helpTextList, timestampList, ownerList, lastChangedList, changeDiaryList);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
-  auto form = FindForm(*session, schema, status);
-  if (!form) return AR_RETURN_ERROR;
+  const auto schemaId = FindFormId(*session, schema, status);
+  if (!schemaId) return AR_RETURN_ERROR;
   std::vector<std::optional<ARFieldDefinition>> fields;
   if (idList == nullptr || idList->internalIdList.empty()) {
-    for (auto& field : arserver::ReadAllFields(session->Db(), form->schemaId)) {
+    for (auto& field : arserver::ReadAllFields(session->Db(), *schemaId)) {
       fields.emplace_back(std::move(field));
     }
   } else {
     std::vector<std::uint32_t> ids(idList->internalIdList.begin(), idList->internalIdList.end());
-    fields = arserver::ReadFields(session->Db(), form->schemaId, ids);
+    fields = arserver::ReadFields(
+        session->Db(), *schemaId, ids,
+        PartsAsked(limitList || dInstanceListList || helpTextList || timestampList || ownerList ||
+                   lastChangedList || changeDiaryList));
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     ARFieldDefinition field = fields[i] ? std::move(*fields[i]) : ARFieldDefinition{};

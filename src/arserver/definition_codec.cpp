@@ -113,6 +113,8 @@ class BinaryReader : public StructuredParts<BinaryReader> {
     m_at = 1;
   }
   bool Failed() const { return m_failed || m_at != m_blob.size(); }
+  /// Failed, but for a reader that stops before the record's end.
+  bool FailedSoFar() const { return m_failed; }
 
   template <typename T>
   void Value(const char*, T& v) {
@@ -221,12 +223,15 @@ Blob Encode(const T& definition, F&& describe) {
   return std::move(writer.bytes);
 }
 
+// Whether describe reads the whole record, or only its leading members.
+enum class Reading { Whole, Front };
+
 template <typename T, typename F>
-std::optional<T> Decode(const Blob& blob, F&& describe) {
+std::optional<T> Decode(const Blob& blob, F&& describe, Reading reading = Reading::Whole) {
   T definition;
   BinaryReader reader(blob);
   describe(reader, definition);
-  if (reader.Failed()) return std::nullopt;
+  if (reading == Reading::Whole ? reader.Failed() : reader.FailedSoFar()) return std::nullopt;
   return definition;
 }
 
@@ -266,6 +271,10 @@ std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob) {
 std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob) {
   return Decode<arapi::ARFieldDefinition>(blob,
                                           [](auto& a, auto& d) { describe::Field(a, d, kNoForm); });
+}
+std::optional<arapi::ARFieldDefinition> DecodeFieldHead(const Blob& blob) {
+  return Decode<arapi::ARFieldDefinition>(
+      blob, [](auto& a, auto& d) { describe::FieldHead(a, d); }, Reading::Front);
 }
 std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob) {
   return Decode<arapi::ARActiveLinkDefinition>(

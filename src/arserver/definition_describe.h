@@ -462,9 +462,9 @@ void Limit(A& a, arapi::ARFieldLimitStruct& l, const std::string& form) {
   a.Value("max attachment size", l.maxAttachSize);
 }
 
+// The members up to the permission list, all that a get call asking for no more decodes.
 template <typename A>
-void Field(A& a, arapi::ARFieldDefinition& d, const std::string& form) {
-  using namespace arapi;
+void FieldHead(A& a, arapi::ARFieldDefinition& d) {
   a.Value("id", d.fieldId);
   a.Value("name", d.fieldName);
   a.Value("data type", d.dataType);
@@ -476,6 +476,12 @@ void Field(A& a, arapi::ARFieldDefinition& d, const std::string& form) {
   a.Value("column name", d.fieldMap.externalName);
   a.TypedValue("default", d.defaultVal);
   Permissions(a, d.permList);
+}
+
+template <typename A>
+void Field(A& a, arapi::ARFieldDefinition& d, const std::string& form) {
+  using namespace arapi;
+  FieldHead(a, d);
   a.Object("limit", d.limit, [&](A& b, ARFieldLimitStruct& l) { Limit(b, l, form); });
   Props(a, "common property", d.dInstanceList.commonProps);
   a.Objects("display", d.dInstanceList.dInstanceList, [](A& b, ARDisplayInstanceStruct& i) {

@@ -327,6 +327,15 @@ bool FormExists(Database& db, const std::string& name) {
   return found;
 }
 
+std::optional<std::int64_t> FormIdOf(Database& db, const std::string& name) {
+  auto& select = db.Cached("SELECT schemaId FROM sv_form WHERE name = ?1");
+  select.Bind(1, name);
+  std::optional<std::int64_t> id;
+  if (select.Step()) id = select.Int(0);
+  select.Reset();
+  return id;
+}
+
 std::optional<StoredForm> ReadForm(Database& db, const std::string& name) {
   auto forms = ReadForms(db, {name});
   return std::move(forms.front());
@@ -369,19 +378,23 @@ std::vector<std::string> ListFormNames(Database& db, std::uint32_t schemaType,
 }
 
 std::vector<std::optional<ARFieldDefinition>> ReadFields(Database& db, std::int64_t schemaId,
-                                                         const std::vector<std::uint32_t>& ids) {
+                                                         const std::vector<std::uint32_t>& ids,
+                                                         FieldParts parts) {
   std::vector<std::string> texts;
   for (const auto id : ids) texts.push_back(std::to_string(id));
   std::vector<std::optional<ARFieldDefinition>> result(ids.size());
   // CROSS JOIN keeps the ids outside: left to itself, SQLite scans the form's fields and
   // reads the whole id list again for each of them.
-  auto select = db.Prepare(
+  auto& select = db.Cached(
       "SELECT j.key, f.definition FROM json_each(?2) j CROSS JOIN sv_field f "
       "WHERE f.schemaId = ?1 AND f.fieldId = CAST(j.value AS INTEGER)");
   select.Bind(1, schemaId).Bind(2, JsonArray(texts));
   while (select.Step()) {
-    result[static_cast<std::size_t>(select.Int(0))] = DecodeField(select.Blob(1));
+    const Blob blob = select.Blob(1);
+    result[static_cast<std::size_t>(select.Int(0))] =
+        parts == FieldParts::Whole ? DecodeField(blob) : DecodeFieldHead(blob);
   }
+  select.Reset();
   return result;
 }
 

@@ -68,16 +68,24 @@ std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names);
 /// Whether a form of that name exists (without reading its definition).
 bool FormExists(Database& db, const std::string& name);
+/// The id of the form of that name (without reading its definition); none when there is none.
+std::optional<std::int64_t> FormIdOf(Database& db, const std::string& name);
 /// Every form, by name.
 std::vector<StoredForm> ReadAllForms(Database& db);
 /// The names of the forms of a type (0: all) changed at or after a time, by name.
 std::vector<std::string> ListFormNames(Database& db, std::uint32_t schemaType,
                                        arapi::ARTimestamp changedSince);
 
-/// The fields of a form: all of them by id (ids empty), or those asked for in that order
-/// (none where one is missing), in one query.
+/// How much of each field's definition ReadFields decodes.
+enum class FieldParts {
+  Whole,
+  UpToPermissions,  ///< DecodeFieldHead: the limit, the display and the object info left empty
+};
+
+/// The fields of a form asked for, in that order (none where one is missing), in one query.
 std::vector<std::optional<arapi::ARFieldDefinition>> ReadFields(
-    Database& db, std::int64_t schemaId, const std::vector<std::uint32_t>& ids);
+    Database& db, std::int64_t schemaId, const std::vector<std::uint32_t>& ids,
+    FieldParts parts = FieldParts::Whole);
 std::vector<arapi::ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId);
 
 /// A JSON array of texts, for binding a list of names to json_each().

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "arapi/ar_operations.h"
+#include "arserver/form_store.h"
 #include "arvocab/ar_errors.h"
 #include "support/sample_definitions.h"
 #include "support/test_server.h"
@@ -127,6 +128,61 @@ TEST_F(FormOperationsTest, GetSeveralFieldsAllByIdOrThoseAskedFor) {
   EXPECT_EQ(ids.internalIdList, wanted.internalIdList);
   EXPECT_EQ(types.unsignedIntList,
             (std::vector<std::uint32_t>{AR_DATA_TYPE_CHAR, AR_DATA_TYPE_CHAR, AR_DATA_TYPE_ENUM}));
+}
+
+// Asking only for the permission lists, as the Fields list does, gives what asking for
+// everything gives; the form's name may hold a quote, %, _ and non-ASCII letters.
+TEST_F(FormOperationsTest, FieldPermissionsAloneAreThoseOfTheWholeDefinition) {
+  const std::string name = "O'Brien's 100%_\xC3\xA9t\xC3\xA9";
+  {
+    auto store = m_servers.CreateServer("odd");
+    ASSERT_TRUE(store);
+    arserver::FormWriter writer(store->Db());
+    ASSERT_TRUE(writer.Put(SampleForm(name), SampleFields(), &m_status));
+  }
+  ARControlStruct control = UserControl("odd");
+  const ARInternalIdList wanted{{8, 99, 7, 1}};
+  ARBooleanList exists, existsAlone;
+  ARInternalIdList ids, idsAlone;
+  ARPermissionListList permissions, permissionsAlone;
+  ARFieldLimitList limits;
+  ARDisplayInstanceListList displays;
+  ARTextStringList helpTexts;
+  ASSERT_EQ(ARGetMultipleFields(&control, name, &wanted, &exists, &ids, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, &permissions, &limits, &displays,
+                                &helpTexts, nullptr, nullptr, nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  ASSERT_EQ(ARGetMultipleFields(&control, name, &wanted, &existsAlone, &idsAlone, nullptr, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, &permissionsAlone, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  EXPECT_EQ(existsAlone.booleanList, (std::vector<std::uint8_t>{1, 0, 1, 1}));
+  EXPECT_EQ(existsAlone.booleanList, exists.booleanList);
+  EXPECT_EQ(idsAlone.internalIdList, wanted.internalIdList);
+  EXPECT_EQ(permissionsAlone.permissionList, permissions.permissionList);
+  EXPECT_EQ(permissionsAlone.permissionList.at(2), SampleFields().at(1).permList);
+  EXPECT_FALSE(permissionsAlone.permissionList.at(2).permissionList.empty());
+
+  ARPermissionList one, oneWhole;
+  ARFieldLimitStruct limit;
+  ASSERT_EQ(
+      ARGetField(&control, name, 7, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &one,
+                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+      AR_RETURN_OK);
+  ASSERT_EQ(
+      ARGetField(&control, name, 7, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &oneWhole,
+                 &limit, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+      AR_RETURN_OK);
+  EXPECT_EQ(one, oneWhole);
+  EXPECT_EQ(one, permissionsAlone.permissionList.at(2));
+
+  EXPECT_EQ(
+      ARGetMultipleFields(&control, "O'Brien's 100%_", &wanted, &existsAlone, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr, nullptr, &permissionsAlone, nullptr,
+                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+      AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(m_status, ARError::FormMissing));
+  EXPECT_EQ(permissionsAlone.numItems(), 0u);
 }
 
 }  // namespace

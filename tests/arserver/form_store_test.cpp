@@ -162,4 +162,34 @@ TEST_F(FormStoreTest, NamesMayHoldQuotesPercentSignsAndOtherLetters) {
   EXPECT_EQ(forms[0]->form.name, name);
 }
 
+// What the field get calls read when they ask for no more than the permission lists.
+TEST_F(FormStoreTest, FieldsReadUpToTheirPermissionsKeepTheFrontOfTheirDefinition) {
+  const std::string name = "O'Brien's 100%_\xC3\xA9t\xC3\xA9";
+  ARStatusList status;
+  FormWriter writer(Db());
+  ASSERT_TRUE(writer.Put(SampleForm(name), SampleFields(), &status));
+  const auto id = FormIdOf(Db(), name);
+  ASSERT_TRUE(id);
+  EXPECT_EQ(Cells(Db(), "SELECT name FROM arschema WHERE schemaId = " + std::to_string(*id)),
+            std::vector<std::string>{name});
+  EXPECT_FALSE(FormIdOf(Db(), "O'Brien's 100%_"));
+
+  const std::vector<std::uint32_t> ids{8, 99, 7, 1};
+  const auto whole = ReadFields(Db(), *id, ids);
+  const auto head = ReadFields(Db(), *id, ids, FieldParts::UpToPermissions);
+  ASSERT_EQ(head.size(), ids.size());
+  EXPECT_FALSE(head[1]);
+  bool permissionsSeen = false;
+  for (const std::size_t i : {0u, 2u, 3u}) {
+    ASSERT_TRUE(whole[i] && head[i]) << ids[i];
+    ARFieldDefinition expected = *whole[i];
+    expected.limit = {};
+    expected.dInstanceList = {};
+    expected.info = {};
+    EXPECT_EQ(*head[i], expected) << ids[i];
+    permissionsSeen = permissionsSeen || !head[i]->permList.permissionList.empty();
+  }
+  EXPECT_TRUE(permissionsSeen);
+}
+
 }  // namespace

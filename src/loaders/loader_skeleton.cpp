@@ -125,11 +125,25 @@ std::string SqlRow::TimestampText(int column) const {
   return m_times != nullptr ? m_times->Format(value) : FormatTimestamp(false, value);
 }
 
+// Numbers are read from the cell itself, as their text would give them, without making the
+// text: every row of a search reads its time this way.
 std::int64_t SqlRow::Int64(int column) const {
-  const std::string text = Text(column);
-  std::int64_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
+  const auto& values = m_rows->valueListList[static_cast<std::size_t>(m_index)].valueList;
+  if (column < 0 || static_cast<std::size_t>(column) >= values.size()) return 0;
+  const arapi::ARValueStruct& cell = values[static_cast<std::size_t>(column)];
+  switch (cell.dataType) {
+    case arapi::AR_DATA_TYPE_INTEGER:
+      return static_cast<std::int32_t>(cell.intVal);
+    case arapi::AR_DATA_TYPE_ULONG:
+      return static_cast<std::uint32_t>(cell.intVal);
+    case arapi::AR_DATA_TYPE_CHAR: {
+      std::int64_t value = 0;
+      std::from_chars(cell.charVal.data(), cell.charVal.data() + cell.charVal.size(), value);
+      return value;
+    }
+    default:
+      return 0;
+  }
 }
 
 bool ShownColumns::operator()(int columnId) const {

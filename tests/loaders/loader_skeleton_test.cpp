@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "common/operation_flags.h"
+#include "common/time_texts.h"
 #include "support/loader_fixture.h"
 
 namespace veltrane {
@@ -29,6 +32,26 @@ TEST(ViewByConditionTest, QualifiesTheClauseAndFillsTheLastPlaceholder) {
   EXPECT_EQ(ViewByCondition("", "c"), "");
   EXPECT_EQ(WithViewByCondition("SELECT x FROM t %s ORDER BY x", ""),
             "SELECT x FROM t  ORDER BY x");
+}
+
+// A row's numbers and times, read from cells of every type as their texts give them.
+TEST(SqlRowTest, NumbersAndTimesOfEveryCellType) {
+  arapi::ARValueListList rows;
+  rows.valueListList.push_back(
+      {{arapi::ARValueStruct::Integer(-5), arapi::ARValueStruct::Unsigned(4000000000u),
+        arapi::ARValueStruct::Char("1700000000"), arapi::ARValueStruct::Char("-12x"),
+        arapi::ARValueStruct::Char("x12"), arapi::ARValueStruct::Null()}});
+  const SqlRow row(rows, 0);
+  const std::vector<std::int64_t> expected{-5, 4000000000, 1700000000, -12, 0, 0, 0};
+  for (int column = 0; column < static_cast<int>(expected.size()); ++column) {
+    EXPECT_EQ(row.Int64(column), expected[static_cast<std::size_t>(column)]) << column;
+    EXPECT_EQ(row.Int64(column), std::int64_t{0} + std::atoll(row.Text(column).c_str())) << column;
+  }
+  TimestampFormatter times;
+  const SqlRow timed(rows, 0, &times);
+  EXPECT_EQ(timed.TimestampText(2), FormatTimestamp(false, 1700000000));
+  EXPECT_EQ(timed.TimestampText(1), FormatTimestamp(false, 4000000000u));
+  EXPECT_EQ(row.TimestampText(2), FormatTimestamp(false, 1700000000));
 }
 
 class LoaderSkeletonTest : public DemoLoaderTest {

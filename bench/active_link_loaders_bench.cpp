@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "active_link_columns.h"
 #include "arapi/ar_operations.h"
 #include "bare_sqlite.h"
 #include "common/list_model.h"
@@ -34,14 +35,6 @@ constexpr std::array<int, 3> kSizes = {1, 2, 4};
 
 std::string AllStatement() { return WithViewByCondition(ActiveLinkListStatement("All")->text, ""); }
 
-// The columns of the search: every one, or only those that need no further statement or call.
-ShownColumns Columns(bool costly) {
-  ShownColumns columns;
-  if (costly) return columns;
-  for (int column : {3, 6, 7, 8, 9, 10, 11, 12}) columns.Hide(column);
-  return columns;
-}
-
 // One server's search and yardstick.
 struct Server {
   explicit Server(int times)
@@ -61,7 +54,7 @@ struct Server {
     LoaderTarget target;
     target.control = control;
     target.list = &list;
-    target.shown = Columns(costly);
+    target.shown = bench::ActiveLinkColumns(costly);
     const double start = bench::Now();
     if (LoadActiveLinks(target, "All", "").end != LoadEnd::Listed) std::abort();
     const double ms = (bench::Now() - start) * 1000;

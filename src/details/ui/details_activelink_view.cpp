@@ -5,8 +5,6 @@
 #include "details/active_link_details.h"
 #include "details/ui/pp_actions.h"
 #include "details/ui/pp_activelink_basic.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 #include "details/ui/pp_permissions.h"
 
 namespace veltrane {
@@ -17,8 +15,7 @@ void DetailsActivelinkView::CreatePages() {
   AddPage(m_general = new PPActivelinkBasic(PageParent()));
   AddPage(m_actions = new PPActions(PageParent()));
   AddPage(m_permissions = new PPPermissions(PageParent()));
-  AddPage(m_history = new PPHistory(PageParent()));
-  AddPage(m_help = new PPHelp(PageParent()));
+  AddHistoryAndHelpPages();
 }
 
 bool DetailsActivelinkView::LoadObject() {
@@ -35,8 +32,7 @@ bool DetailsActivelinkView::LoadObject() {
   m_general->ShowGeneral(details->general);
   m_actions->ShowActions(details->ifActions, details->elseActions);
   m_permissions->ShowPermissions(std::move(details->permissions));
-  m_history->ShowHistory(details->history);
-  m_help->ShowHelp(details->help);
+  ShowHistoryAndHelp(details->history, details->help);
   ShowFirstPageAndName();
   return true;
 }

@@ -7,8 +7,6 @@ namespace veltrane {
 
 class PPActions;
 class PPActivelinkBasic;
-class PPHelp;
-class PPHistory;
 class PPPermissions;
 
 class DetailsActivelinkView : public DetailsView {
@@ -18,8 +16,6 @@ class DetailsActivelinkView : public DetailsView {
   PPActivelinkBasic* GeneralPage() const { return m_general; }
   PPActions* ActionsPage() const { return m_actions; }
   PPPermissions* PermissionsPage() const { return m_permissions; }
-  PPHistory* HistoryPage() const { return m_history; }
-  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   void CreatePages() override;
@@ -29,8 +25,6 @@ class DetailsActivelinkView : public DetailsView {
   PPActivelinkBasic* m_general = nullptr;
   PPActions* m_actions = nullptr;
   PPPermissions* m_permissions = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsActivelinkView);
 };

@@ -3,8 +3,6 @@
 #include "common/ui_port.h"
 #include "details/container_details.h"
 #include "details/ui/pp_container.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 #include "details/ui/pp_permissions.h"
 
 namespace veltrane {
@@ -17,8 +15,7 @@ void DetailsContainerView::CreatePages() {
   wxWindow* parent = PageParent();
   AddPage(m_general = new PPContainerOther(parent));
   AddPage(m_permissions = new PPPermissions(parent));
-  AddPage(m_history = new PPHistory(parent));
-  AddPage(m_help = new PPHelp(parent));
+  AddHistoryAndHelpPages();
 }
 
 bool DetailsContainerView::LoadObject() {
@@ -32,8 +29,7 @@ bool DetailsContainerView::LoadObject() {
   CreatePages();
   m_general->ShowLabelAndDescription(details->common.label, details->common.description);
   m_permissions->ShowPermissions(details->common.permissions);
-  m_history->ShowHistory(details->common.history);
-  m_help->ShowHelp(details->common.help);
+  ShowHistoryAndHelp(details->common.history, details->common.help);
   ShowLoadFailures(details->failures);
   ShowFirstPageAndName();
   return true;

@@ -8,8 +8,6 @@
 namespace veltrane {
 
 class PPContainerOther;
-class PPHelp;
-class PPHistory;
 class PPPermissions;
 
 class DetailsContainerView : public DetailsView {
@@ -26,8 +24,6 @@ class DetailsContainerView : public DetailsView {
  private:
   PPContainerOther* m_general = nullptr;
   PPPermissions* m_permissions = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 };
 
 class DetailsApplicationView : public DetailsContainerView {

@@ -5,8 +5,6 @@
 #include "details/ui/details_filter_view.h"
 #include "details/ui/pp_actions.h"
 #include "details/ui/pp_escalation_basic.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 
 namespace veltrane {
 
@@ -15,8 +13,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(DetailsEscalationView, wxView);
 void DetailsEscalationView::CreatePages() {
   AddPage(m_general = new PPEscalationBasic(PageParent()));
   AddPage(m_actions = new PPActions(PageParent()));
-  AddPage(m_history = new PPHistory(PageParent()));
-  AddPage(m_help = new PPHelp(PageParent()));
+  AddHistoryAndHelpPages();
 }
 
 bool DetailsEscalationView::LoadObject() {
@@ -29,7 +26,8 @@ bool DetailsEscalationView::LoadObject() {
   InsertTreeItems();
   CreatePages();
   m_general->ShowGeneral(details->general);
-  ShowWorkflowPages(*details, "ARGetEscalation", m_actions, m_history, m_help);
+  ShowWorkflowPages(*details, "ARGetEscalation", m_actions);
+  ShowHistoryAndHelp(details->history, details->help);
   ShowFirstPageAndName();
   return true;
 }

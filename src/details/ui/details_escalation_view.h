@@ -7,8 +7,6 @@ namespace veltrane {
 
 class PPActions;
 class PPEscalationBasic;
-class PPHelp;
-class PPHistory;
 
 class DetailsEscalationView : public DetailsView {
  public:
@@ -16,8 +14,6 @@ class DetailsEscalationView : public DetailsView {
 
   PPEscalationBasic* GeneralPage() const { return m_general; }
   PPActions* ActionsPage() const { return m_actions; }
-  PPHistory* HistoryPage() const { return m_history; }
-  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   void CreatePages() override;
@@ -26,8 +22,6 @@ class DetailsEscalationView : public DetailsView {
  private:
   PPEscalationBasic* m_general = nullptr;
   PPActions* m_actions = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsEscalationView);
 };

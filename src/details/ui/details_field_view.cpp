@@ -3,8 +3,6 @@
 #include "common/status_list_text.h"
 #include "common/ui_port.h"
 #include "details/field_details.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 #include "details/ui/pp_permissions.h"
 
 namespace veltrane {
@@ -13,8 +11,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(DetailsFieldView, wxView);
 
 void DetailsFieldView::CreatePages() {
   AddPage(m_permissions = new PPPermissions(PageParent()));
-  AddPage(m_history = new PPHistory(PageParent()));
-  AddPage(m_help = new PPHelp(PageParent()));
+  AddHistoryAndHelpPages();
 }
 
 bool DetailsFieldView::LoadObject() {
@@ -29,8 +26,7 @@ bool DetailsFieldView::LoadObject() {
   CreatePages();
   m_permissions->ShowAnyUserSubmit(details->anyUserSubmit);
   m_permissions->ShowPermissions(details->permissions);
-  m_history->ShowHistory(details->history);
-  m_help->ShowHelp(details->help);
+  ShowHistoryAndHelp(details->history, details->help);
   ShowFirstPageAndName();
   return true;
 }

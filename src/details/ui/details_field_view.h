@@ -6,8 +6,6 @@
 
 namespace veltrane {
 
-class PPHelp;
-class PPHistory;
 class PPPermissions;
 
 class DetailsFieldView : public DetailsView {
@@ -15,8 +13,6 @@ class DetailsFieldView : public DetailsView {
   DetailsKind Kind() const override { return DetailsKind::Field; }
 
   PPPermissions* PermissionsPage() const { return m_permissions; }
-  PPHistory* HistoryPage() const { return m_history; }
-  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   void CreatePages() override;
@@ -24,8 +20,6 @@ class DetailsFieldView : public DetailsView {
 
  private:
   PPPermissions* m_permissions = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsFieldView);
 };

@@ -5,27 +5,21 @@
 #include "details/filter_details.h"
 #include "details/ui/pp_actions.h"
 #include "details/ui/pp_filter_basic.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 
 namespace veltrane {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsFilterView, wxView);
 
-void ShowWorkflowPages(WorkflowDetails& details, const char* getOperation, PPActions* actions,
-                       PPHistory* history, PPHelp* help) {
+void ShowWorkflowPages(WorkflowDetails& details, const char* getOperation, PPActions* actions) {
   // The window still opens with what came back, but not as if it were the whole object.
   if (!details.getStatus.empty()) ShowStatusList(details.getStatus, getOperation);
   actions->ShowActions(details.ifActions, details.elseActions);
-  history->ShowHistory(details.history);
-  help->ShowHelp(details.help);
 }
 
 void DetailsFilterView::CreatePages() {
   AddPage(m_general = new PPFilterBasic(PageParent()));
   AddPage(m_actions = new PPActions(PageParent()));
-  AddPage(m_history = new PPHistory(PageParent()));
-  AddPage(m_help = new PPHelp(PageParent()));
+  AddHistoryAndHelpPages();
 }
 
 bool DetailsFilterView::LoadObject() {
@@ -38,7 +32,8 @@ bool DetailsFilterView::LoadObject() {
   InsertTreeItems();
   CreatePages();
   m_general->ShowGeneral(details->general);
-  ShowWorkflowPages(*details, "ARGetFilter", m_actions, m_history, m_help);
+  ShowWorkflowPages(*details, "ARGetFilter", m_actions);
+  ShowHistoryAndHelp(details->history, details->help);
   ShowFirstPageAndName();
   return true;
 }

@@ -7,8 +7,6 @@ namespace veltrane {
 
 class PPActions;
 class PPFilterBasic;
-class PPHelp;
-class PPHistory;
 struct WorkflowDetails;
 
 class DetailsFilterView : public DetailsView {
@@ -17,8 +15,6 @@ class DetailsFilterView : public DetailsView {
 
   PPFilterBasic* GeneralPage() const { return m_general; }
   PPActions* ActionsPage() const { return m_actions; }
-  PPHistory* HistoryPage() const { return m_history; }
-  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   void CreatePages() override;
@@ -27,15 +23,12 @@ class DetailsFilterView : public DetailsView {
  private:
   PPFilterBasic* m_general = nullptr;
   PPActions* m_actions = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsFilterView);
 };
 
-/// Shows the parts the filter and escalation windows share: the Actions, Change History and
-/// Help Text pages, and the get call's messages when it failed for another reason.
-void ShowWorkflowPages(WorkflowDetails& details, const char* getOperation, PPActions* actions,
-                       PPHistory* history, PPHelp* help);
+/// Shows the parts the filter and escalation windows share besides Change History and Help
+/// Text: the Actions page, and the get call's messages when it failed for another reason.
+void ShowWorkflowPages(WorkflowDetails& details, const char* getOperation, PPActions* actions);
 
 }  // namespace veltrane

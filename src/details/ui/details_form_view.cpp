@@ -5,8 +5,6 @@
 #include "details/form_details.h"
 #include "details/ui/pp_form_definitions.h"
 #include "details/ui/pp_form_lists.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 #include "details/ui/pp_permissions.h"
 #include "details/ui/pp_workflow.h"
 #include "details/workflow_rows.h"
@@ -47,8 +45,7 @@ void DetailsFormView::CreatePages() {
   AddPage(m_resultsList = new PPResultslistFields(parent));
   AddPage(m_sort = new PPSort(parent));
   AddPage(m_permissions = new PPPermissions(parent));
-  AddPage(m_history = new PPHistory(parent));
-  AddPage(m_help = new PPHelp(parent));
+  AddHistoryAndHelpPages();
   for (const WorkflowPageKind& page : kWorkflowPages) {
     auto* workflow = new PPWorkflow(parent);
     workflow->SetSubject(page.kind, Request().objectName, Request().control);
@@ -91,8 +88,7 @@ void DetailsFormView::ShowDetails(const FormDetails& details) {
   m_resultsList->ShowFields(details.resultsListFields);
   m_sort->ShowFields(details.sort);
   m_permissions->ShowPermissions(details.permissions);
-  m_history->ShowHistory(details.history);
-  m_help->ShowHelp(details.help);
+  ShowHistoryAndHelp(details.history, details.help);
   const std::pair<const char*, const PageList*> workflow[] = {
       {"Fields", &details.fields},
       {"Active Links", &details.activeLinks},

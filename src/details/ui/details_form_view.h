@@ -13,8 +13,6 @@ namespace veltrane {
 struct FormDetails;
 class PPFormIndexes;
 class PPFormViews;
-class PPHelp;
-class PPHistory;
 class PPJoin;
 class PPPermissions;
 class PPResultslistFields;
@@ -57,8 +55,6 @@ class DetailsFormView : public DetailsView {
   PPResultslistFields* m_resultsList = nullptr;
   PPSort* m_sort = nullptr;
   PPPermissions* m_permissions = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsFormView);
 };

@@ -3,8 +3,6 @@
 #include "common/ui_port.h"
 #include "details/guide_details.h"
 #include "details/ui/pp_container.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 #include "details/ui/pp_permissions.h"
 #include "details/ui/pp_workflow.h"
 
@@ -24,8 +22,7 @@ void DetailsGuideView::CreatePages() {
   AddPage(m_contents = new PPWorkflow(parent));
   AddPage(m_callers = new PPWorkflow(parent));
   if (Guide() == GuideKind::ActiveLinkGuide) AddPage(m_permissions = new PPPermissions(parent));
-  AddPage(m_history = new PPHistory(parent));
-  AddPage(m_help = new PPHelp(parent));
+  AddHistoryAndHelpPages();
 }
 
 bool DetailsGuideView::LoadObject() {
@@ -43,8 +40,7 @@ bool DetailsGuideView::LoadObject() {
   m_contents->ShowWorkflow(details->contents, true);
   m_callers->ShowWorkflow(details->callers);
   if (m_permissions != nullptr) m_permissions->ShowPermissions(details->common.permissions);
-  m_history->ShowHistory(details->common.history);
-  m_help->ShowHelp(details->common.help);
+  ShowHistoryAndHelp(details->common.history, details->common.help);
   ShowLoadFailures(details->failures);
   ShowFirstPageAndName();
   return true;

@@ -9,8 +9,6 @@
 namespace veltrane {
 
 class PPContainer;
-class PPHelp;
-class PPHistory;
 class PPPermissions;
 class PPWorkflow;
 
@@ -33,8 +31,6 @@ class DetailsGuideView : public DetailsView {
   PPWorkflow* m_contents = nullptr;
   PPWorkflow* m_callers = nullptr;
   PPPermissions* m_permissions = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 };
 
 class DetailsActivelinkguideView : public DetailsGuideView {

@@ -3,8 +3,6 @@
 #include "common/status_list_text.h"
 #include "common/ui_port.h"
 #include "details/image_details.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 #include "details/ui/pp_image.h"
 
 namespace veltrane {
@@ -13,8 +11,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(DetailsImageView, wxView);
 
 void DetailsImageView::CreatePages() {
   AddPage(m_image = new PPImage(PageParent()));
-  AddPage(m_history = new PPHistory(PageParent()));
-  AddPage(m_help = new PPHelp(PageParent()));
+  AddHistoryAndHelpPages();
 }
 
 bool DetailsImageView::LoadObject() {
@@ -31,8 +28,7 @@ bool DetailsImageView::LoadObject() {
   // the size it is seen at.
   ShowFirstPageAndName();
   m_image->ShowImage(details);
-  m_history->ShowHistory(details.history);
-  m_help->ShowHelp(details.help);
+  ShowHistoryAndHelp(details.history, details.help);
   return true;
 }
 

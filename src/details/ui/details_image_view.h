@@ -6,8 +6,6 @@
 
 namespace veltrane {
 
-class PPHelp;
-class PPHistory;
 class PPImage;
 
 class DetailsImageView : public DetailsView {
@@ -15,8 +13,6 @@ class DetailsImageView : public DetailsView {
   DetailsKind Kind() const override { return DetailsKind::Image; }
 
   PPImage* ImagePage() const { return m_image; }
-  PPHistory* HistoryPage() const { return m_history; }
-  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   void CreatePages() override;
@@ -24,8 +20,6 @@ class DetailsImageView : public DetailsView {
 
  private:
   PPImage* m_image = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsImageView);
 };

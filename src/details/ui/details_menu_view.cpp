@@ -3,17 +3,12 @@
 #include "common/status_list_text.h"
 #include "common/ui_port.h"
 #include "details/menu_details.h"
-#include "details/ui/pp_help.h"
-#include "details/ui/pp_history.h"
 
 namespace veltrane {
 
 wxIMPLEMENT_DYNAMIC_CLASS(DetailsMenuView, wxView);
 
-void DetailsMenuView::CreatePages() {
-  AddPage(m_history = new PPHistory(PageParent()));
-  AddPage(m_help = new PPHelp(PageParent()));
-}
+void DetailsMenuView::CreatePages() { AddHistoryAndHelpPages(); }
 
 bool DetailsMenuView::LoadObject() {
   std::optional<MenuDetails> details;
@@ -25,8 +20,7 @@ bool DetailsMenuView::LoadObject() {
   if (!details->getStatus.empty()) ShowStatusList(details->getStatus, "ARGetCharMenu");
   InsertTreeItems();
   CreatePages();
-  m_history->ShowHistory(details->history);
-  m_help->ShowHelp(details->help);
+  ShowHistoryAndHelp(details->history, details->help);
   ShowFirstPageAndName();
   return true;
 }

@@ -6,8 +6,6 @@
 
 namespace veltrane {
 
-class PPHelp;
-class PPHistory;
 class PPMessage;
 
 class DetailsMessageView : public DetailsView {
@@ -15,8 +13,6 @@ class DetailsMessageView : public DetailsView {
   DetailsKind Kind() const override { return DetailsKind::Message; }
 
   PPMessage* MessagePage() const { return m_message; }
-  PPHistory* HistoryPage() const { return m_history; }
-  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   void CreatePages() override;
@@ -24,8 +20,6 @@ class DetailsMessageView : public DetailsView {
 
  private:
   PPMessage* m_message = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsMessageView);
 };

@@ -6,8 +6,6 @@
 
 namespace veltrane {
 
-class PPHelp;
-class PPHistory;
 class PPNotification;
 
 class DetailsNotificationView : public DetailsView {
@@ -15,8 +13,6 @@ class DetailsNotificationView : public DetailsView {
   DetailsKind Kind() const override { return DetailsKind::Notification; }
 
   PPNotification* NotificationPage() const { return m_notification; }
-  PPHistory* HistoryPage() const { return m_history; }
-  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   void CreatePages() override;
@@ -24,8 +20,6 @@ class DetailsNotificationView : public DetailsView {
 
  private:
   PPNotification* m_notification = nullptr;
-  PPHistory* m_history = nullptr;
-  PPHelp* m_help = nullptr;
 
   wxDECLARE_DYNAMIC_CLASS(DetailsNotificationView);
 };

@@ -17,6 +17,8 @@
 #include "details/ui/details_child.h"
 #include "details/ui/details_doc.h"
 #include "details/ui/details_templates.h"
+#include "details/ui/pp_help.h"
+#include "details/ui/pp_history.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -142,6 +144,16 @@ void DetailsView::CreatePages() {
 }
 
 void DetailsView::AddPage(wxWindow* page) { m_pages->AddPage(page, wxString()); }
+
+void DetailsView::AddHistoryAndHelpPages() {
+  AddPage(m_history = new PPHistory(PageParent()));
+  AddPage(m_help = new PPHelp(PageParent()));
+}
+
+void DetailsView::ShowHistoryAndHelp(const HistoryTexts& history, const std::string& help) {
+  m_history->ShowHistory(history);
+  m_help->ShowHelp(help);
+}
 
 bool DetailsView::LoadObject() {
   InsertTreeItems();

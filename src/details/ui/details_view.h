@@ -5,7 +5,8 @@
 // and fills its pages; it never writes anything back to the server.
 //
 // A kind derives from DetailsView, names its kind, creates its pages in CreatePages (one per
-// category, in tree order) and fills them in LoadObject.
+// category, in tree order) and fills them in LoadObject. The Change History and Help Text pages
+// every kind of object has are the view's own.
 
 #include <wx/docmdi.h>
 
@@ -15,6 +16,7 @@
 #include "common/ui/document_windows.h"
 #include "details/details_layout.h"
 #include "details/details_request.h"
+#include "details/history_text.h"
 #include "details/load_failures.h"
 
 class wxPanel;
@@ -24,6 +26,9 @@ class wxTreeCtrl;
 class wxTreeEvent;
 
 namespace veltrane {
+
+class PPHelp;
+class PPHistory;
 
 class DetailsView : public VltView {
  public:
@@ -51,6 +56,10 @@ class DetailsView : public VltView {
   /// The view's own window text (the label of its panel, not the frame's title); empty unless
   /// the kind sets one.
   std::string ViewText() const;
+  /// The Change History page; null before the load and for a kind that shows none.
+  PPHistory* HistoryPage() const { return m_history; }
+  /// The Help Text page; null before the load and for a kind that shows none.
+  PPHelp* HelpPage() const { return m_help; }
 
  protected:
   /// The request this window was opened with (copied from its document in the initial update).
@@ -68,6 +77,10 @@ class DetailsView : public VltView {
   virtual void CreatePages();
   /// Adds a page; call once per category, in tree order.
   void AddPage(wxWindow* page);
+  /// Adds the Change History page, then the Help Text page.
+  void AddHistoryAndHelpPages();
+  /// Fills the pages AddHistoryAndHelpPages added.
+  void ShowHistoryAndHelp(const HistoryTexts& history, const std::string& help);
   /// Fetches and shows the object; false when it does not exist. By default only the tree,
   /// the pages, the first page and the Name edit.
   virtual bool LoadObject();
@@ -94,6 +107,8 @@ class DetailsView : public VltView {
   wxTreeCtrl* m_tree = nullptr;
   wxTextCtrl* m_nameEdit = nullptr;
   wxSimplebook* m_pages = nullptr;
+  PPHistory* m_history = nullptr;
+  PPHelp* m_help = nullptr;
 };
 
 /// Closes every window of the kind once the events now pending are handled: never while one of

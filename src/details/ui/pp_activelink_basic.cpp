@@ -9,7 +9,7 @@
 
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
-#include "details/text_table.h"
+#include "details/ui/workflow_page_parts.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -18,7 +18,10 @@ PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxScrolled<wxPanel>(par
   const int gap = FromDIP(5);
   const auto layout = ActiveLinkExecuteLayout();
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(BuildTop(), wxSizerFlags().Expand().Border(wxALL, gap));
+  sizer->Add(BuildEnableOrderRow(
+                 this, {ids::kActiveLinkEnable, ids::kActiveLinkOrder, ids::kActiveLinkForms},
+                 m_enable, m_order, m_forms),
+             wxSizerFlags().Expand().Border(wxALL, gap));
   sizer->Add(BuildGroup(layout[0]), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, gap));
   sizer->Add(BuildCombo("Field:", m_focusField, ids::kActiveLinkFocusField, 0),
              wxSizerFlags().Expand().Border(wxALL, gap));
@@ -39,35 +42,9 @@ PPActivelinkBasic::PPActivelinkBasic(wxWindow* parent) : wxScrolled<wxPanel>(par
     m_boxes[id]->Hide();
   }
 
-  auto* runIf = new wxStaticBoxSizer(wxVERTICAL, this, "Run If :");
-  m_runIf = new wxTextCtrl(runIf->GetStaticBox(), ids::kActiveLinkRunIf, wxString(),
-                           wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
-  runIf->Add(m_runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
-  sizer->Add(runIf, wxSizerFlags(1).Expand().Border(wxALL, gap));
+  m_runIf = AddRunIfGroup(this, sizer);
   SetSizer(sizer);
   SetScrollRate(FromDIP(8), FromDIP(8));
-}
-
-// "Enable" and "Execution Order:" beside the forms list.
-wxSizer* PPActivelinkBasic::BuildTop() {
-  const int gap = FromDIP(5);
-  m_enable = new wxCheckBox(this, ids::kActiveLinkEnable, "Enable");
-  m_enable->Disable();
-  m_order = new wxTextCtrl(this, ids::kActiveLinkOrder, wxString(), wxDefaultPosition,
-                           FromDIP(wxSize(60, -1)), wxTE_READONLY);
-  m_forms = new ModelListCtrl(this, ids::kActiveLinkForms, nullptr, wxLC_HRULES | wxLC_VRULES);
-  m_forms->SetMinSize(FromDIP(wxSize(-1, 70)));
-  auto* left = new wxBoxSizer(wxVERTICAL);
-  left->Add(m_enable, wxSizerFlags().Border(wxBOTTOM, gap));
-  auto* order = new wxBoxSizer(wxHORIZONTAL);
-  order->Add(new wxStaticText(this, wxID_ANY, "Execution Order:"),
-             wxSizerFlags().CentreVertical().Border(wxRIGHT, gap));
-  order->Add(m_order);
-  left->Add(order);
-  auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->Add(left, wxSizerFlags().Border(wxRIGHT, FromDIP(10)));
-  top->Add(m_forms, wxSizerFlags(1).Expand());
-  return top;
 }
 
 wxSizer* PPActivelinkBasic::BuildGroup(const std::vector<std::vector<int>>& rows) {
@@ -104,10 +81,7 @@ wxSizer* PPActivelinkBasic::BuildCombo(const char* label, wxComboBox*& combo, in
 void PPActivelinkBasic::ShowGeneral(const ActiveLinkGeneral& general) {
   m_enable->SetValue(general.enabled);
   m_order->ChangeValue(ToWx(general.order));
-  TextTable forms{{"Form Name"}, {}};
-  for (const std::string& form : general.forms) forms.rows.push_back({form});
-  FillListModel(m_forms->Model(), forms);
-  m_forms->AutoSizeColumns(-1);
+  ShowForms(m_forms, general.forms);
   ShowExecuteOn(general);
   m_runIf->ChangeValue(ToWx(general.runIf));
 }

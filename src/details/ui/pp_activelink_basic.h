@@ -30,7 +30,6 @@ class PPActivelinkBasic : public wxScrolled<wxPanel> {
   wxCheckBox* Box(int id) const;
 
  private:
-  wxSizer* BuildTop();
   wxSizer* BuildGroup(const std::vector<std::vector<int>>& rows);
   wxSizer* BuildCombo(const char* label, wxComboBox*& combo, int id, long style);
 

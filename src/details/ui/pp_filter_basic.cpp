@@ -3,7 +3,6 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "common/ui/model_list_ctrl.h"
@@ -15,21 +14,8 @@ namespace veltrane {
 
 PPFilterBasic::PPFilterBasic(wxWindow* parent) : wxPanel(parent) {
   const int gap = FromDIP(5);
-  m_enable = new wxCheckBox(this, ids::kFilterEnable, "Enable");
-  m_enable->Disable();
-  m_order = new wxTextCtrl(this, ids::kFilterOrder, wxString(), wxDefaultPosition,
-                           FromDIP(wxSize(60, -1)), wxTE_READONLY);
-  m_forms = CreateFormsList(this, ids::kFilterForms);
-  auto* left = new wxBoxSizer(wxVERTICAL);
-  left->Add(m_enable, wxSizerFlags().Border(wxBOTTOM, gap));
-  auto* order = new wxBoxSizer(wxHORIZONTAL);
-  order->Add(new wxStaticText(this, wxID_ANY, "Execution Order:"),
-             wxSizerFlags().CentreVertical().Border(wxRIGHT, gap));
-  order->Add(m_order);
-  left->Add(order);
-  auto* top = new wxBoxSizer(wxHORIZONTAL);
-  top->Add(left, wxSizerFlags().Border(wxRIGHT, FromDIP(10)));
-  top->Add(m_forms, wxSizerFlags(1).Expand());
+  wxSizer* top = BuildEnableOrderRow(
+      this, {ids::kFilterEnable, ids::kFilterOrder, ids::kFilterForms}, m_enable, m_order, m_forms);
 
   auto* executeOn = new wxStaticBoxSizer(wxHORIZONTAL, this, "Execute On :");
   for (int id : FilterExecuteOnLayout()) {

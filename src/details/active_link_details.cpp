@@ -1,9 +1,8 @@
 #include "details/active_link_details.h"
 
+#include "arapi/ar_operations.h"
 #include "common/ar_access.h"
 #include "common/sql_cells.h"
-#include "common/time_texts.h"
-#include "arapi/ar_operations.h"
 #include "details/details_layout.h"
 #include "details/permission_rows.h"
 
@@ -22,11 +21,7 @@ struct ActiveLinkRecord {
   arapi::ARQualifierStruct query;
   arapi::ARActiveLinkActionList ifActions;
   arapi::ARActiveLinkActionList elseActions;
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
   arapi::ARPropList properties;
 };
 
@@ -69,8 +64,9 @@ std::optional<ActiveLinkDetails> LoadActiveLinkDetails(arapi::ARControlStruct co
   arapi::ARStatusList status;
   arapi::ARGetActiveLink(&control, name, &al.order, &al.forms, &al.groups, &al.executeMask,
                          &al.controlField, &al.focusField, &al.enable, &al.query, &al.ifActions,
-                         &al.elseActions, &al.help, &al.timestamp, &al.owner, &al.lastChanged,
-                         &al.diary, &al.properties, nullptr, nullptr, &status);
+                         &al.elseActions, &al.change.help, &al.change.timestamp, &al.change.owner,
+                         &al.change.lastChanged, &al.change.diary, &al.properties, nullptr, nullptr,
+                         &status);
   if (IsObjectMissing(status, DetailsLayoutOf(DetailsKind::ActiveLink).notFoundNumber)) {
     return std::nullopt;
   }
@@ -80,8 +76,8 @@ std::optional<ActiveLinkDetails> LoadActiveLinkDetails(arapi::ARControlStruct co
   details.ifActions = ActionNames(al.ifActions);
   details.elseActions = ActionNames(al.elseActions);
   details.permissions = PermissionsOf(control, al.groups);
-  details.history = HistoryTextsOf(control, al.diary, al.owner, al.lastChanged, al.timestamp);
-  details.help = HelpTextForEdit(al.help);
+  details.history = HistoryTextsOf(control, al.change);
+  details.help = HelpTextForEdit(al.change.help);
   return details;
 }
 
@@ -102,18 +98,6 @@ std::string FieldNameOf(arapi::ARControlStruct control, const std::string& formN
   std::string fieldName = rows.numItems() > 0 ? GetSQLText(0, 0, rows) : std::string();
   arapi::FreeARValueListList(&rows);
   return fieldName;
-}
-
-HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const std::string& changeDiary,
-                            const std::string& owner, const std::string& lastChangedBy,
-                            std::uint32_t timestamp) {
-  arapi::ARDiaryList diary;
-  arapi::ARStatusList status;
-  arapi::ARDecodeDiary(&control, changeDiary, &diary, &status);
-  arapi::FreeARStatusList(&status);
-  HistoryTexts texts{owner, lastChangedBy, FormatTimestamp(false, timestamp), FormatHistory(diary)};
-  arapi::FreeARDiaryList(&diary);
-  return texts;
 }
 
 }  // namespace veltrane

@@ -44,10 +44,4 @@ std::string RunIfText(arapi::ARControlStruct control, const std::string& formNam
 std::string FieldNameOf(arapi::ARControlStruct control, const std::string& formName,
                         std::uint32_t fieldId);
 
-/// The Change History texts: the diary decoded by the server and laid out (empty when it
-/// cannot be decoded), the owner, the last changer and the time of the last change.
-HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const std::string& changeDiary,
-                            const std::string& owner, const std::string& lastChangedBy,
-                            std::uint32_t timestamp);
-
 }  // namespace veltrane

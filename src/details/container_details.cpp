@@ -13,9 +13,9 @@ std::optional<ContainerRecord> ReadContainer(arapi::ARControlStruct control,
   unsigned type = 0;
   arapi::ARStatusList status;
   arapi::ARGetContainer(&control, name, nullptr, &record.permissions, nullptr, &record.owners,
-                        &record.label, &record.description, &type, &record.references, &record.help,
-                        &record.timestamp, &record.owner, &record.lastChanged, &record.diary,
-                        nullptr, &status);
+                        &record.label, &record.description, &type, &record.references,
+                        &record.change.help, &record.change.timestamp, &record.change.owner,
+                        &record.change.lastChanged, &record.change.diary, nullptr, &status);
   if (IsObjectMissing(status, DetailsLayoutOf(DetailsKind::Application).notFoundNumber)) {
     return std::nullopt;
   }
@@ -28,8 +28,7 @@ ContainerCommon ContainerCommonOf(arapi::ARControlStruct control, const Containe
   const arapi::ARGroupInfoList groups = ReadGroups(control, failures);
   return {record.label, record.description,
           PermissionRows(record.permissions, groups, permissionKind),
-          HistoryTextsOf(control, record.diary, record.owner, record.lastChanged, record.timestamp),
-          HelpTextForEdit(record.help)};
+          HistoryTextsOf(control, record.change), HelpTextForEdit(record.change.help)};
 }
 
 std::optional<ContainerDetails> LoadContainerDetails(arapi::ARControlStruct control,

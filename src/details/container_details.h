@@ -22,11 +22,7 @@ struct ContainerRecord {
   std::string label;
   std::string description;
   arapi::ARReferenceList references;
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
 };
 
 /// The container of that name; no value when the server has none (message 8804). Any other

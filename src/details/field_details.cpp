@@ -27,15 +27,11 @@ std::optional<FieldDetails> LoadFieldDetails(arapi::ARControlStruct control,
   std::string name;
   unsigned createMode = 0;
   arapi::ARPermissionList permissions;
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
   arapi::ARStatusList status;
   arapi::ARGetField(&control, formName, FieldIdFromText(fieldIdText), &name, nullptr, nullptr,
-                    nullptr, &createMode, nullptr, &permissions, nullptr, nullptr, &help,
-                    &timestamp, &owner, &lastChanged, &diary, &status);
+                    nullptr, &createMode, nullptr, &permissions, nullptr, nullptr, &change.help,
+                    &change.timestamp, &change.owner, &change.lastChanged, &change.diary, &status);
   if (IsObjectMissing(status, DetailsLayoutOf(DetailsKind::Field).notFoundNumber)) {
     return std::nullopt;
   }
@@ -46,8 +42,8 @@ std::optional<FieldDetails> LoadFieldDetails(arapi::ARControlStruct control,
   GetGroupList(control, &groups);
   details.permissions = PermissionRows(permissions, groups, PermissionKind::ViewChange);
   arapi::FreeARGroupInfoList(&groups);
-  details.history = HistoryTextsOf(control, diary, owner, lastChanged, timestamp);
-  details.help = HelpTextForEdit(help);
+  details.history = HistoryTextsOf(control, change);
+  details.help = HelpTextForEdit(change.help);
   return details;
 }
 

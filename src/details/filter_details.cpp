@@ -37,11 +37,7 @@ struct WorkflowRecord {
   arapi::ARQualifierStruct query;
   arapi::ARFilterActionList ifActions;
   arapi::ARFilterActionList elseActions;
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
 };
 
 std::vector<std::string> ActionNames(const arapi::ARFilterActionList& actions) {
@@ -63,9 +59,8 @@ WorkflowDetails DetailsOf(const arapi::ARControlStruct& control, const WorkflowR
   general.runIf = RunIfText(control, primaryForm, record.query);
   details.ifActions = ActionNames(record.ifActions);
   details.elseActions = ActionNames(record.elseActions);
-  details.history =
-      HistoryTextsOf(control, record.diary, record.owner, record.lastChanged, record.timestamp);
-  details.help = HelpTextForEdit(record.help);
+  details.history = HistoryTextsOf(control, record.change);
+  details.help = HelpTextForEdit(record.change.help);
   return details;
 }
 
@@ -103,9 +98,9 @@ std::optional<WorkflowDetails> LoadFilterDetails(arapi::ARControlStruct control,
   WorkflowRecord record;
   arapi::ARStatusList status;
   arapi::ARGetFilter(&control, name, &record.order, &record.forms, &record.opSet, &record.enable,
-                     &record.query, &record.ifActions, &record.elseActions, &record.help,
-                     &record.timestamp, &record.owner, &record.lastChanged, &record.diary, nullptr,
-                     nullptr, nullptr, &status);
+                     &record.query, &record.ifActions, &record.elseActions, &record.change.help,
+                     &record.change.timestamp, &record.change.owner, &record.change.lastChanged,
+                     &record.change.diary, nullptr, nullptr, nullptr, &status);
   if (IsObjectMissing(status, DetailsLayoutOf(DetailsKind::Filter).notFoundNumber)) {
     return std::nullopt;
   }
@@ -120,8 +115,9 @@ std::optional<WorkflowDetails> LoadEscalationDetails(arapi::ARControlStruct cont
   WorkflowRecord record;
   arapi::ARStatusList status;
   arapi::ARGetEscalation(&control, name, nullptr, &record.forms, &record.enable, &record.query,
-                         &record.ifActions, &record.elseActions, &record.help, &record.timestamp,
-                         &record.owner, &record.lastChanged, &record.diary, nullptr, &status);
+                         &record.ifActions, &record.elseActions, &record.change.help,
+                         &record.change.timestamp, &record.change.owner, &record.change.lastChanged,
+                         &record.change.diary, nullptr, &status);
   if (IsObjectMissing(status, DetailsLayoutOf(DetailsKind::Escalation).notFoundNumber)) {
     return std::nullopt;
   }

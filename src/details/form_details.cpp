@@ -20,11 +20,7 @@ struct FormRecord {
   arapi::AREntryListFieldList listFields;
   arapi::ARSortList sortList;
   arapi::ARIndexList indexes;
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
 };
 
 PageList CrossReferencesOf(const arapi::ARControlStruct& control, const std::string& formName,
@@ -47,8 +43,9 @@ FormDetails LoadFormDetails(arapi::ARControlStruct control, const std::string& f
   FormRecord form;
   FormDetails details;
   arapi::ARGetSchema(&control, formName, &form.schema, &form.permissions, nullptr, &form.listFields,
-                     &form.sortList, &form.indexes, nullptr, &form.help, &form.timestamp,
-                     &form.owner, &form.lastChanged, &form.diary, nullptr, &details.getStatus);
+                     &form.sortList, &form.indexes, nullptr, &form.change.help,
+                     &form.change.timestamp, &form.change.owner, &form.change.lastChanged,
+                     &form.change.diary, nullptr, &details.getStatus);
   if (!details.getStatus.empty()) return details;
   details.schema = form.schema;
   details.typeText = FormTypeText(static_cast<int>(form.schema.schemaType));
@@ -71,9 +68,8 @@ FormDetails LoadFormDetails(arapi::ARControlStruct control, const std::string& f
   details.resultsListFields = ResultsListFieldsPage(form.listFields, fields);
   details.sort = SortPage(form.sortList, fields);
   details.permissions = PermissionsOf(control, form.permissions, failures);
-  details.history =
-      HistoryTextsOf(control, form.diary, form.owner, form.lastChanged, form.timestamp);
-  details.help = HelpTextForEdit(form.help);
+  details.history = HistoryTextsOf(control, form.change);
+  details.help = HelpTextForEdit(form.change.help);
   return details;
 }
 

@@ -1,5 +1,6 @@
 #include "details/history_text.h"
 
+#include "arapi/ar_operations.h"
 #include "common/time_texts.h"
 
 namespace veltrane {
@@ -26,6 +27,17 @@ std::string FormatHistory(const arapi::ARDiaryList& diary) {
 
 std::string HelpTextForEdit(const std::string& helpText) {
   return ReplaceAll(helpText, "\n", "\r\n");
+}
+
+HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const ChangeRecord& record) {
+  arapi::ARDiaryList diary;
+  arapi::ARStatusList status;
+  arapi::ARDecodeDiary(&control, record.diary, &diary, &status);
+  arapi::FreeARStatusList(&status);
+  HistoryTexts texts{record.owner, record.lastChanged, FormatTimestamp(false, record.timestamp),
+                     FormatHistory(diary)};
+  arapi::FreeARDiaryList(&diary);
+  return texts;
 }
 
 }  // namespace veltrane

@@ -1,8 +1,9 @@
 #pragma once
-// The texts of the Change History and Help Text pages.
+// The texts of the Change History and Help Text pages, and what a get call gives for them.
 
 #include <string>
 
+#include "arvocab/ar_definitions.h"
 #include "arvocab/ar_types.h"
 
 namespace veltrane {
@@ -14,6 +15,19 @@ struct HistoryTexts {
   std::string lastChangedTime;  ///< FormatTimestamp text
   std::string diary;            ///< FormatHistory text
 };
+
+/// What a get call gives for the Change History and Help Text pages.
+struct ChangeRecord {
+  std::string help;
+  arapi::ARTimestamp timestamp = 0;
+  std::string owner;
+  std::string lastChanged;
+  std::string diary;  ///< the encoded change diary
+};
+
+/// The Change History texts of the record: the diary decoded by the server and laid out (empty
+/// when it cannot be decoded), the owner, the last changer and the time of the last change.
+HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const ChangeRecord& record);
 
 /// The change diary as the Change History page shows it: per entry, in diary order, the time
 /// (FormatTimestamp), eleven blanks and the user, a line break, three blanks, the text with every

@@ -8,16 +8,12 @@ namespace veltrane {
 ImageDetails LoadImageDetails(arapi::ARControlStruct control, const std::string& name) {
   arapi::ARImageDataStruct content;
   std::string imageType;
-  arapi::ARTimestamp timestamp = 0;
   std::string description;
-  std::string help;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
   arapi::ARStatusList status;
-  const int result =
-      arapi::ARGetImage(&control, name, &content, &imageType, &timestamp, nullptr, &description,
-                        &help, &owner, &lastChanged, &diary, nullptr, &status);
+  const int result = arapi::ARGetImage(&control, name, &content, &imageType, &change.timestamp,
+                                       nullptr, &description, &change.help, &change.owner,
+                                       &change.lastChanged, &change.diary, nullptr, &status);
   ImageDetails details;
   if (result >= static_cast<int>(arapi::AR_RETURN_ERROR)) {
     details.getStatus = std::move(status);
@@ -26,8 +22,8 @@ ImageDetails LoadImageDetails(arapi::ARControlStruct control, const std::string&
   details.bytes = std::move(content.bytes);
   details.imageType = std::move(imageType);
   details.description = HelpTextForEdit(description);
-  details.history = HistoryTextsOf(control, diary, owner, lastChanged, timestamp);
-  details.help = HelpTextForEdit(help);
+  details.history = HistoryTextsOf(control, change);
+  details.help = HelpTextForEdit(change.help);
   return details;
 }
 

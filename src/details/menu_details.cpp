@@ -8,21 +8,17 @@ namespace veltrane {
 
 std::optional<MenuDetails> LoadMenuDetails(arapi::ARControlStruct control,
                                            const std::string& name) {
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
   arapi::ARStatusList status;
-  arapi::ARGetCharMenu(&control, name, nullptr, nullptr, &help, &timestamp, &owner, &lastChanged,
-                       &diary, nullptr, &status);
+  arapi::ARGetCharMenu(&control, name, nullptr, nullptr, &change.help, &change.timestamp,
+                       &change.owner, &change.lastChanged, &change.diary, nullptr, &status);
   if (IsObjectMissing(status, DetailsLayoutOf(DetailsKind::Menu).notFoundNumber)) {
     return std::nullopt;
   }
   MenuDetails details;
   details.getStatus = std::move(status);
-  details.history = HistoryTextsOf(control, diary, owner, lastChanged, timestamp);
-  details.help = HelpTextForEdit(help);
+  details.history = HistoryTextsOf(control, change);
+  details.help = HelpTextForEdit(change.help);
   return details;
 }
 

@@ -34,8 +34,8 @@ MessageDetails MessageOf(arapi::ARControlStruct control, WorkflowActions<ActionL
   const auto* action = ActionAt<Action>(source.ifActions, source.elseActions, actionIndex);
   const bool isMessage = action != nullptr && action->action == messageType;
   ShowMessageAction(isMessage ? &action->message : nullptr, activeLink, details);
-  details.history = HistoryTextsOf(control, source);
-  details.help = HelpTextForEdit(source.help);
+  details.history = HistoryTextsOf(control, source.change);
+  details.help = HelpTextForEdit(source.change.help);
   details.getStatus = std::move(source.status);
   return details;
 }

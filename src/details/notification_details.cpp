@@ -19,8 +19,8 @@ std::optional<NotificationDetails> LoadNotificationDetails(arapi::ARControlStruc
   if (action != nullptr && action->action == arapi::AR_FILTER_ACTION_NOTIFY) {
     details.text = HelpTextForEdit(action->notify.notifyText);
   }
-  details.history = HistoryTextsOf(control, *source);
-  details.help = HelpTextForEdit(source->help);
+  details.history = HistoryTextsOf(control, source->change);
+  details.help = HelpTextForEdit(source->change.help);
   details.getStatus = std::move(source->status);
   return details;
 }

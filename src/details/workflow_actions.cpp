@@ -20,8 +20,9 @@ std::optional<ActiveLinkActions> ReadActiveLinkActions(arapi::ARControlStruct co
                                                        const std::string& name) {
   ActiveLinkActions a;
   arapi::ARGetActiveLink(&control, name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, &a.ifActions, &a.elseActions, &a.help, &a.timestamp,
-                         &a.owner, &a.lastChanged, &a.diary, nullptr, nullptr, nullptr, &a.status);
+                         nullptr, nullptr, &a.ifActions, &a.elseActions, &a.change.help,
+                         &a.change.timestamp, &a.change.owner, &a.change.lastChanged,
+                         &a.change.diary, nullptr, nullptr, nullptr, &a.status);
   return UnlessMissing(std::move(a), arapi::ARError::ActiveLinkMissing);
 }
 
@@ -29,8 +30,8 @@ std::optional<FilterActions> ReadFilterActions(arapi::ARControlStruct control,
                                                const std::string& name) {
   FilterActions a;
   arapi::ARGetFilter(&control, name, nullptr, nullptr, nullptr, nullptr, nullptr, &a.ifActions,
-                     &a.elseActions, &a.help, &a.timestamp, &a.owner, &a.lastChanged, &a.diary,
-                     nullptr, nullptr, nullptr, &a.status);
+                     &a.elseActions, &a.change.help, &a.change.timestamp, &a.change.owner,
+                     &a.change.lastChanged, &a.change.diary, nullptr, nullptr, nullptr, &a.status);
   return UnlessMissing(std::move(a), arapi::ARError::FilterMissing);
 }
 
@@ -38,20 +39,10 @@ std::optional<FilterActions> ReadEscalationActions(arapi::ARControlStruct contro
                                                    const std::string& name) {
   FilterActions a;
   arapi::ARGetEscalation(&control, name, nullptr, nullptr, nullptr, nullptr, &a.ifActions,
-                         &a.elseActions, &a.help, &a.timestamp, &a.owner, &a.lastChanged, &a.diary,
-                         nullptr, &a.status);
+                         &a.elseActions, &a.change.help, &a.change.timestamp, &a.change.owner,
+                         &a.change.lastChanged, &a.change.diary, nullptr, &a.status);
   return UnlessMissing(std::move(a), arapi::ARError::EscalationMissing);
 }
-
-template <typename ActionList>
-HistoryTexts HistoryTextsOf(arapi::ARControlStruct control,
-                            const WorkflowActions<ActionList>& actions) {
-  return HistoryTextsOf(control, actions.diary, actions.owner, actions.lastChanged,
-                        actions.timestamp);
-}
-
-template HistoryTexts HistoryTextsOf(arapi::ARControlStruct, const ActiveLinkActions&);
-template HistoryTexts HistoryTextsOf(arapi::ARControlStruct, const FilterActions&);
 
 std::string GetCallOf(const std::string& sourceKind) {
   if (sourceKind == "Active Link") return "ARGetActiveLink";

@@ -17,11 +17,7 @@ template <typename ActionList>
 struct WorkflowActions {
   ActionList ifActions;
   ActionList elseActions;
-  std::string help;
-  arapi::ARTimestamp timestamp = 0;
-  std::string owner;
-  std::string lastChanged;
-  std::string diary;
+  ChangeRecord change;
   /// The get call's messages when it failed for another reason than a missing object; empty
   /// when it succeeded.
   arapi::ARStatusList status;
@@ -41,11 +37,6 @@ std::optional<FilterActions> ReadFilterActions(arapi::ARControlStruct control,
 /// The escalation's actions; no value when it does not exist (message 366).
 std::optional<FilterActions> ReadEscalationActions(arapi::ARControlStruct control,
                                                    const std::string& name);
-
-/// The Change History texts of the object the actions belong to.
-template <typename ActionList>
-HistoryTexts HistoryTextsOf(arapi::ARControlStruct control,
-                            const WorkflowActions<ActionList>& actions);
 
 /// The name of the get call for the "Status List" dialog's caption: "ARGetActiveLink" when
 /// sourceKind is "Active Link", "ARGetEscalation" for "Escalation", else "ARGetFilter".

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "common/list_model.h"
 #include "app/ui/main_frame.h"
+#include "common/list_model.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
@@ -25,52 +25,23 @@
 #include "serverwindow/ui/veltrane_view.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/search_window.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::ExecuteMask);
 
 namespace veltrane {
 namespace {
 
-class ActiveLinkSearchTest : public gui::WindowsClosedTest {
+class ActiveLinkSearchTest : public gui::SearchWindowTest {
  protected:
-  static void SetUpTestSuite() { gui::UseDemoServer(); }
-
   void SetUp() override {
-    WindowsClosedTest::SetUp();
-    doc = gui::OpenServerWindow();
-    ASSERT_NE(doc, nullptr);
-    auto* tree = dynamic_cast<CLeftView*>(doc->GetFirstView());
-    frame = tree->Frame();
-    bar = frame->SearchBar();
-    ASSERT_TRUE(gui::SelectTreeItem(tree->Tree(), "Active Links"));
-    ASSERT_TRUE(gui::WaitUntil([this] { return doc->currentType == ObjectType::ActiveLinks; }));
+    SearchWindowTest::SetUp();
+    Select("Active Links", ObjectType::ActiveLinks);
   }
 
-  void Criterion(int command) {
-    wxCommandEvent event(wxEVT_MENU, command);
-    event.SetEventObject(bar);
-    bar->GetEventHandler()->ProcessEvent(event);
-  }
-
-  void PressSearch() {
-    wxCommandEvent click(wxEVT_BUTTON, ids::kSearchButton);
-    click.SetEventObject(bar->searchButton);
-    bar->searchButton->GetEventHandler()->ProcessEvent(click);
-  }
-
-  ListModel& Results() { return frame->ResultsView()->Model(ObjectType::ActiveLinks); }
+  ListModel& Results() { return SearchWindowTest::Results(ObjectType::ActiveLinks); }
   ModelListCtrl* ResultList() { return frame->ResultsView()->List(ObjectType::ActiveLinks); }
-  std::string CountPane() const { return FromWx(frame->StatusPanes()->GetPaneText(1)); }
-  std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (int row = 0; row < Results().RowCount(); ++row)
-      names.push_back(Results().CellText(row, 0));
-    return names;
-  }
-
-  CVeltraneDoc* doc = nullptr;
-  CChildFrame* frame = nullptr;
-  VeltraneSearch* bar = nullptr;
+  std::vector<std::string> Names() { return SearchWindowTest::Names(ObjectType::ActiveLinks); }
 };
 
 TEST_F(ActiveLinkSearchTest, AllListsEveryActiveLinkWithItsColumns) {

@@ -26,50 +26,23 @@
 #include "serverwindow/ui/veltrane_view.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/search_window.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::Opset);
 
 namespace veltrane {
 namespace {
 
-using Names = std::vector<std::string>;
+using Texts = std::vector<std::string>;
 
-Names Column0(const ListModel& model) {
-  Names texts;
+Texts Column0(const ListModel& model) {
+  Texts texts;
   for (int row = 0; row < model.RowCount(); ++row) texts.push_back(model.CellText(row, 0));
   return texts;
 }
 
-class FilterWindowsTest : public gui::WindowsClosedTest {
+class FilterWindowsTest : public gui::SearchWindowTest {
  protected:
-  static void SetUpTestSuite() { gui::UseDemoServer(); }
-
-  void SetUp() override {
-    WindowsClosedTest::SetUp();
-    doc = gui::OpenServerWindow();
-    ASSERT_NE(doc, nullptr);
-    tree = dynamic_cast<CLeftView*>(doc->GetFirstView());
-    frame = tree->Frame();
-    bar = frame->SearchBar();
-  }
-
-  void Select(const char* item, ObjectType type) {
-    ASSERT_TRUE(gui::SelectTreeItem(tree->Tree(), item));
-    ASSERT_TRUE(gui::WaitUntil([this, type] { return doc->currentType == type; }));
-  }
-
-  void Criterion(int command) {
-    wxCommandEvent event(wxEVT_MENU, command);
-    event.SetEventObject(bar);
-    bar->GetEventHandler()->ProcessEvent(event);
-  }
-
-  void PressSearch() {
-    wxCommandEvent click(wxEVT_BUTTON, ids::kSearchButton);
-    click.SetEventObject(bar->searchButton);
-    bar->searchButton->GetEventHandler()->ProcessEvent(click);
-  }
-
   // Double-clicks the row of that name in the type's list; the window that opens.
   template <class View>
   View* OpenRow(ObjectType type, const std::string& name, DetailsKind kind) {
@@ -92,13 +65,6 @@ class FilterWindowsTest : public gui::WindowsClosedTest {
   static T* Control(DetailsView* view, int id) {
     return dynamic_cast<T*>(view->GetFrame()->FindWindow(id));
   }
-
-  std::string CountPane() const { return FromWx(frame->StatusPanes()->GetPaneText(1)); }
-
-  CVeltraneDoc* doc = nullptr;
-  CLeftView* tree = nullptr;
-  CChildFrame* frame = nullptr;
-  VeltraneSearch* bar = nullptr;
 };
 
 TEST_F(FilterWindowsTest, ExecuteOnSearchesThroughTheOpsetDialogAndOpensAFilter) {
@@ -112,7 +78,7 @@ TEST_F(FilterWindowsTest, ExecuteOnSearchesThroughTheOpsetDialogAndOpensAFilter)
   EXPECT_EQ(bar->Criteria(ObjectType::Filters).executeOnText, "Delete");
   const ListModel& results = frame->ResultsView()->Model(ObjectType::Filters);
   EXPECT_EQ(Column0(results),
-            (Names{"HD:Incident Archive On Delete", "HD:Incident Reject Closed"}));
+            (Texts{"HD:Incident Archive On Delete", "HD:Incident Reject Closed"}));
   EXPECT_EQ(CountPane(), "Filters: 2");
   EXPECT_EQ(results.CellText(1, 6), "Delete, Modify");
 
@@ -124,7 +90,7 @@ TEST_F(FilterWindowsTest, ExecuteOnSearchesThroughTheOpsetDialogAndOpensAFilter)
   EXPECT_TRUE(Control<wxCheckBox>(view, ids::kFilterEnable)->IsChecked());
   EXPECT_EQ(FromWx(Control<wxTextCtrl>(view, ids::kFilterOrder)->GetValue()), "50");
   EXPECT_EQ(Column0(Control<ModelListCtrl>(view, ids::kFilterForms)->Model()),
-            Names{"HD Incident"});
+            Texts{"HD Incident"});
   for (auto [id, checked] : std::vector<std::pair<int, bool>>{{ids::kFilterSubmit, false},
                                                               {ids::kFilterModify, true},
                                                               {ids::kFilterDelete, true},
@@ -137,7 +103,7 @@ TEST_F(FilterWindowsTest, ExecuteOnSearchesThroughTheOpsetDialogAndOpensAFilter)
   gui::Settle(200);
   gui::SaveScreenshot(gui::MainFrame(), "filter_details_general");
   view->SelectTreeItem("Actions");
-  EXPECT_EQ(Column0(view->ActionsPage()->IfList()->Model()), Names{"Message"});
+  EXPECT_EQ(Column0(view->ActionsPage()->IfList()->Model()), Texts{"Message"});
   EXPECT_EQ(view->ActionsPage()->ElseList()->Model().Column(0).caption, "Else Actions");
   gui::Settle(100);
   gui::SaveScreenshot(gui::MainFrame(), "filter_details_actions");
@@ -149,7 +115,7 @@ TEST_F(FilterWindowsTest, NameSearchOpensAnEscalation) {
   bar->searchEdit->ChangeValue("HD:Escalate%");
   PressSearch();
   const ListModel& results = frame->ResultsView()->Model(ObjectType::Escalations);
-  EXPECT_EQ(Column0(results), Names{"HD:Escalate Overdue"});
+  EXPECT_EQ(Column0(results), Texts{"HD:Escalate Overdue"});
   EXPECT_EQ(CountPane(), "Escalations: 1");
   EXPECT_EQ(results.CellText(0, 5), "Interval");
   EXPECT_EQ(results.CellText(0, 6), "0 Day(s), 1 Hour(s) and 0 Minute(s)");
@@ -157,16 +123,16 @@ TEST_F(FilterWindowsTest, NameSearchOpensAnEscalation) {
   auto* view = OpenRow<DetailsEscalationView>(ObjectType::Escalations, "HD:Escalate Overdue",
                                               DetailsKind::Escalation);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->TreeItems(), (Names{"General", "Actions", "Change History", "Help Text"}));
+  EXPECT_EQ(view->TreeItems(), (Texts{"General", "Actions", "Change History", "Help Text"}));
   EXPECT_TRUE(Control<wxCheckBox>(view, ids::kEscalationEnable)->IsChecked());
   EXPECT_EQ(Column0(Control<ModelListCtrl>(view, ids::kEscalationForms)->Model()),
-            Names{"HD Incident"});
+            Texts{"HD Incident"});
   EXPECT_FALSE(Control<wxTextCtrl>(view, ids::kActiveLinkRunIf)->GetValue().empty());
   gui::Settle(200);
   gui::SaveScreenshot(gui::MainFrame(), "escalation_details_general");
   view->SelectTreeItem("Actions");
-  EXPECT_EQ(Column0(view->ActionsPage()->IfList()->Model()), (Names{"Set Fields", "Notify"}));
-  EXPECT_EQ(Column0(view->ActionsPage()->ElseList()->Model()), Names{"Log to File"});
+  EXPECT_EQ(Column0(view->ActionsPage()->IfList()->Model()), (Texts{"Set Fields", "Notify"}));
+  EXPECT_EQ(Column0(view->ActionsPage()->ElseList()->Model()), Texts{"Log to File"});
   gui::Settle(100);
   gui::SaveScreenshot(gui::MainFrame(), "escalation_details_actions");
 }

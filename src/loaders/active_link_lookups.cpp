@@ -1,5 +1,6 @@
 #include "loaders/active_link_lookups.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -30,8 +31,10 @@ bool IsNull(const arapi::ARValueListList& rows, int row, int column) {
              .dataType == arapi::AR_DATA_TYPE_NULL;
 }
 
-std::string FieldNameKey(const std::string& fieldId, const std::string& schemaId) {
-  return fieldId + "/" + schemaId;
+// A field of a form, as the field names are kept: the ids are the server's 32-bit numbers.
+std::uint64_t FieldKey(int fieldId, int schemaId) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(schemaId)) << 32 |
+         static_cast<std::uint32_t>(fieldId);
 }
 
 }  // namespace
@@ -69,12 +72,12 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   record.actlinkId = row.Text(Column::Id);
   record.modified = row.TimestampText(Column::Timestamp);
   if (m_shown(ListColumn::PrimaryForm)) {
-    const auto found = m_primaryForms.find(record.actlinkId);
+    const auto found = m_primaryForms.find(row.Int(Column::Id));
     if (found != m_primaryForms.end()) record.primaryForm = found->second;
   }
   record.modifiedBy = row.Text(Column::LastChanged);
   record.helpText = row.Text(Column::HelpText);
-  FillDefinitionParts(record);
+  FillDefinitionParts(row, record);
   if (m_shown(ListColumn::ExecuteOn)) {
     record.executeOn = ActiveLinkExecuteOnText(
         static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), row.Int(Column::ControlField));
@@ -83,10 +86,10 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
                                                                : row.Int(Column::Enable) == 1;
   record.enabled = enabled ? "Yes" : "No";
   if (m_shown(ListColumn::Button) && row.Int(Column::ControlField) != 0) {
-    record.controlField = FieldName(row.Text(Column::ControlField), row.Text(Column::FormId));
+    record.controlField = FieldName(row.Int(Column::ControlField), row.Int(Column::FormId));
   }
   if (m_shown(ListColumn::Field) && row.Int(Column::FocusField) != 0) {
-    record.focusField = FieldName(row.Text(Column::FocusField), row.Text(Column::FormId));
+    record.focusField = FieldName(row.Int(Column::FocusField), row.Int(Column::FormId));
   }
   return record;
 }
@@ -99,23 +102,26 @@ void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
 // The primary forms of the block and the control and focus field names not known yet, in one
 // statement over the active links that need them; a field it does not find on the form is a
 // possible orphan, as it is when read one by one. A search that lists most of the server's
-// active links reads them for every active link at the first block instead: one pass over
-// the tables costs a fraction of looking up each active link by its id.
+// active links reads them for every active link at the first block instead: a pass over the
+// tables costs a fraction of looking up each active link by its id.
 void ActiveLinkCompletion::ReadBlockLookups(const std::vector<SqlRow>& rows) {
   const bool primaryForms = m_shown(ListColumn::PrimaryForm);
   if (!primaryForms && !m_shown(ListColumn::Button) && !m_shown(ListColumn::Field)) return;
   if (!m_lookUpEvery) {
     m_lookUpEvery = ListsMostActiveLinks(rows.front().ResultRows());
-    if (*m_lookUpEvery) ReadLookups({});
+    if (*m_lookUpEvery) ReadEveryLookup();
   }
   if (!*m_lookUpEvery && primaryForms) m_primaryForms.clear();
   std::string ids;
   for (const SqlRow& row : rows) {
     bool wanted = primaryForms;
     auto want = [&](int column) {
-      if (row.Int(column) == 0) return;
-      const std::string key = FieldNameKey(row.Text(column), row.Text(Column::FormId));
-      if (m_fieldNames.emplace(key, kPossibleOrphan).second) wanted = true;
+      const int fieldId = row.Int(column);
+      if (fieldId == 0) return;
+      if (m_fieldNames.try_emplace(FieldKey(fieldId, row.Int(Column::FormId)), kPossibleOrphan)
+              .second) {
+        wanted = true;
+      }
     };
     if (m_shown(ListColumn::Button)) want(Column::ControlField);
     if (m_shown(ListColumn::Field)) want(Column::FocusField);
@@ -131,9 +137,31 @@ bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
   return count && static_cast<std::int64_t>(resultRows) * 2 >= std::atoll(count->c_str());
 }
 
-// ids empty: of every active link, each found field name kept; else only the names wanted.
-// The rows may hold names of forms outside the block (the active links' other forms), which
-// are left for their own blocks.
+// The primary forms and the field names of every active link, each in one statement of its
+// own: the pairs of form and field are far fewer than the rows of active links and forms.
+void ActiveLinkCompletion::ReadEveryLookup() {
+  arapi::ARValueListList found;
+  if (m_shown(ListColumn::PrimaryForm)) {
+    m_target.Count(&LoaderCounts::statements);
+    RunSQL(ActiveLinkPrimaryFormsStatement(), &found, m_target.control, m_target.status, false);
+    for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+      m_primaryForms.try_emplace(GetSQLInt(row, 0, found), GetSQLText(row, 1, found));
+    }
+  }
+  const bool controlFields = m_shown(ListColumn::Button);
+  const bool focusFields = m_shown(ListColumn::Field);
+  if (!controlFields && !focusFields) return;
+  m_target.Count(&LoaderCounts::statements);
+  RunSQL(ActiveLinkFieldNamesStatement(controlFields, focusFields), &found, m_target.control,
+         m_target.status, false);
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    m_fieldNames.try_emplace(FieldKey(GetSQLInt(row, 1, found), GetSQLInt(row, 0, found)),
+                             GetSQLText(row, 2, found));
+  }
+}
+
+// Only the names wanted are kept. The rows may hold names of forms outside the block (the
+// active links' other forms), which are left for their own blocks.
 void ActiveLinkCompletion::ReadLookups(const std::string& ids) {
   namespace Found = ActiveLinkBlockColumn;
   m_target.Count(&LoaderCounts::statements);
@@ -143,25 +171,21 @@ void ActiveLinkCompletion::ReadLookups(const std::string& ids) {
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     if (primaryForms && GetSQLInt(row, Found::MappingPosition, found) == 0 &&
         !IsNull(found, row, Found::PrimaryForm)) {
-      m_primaryForms.emplace(GetSQLText(row, Found::Id, found),
+      m_primaryForms.emplace(GetSQLInt(row, Found::Id, found),
                              GetSQLText(row, Found::PrimaryForm, found));
     }
-    const std::string schemaId = GetSQLText(row, Found::FormId, found);
+    const int schemaId = GetSQLInt(row, Found::FormId, found);
     for (const auto& [id, name] : {std::pair{Found::ControlField, Found::ControlFieldName},
                                    std::pair{Found::FocusField, Found::FocusFieldName}}) {
       if (IsNull(found, row, name)) continue;
-      std::string key = FieldNameKey(GetSQLText(row, id, found), schemaId);
-      if (ids.empty()) {
-        m_fieldNames.emplace(std::move(key), GetSQLText(row, name, found));
-        continue;
-      }
-      auto wanted = m_fieldNames.find(key);
+      auto wanted = m_fieldNames.find(FieldKey(GetSQLInt(row, id, found), schemaId));
       if (wanted != m_fieldNames.end()) wanted->second = GetSQLText(row, name, found);
     }
   }
 }
 
-// The permitted groups and the actions of each active link of the block, in one get call.
+// The permitted groups and the actions of each active link of the block, in one get call; the
+// texts the columns show are made at once, and the definitions let go.
 void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
   m_definitions.clear();
   const bool permissions = m_shown(ListColumn::Permissions);
@@ -171,42 +195,40 @@ void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(Column::Name));
   m_target.Count(&LoaderCounts::objectReads);
   arapi::ARBooleanList exist;
-  arapi::ARNameList found;
   arapi::ARInternalIdListList groups;
   arapi::ARActiveLinkActionListList ifLists;
   arapi::ARActiveLinkActionListList elseLists;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleActiveLinks(&control, 0, &names, &exist, &found, nullptr, nullptr,
+  arapi::ARGetMultipleActiveLinks(&control, 0, &names, &exist, nullptr, nullptr, nullptr,
                                   permissions ? &groups : nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, actions ? &ifLists : nullptr,
                                   actions ? &elseLists : nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
+  m_definitions.reserve(rows.size());
   for (std::size_t i = 0; i < names.numItems() && i < exist.booleanList.size(); ++i) {
     if (exist.booleanList[i] == 0) continue;
-    Definition& definition = m_definitions[names.nameList[i]];
+    DefinitionTexts& texts = m_definitions.emplace_back();
+    texts.row = rows[i].Index();
     if (permissions && i < groups.internalIdListList.size()) {
-      definition.groups = std::move(groups.internalIdListList[i]);
+      texts.permissions = PermittedGroupNames(groups.internalIdListList[i], m_groups.Groups());
     }
     if (actions && i < ifLists.actionListList.size() && i < elseLists.actionListList.size()) {
-      definition.ifActions = std::move(ifLists.actionListList[i]);
-      definition.elseActions = std::move(elseLists.actionListList[i]);
+      texts.ifActions = ActiveLinkActionTypesText(ifLists.actionListList[i]);
+      texts.elseActions = ActiveLinkActionTypesText(elseLists.actionListList[i]);
     }
   }
 }
 
-void ActiveLinkCompletion::FillDefinitionParts(CActivelink& record) {
-  const auto found = m_definitions.find(record.name);
-  if (found == m_definitions.end()) return;
-  const Definition& definition = found->second;
-  if (m_shown(ListColumn::Permissions)) {
-    record.permissions = PermittedGroupNames(definition.groups, m_groups.Groups());
-  }
-  if (m_shown(ListColumn::IfActions) || m_shown(ListColumn::ElseActions)) {
-    record.ifActions = ActiveLinkActionTypesText(definition.ifActions);
-    record.elseActions = ActiveLinkActionTypesText(definition.elseActions);
-  }
+void ActiveLinkCompletion::FillDefinitionParts(const SqlRow& row, CActivelink& record) {
+  const auto found =
+      std::lower_bound(m_definitions.begin(), m_definitions.end(), row.Index(),
+                       [](const DefinitionTexts& texts, int index) { return texts.row < index; });
+  if (found == m_definitions.end() || found->row != row.Index()) return;
+  record.permissions = std::move(found->permissions);
+  record.ifActions = std::move(found->ifActions);
+  record.elseActions = std::move(found->elseActions);
 }
 
 // The server's reply is the same for the same form and qualification.
@@ -218,14 +240,15 @@ const std::string& ActiveLinkCompletion::RunIfText(const std::string& form,
   });
 }
 
-const std::string& ActiveLinkCompletion::FieldName(const std::string& fieldId,
-                                                   const std::string& schemaId) {
-  return Remembered(m_fieldNames, FieldNameKey(fieldId, schemaId), [&] {
-    m_target.Count(&LoaderCounts::statements);
-    return FirstCell(ActiveLinkFieldNameStatement(fieldId, schemaId), m_target.control,
-                     m_target.status)
-        .value_or(kPossibleOrphan);
-  });
+const std::string& ActiveLinkCompletion::FieldName(int fieldId, int schemaId) {
+  auto found = m_fieldNames.find(FieldKey(fieldId, schemaId));
+  if (found != m_fieldNames.end()) return found->second;
+  m_target.Count(&LoaderCounts::statements);
+  std::string name =
+      FirstCell(ActiveLinkFieldNameStatement(std::to_string(fieldId), std::to_string(schemaId)),
+                m_target.control, m_target.status)
+          .value_or(kPossibleOrphan);
+  return m_fieldNames.emplace(FieldKey(fieldId, schemaId), std::move(name)).first->second;
 }
 
 }  // namespace veltrane

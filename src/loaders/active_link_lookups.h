@@ -3,6 +3,7 @@
 // primary form, the action types, the readable Run If and the control and focus field names,
 // and the completion of a statement row into the list's record.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -45,33 +46,37 @@ class ActiveLinkCompletion {
   CActivelink Complete(const SqlRow& row);
 
  private:
-  struct Definition {
-    arapi::ARInternalIdList groups;
-    arapi::ARActiveLinkActionList ifActions;
-    arapi::ARActiveLinkActionList elseActions;
+  // The texts of a row's definition columns; the definitions themselves are let go at once.
+  struct DefinitionTexts {
+    int row = 0;  // the row's place in the result
+    std::string permissions;
+    std::string ifActions;
+    std::string elseActions;
   };
 
   void ReadBlockLookups(const std::vector<SqlRow>& rows);
   /// Whether a search of that many rows lists at least half the server's active links.
   bool ListsMostActiveLinks(int resultRows);
+  void ReadEveryLookup();
   void ReadLookups(const std::string& ids);
   void ReadDefinitions(const std::vector<SqlRow>& rows);
-  void FillDefinitionParts(CActivelink& record);
+  void FillDefinitionParts(const SqlRow& row, CActivelink& record);
   const std::string& RunIfText(const std::string& form, const std::string& qualification);
   /// The field's name on the form, "~~Possible Orphan" when the form has no such field.
-  const std::string& FieldName(const std::string& fieldId, const std::string& schemaId);
+  const std::string& FieldName(int fieldId, int schemaId);
 
   const LoaderTarget& m_target;
   EnabledRule m_enabledRule;
   ShownColumns m_shown;
   GroupListCache m_groups;
-  std::unordered_map<std::string, std::string> m_fieldNames;
+  // by form id and field id (FieldKey)
+  std::unordered_map<std::uint64_t, std::string> m_fieldNames;
   std::unordered_map<std::string, std::string> m_runIfTexts;
   // Whether the primary forms and field names are read for every active link at once.
   std::optional<bool> m_lookUpEvery;
   // by id: of the prepared block, or of every active link
-  std::unordered_map<std::string, std::string> m_primaryForms;
-  std::unordered_map<std::string, Definition> m_definitions;  // of the prepared block, by name
+  std::unordered_map<int, std::string> m_primaryForms;
+  std::vector<DefinitionTexts> m_definitions;  // of the prepared block, in its order
 };
 
 /// The text of a control or focus field that is not on the active link's form.

@@ -117,8 +117,32 @@ std::string ActiveLinkBlockLookupsStatement(const std::string& actlinkIds) {
          "a.fieldId, d.fieldName FROM actlink a JOIN actlink_mapping b ON b.actlinkId = "
          "a.actlinkId LEFT JOIN arschema e ON b.objIndex = 0 AND e.schemaId = b.schemaId LEFT "
          "JOIN field c ON c.schemaId = b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN "
-         "field d ON d.schemaId = b.schemaId AND d.fieldId = a.fieldId" +
-         (actlinkIds.empty() ? std::string() : " WHERE a.actlinkId IN (" + actlinkIds + ")");
+         "field d ON d.schemaId = b.schemaId AND d.fieldId = a.fieldId WHERE a.actlinkId IN (" +
+         actlinkIds + ")";
+}
+
+std::string ActiveLinkPrimaryFormsStatement() {
+  return "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND "
+         "b.schemaId = a.schemaId";
+}
+
+// Most active links have no control or focus field and many share one, so the pairs wanted
+// are gathered first, without duplicates and in key order: the field table is then sought once
+// per pair, each seek near the one before, where a join row by row would seek for every
+// active link and form, zeros included.
+std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields) {
+  std::string pairs;
+  for (const auto& [wanted, column] :
+       {std::pair{controlFields, "controlfieldId"}, std::pair{focusFields, "fieldId"}}) {
+    if (!wanted) continue;
+    if (!pairs.empty()) pairs += " UNION ";
+    pairs +=
+        std::string("SELECT DISTINCT b.schemaId, a.") + column +
+        " AS fieldId FROM actlink a, actlink_mapping b WHERE b.actlinkId = a.actlinkId AND a." +
+        column + " <> 0";
+  }
+  return "SELECT f.schemaId, f.fieldId, f.fieldName FROM (" + pairs +
+         ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
 }
 
 std::string ActiveLinkCountStatement() { return "SELECT count(*) FROM actlink"; }

@@ -66,12 +66,20 @@ ActiveLinkStatement ActiveLinkExecuteOnStatement(int controlFieldFlag);
 std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::string& schemaId);
 
 /// What the completion of a block of rows looks up, for the active links with the ids
-/// (comma-separated decimal texts of the server's own cells; empty: every active link of the
-/// server), in one statement: a row per form
+/// (comma-separated decimal texts of the server's own cells), in one statement: a row per form
 /// each is mapped to, of active link id, mapping position, the form's name, form id, control
 /// field id, its name, focus field id, its name (ActiveLinkBlockColumn). The form's name is
 /// given at position 0 only (the primary form); a name is NULL where there is none.
 std::string ActiveLinkBlockLookupsStatement(const std::string& actlinkIds);
+
+/// The primary form of every active link of the server: a row of active link id and the name of
+/// the form at its mapping position 0.
+std::string ActiveLinkPrimaryFormsStatement();
+
+/// The names of the control fields (controlFields) and focus fields (focusFields) of every
+/// active link of the server on each form it is mapped to: a row of form id, field id and
+/// field name for each such field that is on its form, each pair once.
+std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields);
 
 /// The columns of ActiveLinkBlockLookupsStatement's rows.
 namespace ActiveLinkBlockColumn {

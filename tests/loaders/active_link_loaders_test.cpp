@@ -86,6 +86,31 @@ TEST_F(ActiveLinkLoadersTest, LookUpsOfEveryActiveLinkAgreeWithThoseOfOne) {
   }
 }
 
+// Each of the look-ups of every active link is read only for its own columns; one shown alone
+// reads as it does beside the others.
+TEST_F(ActiveLinkLoadersTest, EachLookUpColumnShownAloneReadsTheSame) {
+  LoadActiveLinks(Target(), "All", "");
+  const std::vector<std::string> names = Names();
+  std::vector<std::vector<std::string>> all;
+  for (const std::string& name : names) all.push_back(RowNamed(name));
+  const std::vector<int> lookUps = {Column::PrimaryForm, Column::Button, Column::Field};
+  for (int alone : lookUps) {
+    shown = ShownColumns();
+    for (int column : lookUps) {
+      if (column != alone) HideColumn(column);
+    }
+    LoadActiveLinks(Target(), "All", "");
+    ASSERT_EQ(Names(), names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const auto row = RowNamed(names[i]);
+      for (int column : lookUps) {
+        EXPECT_EQ(row[column], column == alone ? all[i][column] : "")
+            << names[i] << ", column " << column << " alone " << alone;
+      }
+    }
+  }
+}
+
 TEST_F(ActiveLinkLoadersTest, ViewByRestrictsEveryStatementOnItsAlias) {
   const std::string clause =
       "((schemaId = " + FormId("HD Console") + ") OR (schemaId = " + FormId("HD Task") + "))";

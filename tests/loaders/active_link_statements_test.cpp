@@ -85,10 +85,28 @@ TEST(ActiveLinkStatementsTest, BlockLookupsReadEachActiveLinksOwnForms) {
             "JOIN field c ON c.schemaId = b.schemaId AND c.fieldId = a.controlfieldId LEFT JOIN "
             "field d ON d.schemaId = b.schemaId AND d.fieldId = a.fieldId WHERE a.actlinkId IN "
             "(3, 17)");
-  const std::string every = ActiveLinkBlockLookupsStatement("");
-  EXPECT_EQ(every, ActiveLinkBlockLookupsStatement("3, 17").substr(0, every.size()));
-  EXPECT_EQ(every.find("WHERE"), std::string::npos);
   EXPECT_EQ(ActiveLinkCountStatement(), "SELECT count(*) FROM actlink");
+}
+
+// The look-ups of every active link: the primary forms, and each pair of form and control or
+// focus field once, only of the columns shown.
+TEST(ActiveLinkStatementsTest, EveryLookUpReadsEachFormAndFieldOnce) {
+  EXPECT_EQ(ActiveLinkPrimaryFormsStatement(),
+            "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 "
+            "AND b.schemaId = a.schemaId");
+  const std::string control =
+      "SELECT DISTINCT b.schemaId, a.controlfieldId AS fieldId FROM actlink a, actlink_mapping b "
+      "WHERE b.actlinkId = a.actlinkId AND a.controlfieldId <> 0";
+  const std::string focus =
+      "SELECT DISTINCT b.schemaId, a.fieldId AS fieldId FROM actlink a, actlink_mapping b WHERE "
+      "b.actlinkId = a.actlinkId AND a.fieldId <> 0";
+  const auto named = [](const std::string& pairs) {
+    return "SELECT f.schemaId, f.fieldId, f.fieldName FROM (" + pairs +
+           ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
+  };
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, true), named(control + " UNION " + focus));
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, false), named(control));
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(false, true), named(focus));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace {
 constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 // A bar and a caption redrawn 20 times a second look continuous.
 constexpr auto kDrawingInterval = std::chrono::milliseconds(50);
+// Most searches end within a second; their windows need not show the blocked look at all.
+constexpr auto kBlockedLookDelay = std::chrono::seconds(1);
 
 std::string CutAtLetter(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text;
@@ -58,6 +60,13 @@ void ProgressController::WindowFailed() { m_windowExists = false; }
 bool ProgressController::BeginModal() {
   if (!m_windowExists) return false;
   m_modal = true;
+  m_modalSince = m_clock();
+  return true;
+}
+
+bool ProgressController::TimeToShowBlocked() {
+  if (!m_modal || !m_modalSince || m_clock() - *m_modalSince < kBlockedLookDelay) return false;
+  m_modalSince.reset();
   return true;
 }
 

@@ -82,6 +82,25 @@ TEST(ProgressController, PumpsAboutEveryFiftyMilliseconds) {
   EXPECT_FALSE(progress.TimeToPump());
 }
 
+// A search that ends within a second leaves the blocked windows' look alone; a longer
+// operation shows them blocked once, a second after the modal phase began.
+TEST(ProgressController, BlockedLookShowsOnceAfterASecondOfTheModalPhase) {
+  auto now = std::chrono::steady_clock::time_point{};
+  ProgressController progress("Progress", [&] { return now; });
+  now += 5s;
+  EXPECT_FALSE(progress.TimeToShowBlocked());  // not modal: nothing is blocked
+  ASSERT_TRUE(progress.BeginModal());
+  now += 999ms;
+  EXPECT_FALSE(progress.TimeToShowBlocked());
+  now += 1ms;
+  EXPECT_TRUE(progress.TimeToShowBlocked());
+  now += 1s;
+  EXPECT_FALSE(progress.TimeToShowBlocked());
+  progress.EndWindow();
+  now += 1s;
+  EXPECT_FALSE(progress.TimeToShowBlocked());
+}
+
 // Positions set between two drawings are not drawn one by one: the next drawing shows the last
 // of them, with the caption of its percentage when that changed since the last drawing.
 TEST(ProgressController, DrawsThePositionAboutEveryFiftyMilliseconds) {

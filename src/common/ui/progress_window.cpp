@@ -144,12 +144,32 @@ int CProgressWnd::BeginModal(const char*, int) {
     if (!CreatePopup(m_mainWindow)) return 0;
   }
   if (!m_state.BeginModal()) return 0;
+  HoldBackPainting();
   m_disabler = std::make_unique<wxWindowDisabler>(m_window);
   m_window->Enable();
   if (m_mainWindow != nullptr) {
     m_mainWindow->Bind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnMainWindowClose, this);
   }
   return 1;
+}
+
+// Disabling a window changes the look of every control in it, and enabling it again changes
+// it back: two repaints of the whole window, which cost a short search more than its own
+// work. The windows the disabler is about to disable paint nothing meanwhile.
+void CProgressWnd::HoldBackPainting() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (window == m_window || !window->IsShown() || !window->IsEnabled()) continue;
+    window->Freeze();
+    m_frozen.emplace_back(window);
+  }
+}
+
+void CProgressWnd::ResumePainting() {
+  // A window destroyed meanwhile has left the list of top-level windows.
+  for (wxWindow* window : m_frozen) {
+    if (wxTopLevelWindows.Find(window) != nullptr && window->IsFrozen()) window->Thaw();
+  }
+  m_frozen.clear();
 }
 
 // Closing the main window while an operation runs would pull the windows from under it; it
@@ -188,6 +208,7 @@ int CProgressWnd::SetPos(int position) {
 
 void CProgressWnd::PumpMessages(bool escapeCancels) {
   if (!m_state.TimeToPump()) return;
+  if (m_state.TimeToShowBlocked()) ResumePainting();
   if (m_window != nullptr) {
     m_window->escapeCancels = escapeCancels;
     const wxWindow* focus = wxWindow::FindFocus();
@@ -244,6 +265,7 @@ void CProgressWnd::DestroyWindow() {
   }
   if (m_state.EndWindow()) {
     m_disabler.reset();
+    ResumePainting();
     if (m_mainWindow != nullptr) {
       m_mainWindow->Unbind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnMainWindowClose, this);
     }

@@ -29,10 +29,12 @@ constexpr const char* kAllStatement =
 
 constexpr int kCalls = 20000;
 
-double GenerateSeconds(int times) {
-  const double start = bench::Now();
+// The wall time in s; cpu gets the processor time, which a loaded machine changes less.
+double GenerateSeconds(int times, double* cpu) {
+  const bench::Stopwatch watch;
   if (!bench::Generate("generated", times)) std::abort();
-  return bench::Now() - start;
+  *cpu = watch.CpuMs() / 1000;
+  return watch.WallMs() / 1000;
 }
 
 std::string ActiveLinkName(int i) {
@@ -145,9 +147,11 @@ int main() {
   EmptyCallMicros(control);  // the login, proved once
   for (int round = 0; round < bench::Rounds(); ++round) {
     if (generation) {
-      const double one = GenerateSeconds(1);
-      table.Record(generate1, one, 0);
-      table.Record(generate4, GenerateSeconds(4), one);
+      double cpu = 0;
+      const double one = GenerateSeconds(1, &cpu);
+      table.Record(generate1, one, 0, cpu);
+      const double four = GenerateSeconds(4, &cpu);
+      table.Record(generate4, four, one, cpu);
     }
     double yardstick = BarePointReadMicros(bare);
     table.Record(call, EmptyCallMicros(control), yardstick);

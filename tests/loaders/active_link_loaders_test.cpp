@@ -69,7 +69,8 @@ TEST_F(ActiveLinkLoadersTest, AnActiveLinkOnThreeFormsShowsItsFirstRow) {
 }
 
 // "All" lists every active link, so its primary forms and field names are read for all of them
-// at once; a search of one name reads them for that active link alone. Both give the same.
+// at once; a search of one name reads them for that active link alone. Both give the same, as
+// do the definitions' columns, read for a block of many or for the one.
 TEST_F(ActiveLinkLoadersTest, LookUpsOfEveryActiveLinkAgreeWithThoseOfOne) {
   LoadActiveLinks(Target(), "All", "");
   const std::vector<std::string> names = Names();
@@ -77,25 +78,31 @@ TEST_F(ActiveLinkLoadersTest, LookUpsOfEveryActiveLinkAgreeWithThoseOfOne) {
   EXPECT_EQ(RowNamed("HD:Incident Escalate")[Column::Button], "Escalate");
   std::vector<std::vector<std::string>> all;
   for (const std::string& name : names) all.push_back(RowNamed(name));
+  EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](auto& row) {
+    return row[Column::ElseActions].find(", ") != std::string::npos;
+  }));
   for (std::size_t i = 0; i < names.size(); ++i) {
     LoadActiveLinksByName(Target(), names[i]);
     const auto one = RowNamed(names[i]);
-    for (int column : {Column::PrimaryForm, Column::Button, Column::Field}) {
+    for (int column : {Column::PrimaryForm, Column::Button, Column::Field, Column::IfActions,
+                       Column::ElseActions, Column::Permissions}) {
       EXPECT_EQ(one[column], all[i][column]) << names[i] << ", column " << column;
     }
   }
 }
 
-// Each of the look-ups of every active link is read only for its own columns; one shown alone
-// reads as it does beside the others.
+// Each of the look-ups of every active link (and the definitions' permissions) is read only for
+// its own columns; one shown alone reads as it does beside the others.
 TEST_F(ActiveLinkLoadersTest, EachLookUpColumnShownAloneReadsTheSame) {
   LoadActiveLinks(Target(), "All", "");
   const std::vector<std::string> names = Names();
   std::vector<std::vector<std::string>> all;
   for (const std::string& name : names) all.push_back(RowNamed(name));
-  const std::vector<int> lookUps = {Column::PrimaryForm, Column::Button, Column::Field};
+  const std::vector<int> lookUps = {Column::PrimaryForm, Column::Button, Column::Field,
+                                    Column::IfActions, Column::Permissions};
   for (int alone : lookUps) {
     shown = ShownColumns();
+    HideColumn(Column::ElseActions);  // read with the If actions
     for (int column : lookUps) {
       if (column != alone) HideColumn(column);
     }

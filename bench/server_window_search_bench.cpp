@@ -1,23 +1,35 @@
-// The "All" active link search of a real server window, costly columns switched off, from the
-// search button until the count pane shows the count and the window has painted it, beside the
-// core search (the same loader into a list model of its own, without a window) in the same
-// round, on the generated server.
+// Two goals of the server window on the generated server, each beside its core work in the
+// same round:
+// - The "All" active link search of a real server window, costly columns switched off, from
+//   the search button until the count pane shows the count and the window has painted it,
+//   beside the core search (the same loader into a list model of its own, without a window).
+// - Return in the Login dialog to the server window shown and painted: the login (the server
+//   opened afresh, the password checked at libsodium's interactive cost, the proving statement)
+//   and building the window (its tree, search bar, list and status bar), beside the login
+//   alone. What the person waits for after the Return is the window itself; no search runs
+//   before the person asks for one.
 //
 // It needs a display: run it under tests/gui/run-under-xvfb.sh, for example
 //   tests/gui/run-under-xvfb.sh build-rel/bench/server_window_search_bench
-// The GUI tests' harness brings the application up (its main runs this file's one test), so
+// The GUI tests' harness brings the application up (its main runs this file's tests), so
 // the program is built only with the tests. The servers' size: see generated_server.h.
 // Rounds: VELTRANE_BENCH_ROUNDS (5).
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/docview.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "active_link_columns.h"
+#include "app/server_login.h"
 #include "app/servers_file.h"
+#include "arapi/server_session.h"
 #include "common/list_model.h"
 #include "common/ui/wx_string.h"
 #include "generated_server.h"
@@ -32,6 +44,7 @@
 #include "serverwindow/ui/child_status_bar.h"
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/search_bar.h"
+#include "serverwindow/ui/server_window_templates.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "support/gui_testing.h"
 
@@ -114,6 +127,48 @@ struct WindowSearch {
   VeltraneSearch* bar = nullptr;
 };
 
+// The login alone, as the Login dialog's OK makes it: the server opened afresh.
+double CoreLoginMs() {
+  arapi::ResetServerSessions();
+  LoginRequest request;
+  request.account.server = bench::SharedServer();
+  request.account.user = "Bench";
+  request.user = "Bench";
+  request.password = bench::kPassword;
+  const bench::Stopwatch watch;
+  if (!LogIn(request)) std::abort();
+  return watch.WallMs();
+}
+
+// A new server window, timed from the Return in its Login dialog until the window is laid out
+// and painted; the window closes again afterwards.
+double ServerWindowMs() {
+  arapi::ResetServerSessions();
+  std::optional<bench::Stopwatch> watch;
+  const gui::LoginAnswer answer = [&watch](Login* dialog) {
+    dialog->userCombo->SetValue("Bench");
+    dialog->passwordEdit->SetValue(ToWx(bench::kPassword));
+    watch.emplace();
+    return dialog->TryLogin() ? wxID_OK : wxID_CANCEL;
+  };
+  CVeltraneDoc* doc = nullptr;
+  wxTEST_DIALOG(doc = OpenServerWindow(AskForLogin), gui::ExpectLogin(answer));
+  if (doc == nullptr || !watch) std::abort();
+  wxWindow* frame = doc->GetFirstView()->GetFrame();
+  // Events only, without the harness's pauses between its checks.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (CVeltraneDoc::GetActiveSearchDoc() != doc || frame->GetClientSize().x <= 300) {
+    if (std::chrono::steady_clock::now() > end) std::abort();
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessIdle();
+  }
+  frame->Update();
+  const double ms = watch->WallMs();
+  wxDocManager::GetDocumentManager()->CloseDocument(doc, true);
+  gui::Settle(50);
+  return ms;
+}
+
 TEST(ServerWindowSearchBench, AllActiveLinksCostlyColumnsOff) {
   const std::string server = bench::SharedServer();
   gui::WriteServersFile(FormatServers({{server, "", "Bench", "", true}}));
@@ -146,6 +201,26 @@ TEST(ServerWindowSearchBench, AllActiveLinksCostlyColumnsOff) {
   // The window holds the server open; it closes before the server folder goes.
   wxDocManager::GetDocumentManager()->CloseDocuments(true);
   gui::Settle(50);
+  bench::RemoveServers();
+}
+
+TEST(ServerWindowSearchBench, ReturnToServerWindow) {
+  const std::string server = bench::SharedServer();
+  gui::WriteServersFile(FormatServers({{server, "", "Bench", "", true}}));
+  ASSERT_TRUE(gui::StartWithoutLogin());
+  bench::GoalTable table;
+  const int goal =
+      table.Add(bench::Goal{"Return in the Login dialog to the server window shown, 1x", "ms",
+                            bench::Limit::FigureBelow, 500, "login"});
+  // A first window warms the file and the window's resources; it is not counted.
+  CoreLoginMs();
+  ServerWindowMs();
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    const double coreMs = CoreLoginMs();
+    table.Record(goal, ServerWindowMs(), coreMs);
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+  table.Print(stdout);
   bench::RemoveServers();
 }
 

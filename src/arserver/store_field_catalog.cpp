@@ -41,9 +41,14 @@ typename Map::mapped_type Kept(Map& kept, const typename Map::key_type& key, Sta
 constexpr const char* kByName =
     "SELECT f.fieldId FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = s.schemaId AND "
     "f.fieldName = ?2";
+// A selection field's labels come with its name, a row each (none: one row without a label), so
+// that the formatting of a qualification, which asks for the name first, reads them in the same
+// statement.
 constexpr const char* kById =
-    "SELECT f.fieldName, f.datatype FROM field f, arschema s WHERE s.name = ?1 AND f.schemaId = "
-    "s.schemaId AND f.fieldId = ?2";
+    "SELECT f.fieldName, f.datatype, e.enumId, e.value FROM field f JOIN arschema s ON "
+    "f.schemaId = s.schemaId LEFT JOIN field_enum_values e ON f.datatype = 6 AND e.schemaId = "
+    "f.schemaId AND e.fieldId = f.fieldId WHERE s.name = ?1 AND f.fieldId = ?2";
+static_assert(arapi::AR_DATA_TYPE_ENUM == 6);
 constexpr const char* kEnumLabels =
     "SELECT e.enumId, e.value FROM field_enum_values e, arschema s WHERE s.name = ?1 AND "
     "e.schemaId = s.schemaId AND e.fieldId = ?2";
@@ -75,14 +80,16 @@ std::optional<std::string> StoreFieldCatalog::FieldName(const std::string& form,
   FormFields& known = Known(form);
   return Kept(known.names, fieldId, Prepared(m_byId, kById), [&](Statement& s) {
     s.Bind(1, form).Bind(2, fieldId);
-    return First<std::string>(s, [&](Statement& r) {
-      // Only a selection field has labels: a qualification that compares another field with a
-      // number asks for its labels next, and need not read the labels table to hear of none.
-      if (r.Int(1) != static_cast<std::int64_t>(arapi::AR_DATA_TYPE_ENUM)) {
-        known.enumLabels.try_emplace(fieldId);
-      }
-      return r.Text(0);
-    });
+    std::optional<std::string> name;
+    Labels labels;
+    while (s.Step()) {
+      if (!name) name = s.Text(0);
+      if (!s.IsNull(2)) labels.emplace(static_cast<std::uint32_t>(s.Int(2)), s.Text(3));
+    }
+    // Every field's labels are known with its name (a field that is no selection field has
+    // none), unless the read failed: a lock, say, is not "no labels".
+    if (name && s.Error().empty()) known.enumLabels.try_emplace(fieldId, std::move(labels));
+    return name;
   });
 }
 

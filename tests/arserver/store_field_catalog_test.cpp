@@ -47,6 +47,19 @@ TEST_F(StoreFieldCatalogTest, LabelsAskedForAfterTheNameAreTheSame) {
   EXPECT_EQ(Catalog().EnumValue("Ticket", 8, "Closed"), std::nullopt);
 }
 
+// The labels come with the name: a selection field without any has none, and other labels of
+// the form stay apart.
+TEST_F(StoreFieldCatalogTest, ASelectionFieldWithoutLabelsHasNoneAfterItsName) {
+  RelabelStatus({});
+  EXPECT_EQ(Catalog().FieldName("Ticket", 7), "Status");
+  EXPECT_EQ(Catalog().EnumLabel("Ticket", 7, 0), std::nullopt);
+  EXPECT_EQ(Catalog().EnumValue("Ticket", 7, "Assigned"), std::nullopt);
+  RelabelStatus({{"Only", 3}});
+  EXPECT_EQ(Catalog().FieldName("Ticket", 7), "Status");
+  EXPECT_EQ(Catalog().EnumLabel("Ticket", 7, 3), "Only");
+  EXPECT_EQ(Catalog().EnumValue("Ticket", 7, "Only"), 3u);
+}
+
 TEST_F(StoreFieldCatalogTest, ALabelGivenTwiceIsTheLowerNumber) {
   RelabelStatus({{"Open", 4}, {"Open", 2}, {"Done", 9}});
   EXPECT_EQ(Catalog().EnumValue("Ticket", 7, "Open"), 2u);

@@ -14,10 +14,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/server_login.h"
-#include "arapi/server_session.h"
 #include "arserver/user_directory.h"
 #include "bare_sqlite.h"
+#include "core_login.h"
 #include "generated_server.h"
 #include "goal_table.h"
 #include "quiet_ui.h"
@@ -25,18 +24,6 @@
 namespace {
 
 using namespace veltrane;
-
-double LoginMs() {
-  arapi::ResetServerSessions();
-  LoginRequest request;
-  request.account.server = bench::SharedServer();
-  request.account.user = "Bench";
-  request.user = "Bench";
-  request.password = bench::kPassword;
-  const bench::Stopwatch watch;
-  if (!LogIn(request)) std::abort();
-  return watch.WallMs();
-}
 
 std::string StoredHash(const bench::BareServer& bare) {
   sqlite3_stmt* stmt = nullptr;
@@ -70,10 +57,10 @@ int main() {
       Goal{"Login to the server window's first answer, 1x", "ms", Limit::FigureBelow, 500});
   // A first login opens and warms the file; it is not counted.
   BareMs();
-  LoginMs();
+  bench::CoreLoginMs();
   for (int round = 0; round < bench::Rounds(); ++round) {
     const double bare = BareMs();
-    table.Record(login, LoginMs(), bare);
+    table.Record(login, bench::CoreLoginMs(), bare);
     std::fprintf(stderr, "round %d done\n", round + 1);
   }
   const bool met = table.Print(stdout);

@@ -27,11 +27,11 @@
 #include <string>
 
 #include "active_link_columns.h"
-#include "app/server_login.h"
 #include "app/servers_file.h"
 #include "arapi/server_session.h"
 #include "common/list_model.h"
 #include "common/ui/wx_string.h"
+#include "core_login.h"
 #include "generated_server.h"
 #include "goal_table.h"
 #include "loaders/active_link_loaders.h"
@@ -127,19 +127,6 @@ struct WindowSearch {
   VeltraneSearch* bar = nullptr;
 };
 
-// The login alone, as the Login dialog's OK makes it: the server opened afresh.
-double CoreLoginMs() {
-  arapi::ResetServerSessions();
-  LoginRequest request;
-  request.account.server = bench::SharedServer();
-  request.account.user = "Bench";
-  request.user = "Bench";
-  request.password = bench::kPassword;
-  const bench::Stopwatch watch;
-  if (!LogIn(request)) std::abort();
-  return watch.WallMs();
-}
-
 // A new server window, timed from the Return in its Login dialog until the window is laid out
 // and painted; the window closes again afterwards.
 double ServerWindowMs() {
@@ -213,10 +200,10 @@ TEST(ServerWindowSearchBench, ReturnToServerWindow) {
       table.Add(bench::Goal{"Return in the Login dialog to the server window shown, 1x", "ms",
                             bench::Limit::FigureBelow, 500, "login"});
   // A first window warms the file and the window's resources; it is not counted.
-  CoreLoginMs();
+  bench::CoreLoginMs();
   ServerWindowMs();
   for (int round = 0; round < bench::Rounds(); ++round) {
-    const double coreMs = CoreLoginMs();
+    const double coreMs = bench::CoreLoginMs();
     table.Record(goal, ServerWindowMs(), coreMs);
     std::fprintf(stderr, "round %d done\n", round + 1);
   }

@@ -23,6 +23,7 @@
 #include "arvocab/ar_filter_definitions.h"
 #include "arvocab/ar_images.h"
 #include "arvocab/ar_menu_definitions.h"
+#include "arvocab/ar_sql_rows.h"
 #include "arvocab/ar_struct_items.h"
 
 namespace arapi {
@@ -48,6 +49,11 @@ int ARSetServerPort(ARControlStruct* control, const char* server, int port, int 
 /// others get SqlNotAllowed and no rows.
 int ARGetListSQL(ARControlStruct* control, const std::string& sqlCommand, unsigned maxRetrieve,
                  ARValueListList* valueListList, unsigned* numMatches, ARStatusList* status);
+
+/// ARGetListSQL with the rows in their compact form (one small cell per column, the texts in
+/// one buffer): the same rows, cells and failures, for callers that read many rows once.
+int ARGetListSQLRows(ARControlStruct* control, const std::string& sqlCommand, unsigned maxRetrieve,
+                     ARSqlRows* rows, unsigned* numMatches, ARStatusList* status);
 
 /// Every group of the server (userName and password must be null: all groups).
 int ARGetListGroup(ARControlStruct* control, const char* userName, const char* password,

@@ -1,4 +1,4 @@
-// ARInitialization, ARSetServerPort, ARGetListSQL and ARGetListGroup.
+// ARInitialization, ARSetServerPort, ARGetListSQL (and its compact form) and ARGetListGroup.
 
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
@@ -22,18 +22,35 @@ int ARSetServerPort(ARControlStruct* control, const char*, int port, int, ARStat
   return AR_RETURN_OK;
 }
 
+namespace {
+
+template <typename Rows>
+int GetListSQL(ARControlStruct* control, const std::string& sqlCommand, unsigned maxRetrieve,
+               Rows* rows, unsigned* numMatches, ARStatusList* status) {
+  if (numMatches != nullptr) *numMatches = 0;
+  auto session = OpenAdministratorSession(control, status, ARError::SqlNotAllowed);
+  if (!session) return AR_RETURN_ERROR;
+  if (!arserver::RunDirectSql(session->Db(), sqlCommand, maxRetrieve, rows, numMatches, status,
+                              session->store.SqlLimits())) {
+    return AR_RETURN_ERROR;
+  }
+  return AR_RETURN_OK;
+}
+
+}  // namespace
+
 int ARGetListSQL(ARControlStruct* control, const std::string& sqlCommand, unsigned maxRetrieve,
                  ARValueListList* valueListList, unsigned* numMatches, ARStatusList* status) {
   FreeARStatusList(status);
   FreeARValueListList(valueListList);
-  if (numMatches != nullptr) *numMatches = 0;
-  auto session = OpenAdministratorSession(control, status, ARError::SqlNotAllowed);
-  if (!session) return AR_RETURN_ERROR;
-  if (!arserver::RunDirectSql(session->Db(), sqlCommand, maxRetrieve, valueListList, numMatches,
-                              status, session->store.SqlLimits())) {
-    return AR_RETURN_ERROR;
-  }
-  return AR_RETURN_OK;
+  return GetListSQL(control, sqlCommand, maxRetrieve, valueListList, numMatches, status);
+}
+
+int ARGetListSQLRows(ARControlStruct* control, const std::string& sqlCommand, unsigned maxRetrieve,
+                     ARSqlRows* rows, unsigned* numMatches, ARStatusList* status) {
+  FreeARStatusList(status);
+  FreeARSqlRows(rows);
+  return GetListSQL(control, sqlCommand, maxRetrieve, rows, numMatches, status);
 }
 
 int ARGetListGroup(ARControlStruct* control, const char*, const char*, ARGroupInfoList* groupList,

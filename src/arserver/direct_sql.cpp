@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 #include "arserver/database_errors.h"
 #include "arserver/equality_chains.h"
@@ -95,18 +96,26 @@ class LimitsInForce {
 // The bytes a cell takes in the result: its content and a share for the cell itself.
 constexpr std::int64_t kCellBytes = 16;
 
+// An INTEGER cell is an integer, above the int range an unsigned, and past that its digits.
+std::uint32_t IntegerCellType(std::int64_t value) {
+  if (value >= std::numeric_limits<std::int32_t>::min() &&
+      value <= std::numeric_limits<std::int32_t>::max()) {
+    return arapi::AR_DATA_TYPE_INTEGER;
+  }
+  if (value > 0 && value <= std::numeric_limits<std::uint32_t>::max()) {
+    return arapi::AR_DATA_TYPE_ULONG;
+  }
+  return arapi::AR_DATA_TYPE_CHAR;
+}
+
 arapi::ARValueStruct CellValue(sqlite3_stmt* stmt, int column) {
   switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER: {
       const std::int64_t value = sqlite3_column_int64(stmt, column);
-      if (value >= std::numeric_limits<std::int32_t>::min() &&
-          value <= std::numeric_limits<std::int32_t>::max()) {
-        return arapi::ARValueStruct::Integer(static_cast<std::int32_t>(value));
-      }
-      if (value > 0 && value <= std::numeric_limits<std::uint32_t>::max()) {
-        return arapi::ARValueStruct::Unsigned(static_cast<std::uint32_t>(value));
-      }
-      return arapi::ARValueStruct::Char(std::to_string(value));
+      const std::uint32_t type = IntegerCellType(value);
+      if (type == arapi::AR_DATA_TYPE_CHAR)
+        return arapi::ARValueStruct::Char(std::to_string(value));
+      return arapi::ARValueStruct::Number(type, value);
     }
     case SQLITE_FLOAT:
       return arapi::ARValueStruct::Real(sqlite3_column_double(stmt, column));
@@ -160,11 +169,66 @@ void AddLimitError(arapi::ARStatusList* status, const DirectSqlLimits& limits, b
   }
 }
 
-}  // namespace
+// Adds the statement's row to the result; returns the bytes it takes there.
+std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARValueListList& result) {
+  arapi::ARValueList row;
+  row.valueList.reserve(static_cast<std::size_t>(columns));
+  std::int64_t bytes = 0;
+  for (int c = 0; c < columns; ++c) {
+    row.valueList.push_back(CellValue(stmt, c));
+    const auto& cell = row.valueList.back();
+    bytes += kCellBytes + static_cast<std::int64_t>(cell.charVal.size() + cell.bytes.size());
+  }
+  result.valueListList.push_back(std::move(row));
+  return bytes;
+}
 
-bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
-                  arapi::ARValueListList* rows, unsigned* matches, arapi::ARStatusList* status,
-                  const DirectSqlLimits& limits) {
+std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARSqlRows& result) {
+  std::int64_t bytes = 0;
+  for (int c = 0; c < columns; ++c) {
+    bytes += kCellBytes;
+    switch (sqlite3_column_type(stmt, c)) {
+      case SQLITE_INTEGER: {
+        const std::int64_t value = sqlite3_column_int64(stmt, c);
+        const std::uint32_t type = IntegerCellType(value);
+        if (type != arapi::AR_DATA_TYPE_CHAR) {
+          result.AddNumber(type, value);
+          break;
+        }
+        const std::string text = std::to_string(value);
+        result.AddContent(arapi::AR_DATA_TYPE_CHAR, text);
+        bytes += static_cast<std::int64_t>(text.size());
+        break;
+      }
+      case SQLITE_FLOAT:
+        result.AddReal(sqlite3_column_double(stmt, c));
+        break;
+      case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+        result.AddContent(arapi::AR_DATA_TYPE_CHAR, std::string_view(text, size));
+        bytes += static_cast<std::int64_t>(size);
+        break;
+      }
+      case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+        result.AddContent(arapi::AR_DATA_TYPE_BYTES, std::string_view(data, size));
+        bytes += static_cast<std::int64_t>(size);
+        break;
+      }
+      default:
+        result.AddNull();
+        break;
+    }
+  }
+  return bytes;
+}
+
+// RunDirectSql into either form of result.
+template <typename Result>
+bool ReadDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve, Result* rows,
+                   unsigned* matches, arapi::ARStatusList* status, const DirectSqlLimits& limits) {
   LimitsInForce inForce(db, limits);
   const std::string text = RewriteEqualityChains(sql);
   std::string_view tail;
@@ -192,26 +256,20 @@ bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
     AddARError(status, arapi::ARError::SqlFailed, "one statement at a time");
     return false;
   }
-  arapi::ARValueListList result;
+  const int columns = statement.ColumnCount();
+  Result result;
+  if constexpr (std::is_same_v<Result, arapi::ARSqlRows>) result = arapi::ARSqlRows(columns);
   unsigned count = 0;
   std::int64_t bytes = 0;
-  const int columns = statement.ColumnCount();
   while (statement.Step()) {
     ++count;
-    if (maxRetrieve != 0 && result.valueListList.size() >= maxRetrieve) continue;
-    arapi::ARValueList row;
-    row.valueList.reserve(static_cast<std::size_t>(columns));
-    for (int c = 0; c < columns; ++c) {
-      row.valueList.push_back(CellValue(statement.Handle(), c));
-      const auto& cell = row.valueList.back();
-      bytes += kCellBytes + static_cast<std::int64_t>(cell.charVal.size() + cell.bytes.size());
-    }
+    if (maxRetrieve != 0 && result.numItems() >= maxRetrieve) continue;
+    bytes += AddRow(statement.Handle(), columns, result);
     if (bytes > limits.bytes) {
       AddARError(status, arapi::ARError::SqlFailed,
                  "the result is larger than the server's limit of " + SizeText(limits.bytes));
       return false;
     }
-    result.valueListList.push_back(std::move(row));
   }
   if (!statement.Error().empty()) {
     AddLimitError(status, limits, inForce.TimedOut(), statement);
@@ -220,6 +278,20 @@ bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
   if (rows != nullptr) *rows = std::move(result);
   if (matches != nullptr) *matches = count;
   return true;
+}
+
+}  // namespace
+
+bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
+                  arapi::ARValueListList* rows, unsigned* matches, arapi::ARStatusList* status,
+                  const DirectSqlLimits& limits) {
+  return ReadDirectSql(db, sql, maxRetrieve, rows, matches, status, limits);
+}
+
+bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
+                  arapi::ARSqlRows* rows, unsigned* matches, arapi::ARStatusList* status,
+                  const DirectSqlLimits& limits) {
+  return ReadDirectSql(db, sql, maxRetrieve, rows, matches, status, limits);
 }
 
 }  // namespace arserver

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "arserver/sqlite_database.h"
+#include "arvocab/ar_sql_rows.h"
 #include "arvocab/ar_types.h"
 
 namespace arserver {
@@ -31,6 +32,11 @@ struct DirectSqlLimits {
 /// statement); rows are then empty.
 bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
                   arapi::ARValueListList* rows, unsigned* matches, arapi::ARStatusList* status,
+                  const DirectSqlLimits& limits = {});
+
+/// The same into the compact form of the rows, for callers that read many rows once.
+bool RunDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve,
+                  arapi::ARSqlRows* rows, unsigned* matches, arapi::ARStatusList* status,
                   const DirectSqlLimits& limits = {});
 
 }  // namespace arserver

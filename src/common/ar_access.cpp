@@ -1,10 +1,10 @@
 #include "common/ar_access.h"
 
+#include "arapi/ar_operations.h"
+#include "arvocab/ar_quoting.h"
 #include "common/sql_cells.h"
 #include "common/sql_text.h"
 #include "common/status_list_text.h"
-#include "arapi/ar_operations.h"
-#include "arvocab/ar_quoting.h"
 
 namespace veltrane {
 namespace {
@@ -33,25 +33,53 @@ std::string RunFormatCommand(arapi::ARControlStruct control, const std::string& 
 
 }  // namespace
 
-int RunSQL(const std::string& sql, arapi::ARValueListList* rows, arapi::ARControlStruct control,
-           arapi::ARStatusList status, bool showErrors, SqlOutcome* outcome) {
-  arapi::ARValueListList ignored;
-  arapi::ARValueListList* target = rows != nullptr ? rows : &ignored;
-  arapi::FreeARValueListList(target);
+namespace {
+
+void FreeRows(arapi::ARValueListList* rows) { arapi::FreeARValueListList(rows); }
+void FreeRows(arapi::ARSqlRows* rows) { arapi::FreeARSqlRows(rows); }
+
+int GetListSQL(arapi::ARControlStruct& control, const std::string& sql,
+               arapi::ARValueListList* rows, arapi::ARStatusList& status) {
+  return arapi::ARGetListSQL(&control, sql, 0, rows, nullptr, &status);
+}
+
+int GetListSQL(arapi::ARControlStruct& control, const std::string& sql, arapi::ARSqlRows* rows,
+               arapi::ARStatusList& status) {
+  return arapi::ARGetListSQLRows(&control, sql, 0, rows, nullptr, &status);
+}
+
+template <typename Rows>
+int RunSQLInto(const std::string& sql, Rows* rows, arapi::ARControlStruct& control,
+               arapi::ARStatusList& status, bool showErrors, SqlOutcome* outcome) {
+  Rows ignored;
+  Rows* target = rows != nullptr ? rows : &ignored;
+  FreeRows(target);
   arapi::FreeARStatusList(&status);
-  arapi::ARGetListSQL(&control, sql, 0, target, nullptr, &status);
+  GetListSQL(control, sql, target, status);
   const bool silent = status.empty() || status.statusList.front().messageNum == kSilentMessage;
   if (outcome != nullptr) {
     outcome->failed = !silent;
     outcome->message = silent ? std::string() : FirstMessage(status);
   }
-  if (!silent) arapi::FreeARValueListList(target);
+  if (!silent) FreeRows(target);
   if (showErrors && !silent) {
     ShowStatusList(status, sql);
     return 0;
   }
   arapi::FreeARStatusList(&status);
   return 1;
+}
+
+}  // namespace
+
+int RunSQL(const std::string& sql, arapi::ARValueListList* rows, arapi::ARControlStruct control,
+           arapi::ARStatusList status, bool showErrors, SqlOutcome* outcome) {
+  return RunSQLInto(sql, rows, control, status, showErrors, outcome);
+}
+
+int RunSQL(const std::string& sql, arapi::ARSqlRows* rows, arapi::ARControlStruct control,
+           arapi::ARStatusList status, bool showErrors, SqlOutcome* outcome) {
+  return RunSQLInto(sql, rows, control, status, showErrors, outcome);
 }
 
 int GetGroupList(arapi::ARControlStruct control, arapi::ARGroupInfoList* groups) {
@@ -63,9 +91,8 @@ int GetGroupList(arapi::ARControlStruct control, arapi::ARGroupInfoList* groups)
 
 std::string FormatQualification(arapi::ARControlStruct control, const std::string& form,
                                 const std::string& encodedQualification) {
-  return RunFormatCommand(control, "Application-Format-Qual " +
-                                       arapi::QuoteProcessArgument(form) + " " +
-                                       encodedQualification);
+  return RunFormatCommand(control, "Application-Format-Qual " + arapi::QuoteProcessArgument(form) +
+                                       " " + encodedQualification);
 }
 
 std::string FormatFilterQualification(arapi::ARControlStruct control, const std::string& form,

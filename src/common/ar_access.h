@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "arvocab/ar_sql_rows.h"
 #include "arvocab/ar_types.h"
 
 namespace veltrane {
@@ -23,6 +24,9 @@ struct SqlOutcome {
 /// number is not 66), otherwise 1; a failure with showErrors off is silent but leaves rows empty
 /// and, when outcome is given, reports failed. Statements have no length limit.
 int RunSQL(const std::string& sql, arapi::ARValueListList* rows, arapi::ARControlStruct control,
+           arapi::ARStatusList status, bool showErrors, SqlOutcome* outcome = nullptr);
+/// The same with the rows in their compact form, for the searches that read many rows once.
+int RunSQL(const std::string& sql, arapi::ARSqlRows* rows, arapi::ARControlStruct control,
            arapi::ARStatusList status, bool showErrors, SqlOutcome* outcome = nullptr);
 
 /// Every group of the server into groups; returns the API's result (AR_RETURN_OK on success).

@@ -19,38 +19,62 @@ const arapi::ARValueStruct* Cell(int row, int column, const arapi::ARValueListLi
   return &values[static_cast<std::size_t>(column)];
 }
 
-}  // namespace
-
-std::string GetSQLText(int row, int column, const arapi::ARValueListList& rows) {
-  const arapi::ARValueStruct* cell = Cell(row, column, rows);
-  if (cell == nullptr) return {};
-  switch (cell->dataType) {
+// What GetSQLText and GetSQLInt read of a cell of either form.
+std::string TextOf(std::uint32_t dataType, std::int64_t intVal, std::string_view charVal) {
+  switch (dataType) {
     case arapi::AR_DATA_TYPE_INTEGER:
-      return std::to_string(static_cast<std::int32_t>(cell->intVal));
+      return std::to_string(static_cast<std::int32_t>(intVal));
     case arapi::AR_DATA_TYPE_ULONG:
-      return std::to_string(static_cast<std::uint32_t>(cell->intVal));
+      return std::to_string(static_cast<std::uint32_t>(intVal));
     case arapi::AR_DATA_TYPE_CHAR:
-      return cell->charVal;
+      return std::string(charVal);
     default:
       return {};
   }
 }
 
-int GetSQLInt(int row, int column, const arapi::ARValueListList& rows) {
-  const arapi::ARValueStruct* cell = Cell(row, column, rows);
-  if (cell == nullptr) return -1;
-  switch (cell->dataType) {
+int IntOf(std::uint32_t dataType, std::int64_t intVal, std::string_view charVal) {
+  switch (dataType) {
     case arapi::AR_DATA_TYPE_INTEGER:
-      return static_cast<std::int32_t>(cell->intVal);
+      return static_cast<std::int32_t>(intVal);
     case arapi::AR_DATA_TYPE_ULONG:
-      return static_cast<std::int32_t>(static_cast<std::uint32_t>(cell->intVal));
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(intVal));
     case arapi::AR_DATA_TYPE_CHAR:
-      return static_cast<int>(std::clamp<std::int64_t>(LeadingInteger(cell->charVal),
+      return static_cast<int>(std::clamp<std::int64_t>(LeadingInteger(charVal),
                                                        std::numeric_limits<int>::min(),
                                                        std::numeric_limits<int>::max()));
     default:
       return -1;
   }
+}
+
+// The compact rows find no cell outside them; a negative place is none either.
+bool Exists(int row, int column) { return row >= 0 && column >= 0; }
+
+}  // namespace
+
+std::string GetSQLText(int row, int column, const arapi::ARValueListList& rows) {
+  const arapi::ARValueStruct* cell = Cell(row, column, rows);
+  if (cell == nullptr) return {};
+  return TextOf(cell->dataType, cell->intVal, cell->charVal);
+}
+
+int GetSQLInt(int row, int column, const arapi::ARValueListList& rows) {
+  const arapi::ARValueStruct* cell = Cell(row, column, rows);
+  if (cell == nullptr) return -1;
+  return IntOf(cell->dataType, cell->intVal, cell->charVal);
+}
+
+std::string GetSQLText(int row, int column, const arapi::ARSqlRows& rows) {
+  if (!Exists(row, column)) return {};
+  const auto at = static_cast<std::size_t>(row);
+  return TextOf(rows.DataType(at, column), rows.IntVal(at, column), rows.Content(at, column));
+}
+
+int GetSQLInt(int row, int column, const arapi::ARSqlRows& rows) {
+  if (!Exists(row, column)) return -1;
+  const auto at = static_cast<std::size_t>(row);
+  return IntOf(rows.DataType(at, column), rows.IntVal(at, column), rows.Content(at, column));
 }
 
 }  // namespace veltrane

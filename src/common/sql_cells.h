@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "arvocab/ar_sql_rows.h"
 #include "arvocab/ar_types.h"
 
 namespace veltrane {
@@ -17,5 +18,9 @@ std::string GetSQLText(int row, int column, const arapi::ARValueListList& rows);
 /// past the int range stay at its ends); -1 for any other type or a cell the result does not
 /// have.
 int GetSQLInt(int row, int column, const arapi::ARValueListList& rows);
+
+/// GetSQLText and GetSQLInt of the rows in their compact form: the same texts and numbers.
+std::string GetSQLText(int row, int column, const arapi::ARSqlRows& rows);
+int GetSQLInt(int row, int column, const arapi::ARSqlRows& rows);
 
 }  // namespace veltrane

@@ -34,9 +34,11 @@ class RepeatFilter {
     return false;
   }
 
-  void Keep(std::string key) {
+  // The last key is copied into the room of the one before, so that a search's rows cost no
+  // key of their own.
+  void Keep(const std::string& key) {
     if (m_rule == DuplicateRule::AnyCollected) m_keys.insert(key);
-    m_lastKey = std::move(key);
+    m_lastKey.assign(key);
     m_kept = true;
   }
 
@@ -54,34 +56,41 @@ constexpr int kBlockRows = 256;
 enum class LoopEnd { Finished, Stopped, Cancelled };
 
 // The rows of the block starting at first that the duplicate rule and the row test keep.
-std::vector<SqlRow> KeptRows(const arapi::ARValueListList& rows, int first, int end,
+// key is the room of the rows' keys, kept across blocks.
+std::vector<SqlRow> KeptRows(const arapi::ARSqlRows& rows, int first, int end,
                              const LoaderDescription& search, RepeatFilter& repeats,
-                             TimestampFormatter& times) {
+                             TimestampFormatter& times, std::string& key) {
   std::vector<SqlRow> kept;
+  kept.reserve(static_cast<std::size_t>(end - first));
   for (int index = first; index < end; ++index) {
     const SqlRow row(rows, index, &times);
-    std::string key;
+    key.clear();
     if (search.duplicateRule != DuplicateRule::None) {
-      key = search.duplicateKey ? search.duplicateKey(row) : row.Text(0);
+      if (search.duplicateKey) {
+        key = search.duplicateKey(row);
+      } else {
+        row.TextInto(0, key);
+      }
     }
     if (repeats.IsRepeat(key) || (search.rowTest && !search.rowTest(row))) continue;
-    repeats.Keep(std::move(key));
+    repeats.Keep(key);
     kept.push_back(row);
   }
   return kept;
 }
 
-// A block's rows are let go once completed: the list's rows take their memory, and the search
-// never holds much more than the statement's result.
-LoopEnd RowLoop(arapi::ARValueListList& rows, const LoaderDescription& search, Progress& progress,
+// The rows are held in their compact form until the search ends: they take a fraction of what
+// the list's rows take.
+LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, Progress& progress,
                 std::vector<ListRow>& collected) {
   const int count = static_cast<int>(rows.numItems());
   RepeatFilter repeats(search.duplicateRule);
   TimestampFormatter times;
+  std::string key;
   collected.reserve(rows.numItems());
   for (int first = 0; first < count; first += kBlockRows) {
     const int end = std::min(count, first + kBlockRows);
-    const std::vector<SqlRow> kept = KeptRows(rows, first, end, search, repeats, times);
+    const std::vector<SqlRow> kept = KeptRows(rows, first, end, search, repeats, times, key);
     if (search.prepare && !kept.empty()) search.prepare(kept);
     auto next = kept.begin();
     for (int index = first; index < end; ++index) {
@@ -91,9 +100,6 @@ LoopEnd RowLoop(arapi::ARValueListList& rows, const LoaderDescription& search, P
       progress.PumpMessages(true);
       if (progress.Cancelled()) return LoopEnd::Cancelled;
       if (progress.Stopped()) return LoopEnd::Stopped;
-    }
-    for (int index = first; index < end; ++index) {
-      rows.valueListList[static_cast<std::size_t>(index)].valueList = {};
     }
   }
   return LoopEnd::Finished;
@@ -118,6 +124,16 @@ std::string StatementOf(const LoaderTarget& target, const LoaderDescription& sea
 
 std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, *m_rows); }
 
+void SqlRow::TextInto(int column, std::string& text) const {
+  const auto row = static_cast<std::size_t>(m_index);
+  if (m_rows->DataType(row, column) == arapi::AR_DATA_TYPE_CHAR) {
+    const std::string_view content = m_rows->Content(row, column);
+    text.assign(content.data(), content.size());
+    return;
+  }
+  text = Text(column);
+}
+
 int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, *m_rows); }
 
 std::string SqlRow::TimestampText(int column) const {
@@ -128,17 +144,16 @@ std::string SqlRow::TimestampText(int column) const {
 // Numbers are read from the cell itself, as their text would give them, without making the
 // text: every row of a search reads its time this way.
 std::int64_t SqlRow::Int64(int column) const {
-  const auto& values = m_rows->valueListList[static_cast<std::size_t>(m_index)].valueList;
-  if (column < 0 || static_cast<std::size_t>(column) >= values.size()) return 0;
-  const arapi::ARValueStruct& cell = values[static_cast<std::size_t>(column)];
-  switch (cell.dataType) {
+  const auto row = static_cast<std::size_t>(m_index);
+  switch (m_rows->DataType(row, column)) {
     case arapi::AR_DATA_TYPE_INTEGER:
-      return static_cast<std::int32_t>(cell.intVal);
+      return static_cast<std::int32_t>(m_rows->IntVal(row, column));
     case arapi::AR_DATA_TYPE_ULONG:
-      return static_cast<std::uint32_t>(cell.intVal);
+      return static_cast<std::uint32_t>(m_rows->IntVal(row, column));
     case arapi::AR_DATA_TYPE_CHAR: {
+      const std::string_view text = m_rows->Content(row, column);
       std::int64_t value = 0;
-      std::from_chars(cell.charVal.data(), cell.charVal.data() + cell.charVal.size(), value);
+      std::from_chars(text.data(), text.data() + text.size(), value);
       return value;
     }
     default:
@@ -236,7 +251,7 @@ enum class PassEnd { Read, Failed, Stopped, Cancelled };
 // One statement of a search and its row loop, adding to collected.
 PassEnd RunPass(const LoaderTarget& target, const LoaderDescription& search,
                 std::vector<ListRow>& collected, bool& anyRows) {
-  arapi::ARValueListList rows;
+  arapi::ARSqlRows rows;
   SqlOutcome ran;
   target.Count(&LoaderCounts::statements);
   RunSQL(StatementOf(target, search), &rows, target.control, target.status, search.showErrors,
@@ -252,7 +267,7 @@ PassEnd RunPass(const LoaderTarget& target, const LoaderDescription& search,
   progress->SetText(search.progressText.empty() ? "Processing " + search.kindName + "....."
                                                 : search.progressText);
   const LoopEnd end = RowLoop(rows, search, *progress, collected);
-  arapi::FreeARValueListList(&rows);
+  arapi::FreeARSqlRows(&rows);
   if (end == LoopEnd::Cancelled) return PassEnd::Cancelled;
   return end == LoopEnd::Stopped ? PassEnd::Stopped : PassEnd::Read;
 }

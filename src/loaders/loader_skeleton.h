@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "arvocab/ar_sql_rows.h"
 #include "arvocab/ar_types.h"
 
 namespace veltrane {
@@ -22,12 +23,12 @@ class ListModel;
 
 class TimestampFormatter;
 
-/// One row of a loader's main statement, read through GetSQLText and GetSQLInt.
+/// One row of a loader's main statement, read as GetSQLText and GetSQLInt read its cells.
 class SqlRow {
  public:
   /// A row of rows; times, when given, formats its timestamps (the row loop keeps one for the
   /// whole search).
-  SqlRow(const arapi::ARValueListList& rows, int index, TimestampFormatter* times = nullptr)
+  SqlRow(const arapi::ARSqlRows& rows, int index, TimestampFormatter* times = nullptr)
       : m_rows(&rows), m_index(index), m_times(times) {}
   /// The row's place in the result, 0 for the first.
   int Index() const { return m_index; }
@@ -35,6 +36,8 @@ class SqlRow {
   int ResultRows() const { return static_cast<int>(m_rows->numItems()); }
   /// The cell's text (see GetSQLText).
   std::string Text(int column) const;
+  /// The cell's text (see GetSQLText) into text, whose room is reused.
+  void TextInto(int column, std::string& text) const;
   /// The cell's number (see GetSQLInt).
   int Int(int column) const;
   /// The cell, an AR timestamp (seconds since 1970), as the lists show times (FormatTimestamp).
@@ -44,7 +47,7 @@ class SqlRow {
   std::int64_t Int64(int column) const;
 
  private:
-  const arapi::ARValueListList* m_rows;
+  const arapi::ARSqlRows* m_rows;
   int m_index;
   TimestampFormatter* m_times;
 };

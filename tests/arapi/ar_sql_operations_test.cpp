@@ -50,6 +50,32 @@ TEST_F(SqlOperationsTest, RowsComeBackAsTypedValues) {
   EXPECT_EQ(row[5], ARValueStruct::Real(2.5));
 }
 
+// The compact form holds the same rows, cells and match count, whatever the cells hold.
+TEST_F(SqlOperationsTest, CompactRowsAreTheSameRows) {
+  ARControlStruct control = AdministratorControl("hd");
+  const std::string statement =
+      "SELECT 5, -5, 4294967295, 9999999999, -9999999999, 'text', '', NULL, 2.5, x'00ff10', "
+      "printf('%.300c', 'x'), 'O''Brien''s 100% été', schemaId, name FROM arschema ORDER BY name";
+  for (unsigned maxRetrieve : {0u, 2u}) {
+    ARValueListList rows;
+    unsigned matches = 0;
+    ARStatusList status;
+    ASSERT_EQ(ARGetListSQL(&control, statement, maxRetrieve, &rows, &matches, &status),
+              AR_RETURN_OK);
+    ARSqlRows compact(1);
+    compact.AddNull();  // emptied by the call
+    unsigned compactMatches = 0;
+    ASSERT_EQ(
+        ARGetListSQLRows(&control, statement, maxRetrieve, &compact, &compactMatches, &status),
+        AR_RETURN_OK);
+    EXPECT_TRUE(status.empty());
+    EXPECT_EQ(compact.Columns(), 14);
+    EXPECT_EQ(compact.numItems(), maxRetrieve == 0 ? 3u : 2u);
+    EXPECT_EQ(compact.ValueLists(), rows) << maxRetrieve;
+    EXPECT_EQ(compactMatches, matches);
+  }
+}
+
 TEST_F(SqlOperationsTest, MaxRetrieveLimitsRowsButNotTheMatchCount) {
   ARControlStruct control = AdministratorControl("hd");
   ARValueListList rows;
@@ -87,6 +113,16 @@ TEST_P(SqlRefusalTest, GivesAClearStatusAndNoRows) {
   EXPECT_EQ(status.statusList[0].messageType, AR_RETURN_ERROR);
   EXPECT_TRUE(status.statusList[0].messageText.has_value());
   EXPECT_EQ(rows.numItems(), 0u);
+  EXPECT_EQ(matches, 0u);
+  // The compact form refuses alike.
+  ARSqlRows compact(1);
+  compact.AddNull();
+  matches = 7;
+  EXPECT_EQ(ARGetListSQLRows(&control, GetParam().sql, 0, &compact, &matches, &status),
+            AR_RETURN_ERROR);
+  ASSERT_EQ(status.numItems(), 1u);
+  EXPECT_EQ(status.statusList[0].messageNum, static_cast<int>(GetParam().error));
+  EXPECT_EQ(compact.numItems(), 0u);
   EXPECT_EQ(matches, 0u);
 }
 

@@ -31,16 +31,28 @@ TEST(SqlCells, TextAndNumberOfEachKindOfCell) {
     rows.valueListList.push_back({{ARValueStruct::Char("first"), c.value}});
     EXPECT_EQ(GetSQLText(0, 1, rows), c.text) << c.text;
     EXPECT_EQ(GetSQLInt(0, 1, rows), c.number) << c.text;
+    // The compact form of the same rows reads the same.
+    arapi::ARSqlRows compact(2);
+    compact.Add(ARValueStruct::Char("first"));
+    compact.Add(c.value);
+    EXPECT_EQ(GetSQLText(0, 1, compact), c.text) << c.text;
+    EXPECT_EQ(GetSQLInt(0, 1, compact), c.number) << c.text;
   }
 }
 
 TEST(SqlCells, CellsTheResultDoesNotHaveReadAsAbsent) {
   arapi::ARValueListList rows;
   rows.valueListList.push_back({{ARValueStruct::Integer(3)}});
+  arapi::ARSqlRows compact(1);
+  compact.Add(ARValueStruct::Integer(3));
   EXPECT_EQ(GetSQLText(0, 0, rows), "3");
-  for (const auto& [row, column] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}}) {
+  EXPECT_EQ(GetSQLText(0, 0, compact), "3");
+  for (const auto& [row, column] :
+       {std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}, std::pair{0, -1}}) {
     EXPECT_EQ(GetSQLText(row, column, rows), "");
     EXPECT_EQ(GetSQLInt(row, column, rows), -1);
+    EXPECT_EQ(GetSQLText(row, column, compact), "");
+    EXPECT_EQ(GetSQLInt(row, column, compact), -1);
   }
 }
 

@@ -36,11 +36,13 @@ TEST(ViewByConditionTest, QualifiesTheClauseAndFillsTheLastPlaceholder) {
 
 // A row's numbers and times, read from cells of every type as their texts give them.
 TEST(SqlRowTest, NumbersAndTimesOfEveryCellType) {
-  arapi::ARValueListList rows;
-  rows.valueListList.push_back(
-      {{arapi::ARValueStruct::Integer(-5), arapi::ARValueStruct::Unsigned(4000000000u),
+  arapi::ARSqlRows rows(6);
+  for (const arapi::ARValueStruct& value :
+       {arapi::ARValueStruct::Integer(-5), arapi::ARValueStruct::Unsigned(4000000000u),
         arapi::ARValueStruct::Char("1700000000"), arapi::ARValueStruct::Char("-12x"),
-        arapi::ARValueStruct::Char("x12"), arapi::ARValueStruct::Null()}});
+        arapi::ARValueStruct::Char("x12"), arapi::ARValueStruct::Null()}) {
+    rows.Add(value);
+  }
   const SqlRow row(rows, 0);
   const std::vector<std::int64_t> expected{-5, 4000000000, 1700000000, -12, 0, 0, 0};
   for (int column = 0; column < static_cast<int>(expected.size()); ++column) {

@@ -1,0 +1,195 @@
+#include "arvocab/ar_sql_rows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace arapi {
+namespace {
+
+bool HoldsContent(std::uint32_t dataType) {
+  switch (dataType) {
+    case AR_DATA_TYPE_CHAR:
+    case AR_DATA_TYPE_DIARY:
+    case AR_DATA_TYPE_DECIMAL:
+    case AR_DATA_TYPE_CURRENCY:
+    case AR_DATA_TYPE_BYTES:
+    case AR_DATA_TYPE_ATTACH:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HoldsBytes(std::uint32_t dataType) {
+  return dataType == AR_DATA_TYPE_BYTES || dataType == AR_DATA_TYPE_ATTACH;
+}
+
+}  // namespace
+
+struct ARSqlRows::Cell {
+  std::uint32_t dataType;
+  std::uint32_t length;  // of the content
+  union {
+    std::int64_t value;   // intVal, or realVal's bits
+    const char* content;  // where HoldsContent(dataType)
+  };
+};
+
+struct ARSqlRows::Storage {
+  static constexpr std::size_t kChunkShift = 14;  // cells per chunk: 16384
+  static constexpr std::size_t kChunkCells = std::size_t{1} << kChunkShift;
+  static constexpr std::size_t kContentChunk = 256 * 1024;
+
+  std::vector<std::unique_ptr<Cell[]>> cells;
+  std::vector<std::unique_ptr<char[]>> contents;
+  char* free = nullptr;  // the room left in the last content chunk
+  std::size_t room = 0;
+
+  const char* Keep(std::string_view content) {
+    if (content.empty()) return nullptr;
+    if (content.size() > room) {
+      room = std::max(kContentChunk, content.size());
+      contents.push_back(std::make_unique_for_overwrite<char[]>(room));
+      free = contents.back().get();
+    }
+    std::memcpy(free, content.data(), content.size());
+    const char* kept = free;
+    free += content.size();
+    room -= content.size();
+    return kept;
+  }
+};
+
+ARSqlRows::ARSqlRows() = default;
+ARSqlRows::ARSqlRows(int columns) : m_columns(columns > 0 ? columns : 0) {}
+ARSqlRows::~ARSqlRows() = default;
+ARSqlRows::ARSqlRows(ARSqlRows&& other) noexcept
+    : m_columns(other.m_columns), m_cells(other.m_cells), m_storage(std::move(other.m_storage)) {
+  other.m_cells = 0;
+}
+ARSqlRows& ARSqlRows::operator=(ARSqlRows&& other) noexcept {
+  m_columns = other.m_columns;
+  m_cells = other.m_cells;
+  m_storage = std::move(other.m_storage);
+  other.m_cells = 0;
+  return *this;
+}
+
+std::size_t ARSqlRows::numItems() const {
+  if (m_columns == 0) return 0;
+  const auto columns = static_cast<std::size_t>(m_columns);
+  return (m_cells + columns - 1) / columns;
+}
+
+const ARSqlRows::Cell* ARSqlRows::Find(std::size_t row, int column) const {
+  if (column < 0 || column >= m_columns) return nullptr;
+  const std::size_t index =
+      row * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column);
+  if (index >= m_cells) return nullptr;
+  return &m_storage->cells[index >> Storage::kChunkShift][index & (Storage::kChunkCells - 1)];
+}
+
+ARSqlRows::Cell& ARSqlRows::NewCell() {
+  if (!m_storage) m_storage = std::make_unique<Storage>();
+  const std::size_t index = m_cells++;
+  if ((index & (Storage::kChunkCells - 1)) == 0) {
+    m_storage->cells.push_back(std::make_unique_for_overwrite<Cell[]>(Storage::kChunkCells));
+  }
+  return m_storage->cells.back()[index & (Storage::kChunkCells - 1)];
+}
+
+std::uint32_t ARSqlRows::DataType(std::size_t row, int column) const {
+  const Cell* cell = Find(row, column);
+  return cell != nullptr ? cell->dataType : AR_DATA_TYPE_NULL;
+}
+
+std::int64_t ARSqlRows::IntVal(std::size_t row, int column) const {
+  const Cell* cell = Find(row, column);
+  if (cell == nullptr || cell->dataType == AR_DATA_TYPE_REAL || HoldsContent(cell->dataType)) {
+    return 0;
+  }
+  return cell->value;
+}
+
+double ARSqlRows::RealVal(std::size_t row, int column) const {
+  const Cell* cell = Find(row, column);
+  if (cell == nullptr || cell->dataType != AR_DATA_TYPE_REAL) return 0.0;
+  return std::bit_cast<double>(cell->value);
+}
+
+std::string_view ARSqlRows::Content(std::size_t row, int column) const {
+  const Cell* cell = Find(row, column);
+  if (cell == nullptr || cell->length == 0 || !HoldsContent(cell->dataType)) return {};
+  return {cell->content, cell->length};
+}
+
+ARValueStruct ARSqlRows::Value(std::size_t row, int column) const {
+  ARValueStruct value;
+  value.dataType = DataType(row, column);
+  if (value.dataType == AR_DATA_TYPE_REAL) {
+    value.realVal = RealVal(row, column);
+  } else if (HoldsBytes(value.dataType)) {
+    const std::string_view content = Content(row, column);
+    value.bytes.assign(content.begin(), content.end());
+  } else if (HoldsContent(value.dataType)) {
+    value.charVal = std::string(Content(row, column));
+  } else {
+    value.intVal = IntVal(row, column);
+  }
+  return value;
+}
+
+ARValueListList ARSqlRows::ValueLists() const {
+  ARValueListList lists;
+  lists.valueListList.resize(numItems());
+  for (std::size_t row = 0; row < lists.valueListList.size(); ++row) {
+    auto& values = lists.valueListList[row].valueList;
+    for (int column = 0; column < m_columns && Find(row, column) != nullptr; ++column) {
+      values.push_back(Value(row, column));
+    }
+  }
+  return lists;
+}
+
+void ARSqlRows::Add(const ARValueStruct& value) {
+  if (value.dataType == AR_DATA_TYPE_REAL) {
+    AddReal(value.realVal);
+  } else if (HoldsBytes(value.dataType)) {
+    AddContent(value.dataType, std::string_view(reinterpret_cast<const char*>(value.bytes.data()),
+                                                value.bytes.size()));
+  } else if (HoldsContent(value.dataType)) {
+    AddContent(value.dataType, value.charVal);
+  } else if (value.dataType == AR_DATA_TYPE_NULL) {
+    AddNull();
+  } else {
+    AddNumber(value.dataType, value.intVal);
+  }
+}
+
+void ARSqlRows::AddNull() { AddNumber(AR_DATA_TYPE_NULL, 0); }
+
+void ARSqlRows::AddNumber(std::uint32_t dataType, std::int64_t value) {
+  Cell& cell = NewCell();
+  cell.dataType = dataType;
+  cell.length = 0;
+  cell.value = value;
+}
+
+void ARSqlRows::AddReal(double value) {
+  AddNumber(AR_DATA_TYPE_REAL, std::bit_cast<std::int64_t>(value));
+}
+
+void ARSqlRows::AddContent(std::uint32_t dataType, std::string_view content) {
+  Cell& cell = NewCell();
+  cell.dataType = dataType;
+  cell.length = static_cast<std::uint32_t>(content.size());
+  cell.content = m_storage->Keep(content);
+}
+
+void ARSqlRows::clear() {
+  m_cells = 0;
+  m_storage.reset();
+}
+
+}  // namespace arapi

@@ -1,0 +1,70 @@
+#include "arvocab/ar_sql_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using arapi::ARSqlRows;
+using arapi::ARValueStruct;
+
+ARValueStruct Bytes(std::vector<std::uint8_t> bytes) {
+  ARValueStruct value;
+  value.dataType = arapi::AR_DATA_TYPE_BYTES;
+  value.bytes = std::move(bytes);
+  return value;
+}
+
+// Every kind of cell comes back as the value struct it was made from, in its row and column.
+TEST(ARSqlRows, HoldsEveryKindOfCellAsItsValue) {
+  const std::vector<ARValueStruct> values = {
+      ARValueStruct::Null(),
+      ARValueStruct::Integer(-5),
+      ARValueStruct::Unsigned(4294967295u),
+      ARValueStruct::Number(arapi::AR_DATA_TYPE_TIME, 1700000000),
+      ARValueStruct::Real(-2.5),
+      ARValueStruct::Char(""),
+      ARValueStruct::Char(std::string(1500, 'x') + "\r\n\"été\""),
+      ARValueStruct::Text(arapi::AR_DATA_TYPE_DIARY, "diary"),
+      Bytes({0, 255, 16}),
+      Bytes({}),
+  };
+  ARSqlRows rows(5);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const ARValueStruct& value : values) rows.Add(value);
+  }
+  ASSERT_EQ(rows.numItems(), 4u);
+  for (std::size_t i = 0; i < 2 * values.size(); ++i) {
+    const std::size_t row = i / 5;
+    const int column = static_cast<int>(i % 5);
+    EXPECT_EQ(rows.Value(row, column), values[i % values.size()]) << i;
+  }
+  EXPECT_EQ(rows.Content(1, 1), std::string(1500, 'x') + "\r\n\"été\"");
+  EXPECT_EQ(rows.Content(1, 3), std::string("\0\xff\x10", 3));
+  EXPECT_EQ(rows.ValueLists().valueListList[3].valueList[4], Bytes({}));
+}
+
+TEST(ARSqlRows, CellsItDoesNotHaveReadAsNull) {
+  ARSqlRows rows(2);
+  rows.AddNumber(arapi::AR_DATA_TYPE_INTEGER, 7);
+  rows.AddContent(arapi::AR_DATA_TYPE_CHAR, "seven");
+  rows.AddNumber(arapi::AR_DATA_TYPE_INTEGER, 8);  // a row with one cell so far
+  EXPECT_EQ(rows.numItems(), 2u);
+  EXPECT_EQ(rows.ValueLists().valueListList[1].valueList.size(), 1u);
+  for (const auto& [row, column] :
+       {std::pair{1, 1}, std::pair{2, 0}, std::pair{0, 2}, std::pair{0, -1}}) {
+    EXPECT_EQ(rows.DataType(static_cast<std::size_t>(row), column), arapi::AR_DATA_TYPE_NULL);
+    EXPECT_EQ(rows.IntVal(static_cast<std::size_t>(row), column), 0);
+    EXPECT_EQ(rows.Content(static_cast<std::size_t>(row), column), "");
+  }
+  // A number's cell has no text, a text's cell no number.
+  EXPECT_EQ(rows.Content(0, 0), "");
+  EXPECT_EQ(rows.IntVal(0, 1), 0);
+  rows.clear();
+  EXPECT_EQ(rows.numItems(), 0u);
+  EXPECT_EQ(rows.Columns(), 2);
+  EXPECT_EQ(ARSqlRows().numItems(), 0u);
+}
+
+}  // namespace

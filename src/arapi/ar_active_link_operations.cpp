@@ -70,8 +70,18 @@ int ARGetMultipleActiveLinks(
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
   const bool all = names == nullptr || names->nameList.empty();
-  auto found =
-      arserver::ReadActiveLinks(session->Db(), all ? std::vector<std::string>{} : names->nameList);
+  // A call that asks for nothing past the group lists (the permissions of a list of active
+  // links) and needs no times to compare decodes no more.
+  const bool headOnly =
+      changedSince == 0 && executeMaskList == nullptr && controlFieldList == nullptr &&
+      focusFieldList == nullptr && enableList == nullptr && queryList == nullptr &&
+      actionListList == nullptr && elseListList == nullptr && helpTextList == nullptr &&
+      timestampList == nullptr && ownersList == nullptr && lastChangedList == nullptr &&
+      changeDiaryList == nullptr && objPropListList == nullptr &&
+      errorActlinkOptionsList == nullptr && errorActlinkNameList == nullptr;
+  auto found = arserver::ReadActiveLinks(
+      session->Db(), all ? std::vector<std::string>{} : names->nameList,
+      headOnly ? arserver::ActiveLinkPart::Head : arserver::ActiveLinkPart::Whole);
   for (std::size_t i = 0; i < found.size(); ++i) {
     auto& stored = found[i];
     if (stored && stored->info.timestamp < changedSince) stored.reset();

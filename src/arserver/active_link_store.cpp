@@ -132,9 +132,10 @@ bool ActiveLinkWriter::DeriveAction(std::int64_t id, std::int64_t index,
 }
 
 std::vector<std::optional<ARActiveLinkDefinition>> ReadActiveLinks(
-    Database& db, const std::vector<std::string>& names) {
+    Database& db, const std::vector<std::string>& names, ActiveLinkPart part) {
   return DecodeDefinitionBlobs<ARActiveLinkDefinition>(
-      ReadDefinitionBlobs(db, "sv_actlink", names), DecodeActiveLink);
+      ReadDefinitionBlobs(db, "sv_actlink", names),
+      part == ActiveLinkPart::Head ? DecodeActiveLinkHead : DecodeActiveLink);
 }
 
 std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,

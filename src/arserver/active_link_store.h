@@ -35,10 +35,17 @@ class ActiveLinkWriter {
   std::vector<Statement> m_actionInsert;  // by action type
 };
 
+/// How much of each active link a read decodes.
+enum class ActiveLinkPart {
+  Whole,
+  Head,  ///< the members up to the group list (DecodeActiveLinkHead)
+};
+
 /// The active links of these names in the order asked for (none where one is missing), in one
 /// query; all of them by name when names is empty.
 std::vector<std::optional<arapi::ARActiveLinkDefinition>> ReadActiveLinks(
-    Database& db, const std::vector<std::string>& names);
+    Database& db, const std::vector<std::string>& names,
+    ActiveLinkPart part = ActiveLinkPart::Whole);
 /// The names of the active links of a form (none: of every form) changed at or after a time.
 std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,
                                              arapi::ARTimestamp changedSince);

@@ -280,6 +280,10 @@ std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob) 
   return Decode<arapi::ARActiveLinkDefinition>(
       blob, [](auto& a, auto& d) { describe::ActiveLink(a, d); });
 }
+std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(const Blob& blob) {
+  return Decode<arapi::ARActiveLinkDefinition>(
+      blob, [](auto& a, auto& d) { describe::ActiveLinkHead(a, d); }, Reading::Front);
+}
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob) {
   return Decode<arapi::ARCharMenuDefinition>(blob,
                                              [](auto& a, auto& d) { describe::CharMenu(a, d); });

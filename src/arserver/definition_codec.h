@@ -34,6 +34,9 @@ std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob);
 /// there or of another version.
 std::optional<arapi::ARFieldDefinition> DecodeFieldHead(const Blob& blob);
 std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob);
+/// The active link's members up to its group list (name, order, forms, groups), the rest left
+/// empty; none when the record is damaged there or of another version.
+std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(const Blob& blob);
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob);
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob);

@@ -371,14 +371,20 @@ void Actions(A& a, const char* key, arapi::ARActiveLinkActionList& list, const s
 // ---------------------------------------------------------------------------------------------
 // Whole definitions
 
+// The members up to the group list, all that a get call asking for no more decodes.
 template <typename A>
-void ActiveLink(A& a, arapi::ARActiveLinkDefinition& d) {
+void ActiveLinkHead(A& a, arapi::ARActiveLinkDefinition& d) {
   a.Value("name", d.name);
   a.Value("order", d.order);
   a.Values("form", d.schemaList.nameList);
+  a.Values("group", d.groupList.internalIdList);
+}
+
+template <typename A>
+void ActiveLink(A& a, arapi::ARActiveLinkDefinition& d) {
+  ActiveLinkHead(a, d);
   const std::string primary =
       d.schemaList.nameList.empty() ? std::string() : d.schemaList.nameList[0];
-  a.Values("group", d.groupList.internalIdList);
   a.Value("execute mask", d.executeMask);
   a.Value("control field", d.controlField);
   a.Value("focus field", d.focusField);

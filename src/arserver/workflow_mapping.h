@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "arserver/sqlite_database.h"
+#include "arvocab/ar_action_index.h"
 #include "arvocab/ar_types.h"
 
 namespace arserver {
 
 /// The action index of the first Else action in the action tables (If actions count from 0),
 /// as the program's message and notification rows expect.
-inline constexpr std::int64_t kElseActionIndexBase = 1000;
+inline constexpr std::int64_t kElseActionIndexBase = arapi::kFirstElseActionIndex;
 
 /// The statement that adds one row to an action table: the object's id (?1), the action's
 /// index (?2) and extraColumns (", a, b": trusted names of ours, ?3 onwards).

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 
+#include "arvocab/ar_action_index.h"
+
 namespace veltrane {
 
 /// The first index of the Else actions: below it an index counts the If actions from 0.
-inline constexpr int kFirstElseActionIndex = 1000;
+inline constexpr int kFirstElseActionIndex = arapi::kFirstElseActionIndex;
 
 /// The action of the index (Else actions from 1000 on), or null when the index points past the
 /// end of its list or below 0.

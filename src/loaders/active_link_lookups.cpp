@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "arapi/ar_operations.h"
+#include "arvocab/ar_action_index.h"
 #include "common/ar_access.h"
 #include "common/sql_cells.h"
 #include "loaders/active_link_code_texts.h"
@@ -29,6 +30,14 @@ bool IsNull(const arapi::ARValueListList& rows, int row, int column) {
   return rows.valueListList[static_cast<std::size_t>(row)]
              .valueList[static_cast<std::size_t>(column)]
              .dataType == arapi::AR_DATA_TYPE_NULL;
+}
+
+// An action of an active link, as the action types are kept: sorted by the key, an active
+// link's actions stand together in their order. Indexes are below 2^24, types below 2^8.
+std::uint64_t ActionTypeKey(int actlinkId, int index, int type) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(actlinkId)) << 32 |
+         static_cast<std::uint64_t>(static_cast<std::uint32_t>(index) & 0xffffff) << 8 |
+         (static_cast<std::uint32_t>(type) & 0xff);
 }
 
 // A field of a form, as the field names are kept: the ids are the server's 32-bit numbers.
@@ -95,8 +104,21 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
 }
 
 void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
+  if (!m_lookUpEvery && LooksUpAny()) {
+    m_lookUpEvery = ListsMostActiveLinks(rows.front().ResultRows());
+    if (*m_lookUpEvery) ReadEveryLookup();
+  }
   ReadBlockLookups(rows);
   ReadDefinitions(rows);
+}
+
+bool ActiveLinkCompletion::LooksUpAny() const {
+  return m_shown(ListColumn::PrimaryForm) || m_shown(ListColumn::Button) ||
+         m_shown(ListColumn::Field) || ShowsActions();
+}
+
+bool ActiveLinkCompletion::ShowsActions() const {
+  return m_shown(ListColumn::IfActions) || m_shown(ListColumn::ElseActions);
 }
 
 // The primary forms of the block and the control and focus field names not known yet, in one
@@ -107,10 +129,6 @@ void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
 void ActiveLinkCompletion::ReadBlockLookups(const std::vector<SqlRow>& rows) {
   const bool primaryForms = m_shown(ListColumn::PrimaryForm);
   if (!primaryForms && !m_shown(ListColumn::Button) && !m_shown(ListColumn::Field)) return;
-  if (!m_lookUpEvery) {
-    m_lookUpEvery = ListsMostActiveLinks(rows.front().ResultRows());
-    if (*m_lookUpEvery) ReadEveryLookup();
-  }
   if (!*m_lookUpEvery && primaryForms) m_primaryForms.clear();
   std::string ids;
   for (const SqlRow& row : rows) {
@@ -137,10 +155,21 @@ bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
   return count && static_cast<std::int64_t>(resultRows) * 2 >= std::atoll(count->c_str());
 }
 
-// The primary forms and the field names of every active link, each in one statement of its
-// own: the pairs of form and field are far fewer than the rows of active links and forms.
+// The primary forms, the field names and the action types of every active link, each in one
+// statement of its own: the pairs of form and field are far fewer than the rows of active links
+// and forms, and the action tables hold each action's type without the rest of its definition.
 void ActiveLinkCompletion::ReadEveryLookup() {
   arapi::ARValueListList found;
+  if (ShowsActions()) {
+    m_target.Count(&LoaderCounts::statements);
+    RunSQL(ActiveLinkActionTypesStatement(), &found, m_target.control, m_target.status, false);
+    m_actionTypes.reserve(found.numItems());
+    for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+      m_actionTypes.push_back(ActionTypeKey(GetSQLInt(row, 0, found), GetSQLInt(row, 1, found),
+                                            GetSQLInt(row, 2, found)));
+    }
+    std::sort(m_actionTypes.begin(), m_actionTypes.end());
+  }
   if (m_shown(ListColumn::PrimaryForm)) {
     m_target.Count(&LoaderCounts::statements);
     RunSQL(ActiveLinkPrimaryFormsStatement(), &found, m_target.control, m_target.status, false);
@@ -185,11 +214,21 @@ void ActiveLinkCompletion::ReadLookups(const std::string& ids) {
 }
 
 // The permitted groups and the actions of each active link of the block, in one get call; the
-// texts the columns show are made at once, and the definitions let go.
+// texts the columns show are made at once, and the definitions let go. When the action types of
+// every active link were read, the call asks for the groups alone.
 void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
   m_definitions.clear();
   const bool permissions = m_shown(ListColumn::Permissions);
-  const bool actions = m_shown(ListColumn::IfActions) || m_shown(ListColumn::ElseActions);
+  const bool typesRead = ShowsActions() && m_lookUpEvery.value_or(false);
+  const bool actions = ShowsActions() && !typesRead;
+  if (typesRead) {
+    m_definitions.reserve(rows.size());
+    for (const SqlRow& row : rows) {
+      DefinitionTexts& texts = m_definitions.emplace_back();
+      texts.row = row.Index();
+      ReadActionTexts(row.Int(Column::Id), texts);
+    }
+  }
   if (!permissions && !actions) return;
   arapi::ARNameList names;
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(Column::Name));
@@ -206,10 +245,10 @@ void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
                                   actions ? &elseLists : nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
-  m_definitions.reserve(rows.size());
+  if (!typesRead) m_definitions.reserve(rows.size());
   for (std::size_t i = 0; i < names.numItems() && i < exist.booleanList.size(); ++i) {
     if (exist.booleanList[i] == 0) continue;
-    DefinitionTexts& texts = m_definitions.emplace_back();
+    DefinitionTexts& texts = typesRead ? m_definitions[i] : m_definitions.emplace_back();
     texts.row = rows[i].Index();
     if (permissions && i < groups.internalIdListList.size()) {
       texts.permissions = PermittedGroupNames(groups.internalIdListList[i], m_groups.Groups());
@@ -219,6 +258,20 @@ void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
       texts.elseActions = ActiveLinkActionTypesText(elseLists.actionListList[i]);
     }
   }
+}
+
+void ActiveLinkCompletion::ReadActionTexts(int actlinkId, DefinitionTexts& texts) {
+  m_ifTypes.clear();
+  m_elseTypes.clear();
+  for (auto at = std::lower_bound(m_actionTypes.begin(), m_actionTypes.end(),
+                                  ActionTypeKey(actlinkId, 0, 0));
+       at != m_actionTypes.end() && static_cast<int>(*at >> 32) == actlinkId; ++at) {
+    const auto index = static_cast<int>((*at >> 8) & 0xffffff);
+    (index >= arapi::kFirstElseActionIndex ? m_elseTypes : m_ifTypes)
+        .push_back(static_cast<std::uint32_t>(*at & 0xff));
+  }
+  texts.ifActions = ActiveLinkActionTypesText(m_ifTypes);
+  texts.elseActions = ActiveLinkActionTypesText(m_elseTypes);
 }
 
 void ActiveLinkCompletion::FillDefinitionParts(const SqlRow& row, CActivelink& record) {

@@ -54,12 +54,17 @@ class ActiveLinkCompletion {
     std::string elseActions;
   };
 
+  /// Whether a shown column needs the primary forms, field names or action types.
+  bool LooksUpAny() const;
+  bool ShowsActions() const;
   void ReadBlockLookups(const std::vector<SqlRow>& rows);
   /// Whether a search of that many rows lists at least half the server's active links.
   bool ListsMostActiveLinks(int resultRows);
   void ReadEveryLookup();
   void ReadLookups(const std::string& ids);
   void ReadDefinitions(const std::vector<SqlRow>& rows);
+  /// The If and Else action texts of the active link from the action types of every one.
+  void ReadActionTexts(int actlinkId, DefinitionTexts& texts);
   void FillDefinitionParts(const SqlRow& row, CActivelink& record);
   const std::string& RunIfText(const std::string& form, const std::string& qualification);
   /// The field's name on the form, "~~Possible Orphan" when the form has no such field.
@@ -72,11 +77,15 @@ class ActiveLinkCompletion {
   // by form id and field id (FieldKey)
   std::unordered_map<std::uint64_t, std::string> m_fieldNames;
   std::unordered_map<std::string, std::string> m_runIfTexts;
-  // Whether the primary forms and field names are read for every active link at once.
+  // Whether the primary forms, field names and action types are read for every active link at
+  // once.
   std::optional<bool> m_lookUpEvery;
   // by id: of the prepared block, or of every active link
   std::unordered_map<int, std::string> m_primaryForms;
   std::vector<DefinitionTexts> m_definitions;  // of the prepared block, in its order
+  // of every active link: its id, the action's index and type in one key (ActionTypeKey)
+  std::vector<std::uint64_t> m_actionTypes;
+  std::vector<std::uint32_t> m_ifTypes, m_elseTypes;  // of one active link, while read
 };
 
 /// The text of a control or focus field that is not on the active link's form.

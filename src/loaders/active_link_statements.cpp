@@ -1,9 +1,11 @@
 #include "loaders/active_link_statements.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "common/sql_text.h"
+#include "loaders/active_link_code_texts.h"
 
 namespace veltrane {
 namespace {
@@ -143,6 +145,19 @@ std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields) 
   }
   return "SELECT f.schemaId, f.fieldId, f.fieldName FROM (" + pairs +
          ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
+}
+
+std::string ActiveLinkActionTypesStatement() {
+  std::string statement;
+  for (std::uint32_t type = 1; !ActiveLinkActionTypeName(type).empty(); ++type) {
+    const auto table = std::find_if(kActionTables.begin(), kActionTables.end(), [&](auto& entry) {
+      return entry.first == ActiveLinkActionTypeName(type);
+    });
+    if (!statement.empty()) statement += " UNION ALL ";
+    statement += "SELECT actlinkId, actionIndex, " + std::to_string(type) + " FROM " +
+                 std::string(table->second);
+  }
+  return statement;
 }
 
 std::string ActiveLinkCountStatement() { return "SELECT count(*) FROM actlink"; }

@@ -81,6 +81,11 @@ std::string ActiveLinkPrimaryFormsStatement();
 /// field name for each such field that is on its form, each pair once.
 std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields);
 
+/// The type of every action of every active link of the server, read from the action tables: a
+/// row of active link id, action index (the Else actions from arapi::kFirstElseActionIndex on)
+/// and action type (1 to 18), in no particular order.
+std::string ActiveLinkActionTypesStatement();
+
 /// The columns of ActiveLinkBlockLookupsStatement's rows.
 namespace ActiveLinkBlockColumn {
 inline constexpr int Id = 0;

@@ -68,6 +68,42 @@ TEST_F(ActiveLinkOperationsTest, GetSeveralKeepsAPlaceForAMissingName) {
   EXPECT_EQ(focus.unsignedIntList, (std::vector<std::uint32_t>{8, 0, 8}));
 }
 
+// A call asking for the group lists alone decodes no further, and gives them whole; one that
+// compares times still reads each active link's time.
+TEST_F(ActiveLinkOperationsTest, GetSeveralOfGroupsAloneGivesThemWhole) {
+  ARNameList names{{"Both Forms", "Ticket Submit"}};
+  ARBooleanList exists;
+  ARNameList found;
+  ARNameListList forms;
+  ARInternalIdListList groups;
+  for (ARTimestamp since : {ARTimestamp{0}, ARTimestamp{1700000101}}) {
+    ASSERT_EQ(ARGetMultipleActiveLinks(&m_control, since, &names, &exists, &found, nullptr, &forms,
+                                       &groups, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, &m_status),
+              AR_RETURN_OK);
+    ASSERT_EQ(exists.booleanList, (std::vector<std::uint8_t>(2, since == 0 ? 1 : 0)));
+  }
+  ASSERT_EQ(ARGetMultipleActiveLinks(&m_control, 0, &names, &exists, &found, nullptr, &forms,
+                                     &groups, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  EXPECT_EQ(found.nameList, names.nameList);
+  for (std::size_t i = 0; i < names.numItems(); ++i) {
+    ARNameList oneForms;
+    ARInternalIdList oneGroups;
+    ASSERT_EQ(
+        ARGetActiveLink(&m_control, names.nameList[i], nullptr, &oneForms, &oneGroups, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+        AR_RETURN_OK);
+    EXPECT_EQ(forms.nameListList[i], oneForms) << names.nameList[i];
+    EXPECT_EQ(groups.internalIdListList[i], oneGroups) << names.nameList[i];
+    EXPECT_FALSE(oneGroups.internalIdList.empty()) << names.nameList[i];
+  }
+}
+
 TEST_F(ActiveLinkOperationsTest, GetSeveralWithNoNamesGivesEveryOneByName) {
   ARNameList found;
   ASSERT_EQ(ARGetMultipleActiveLinks(&m_control, 0, nullptr, nullptr, &found, nullptr, nullptr,

@@ -65,6 +65,28 @@ TEST(DefinitionCodecTest, FiltersAndEscalationsComeBackWhole) {
   }
 }
 
+// The head of an active link is its members up to the group list, the rest left empty; damage
+// within the head is refused.
+TEST(DefinitionCodecTest, AnActiveLinksHeadIsItsMembersUpToTheGroups) {
+  const auto whole = RichActiveLink();
+  ASSERT_FALSE(whole.groupList.internalIdList.empty());
+  ARActiveLinkDefinition head;
+  head.name = whole.name;
+  head.order = whole.order;
+  head.schemaList = whole.schemaList;
+  head.groupList = whole.groupList;
+  const Blob blob = EncodeActiveLink(whole);
+  EXPECT_EQ(DecodeActiveLinkHead(blob), head);
+  const auto cut = [&](std::size_t size) {
+    return Blob(blob.begin(), blob.begin() + static_cast<std::ptrdiff_t>(size));
+  };
+  std::size_t shortest = 0;
+  while (shortest < blob.size() && !DecodeActiveLinkHead(cut(shortest))) ++shortest;
+  EXPECT_EQ(DecodeActiveLinkHead(cut(shortest)), head);
+  EXPECT_GT(shortest, whole.name.size() + whole.groupList.internalIdList.size());
+  EXPECT_LT(shortest, blob.size());
+}
+
 TEST(DefinitionCodecTest, ADamagedRecordIsRefusedNeverMisread) {
   const Blob whole = EncodeActiveLink(RichActiveLink());
   for (std::size_t size = 0; size < whole.size(); ++size) {

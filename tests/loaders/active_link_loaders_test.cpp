@@ -68,9 +68,9 @@ TEST_F(ActiveLinkLoadersTest, AnActiveLinkOnThreeFormsShowsItsFirstRow) {
   EXPECT_EQ(RowNamed(kShared)[Column::Enabled], "Yes");
 }
 
-// "All" lists every active link, so its primary forms and field names are read for all of them
-// at once; a search of one name reads them for that active link alone. Both give the same, as
-// do the definitions' columns, read for a block of many or for the one.
+// "All" lists every active link, so its primary forms, field names and action types are read
+// for all of them at once (the types from the action tables); a search of one name reads them
+// for that active link alone (the types from its definition). Both give the same.
 TEST_F(ActiveLinkLoadersTest, LookUpsOfEveryActiveLinkAgreeWithThoseOfOne) {
   LoadActiveLinks(Target(), "All", "");
   const std::vector<std::string> names = Names();

@@ -109,5 +109,22 @@ TEST(ActiveLinkStatementsTest, EveryLookUpReadsEachFormAndFieldOnce) {
   EXPECT_EQ(ActiveLinkFieldNamesStatement(false, true), named(focus));
 }
 
+// Each action table gives its rows the type of its actions.
+TEST(ActiveLinkStatementsTest, ActionTypesComeFromEachActionTable) {
+  const std::string statement = ActiveLinkActionTypesStatement();
+  const std::string first =
+      "SELECT actlinkId, actionIndex, 1 FROM actlink_macro UNION ALL SELECT actlinkId, "
+      "actionIndex, 2 FROM actlink_set UNION ALL SELECT actlinkId, ";
+  EXPECT_EQ(statement.substr(0, first.size()), first);
+  const std::string last =
+      " UNION ALL SELECT actlinkId, actionIndex, 18 FROM actlink_serviceaction";
+  ASSERT_GT(statement.size(), last.size());
+  EXPECT_EQ(statement.substr(statement.size() - last.size()), last);
+  for (const char* part : {"3 FROM actlink_process ", "7 FROM actlink_push ",
+                           "13 FROM actlink_call ", "17 FROM actlink_gotoaction "}) {
+    EXPECT_NE(statement.find(part), std::string::npos) << part;
+  }
+}
+
 }  // namespace
 }  // namespace veltrane

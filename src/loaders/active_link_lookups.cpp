@@ -26,10 +26,8 @@ void AddToIdList(std::string& list, const std::string& id) {
   list += id;
 }
 
-bool IsNull(const arapi::ARValueListList& rows, int row, int column) {
-  return rows.valueListList[static_cast<std::size_t>(row)]
-             .valueList[static_cast<std::size_t>(column)]
-             .dataType == arapi::AR_DATA_TYPE_NULL;
+bool IsNull(const arapi::ARSqlRows& rows, int row, int column) {
+  return rows.DataType(static_cast<std::size_t>(row), column) == arapi::AR_DATA_TYPE_NULL;
 }
 
 // An action of an active link, as the action types are kept: sorted by the key, an active
@@ -159,7 +157,7 @@ bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
 // statement of its own: the pairs of form and field are far fewer than the rows of active links
 // and forms, and the action tables hold each action's type without the rest of its definition.
 void ActiveLinkCompletion::ReadEveryLookup() {
-  arapi::ARValueListList found;
+  arapi::ARSqlRows found;
   if (ShowsActions()) {
     m_target.Count(&LoaderCounts::statements);
     RunSQL(ActiveLinkActionTypesStatement(), &found, m_target.control, m_target.status, false);
@@ -194,7 +192,7 @@ void ActiveLinkCompletion::ReadEveryLookup() {
 void ActiveLinkCompletion::ReadLookups(const std::string& ids) {
   namespace Found = ActiveLinkBlockColumn;
   m_target.Count(&LoaderCounts::statements);
-  arapi::ARValueListList found;
+  arapi::ARSqlRows found;
   RunSQL(ActiveLinkBlockLookupsStatement(ids), &found, m_target.control, m_target.status, false);
   const bool primaryForms = m_shown(ListColumn::PrimaryForm);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {

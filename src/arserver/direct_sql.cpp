@@ -108,34 +108,6 @@ std::uint32_t IntegerCellType(std::int64_t value) {
   return arapi::AR_DATA_TYPE_CHAR;
 }
 
-arapi::ARValueStruct CellValue(sqlite3_stmt* stmt, int column) {
-  switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: {
-      const std::int64_t value = sqlite3_column_int64(stmt, column);
-      const std::uint32_t type = IntegerCellType(value);
-      if (type == arapi::AR_DATA_TYPE_CHAR)
-        return arapi::ARValueStruct::Char(std::to_string(value));
-      return arapi::ARValueStruct::Number(type, value);
-    }
-    case SQLITE_FLOAT:
-      return arapi::ARValueStruct::Real(sqlite3_column_double(stmt, column));
-    case SQLITE_TEXT: {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-      return arapi::ARValueStruct::Char(
-          std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
-    }
-    case SQLITE_BLOB: {
-      arapi::ARValueStruct value;
-      value.dataType = arapi::AR_DATA_TYPE_BYTES;
-      const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
-      value.bytes.assign(data, data + sqlite3_column_bytes(stmt, column));
-      return value;
-    }
-    default:
-      return arapi::ARValueStruct::Null();
-  }
-}
-
 bool IsBlank(std::string_view text) {
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != ';') return false;
@@ -169,21 +141,10 @@ void AddLimitError(arapi::ARStatusList* status, const DirectSqlLimits& limits, b
   }
 }
 
-// Adds the statement's row to the result; returns the bytes it takes there.
-std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARValueListList& result) {
-  arapi::ARValueList row;
-  row.valueList.reserve(static_cast<std::size_t>(columns));
-  std::int64_t bytes = 0;
-  for (int c = 0; c < columns; ++c) {
-    row.valueList.push_back(CellValue(stmt, c));
-    const auto& cell = row.valueList.back();
-    bytes += kCellBytes + static_cast<std::int64_t>(cell.charVal.size() + cell.bytes.size());
-  }
-  result.valueListList.push_back(std::move(row));
-  return bytes;
-}
-
-std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARSqlRows& result) {
+// Reads the statement's row cell by cell into a sink of ARSqlRows' Add calls; returns the bytes
+// the row takes in the result. Both forms of result read their cells here, so they agree.
+template <typename Sink>
+std::int64_t AddCells(sqlite3_stmt* stmt, int columns, Sink& sink) {
   std::int64_t bytes = 0;
   for (int c = 0; c < columns; ++c) {
     bytes += kCellBytes;
@@ -192,37 +153,72 @@ std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARSqlRows& result) {
         const std::int64_t value = sqlite3_column_int64(stmt, c);
         const std::uint32_t type = IntegerCellType(value);
         if (type != arapi::AR_DATA_TYPE_CHAR) {
-          result.AddNumber(type, value);
+          sink.AddNumber(type, value);
           break;
         }
         const std::string text = std::to_string(value);
-        result.AddContent(arapi::AR_DATA_TYPE_CHAR, text);
+        sink.AddContent(arapi::AR_DATA_TYPE_CHAR, text);
         bytes += static_cast<std::int64_t>(text.size());
         break;
       }
       case SQLITE_FLOAT:
-        result.AddReal(sqlite3_column_double(stmt, c));
+        sink.AddReal(sqlite3_column_double(stmt, c));
         break;
       case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
-        result.AddContent(arapi::AR_DATA_TYPE_CHAR, std::string_view(text, size));
+        sink.AddContent(arapi::AR_DATA_TYPE_CHAR, std::string_view(text, size));
         bytes += static_cast<std::int64_t>(size);
         break;
       }
       case SQLITE_BLOB: {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, c));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
-        result.AddContent(arapi::AR_DATA_TYPE_BYTES, std::string_view(data, size));
+        sink.AddContent(arapi::AR_DATA_TYPE_BYTES, std::string_view(data, size));
         bytes += static_cast<std::int64_t>(size);
         break;
       }
       default:
-        result.AddNull();
+        sink.AddNull();
         break;
     }
   }
   return bytes;
+}
+
+// The value structs of one row, filled through the calls AddCells makes.
+struct ValueRow {
+  std::vector<arapi::ARValueStruct>& cells;
+
+  void AddNumber(std::uint32_t type, std::int64_t value) {
+    cells.push_back(arapi::ARValueStruct::Number(type, value));
+  }
+  void AddReal(double value) { cells.push_back(arapi::ARValueStruct::Real(value)); }
+  void AddContent(std::uint32_t type, std::string_view content) {
+    if (type != arapi::AR_DATA_TYPE_BYTES) {
+      cells.push_back(arapi::ARValueStruct::Text(type, std::string(content)));
+      return;
+    }
+    arapi::ARValueStruct value;
+    value.dataType = type;
+    value.bytes.assign(content.begin(), content.end());
+    cells.push_back(std::move(value));
+  }
+  void AddNull() { cells.push_back(arapi::ARValueStruct::Null()); }
+};
+
+// Adds the statement's row to the result; returns the bytes it takes there.
+std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARValueListList& result) {
+  arapi::ARValueList row;
+  row.valueList.reserve(static_cast<std::size_t>(columns));
+  ValueRow cells{row.valueList};
+  const std::int64_t bytes = AddCells(stmt, columns, cells);
+  result.valueListList.push_back(std::move(row));
+  return bytes;
+}
+
+std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARSqlRows& result) {
+  return AddCells(stmt, columns, result);
 }
 
 // RunDirectSql into either form of result.

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of an SQL result held compactly, for callers that read many rows once (the object
-// list searches): one small typed cell per column and every text in one buffer, so that a
+// list searches): one small typed cell per column and the texts in shared chunks, so that a
 // result of many thousand rows costs a few allocations instead of several per row. A cell means
 // what the value struct of the same cell of an ARValueListList means.
 

@@ -292,14 +292,13 @@ const std::string& ActiveLinkCompletion::RunIfText(const std::string& form,
 }
 
 const std::string& ActiveLinkCompletion::FieldName(int fieldId, int schemaId) {
-  auto found = m_fieldNames.find(FieldKey(fieldId, schemaId));
-  if (found != m_fieldNames.end()) return found->second;
-  m_target.Count(&LoaderCounts::statements);
-  std::string name =
-      FirstCell(ActiveLinkFieldNameStatement(std::to_string(fieldId), std::to_string(schemaId)),
-                m_target.control, m_target.status)
-          .value_or(kPossibleOrphan);
-  return m_fieldNames.emplace(FieldKey(fieldId, schemaId), std::move(name)).first->second;
+  return Remembered(m_fieldNames, FieldKey(fieldId, schemaId), [&] {
+    m_target.Count(&LoaderCounts::statements);
+    return FirstCell(
+               ActiveLinkFieldNameStatement(std::to_string(fieldId), std::to_string(schemaId)),
+               m_target.control, m_target.status)
+        .value_or(kPossibleOrphan);
+  });
 }
 
 }  // namespace veltrane

@@ -153,6 +153,7 @@ std::string ActiveLinkActionTypesStatement() {
     const auto table = std::find_if(kActionTables.begin(), kActionTables.end(), [&](auto& entry) {
       return entry.first == ActiveLinkActionTypeName(type);
     });
+    if (table == kActionTables.end()) continue;
     if (!statement.empty()) statement += " UNION ALL ";
     statement += "SELECT actlinkId, actionIndex, " + std::to_string(type) + " FROM " +
                  std::string(table->second);

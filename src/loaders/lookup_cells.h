@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -28,9 +29,9 @@ std::unordered_map<std::string, std::string> CellPairs(const LoaderTarget& targe
                                                        const std::string& sql);
 
 /// The text kept under key, computed the first time it is asked for.
-template <typename Compute>
-const std::string& Remembered(std::unordered_map<std::string, std::string>& kept,
-                              const std::string& key, Compute compute) {
+template <typename Key, typename Compute>
+const std::string& Remembered(std::unordered_map<Key, std::string>& kept,
+                              const std::type_identity_t<Key>& key, Compute compute) {
   auto found = kept.find(key);
   if (found == kept.end()) found = kept.emplace(key, compute()).first;
   return found->second;

@@ -12,6 +12,9 @@ constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 constexpr auto kDrawingInterval = std::chrono::milliseconds(50);
 // Most searches end within a second; their windows need not show the blocked look at all.
 constexpr auto kBlockedLookDelay = std::chrono::seconds(1);
+// A window that comes and goes within a tenth of a second only flickers; making it, pumping
+// for it and destroying it would also cost a short search a good part of its time.
+constexpr auto kWindowDelay = std::chrono::milliseconds(100);
 
 std::string CutAtLetter(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text;
@@ -61,6 +64,15 @@ bool ProgressController::BeginModal() {
   if (!m_windowExists) return false;
   m_modal = true;
   m_modalSince = m_clock();
+  m_windowDue = *m_modalSince + kWindowDelay;
+  return true;
+}
+
+void ProgressController::DeferWindow() { m_deferred = true; }
+
+bool ProgressController::TimeToShowWindow() {
+  if (!WindowDeferred() || !m_modal || m_clock() < *m_windowDue) return false;
+  m_deferred = false;
   return true;
 }
 
@@ -78,9 +90,10 @@ bool ProgressController::SetRange(int lower, int upper, int step) {
   return true;
 }
 
-std::optional<std::string> ProgressController::SetText(const std::string& text) const {
+std::optional<std::string> ProgressController::SetText(const std::string& text) {
   if (!m_windowExists) return std::nullopt;
-  return CutAtLetter(text, kProgressTextLimit);
+  m_text = CutAtLetter(text, kProgressTextLimit);
+  return m_text;
 }
 
 ProgressController::PositionUpdate ProgressController::SetPos(int position) {
@@ -132,7 +145,7 @@ ProgressController::ButtonEffect ProgressController::PressCancel() { return Pres
 ProgressController::ButtonEffect ProgressController::PressStop() { return Press(m_stopped); }
 
 bool ProgressController::TimeToPump() {
-  if (m_cancelled) return false;
+  if (m_cancelled || WindowDeferred()) return false;
   const auto now = m_clock();
   if (m_lastPump && now - *m_lastPump < kPumpInterval) return false;
   m_lastPump = now;

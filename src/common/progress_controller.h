@@ -53,12 +53,22 @@ class ProgressController {
   void WindowFailed();
   /// Begins the modal phase; false when there is no window.
   bool BeginModal();
+  /// The window is not made until the modal phase has lasted a tenth of a second: an
+  /// operation that ends sooner shows none, while the other windows are blocked all the same.
+  /// Range, text and position are kept for the window meanwhile; nothing is pumped.
+  void DeferWindow();
+  /// Whether the deferred window is due now: true once, at the first call a tenth of a second
+  /// or more into the modal phase; never for a window that was not deferred or is gone.
+  bool TimeToShowWindow();
+  /// Whether the window waits to be made (DeferWindow, and not yet due).
+  bool WindowDeferred() const { return m_deferred && m_windowExists; }
 
   /// Stores the range; false (nothing stored) when there is no window.
   bool SetRange(int lower, int upper, int step);
 
-  /// The text to show, cut to kProgressTextLimit; no value when there is no window.
-  std::optional<std::string> SetText(const std::string& text) const;
+  /// The text to show, cut to kProgressTextLimit and kept for Text(); no value (nothing kept)
+  /// when there is no window.
+  std::optional<std::string> SetText(const std::string& text);
 
   /// What SetPos does to the window.
   struct PositionUpdate {
@@ -90,7 +100,8 @@ class ProgressController {
   ButtonEffect PressStop();
 
   /// Whether PumpMessages should look at the events now: about 50 ms after it last did (at
-  /// once the first time), and never once Cancel was pressed. Counts as a pump when true.
+  /// once the first time), and never while the window is deferred or once Cancel was pressed.
+  /// Counts as a pump when true.
   bool TimeToPump();
   /// Whether the windows the modal phase blocks may show their blocked look now. They stay
   /// as they were during the first second, so that a short operation does not repaint them
@@ -118,19 +129,24 @@ class ProgressController {
   int Upper() const { return m_upper; }
   int Step() const { return m_step; }
   const std::string& Title() const { return m_title; }
+  /// The last text set, as shown.
+  const std::string& Text() const { return m_text; }
 
  private:
   ButtonEffect Press(bool& flag);
 
   std::string m_title;
+  std::string m_text;
   Clock m_clock;
   std::optional<std::chrono::steady_clock::time_point> m_lastPump;
   std::optional<std::chrono::steady_clock::time_point> m_lastDrawing;
   std::optional<std::chrono::steady_clock::time_point> m_modalSince;
+  std::optional<std::chrono::steady_clock::time_point> m_windowDue;
   int m_drawnPercent = 0;
   bool m_cancelled = false;
   bool m_stopped = false;
   bool m_modal = false;
+  bool m_deferred = false;
   bool m_savePosition = true;
   bool m_windowExists = true;
   bool m_hidden = false;

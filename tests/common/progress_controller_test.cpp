@@ -101,6 +101,51 @@ TEST(ProgressController, BlockedLookShowsOnceAfterASecondOfTheModalPhase) {
   EXPECT_FALSE(progress.TimeToShowBlocked());
 }
 
+// A deferred window is due a tenth of a second into the modal phase, once; until then nothing
+// is pumped, while range, text and position are kept for the window.
+TEST(ProgressController, DeferredWindowIsDueATenthOfASecondIntoTheModalPhase) {
+  auto now = std::chrono::steady_clock::time_point{};
+  ProgressController progress("Progress", [&] { return now; });
+  progress.DeferWindow();
+  now += 1s;
+  EXPECT_FALSE(progress.TimeToShowWindow());  // not modal yet
+  ASSERT_TRUE(progress.BeginModal());
+  EXPECT_TRUE(progress.WindowDeferred());
+  EXPECT_TRUE(progress.SetRange(0, 10, 1));
+  EXPECT_EQ(progress.SetText("Processing Active Links....."), "Processing Active Links.....");
+  EXPECT_TRUE(progress.SetPos(4).applies);
+  now += 99ms;
+  EXPECT_FALSE(progress.TimeToShowWindow());
+  EXPECT_FALSE(progress.TimeToPump());
+  now += 1ms;
+  EXPECT_TRUE(progress.TimeToShowWindow());
+  EXPECT_FALSE(progress.WindowDeferred());
+  EXPECT_FALSE(progress.TimeToShowWindow());  // once
+  EXPECT_TRUE(progress.TimeToPump());         // at once, then by time
+  EXPECT_EQ(progress.Text(), "Processing Active Links.....");
+  const auto drawing = progress.DueDrawing();
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(drawing->bar, 4);
+  EXPECT_EQ(drawing->caption, "Progress [40%]");
+
+  // Cancel before the window is due (the main window closed): no window ever comes.
+  ProgressController cancelled("Progress", [&] { return now; });
+  cancelled.DeferWindow();
+  ASSERT_TRUE(cancelled.BeginModal());
+  EXPECT_TRUE(cancelled.PressCancel().destroy);
+  now += 1s;
+  EXPECT_FALSE(cancelled.WindowDeferred());
+  EXPECT_FALSE(cancelled.TimeToShowWindow());
+  EXPECT_TRUE(cancelled.EndWindow());
+
+  // Without DeferWindow the window is there from the start: nothing is ever due.
+  ProgressController atOnce("Progress", [&] { return now; });
+  ASSERT_TRUE(atOnce.BeginModal());
+  EXPECT_TRUE(atOnce.TimeToPump());
+  now += 1s;
+  EXPECT_FALSE(atOnce.TimeToShowWindow());
+}
+
 // Positions set between two drawings are not drawn one by one: the next drawing shows the last
 // of them, with the caption of its percentage when that changed since the last drawing.
 TEST(ProgressController, DrawsThePositionAboutEveryFiftyMilliseconds) {

@@ -1,16 +1,19 @@
-// The progress window: Stop, Cancel and Esc end a long operation with the flags the callers
+// The progress window: it shows only once an operation lasts, while the other windows are
+// blocked from the start; Stop, Cancel and Esc end a long operation with the flags the callers
 // read; the caption follows the percentage; the window keeps its place between operations.
 
 #include <wx/button.h>
 #include <wx/config.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
 #include <functional>
 #include <thread>
 
-#include "common/operation_flags.h"
 #include "app/ui/main_frame.h"
+#include "common/operation_flags.h"
 #include "common/ui/progress_window.h"
 #include "common/ui/wx_string.h"
 #include "common/ui_port.h"
@@ -28,22 +31,29 @@ struct Outcome {
   bool mainWasDisabled = false;
 };
 
-// A long operation as the loaders run it, with a hook called before each item.
-Outcome RunOperation(const std::function<void(int item, CProgressWnd&)>& beforeItem,
+// A long operation as the loaders run it, with a hook called before each item. Each item
+// takes a millisecond of the window's clock, so the window shows a tenth of a second into the
+// operation whatever the machine's speed; the hook hears the item and how many items ago the
+// window showed (-1 while it has not).
+Outcome RunOperation(const std::function<void(int item, int sinceShown, CProgressWnd&)>& beforeItem,
                      bool escapeCancels = true) {
   Outcome outcome;
   SetStopFlag(0);
   SetCancelFlag(0);
-  std::unique_ptr<Progress> progress = CurrentUi().BeginProgress("Progress");
-  auto* window = dynamic_cast<CProgressWnd*>(progress.get());
-  EXPECT_NE(window, nullptr);
-  if (window == nullptr) return outcome;
+  auto now = std::chrono::steady_clock::now();
+  std::unique_ptr<CProgressWnd> window =
+      CProgressWnd::Deferred(gui::MainFrame(), "Progress", [&now] { return now; });
+  window->BeginModal();
+  Progress* progress = window.get();
   progress->SetRange(0, kItems, 1);
   progress->SetText("Processing Active Links.....");
   outcome.mainWasDisabled = !gui::MainFrame()->IsEnabled();
+  int shownAt = -1;
   for (int item = 0; item < kItems; ++item) {
-    beforeItem(item, *window);
+    if (shownAt < 0 && window->Window() != nullptr) shownAt = item;
+    beforeItem(item, shownAt < 0 ? -1 : item - shownAt, *window);
     std::this_thread::sleep_for(std::chrono::microseconds(500));  // the item's work
+    now += std::chrono::milliseconds(1);
     progress->SetPos(item);
     progress->PumpMessages(escapeCancels);
     if (progress->Cancelled()) {
@@ -91,6 +101,57 @@ TEST_F(ProgressTest, WindowLooksAsItShould) {
   gui::SaveScreenshot(window, "progress_window");
 }
 
+// An operation that ends within a tenth of a second shows no window, but blocks the other
+// windows all along; a longer one shows the window with what it set so far, and Cancel in the
+// window ends it.
+TEST_F(ProgressTest, WindowShowsOnlyOnceTheOperationLasts) {
+  {
+    std::unique_ptr<Progress> quick = CurrentUi().BeginProgress("Progress");
+    auto* window = dynamic_cast<CProgressWnd*>(quick.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Window(), nullptr);
+    EXPECT_FALSE(gui::MainFrame()->IsEnabled());
+  }
+  EXPECT_TRUE(gui::MainFrame()->IsEnabled());
+
+  auto now = std::chrono::steady_clock::now();
+  std::unique_ptr<CProgressWnd> progress =
+      CProgressWnd::Deferred(gui::MainFrame(), "Progress", [&now] { return now; });
+  progress->BeginModal();
+  progress->SetRange(0, 10, 1);
+  progress->SetText("Processing Active Links.....");
+  progress->SetPos(4);
+  now += std::chrono::milliseconds(99);
+  progress->PumpMessages();
+  EXPECT_EQ(progress->Window(), nullptr);
+  EXPECT_FALSE(gui::MainFrame()->IsEnabled());
+  now += std::chrono::milliseconds(1);
+  progress->PumpMessages();
+  wxWindow* window = progress->Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_EQ(FromWx(window->GetLabel()), "Progress [40%]");
+  auto* text = dynamic_cast<wxStaticText*>(window->FindWindow(11));
+  auto* bar = dynamic_cast<wxGauge*>(window->FindWindow(12));
+  auto* cancel = dynamic_cast<wxButton*>(window->FindWindow(10));
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(FromWx(text->GetLabel()), "Processing Active Links.....");
+  EXPECT_EQ(bar->GetRange(), 10);
+  EXPECT_EQ(bar->GetValue(), 4);
+  EXPECT_TRUE(cancel->IsEnabled());
+  EXPECT_FALSE(gui::MainFrame()->IsEnabled());
+  wxCommandEvent press(wxEVT_BUTTON, cancel->GetId());
+  press.SetEventObject(cancel);
+  cancel->GetEventHandler()->ProcessEvent(press);
+  EXPECT_TRUE(progress->Cancelled());
+  EXPECT_EQ(progress->Window(), nullptr);       // gone at once
+  EXPECT_FALSE(gui::MainFrame()->IsEnabled());  // until the operation ends
+  progress.reset();
+  EXPECT_TRUE(gui::MainFrame()->IsEnabled());
+}
+
 TEST_F(ProgressTest, StopKeepsWhatWasReadAndCancelDropsIt) {
   const struct {
     int button;
@@ -99,11 +160,9 @@ TEST_F(ProgressTest, StopKeepsWhatWasReadAndCancelDropsIt) {
   } cases[] = {{13, true, 1, 0}, {10, false, 0, 1}};
   for (const auto& c : cases) {
     wxUIActionSimulator simulator;
-    const Outcome outcome = RunOperation([&](int item, CProgressWnd& window) {
-      if (item == 30 && window.Window() != nullptr) {
-        simulator.MouseMove(Centre(window.Window()->FindWindow(c.button)));
-      }
-      if (item == 60) simulator.MouseClick();
+    const Outcome outcome = RunOperation([&](int, int sinceShown, CProgressWnd& window) {
+      if (sinceShown == 30) simulator.MouseMove(Centre(window.Window()->FindWindow(c.button)));
+      if (sinceShown == 60) simulator.MouseClick();
     });
     EXPECT_TRUE(outcome.mainWasDisabled);
     EXPECT_EQ(outcome.keptRows, c.keptRows) << c.button;
@@ -120,11 +179,9 @@ TEST_F(ProgressTest, EscCancelsFromTheKeyboardOnlyWhenAskedTo) {
   for (const bool escapeCancels : {true, false}) {
     wxUIActionSimulator simulator;
     const Outcome outcome = RunOperation(
-        [&](int item, CProgressWnd& window) {
-          if (item == 30 && window.Window() != nullptr) {
-            simulator.MouseMove(Centre(window.Window()));
-          }
-          if (item == 60) simulator.Char(WXK_ESCAPE);
+        [&](int, int sinceShown, CProgressWnd& window) {
+          if (sinceShown == 30) simulator.MouseMove(Centre(window.Window()));
+          if (sinceShown == 60) simulator.Char(WXK_ESCAPE);
         },
         escapeCancels);
     EXPECT_EQ(outcome.keptRows, !escapeCancels);
@@ -164,7 +221,8 @@ TEST_F(ProgressTest, CaptionOnlyOnPercentChangeAndPlaceKeptBetweenWindows) {
 }
 
 TEST_F(ProgressTest, ClosingTheMainWindowDuringAnOperationCancelsIt) {
-  const Outcome outcome = RunOperation([](int item, CProgressWnd&) {
+  // Before the window shows: the main window is blocked all the same.
+  const Outcome outcome = RunOperation([](int item, int, CProgressWnd&) {
     if (item == 20) gui::MainFrame()->Close();
   });
   EXPECT_FALSE(outcome.keptRows);

@@ -124,6 +124,17 @@ CProgressWnd::CProgressWnd(wxWindow* parent, const char* title, int)
   if (!CreatePopup(parent)) m_state.WindowFailed();
 }
 
+CProgressWnd::CProgressWnd(wxWindow* parent, const std::string& title,
+                           ProgressController::Clock clock)
+    : m_state(title, std::move(clock)), m_parent(parent) {
+  m_state.DeferWindow();
+}
+
+std::unique_ptr<CProgressWnd> CProgressWnd::Deferred(wxWindow* parent, const std::string& title,
+                                                     ProgressController::Clock clock) {
+  return std::unique_ptr<CProgressWnd>(new CProgressWnd(parent, title, std::move(clock)));
+}
+
 CProgressWnd::~CProgressWnd() { DestroyWindow(); }
 
 wxWindow* CProgressWnd::Window() const { return m_window; }
@@ -132,7 +143,9 @@ bool CProgressWnd::CreatePopup(wxWindow* parent) {
   wxWindow* owner = parent != nullptr ? wxGetTopLevelParent(parent) : MainWindow();
   m_window = new ProgressFrame(
       owner, ToWx(m_state.Title()), [this] { OnCancelButton(); }, [this] { OnStopButton(); });
-  m_window->Bar()->SetRange(m_state.Upper() - m_state.Lower());
+  // A deferred window comes with what the operation set so far.
+  m_window->Bar()->SetRange(std::max(m_state.Upper() - m_state.Lower(), 1));
+  m_window->Text()->SetLabel(ToWx(m_state.Text()));
   RestorePosition();
   m_window->ShowWithoutActivating();
   return true;
@@ -140,13 +153,13 @@ bool CProgressWnd::CreatePopup(wxWindow* parent) {
 
 int CProgressWnd::BeginModal(const char*, int) {
   m_mainWindow = MainWindow();
-  if (m_window == nullptr && m_state.WindowExists()) {
+  if (m_window == nullptr && m_state.WindowExists() && !m_state.WindowDeferred()) {
     if (!CreatePopup(m_mainWindow)) return 0;
   }
   if (!m_state.BeginModal()) return 0;
   HoldBackPainting();
   m_disabler = std::make_unique<wxWindowDisabler>(m_window);
-  m_window->Enable();
+  if (m_window != nullptr) m_window->Enable();
   if (m_mainWindow != nullptr) {
     m_mainWindow->Bind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnMainWindowClose, this);
   }
@@ -198,15 +211,30 @@ int CProgressWnd::SetPos(int position) {
   const ProgressController::PositionUpdate update = m_state.SetPos(position);
   if (!update.applies || m_window == nullptr) return update.previous;
   if (update.show) Show();
-  const auto drawing = m_state.DueDrawing();
-  if (!drawing) return update.previous;
-  if (drawing->caption) m_window->SetTitle(ToWx(*drawing->caption));
-  wxGauge* bar = m_window->Bar();
-  bar->SetValue(std::clamp(drawing->bar, 0, bar->GetRange()));
+  Draw();
   return update.previous;
 }
 
+void CProgressWnd::Draw() {
+  const auto drawing = m_state.DueDrawing();
+  if (!drawing) return;
+  if (drawing->caption) m_window->SetTitle(ToWx(*drawing->caption));
+  wxGauge* bar = m_window->Bar();
+  bar->SetValue(std::clamp(drawing->bar, 0, bar->GetRange()));
+}
+
+// The disabler of the modal phase blocks every window that was there before this one.
+void CProgressWnd::ShowDeferredWindow() {
+  if (!CreatePopup(m_parent != nullptr ? m_parent : m_mainWindow)) {
+    m_state.WindowFailed();
+    return;
+  }
+  m_window->Enable();
+  Draw();
+}
+
 void CProgressWnd::PumpMessages(bool escapeCancels) {
+  if (m_state.TimeToShowWindow()) ShowDeferredWindow();
   if (!m_state.TimeToPump()) return;
   if (m_state.TimeToShowBlocked()) ResumePainting();
   if (m_window != nullptr) {
@@ -296,7 +324,7 @@ void CProgressWnd::SavePosition() {
 }
 
 std::unique_ptr<Progress> MakeProgressWindow(wxWindow* parent, const std::string& title) {
-  auto window = std::make_unique<CProgressWnd>(parent, title.c_str(), 1);
+  std::unique_ptr<CProgressWnd> window = CProgressWnd::Deferred(parent, title);
   window->BeginModal(title.c_str(), 0);
   return window;
 }

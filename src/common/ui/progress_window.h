@@ -24,14 +24,20 @@ class CProgressWnd : public Progress {
   /// Creates the window at once, shown and not modal, over parent (or the main window). A
   /// null title gives an empty one. The bar is always smooth; smooth is kept for callers.
   CProgressWnd(wxWindow* parent, const char* title, int smooth = 1);
+  /// A window over parent (or the main window) that is made only once the modal phase has
+  /// lasted a tenth of a second: an operation that ends sooner shows none, while BeginModal
+  /// blocks the other windows from the start all the same. clock gives the time (the steady
+  /// clock when empty).
+  static std::unique_ptr<CProgressWnd> Deferred(wxWindow* parent, const std::string& title,
+                                                ProgressController::Clock clock = {});
   ~CProgressWnd() override;
   CProgressWnd(const CProgressWnd&) = delete;
   CProgressWnd& operator=(const CProgressWnd&) = delete;
 
   /// Makes the window modal over the main window (every other window is disabled). The
   /// disabled windows keep their look during the first second, so a short operation does not
-  /// repaint them; a longer one shows them disabled. Creates the window when there is none;
-  /// returns 0 when that fails, else 1.
+  /// repaint them; a longer one shows them disabled. Creates the window when there is none and
+  /// it is not deferred; returns 0 when that fails, else 1.
   int BeginModal(const char* title = "Progress", int smooth = 0);
 
   void SetRange(int lower, int upper, int step) override;
@@ -50,12 +56,15 @@ class CProgressWnd : public Progress {
   /// window. The destructor calls it.
   void DestroyWindow();
 
-  /// The window, null once it is gone.
+  /// The window, null once it is gone and while it is deferred.
   wxWindow* Window() const;
   const ProgressController& State() const { return m_state; }
 
  private:
+  CProgressWnd(wxWindow* parent, const std::string& title, ProgressController::Clock clock);
   bool CreatePopup(wxWindow* parent);
+  void ShowDeferredWindow();
+  void Draw();
   void RestorePosition();
   void SavePosition();
   void PressButton(ProgressController::ButtonEffect effect);
@@ -65,6 +74,8 @@ class CProgressWnd : public Progress {
 
   ProgressController m_state;
   ProgressFrame* m_window = nullptr;
+  /// Where a deferred window goes.
+  wxWindow* m_parent = nullptr;
   wxWindow* m_mainWindow = nullptr;
   std::unique_ptr<wxWindowDisabler> m_disabler;
   /// The windows that paint nothing until the operation has lasted a second or ended.
@@ -72,7 +83,8 @@ class CProgressWnd : public Progress {
   bool m_escapeCancels = true;
 };
 
-/// A progress window titled title, shown and modal over the main window until destroyed.
+/// A progress window titled title, modal over the main window until destroyed; it shows once
+/// the operation has lasted a tenth of a second (the other windows are blocked from the start).
 std::unique_ptr<Progress> MakeProgressWindow(wxWindow* parent, const std::string& title);
 
 }  // namespace veltrane

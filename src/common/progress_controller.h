@@ -54,8 +54,8 @@ class ProgressController {
   /// Begins the modal phase; false when there is no window.
   bool BeginModal();
   /// The window is not made until the modal phase has lasted a tenth of a second: an
-  /// operation that ends sooner shows none, while the other windows are blocked all the same.
-  /// Range, text and position are kept for the window meanwhile; nothing is pumped.
+  /// operation that ends sooner shows none. Range, text and position are kept for the window
+  /// meanwhile, and nothing is pumped, so no input reaches any window.
   void DeferWindow();
   /// Whether the deferred window is due now: true once, at the first call a tenth of a second
   /// or more into the modal phase; never for a window that was not deferred or is gone.

@@ -1,5 +1,5 @@
-// The progress window: it shows only once an operation lasts, while the other windows are
-// blocked from the start; Stop, Cancel and Esc end a long operation with the flags the callers
+// The progress window: it shows only once an operation lasts, and blocks the other windows
+// from then on; Stop, Cancel and Esc end a long operation with the flags the callers
 // read; the caption follows the percentage; the window keeps its place between operations.
 
 #include <wx/button.h>
@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "app/ui/main_frame.h"
@@ -27,8 +28,8 @@ constexpr int kItems = 4000;
 // What a test operation went through.
 struct Outcome {
   int itemsDone = 0;
-  bool keptRows = false;  // the operation filled its list with what it read
-  bool mainWasDisabled = false;
+  bool keptRows = false;         // the operation filled its list with what it read
+  bool mainWasDisabled = false;  // while the window showed
 };
 
 // A long operation as the loaders run it, with a hook called before each item. Each item
@@ -47,10 +48,12 @@ Outcome RunOperation(const std::function<void(int item, int sinceShown, CProgres
   Progress* progress = window.get();
   progress->SetRange(0, kItems, 1);
   progress->SetText("Processing Active Links.....");
-  outcome.mainWasDisabled = !gui::MainFrame()->IsEnabled();
   int shownAt = -1;
   for (int item = 0; item < kItems; ++item) {
-    if (shownAt < 0 && window->Window() != nullptr) shownAt = item;
+    if (shownAt < 0 && window->Window() != nullptr) {
+      shownAt = item;
+      outcome.mainWasDisabled = !gui::MainFrame()->IsEnabled();
+    }
     beforeItem(item, shownAt < 0 ? -1 : item - shownAt, *window);
     std::this_thread::sleep_for(std::chrono::microseconds(500));  // the item's work
     now += std::chrono::milliseconds(1);
@@ -101,18 +104,16 @@ TEST_F(ProgressTest, WindowLooksAsItShould) {
   gui::SaveScreenshot(window, "progress_window");
 }
 
-// An operation that ends within a tenth of a second shows no window, but blocks the other
-// windows all along; a longer one shows the window with what it set so far, and Cancel in the
-// window ends it.
+// An operation that ends within a tenth of a second shows no window and dispatches nothing,
+// so no input reaches any window and none changes its look; a longer one shows the window with
+// what it set so far, disables the other windows from then on, and Cancel in the window ends it.
 TEST_F(ProgressTest, WindowShowsOnlyOnceTheOperationLasts) {
   {
     std::unique_ptr<Progress> quick = CurrentUi().BeginProgress("Progress");
     auto* window = dynamic_cast<CProgressWnd*>(quick.get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Window(), nullptr);
-    EXPECT_FALSE(gui::MainFrame()->IsEnabled());
   }
-  EXPECT_TRUE(gui::MainFrame()->IsEnabled());
 
   auto now = std::chrono::steady_clock::now();
   std::unique_ptr<CProgressWnd> progress =
@@ -121,12 +122,17 @@ TEST_F(ProgressTest, WindowShowsOnlyOnceTheOperationLasts) {
   progress->SetRange(0, 10, 1);
   progress->SetText("Processing Active Links.....");
   progress->SetPos(4);
+  const auto dispatched = std::make_shared<bool>(false);
+  gui::MainFrame()->CallAfter([dispatched] { *dispatched = true; });
   now += std::chrono::milliseconds(99);
   progress->PumpMessages();
   EXPECT_EQ(progress->Window(), nullptr);
-  EXPECT_FALSE(gui::MainFrame()->IsEnabled());
+  EXPECT_FALSE(*dispatched);
+  EXPECT_TRUE(gui::MainFrame()->IsEnabled());
   now += std::chrono::milliseconds(1);
   progress->PumpMessages();
+  EXPECT_TRUE(*dispatched);
+  EXPECT_FALSE(gui::MainFrame()->IsEnabled());
   wxWindow* window = progress->Window();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->IsShown());
@@ -141,7 +147,6 @@ TEST_F(ProgressTest, WindowShowsOnlyOnceTheOperationLasts) {
   EXPECT_EQ(bar->GetRange(), 10);
   EXPECT_EQ(bar->GetValue(), 4);
   EXPECT_TRUE(cancel->IsEnabled());
-  EXPECT_FALSE(gui::MainFrame()->IsEnabled());
   wxCommandEvent press(wxEVT_BUTTON, cancel->GetId());
   press.SetEventObject(cancel);
   cancel->GetEventHandler()->ProcessEvent(press);
@@ -221,7 +226,7 @@ TEST_F(ProgressTest, CaptionOnlyOnPercentChangeAndPlaceKeptBetweenWindows) {
 }
 
 TEST_F(ProgressTest, ClosingTheMainWindowDuringAnOperationCancelsIt) {
-  // Before the window shows: the main window is blocked all the same.
+  // Before the window shows.
   const Outcome outcome = RunOperation([](int item, int, CProgressWnd&) {
     if (item == 20) gui::MainFrame()->Close();
   });

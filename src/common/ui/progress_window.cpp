@@ -157,13 +157,17 @@ int CProgressWnd::BeginModal(const char*, int) {
     if (!CreatePopup(m_mainWindow)) return 0;
   }
   if (!m_state.BeginModal()) return 0;
-  HoldBackPainting();
-  m_disabler = std::make_unique<wxWindowDisabler>(m_window);
-  if (m_window != nullptr) m_window->Enable();
+  if (m_window != nullptr) BlockOtherWindows();
   if (m_mainWindow != nullptr) {
     m_mainWindow->Bind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnMainWindowClose, this);
   }
   return 1;
+}
+
+void CProgressWnd::BlockOtherWindows() {
+  HoldBackPainting();
+  m_disabler = std::make_unique<wxWindowDisabler>(m_window);
+  m_window->Enable();
 }
 
 // Disabling a window changes the look of every control in it, and enabling it again changes
@@ -223,13 +227,15 @@ void CProgressWnd::Draw() {
   bar->SetValue(std::clamp(drawing->bar, 0, bar->GetRange()));
 }
 
-// The disabler of the modal phase blocks every window that was there before this one.
+// Until now nothing was dispatched, so no input could reach the other windows; from now on
+// the pumps dispatch, and the other windows are disabled. A quick operation thus never
+// disables and enables them, which would repaint every window of the frame.
 void CProgressWnd::ShowDeferredWindow() {
   if (!CreatePopup(m_parent != nullptr ? m_parent : m_mainWindow)) {
     m_state.WindowFailed();
     return;
   }
-  m_window->Enable();
+  BlockOtherWindows();
   Draw();
 }
 

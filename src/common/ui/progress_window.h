@@ -25,9 +25,10 @@ class CProgressWnd : public Progress {
   /// null title gives an empty one. The bar is always smooth; smooth is kept for callers.
   CProgressWnd(wxWindow* parent, const char* title, int smooth = 1);
   /// A window over parent (or the main window) that is made only once the modal phase has
-  /// lasted a tenth of a second: an operation that ends sooner shows none, while BeginModal
-  /// blocks the other windows from the start all the same. clock gives the time (the steady
-  /// clock when empty).
+  /// lasted a tenth of a second: an operation that ends sooner shows none. Until then no
+  /// event is dispatched, so no input reaches any window; once the window shows, the other
+  /// windows are disabled as BeginModal does. clock gives the time (the steady clock when
+  /// empty).
   static std::unique_ptr<CProgressWnd> Deferred(wxWindow* parent, const std::string& title,
                                                 ProgressController::Clock clock = {});
   ~CProgressWnd() override;
@@ -64,6 +65,7 @@ class CProgressWnd : public Progress {
   CProgressWnd(wxWindow* parent, const std::string& title, ProgressController::Clock clock);
   bool CreatePopup(wxWindow* parent);
   void ShowDeferredWindow();
+  void BlockOtherWindows();
   void Draw();
   void RestorePosition();
   void SavePosition();
@@ -84,7 +86,7 @@ class CProgressWnd : public Progress {
 };
 
 /// A progress window titled title, modal over the main window until destroyed; it shows once
-/// the operation has lasted a tenth of a second (the other windows are blocked from the start).
+/// the operation has lasted a tenth of a second (see CProgressWnd::Deferred).
 std::unique_ptr<Progress> MakeProgressWindow(wxWindow* parent, const std::string& title);
 
 }  // namespace veltrane

@@ -6,6 +6,8 @@
 //
 // The servers' size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
 // --profile every|off|bare: one search (or the bare statement) at 1x, for a profiler.
+// --profile every-again|off-again: the same search once more after it, as the rounds meet it
+// (the server's pages mapped and its answers kept from the search before).
 
 #include <array>
 #include <cstdio>
@@ -100,12 +102,14 @@ int MeasureResidentPeak(const std::string& what) {
 // One search (or the bare statement) at 1x after a warming search, for a profiler; prints its
 // time in ms.
 int ProfileOnce(const std::string& what) {
+  const bool again = what.ends_with("-again");
+  const bool every = what.starts_with("every");
   Server server(1);
   server.BareMs();
-  server.SearchMs(false);
+  server.SearchMs(again && every);
   server.list.DeleteAllRows();
-  const double ms = ProfiledWork(
-      [&] { return what == "bare" ? server.BareMs() : server.SearchMs(what == "every"); });
+  const double ms =
+      ProfiledWork([&] { return what == "bare" ? server.BareMs() : server.SearchMs(every); });
   std::printf("%s: %.1f ms\n", what.c_str(), ms);
   return 0;
 }

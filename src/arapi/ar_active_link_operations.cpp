@@ -79,14 +79,13 @@ int ARGetMultipleActiveLinks(
       timestampList == nullptr && ownersList == nullptr && lastChangedList == nullptr &&
       changeDiaryList == nullptr && objPropListList == nullptr &&
       errorActlinkOptionsList == nullptr && errorActlinkNameList == nullptr;
-  auto found = arserver::ReadActiveLinks(
-      session->Db(), all ? std::vector<std::string>{} : names->nameList,
-      headOnly ? arserver::ActiveLinkPart::Head : arserver::ActiveLinkPart::Whole);
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    auto& stored = found[i];
+  const auto part = headOnly ? arserver::ActiveLinkPart::Head : arserver::ActiveLinkPart::Whole;
+  std::size_t i = 0;
+  auto append = [&](std::optional<ARActiveLinkDefinition> stored) {
     if (stored && stored->info.timestamp < changedSince) stored.reset();
     ARActiveLinkDefinition a = stored ? std::move(*stored) : ARActiveLinkDefinition{};
     if (!stored && !all) a.name = names->nameList[i];
+    ++i;
     AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
     AppendOutput(actLinkNameList, &ARNameList::nameList, std::move(a.name));
     AppendOutput(orderList, &ARUnsignedIntList::unsignedIntList, a.order);
@@ -109,6 +108,14 @@ int ARGetMultipleActiveLinks(
     AppendOutput(errorActlinkOptionsList, &ARUnsignedIntList::unsignedIntList,
                  a.errorActlinkOptions);
     AppendOutput(errorActlinkNameList, &ARNameList::nameList, std::move(a.errorActlinkName));
+  };
+  // Every active link is read one at a time, so that the call holds one definition at once.
+  if (all) {
+    arserver::ForEachActiveLink(session->Db(), part, append);
+  } else {
+    for (auto& stored : arserver::ReadActiveLinks(session->Db(), names->nameList, part)) {
+      append(std::move(stored));
+    }
   }
   return AR_RETURN_OK;
 }

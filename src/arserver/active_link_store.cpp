@@ -138,6 +138,13 @@ std::vector<std::optional<ARActiveLinkDefinition>> ReadActiveLinks(
       part == ActiveLinkPart::Head ? DecodeActiveLinkHead : DecodeActiveLink);
 }
 
+void ForEachActiveLink(
+    Database& db, ActiveLinkPart part,
+    const std::function<void(std::optional<arapi::ARActiveLinkDefinition>)>& take) {
+  const auto decode = part == ActiveLinkPart::Head ? DecodeActiveLinkHead : DecodeActiveLink;
+  ForEachDefinitionBlob(db, "sv_actlink", [&](Blob blob) { take(decode(blob)); });
+}
+
 std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,
                                              ARTimestamp changedSince) {
   return ListWorkflowNames(db, "actlink", "actlink_mapping", "actlinkId", form, changedSince);

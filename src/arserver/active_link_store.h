@@ -3,6 +3,7 @@
 // actlink_* table per action kind, in the same transaction.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ enum class ActiveLinkPart {
 std::vector<std::optional<arapi::ARActiveLinkDefinition>> ReadActiveLinks(
     Database& db, const std::vector<std::string>& names,
     ActiveLinkPart part = ActiveLinkPart::Whole);
+/// Calls take with every stored active link by name, one at a time (none for a damaged
+/// record), so that a read of all of them holds one definition at once.
+void ForEachActiveLink(
+    Database& db, ActiveLinkPart part,
+    const std::function<void(std::optional<arapi::ARActiveLinkDefinition>)>& take);
 /// The names of the active links of a form (none: of every form) changed at or after a time.
 std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,
                                              arapi::ARTimestamp changedSince);

@@ -38,8 +38,7 @@ std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::st
                                                      const std::vector<std::string>& names) {
   std::vector<std::optional<Blob>> result;
   if (names.empty()) {
-    auto select = db.Prepare("SELECT definition FROM " + table + " ORDER BY name");
-    while (select.Step()) result.emplace_back(select.Blob(0));
+    ForEachDefinitionBlob(db, table, [&](Blob blob) { result.emplace_back(std::move(blob)); });
     return result;
   }
   result.resize(names.size());
@@ -51,6 +50,12 @@ std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::st
   select.Bind(1, names.size() == 1 ? names.front() : JsonArray(names));
   while (select.Step()) result[static_cast<std::size_t>(select.Int(0))] = select.Blob(1);
   return result;
+}
+
+void ForEachDefinitionBlob(Database& db, const std::string& table,
+                           const std::function<void(Blob)>& take) {
+  auto select = db.Prepare("SELECT definition FROM " + table + " ORDER BY name");
+  while (select.Step()) take(select.Blob(0));
 }
 
 }  // namespace arserver

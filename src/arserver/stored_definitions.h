@@ -3,6 +3,7 @@
 // tables use for it, and the encoded definition. Storing a name again keeps its id.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ class StoredDefinitions {
 /// where a name is missing), in one query; every one by name when names is empty.
 std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::string& table,
                                                      const std::vector<std::string>& names);
+
+/// Calls take with the encoded definition of each one of a kind's table, by name, one at a time:
+/// a read of every definition holds one record at once.
+void ForEachDefinitionBlob(Database& db, const std::string& table,
+                           const std::function<void(Blob)>& take);
 
 /// Decodes what ReadDefinitionBlobs returned; a damaged record counts as missing.
 template <typename T, typename Decode>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -73,7 +74,7 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   CActivelink record;
   record.name = row.Text(Column::Name);
   if (m_shown(ListColumn::RunIf)) {
-    record.runIf = RunIfText(row.Text(Column::FormName), row.Text(Column::Qualification));
+    record.runIf = RunIfText(row);
   }
   record.order = row.Text(Column::Order);
   record.actlinkId = row.Text(Column::Id);
@@ -86,8 +87,8 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   record.helpText = row.Text(Column::HelpText);
   FillDefinitionParts(row, record);
   if (m_shown(ListColumn::ExecuteOn)) {
-    record.executeOn = ActiveLinkExecuteOnText(
-        static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), row.Int(Column::ControlField));
+    record.executeOn = ExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)),
+                                     row.Int(Column::ControlField));
   }
   const bool enabled = m_enabledRule == EnabledRule::TextIsOne ? row.Text(Column::Enable) == "1"
                                                                : row.Int(Column::Enable) == 1;
@@ -98,7 +99,21 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   if (m_shown(ListColumn::Field) && row.Int(Column::FocusField) != 0) {
     record.focusField = FieldName(row.Int(Column::FocusField), row.Int(Column::FormId));
   }
+  if (row.Index() + 1 >= row.ResultRows()) LetGoOfEveryRead();
   return record;
+}
+
+// After the result's last row nothing read for the rows is asked for again: it is let go before
+// the list is filled, when the search needs the most memory.
+void ActiveLinkCompletion::LetGoOfEveryRead() {
+  m_primaryForms = {};
+  m_fieldNames = {};
+  m_runIfTexts = {};
+  m_executeOnTexts = {};
+  m_actionTypes = {};
+  m_permissionOf = {};
+  m_permissionTexts = {};
+  m_definitions = {};
 }
 
 void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
@@ -112,7 +127,7 @@ void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
 
 bool ActiveLinkCompletion::LooksUpAny() const {
   return m_shown(ListColumn::PrimaryForm) || m_shown(ListColumn::Button) ||
-         m_shown(ListColumn::Field) || ShowsActions();
+         m_shown(ListColumn::Field) || ShowsActions() || m_shown(ListColumn::Permissions);
 }
 
 bool ActiveLinkCompletion::ShowsActions() const {
@@ -157,14 +172,16 @@ bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
 // statement of its own: the pairs of form and field are far fewer than the rows of active links
 // and forms, and the action tables hold each action's type without the rest of its definition.
 void ActiveLinkCompletion::ReadEveryLookup() {
+  if (m_shown(ListColumn::Permissions)) ReadEveryPermission();
   arapi::ARSqlRows found;
   if (ShowsActions()) {
     m_target.Count(&LoaderCounts::statements);
     RunSQL(ActiveLinkActionTypesStatement(), &found, m_target.control, m_target.status, false);
     m_actionTypes.reserve(found.numItems());
     for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-      m_actionTypes.push_back(ActionTypeKey(GetSQLInt(row, 0, found), GetSQLInt(row, 1, found),
-                                            GetSQLInt(row, 2, found)));
+      const int action = GetSQLInt(row, 1, found);
+      m_actionTypes.push_back(ActionTypeKey(GetSQLInt(row, 0, found), action / kActionTypeSpan,
+                                            action % kActionTypeSpan));
     }
     std::sort(m_actionTypes.begin(), m_actionTypes.end());
   }
@@ -185,6 +202,46 @@ void ActiveLinkCompletion::ReadEveryLookup() {
     m_fieldNames.try_emplace(FieldKey(GetSQLInt(row, 1, found), GetSQLInt(row, 0, found)),
                              GetSQLText(row, 2, found));
   }
+}
+
+// The group lists of every active link in one get call: the server reads its definitions in one
+// pass instead of seeking each one by name. Most active links share a few group lists, whose
+// texts are made and kept once.
+void ActiveLinkCompletion::ReadEveryPermission() {
+  m_target.Count(&LoaderCounts::objectReads);
+  arapi::ARBooleanList exist;
+  arapi::ARNameList names;
+  arapi::ARInternalIdListList groups;
+  arapi::ARStatusList status;
+  arapi::ARControlStruct control = m_target.control;
+  arapi::ARGetMultipleActiveLinks(&control, 0, nullptr, &exist, &names, nullptr, nullptr, &groups,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, &status);
+  arapi::FreeARStatusList(&status);
+  std::map<std::vector<std::int32_t>, std::size_t> textOf;
+  const std::size_t count =
+      std::min({exist.booleanList.size(), names.numItems(), groups.internalIdListList.size()});
+  m_permissionOf.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (exist.booleanList[i] == 0) continue;
+    const arapi::ARInternalIdList& ids = groups.internalIdListList[i];
+    const auto [text, added] = textOf.try_emplace(ids.internalIdList, m_permissionTexts.size());
+    if (added) m_permissionTexts.push_back(PermittedGroupNames(ids, m_groups.Groups()));
+    m_permissionOf.emplace_back(std::move(names.nameList[i]), text->second);
+  }
+  // The server gives them by name already.
+  if (!std::is_sorted(m_permissionOf.begin(), m_permissionOf.end())) {
+    std::sort(m_permissionOf.begin(), m_permissionOf.end());
+  }
+}
+
+std::string ActiveLinkCompletion::EveryPermission(const std::string& name) const {
+  const auto found = std::lower_bound(
+      m_permissionOf.begin(), m_permissionOf.end(), name,
+      [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
+  if (found == m_permissionOf.end() || found->first != name) return {};
+  return m_permissionTexts[found->second];
 }
 
 // Only the names wanted are kept. The rows may hold names of forms outside the block (the
@@ -212,22 +269,22 @@ void ActiveLinkCompletion::ReadLookups(const std::string& ids) {
 }
 
 // The permitted groups and the actions of each active link of the block, in one get call; the
-// texts the columns show are made at once, and the definitions let go. When the action types of
-// every active link were read, the call asks for the groups alone.
+// texts the columns show are made at once, and the definitions let go. When they were read for
+// every active link, the block only takes its texts.
 void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
   m_definitions.clear();
   const bool permissions = m_shown(ListColumn::Permissions);
-  const bool typesRead = ShowsActions() && m_lookUpEvery.value_or(false);
-  const bool actions = ShowsActions() && !typesRead;
-  if (typesRead) {
-    m_definitions.reserve(rows.size());
-    for (const SqlRow& row : rows) {
-      DefinitionTexts& texts = m_definitions.emplace_back();
-      texts.row = row.Index();
-      ReadActionTexts(row.Int(Column::Id), texts);
-    }
-  }
+  const bool actions = ShowsActions();
   if (!permissions && !actions) return;
+  m_definitions.reserve(rows.size());
+  for (const SqlRow& row : rows) m_definitions.emplace_back().row = row.Index();
+  if (m_lookUpEvery.value_or(false)) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (actions) ReadActionTexts(rows[i].Int(Column::Id), m_definitions[i]);
+      if (permissions) m_definitions[i].permissions = EveryPermission(rows[i].Text(Column::Name));
+    }
+    return;
+  }
   arapi::ARNameList names;
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(Column::Name));
   m_target.Count(&LoaderCounts::objectReads);
@@ -243,11 +300,9 @@ void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
                                   actions ? &elseLists : nullptr, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
-  if (!typesRead) m_definitions.reserve(rows.size());
   for (std::size_t i = 0; i < names.numItems() && i < exist.booleanList.size(); ++i) {
     if (exist.booleanList[i] == 0) continue;
-    DefinitionTexts& texts = typesRead ? m_definitions[i] : m_definitions.emplace_back();
-    texts.row = rows[i].Index();
+    DefinitionTexts& texts = m_definitions[i];
     if (permissions && i < groups.internalIdListList.size()) {
       texts.permissions = PermittedGroupNames(groups.internalIdListList[i], m_groups.Groups());
     }
@@ -282,13 +337,25 @@ void ActiveLinkCompletion::FillDefinitionParts(const SqlRow& row, CActivelink& r
   record.elseActions = std::move(found->elseActions);
 }
 
-// The server's reply is the same for the same form and qualification.
-const std::string& ActiveLinkCompletion::RunIfText(const std::string& form,
-                                                   const std::string& qualification) {
-  return Remembered(m_runIfTexts, form + '\n' + qualification, [&] {
+// The server's reply is the same for the same form and qualification. The key is made in the
+// same room for every row.
+const std::string& ActiveLinkCompletion::RunIfText(const SqlRow& row) {
+  row.TextInto(Column::FormName, m_runIfForm);
+  row.TextInto(Column::Qualification, m_runIfQualification);
+  m_runIfKey.assign(m_runIfForm).append(1, '\n').append(m_runIfQualification);
+  return Remembered(m_runIfTexts, m_runIfKey, [&] {
     m_target.Count(&LoaderCounts::qualifications);
-    return FormatQualification(m_target.control, form, qualification);
+    return FormatQualification(m_target.control, m_runIfForm, m_runIfQualification);
   });
+}
+
+// Most active links share a few settings.
+const std::string& ActiveLinkCompletion::ExecuteOnText(std::uint32_t executeMask,
+                                                       int controlField) {
+  const std::uint64_t key =
+      static_cast<std::uint64_t>(executeMask) << 1 | (controlField < 1 ? 0 : 1);
+  return Remembered(m_executeOnTexts, key,
+                    [&] { return ActiveLinkExecuteOnText(executeMask, controlField); });
 }
 
 const std::string& ActiveLinkCompletion::FieldName(int fieldId, int schemaId) {

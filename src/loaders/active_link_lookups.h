@@ -54,19 +54,24 @@ class ActiveLinkCompletion {
     std::string elseActions;
   };
 
-  /// Whether a shown column needs the primary forms, field names or action types.
+  void LetGoOfEveryRead();
+  /// Whether a shown column needs the primary forms, field names, action types or permissions.
   bool LooksUpAny() const;
   bool ShowsActions() const;
   void ReadBlockLookups(const std::vector<SqlRow>& rows);
   /// Whether a search of that many rows lists at least half the server's active links.
   bool ListsMostActiveLinks(int resultRows);
   void ReadEveryLookup();
+  void ReadEveryPermission();
+  /// The permission text of the active link of that name, read with every one.
+  std::string EveryPermission(const std::string& name) const;
   void ReadLookups(const std::string& ids);
   void ReadDefinitions(const std::vector<SqlRow>& rows);
   /// The If and Else action texts of the active link from the action types of every one.
   void ReadActionTexts(int actlinkId, DefinitionTexts& texts);
   void FillDefinitionParts(const SqlRow& row, CActivelink& record);
-  const std::string& RunIfText(const std::string& form, const std::string& qualification);
+  const std::string& RunIfText(const SqlRow& row);
+  const std::string& ExecuteOnText(std::uint32_t executeMask, int controlField);
   /// The field's name on the form, "~~Possible Orphan" when the form has no such field.
   const std::string& FieldName(int fieldId, int schemaId);
 
@@ -77,6 +82,9 @@ class ActiveLinkCompletion {
   // by form id and field id (FieldKey)
   std::unordered_map<std::uint64_t, std::string> m_fieldNames;
   std::unordered_map<std::string, std::string> m_runIfTexts;
+  std::string m_runIfForm, m_runIfQualification, m_runIfKey;  // of the row being completed
+  // by execute mask and whether a control field is set
+  std::unordered_map<std::uint64_t, std::string> m_executeOnTexts;
   // Whether the primary forms, field names and action types are read for every active link at
   // once.
   std::optional<bool> m_lookUpEvery;
@@ -86,6 +94,9 @@ class ActiveLinkCompletion {
   // of every active link: its id, the action's index and type in one key (ActionTypeKey)
   std::vector<std::uint64_t> m_actionTypes;
   std::vector<std::uint32_t> m_ifTypes, m_elseTypes;  // of one active link, while read
+  // of every active link: its name and the place of its text among the distinct ones, by name
+  std::vector<std::pair<std::string, std::size_t>> m_permissionOf;
+  std::vector<std::string> m_permissionTexts;
 };
 
 /// The text of a control or focus field that is not on the active link's form.

@@ -128,26 +128,28 @@ std::string ActiveLinkPrimaryFormsStatement() {
          "b.schemaId = a.schemaId";
 }
 
-// Most active links have no control or focus field and many share one, so the pairs wanted
-// are gathered first, without duplicates and in key order: the field table is then sought once
-// per pair, each seek near the one before, where a join row by row would seek for every
-// active link and form, zeros included.
+// Most active links have no control or focus field, and few share one on the same form: each
+// arm joins the active links that have one with their forms' fields, and a pair met twice is
+// read twice rather than gathered first, which would cost a sorted table of every pair.
 std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields) {
-  std::string pairs;
+  std::string statement;
   for (const auto& [wanted, column] :
        {std::pair{controlFields, "controlfieldId"}, std::pair{focusFields, "fieldId"}}) {
     if (!wanted) continue;
-    if (!pairs.empty()) pairs += " UNION ";
-    pairs +=
-        std::string("SELECT DISTINCT b.schemaId, a.") + column +
-        " AS fieldId FROM actlink a, actlink_mapping b WHERE b.actlinkId = a.actlinkId AND a." +
-        column + " <> 0";
+    if (!statement.empty()) statement += " UNION ALL ";
+    const std::string field = std::string("a.") + column;
+    statement += "SELECT b.schemaId, " + field +
+                 ", f.fieldName FROM actlink a, actlink_mapping b, field f WHERE b.actlinkId = "
+                 "a.actlinkId AND " +
+                 field + " <> 0 AND f.schemaId = b.schemaId AND f.fieldId = " + field;
   }
-  return "SELECT f.schemaId, f.fieldId, f.fieldName FROM (" + pairs +
-         ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
+  return statement;
 }
 
+// The index and the type share one cell: the rows are many, and each cell read costs as much as
+// the row's look-up in its table.
 std::string ActiveLinkActionTypesStatement() {
+  static_assert(kActionTables.size() < kActionTypeSpan);
   std::string statement;
   for (std::uint32_t type = 1; !ActiveLinkActionTypeName(type).empty(); ++type) {
     const auto table = std::find_if(kActionTables.begin(), kActionTables.end(), [&](auto& entry) {
@@ -155,8 +157,8 @@ std::string ActiveLinkActionTypesStatement() {
     });
     if (table == kActionTables.end()) continue;
     if (!statement.empty()) statement += " UNION ALL ";
-    statement += "SELECT actlinkId, actionIndex, " + std::to_string(type) + " FROM " +
-                 std::string(table->second);
+    statement += "SELECT actlinkId, actionIndex * " + std::to_string(kActionTypeSpan) + " + " +
+                 std::to_string(type) + " FROM " + std::string(table->second);
   }
   return statement;
 }

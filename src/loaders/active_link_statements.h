@@ -78,13 +78,16 @@ std::string ActiveLinkPrimaryFormsStatement();
 
 /// The names of the control fields (controlFields) and focus fields (focusFields) of every
 /// active link of the server on each form it is mapped to: a row of form id, field id and
-/// field name for each such field that is on its form, each pair once.
+/// field name for each such field that is on its form (a pair two active links share comes
+/// twice).
 std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields);
 
 /// The type of every action of every active link of the server, read from the action tables: a
-/// row of active link id, action index (the Else actions from arapi::kFirstElseActionIndex on)
-/// and action type (1 to 18), in no particular order.
+/// row of active link id and action index (the Else actions from arapi::kFirstElseActionIndex
+/// on) times kActionTypeSpan plus the action type (1 to 18), in no particular order.
 std::string ActiveLinkActionTypesStatement();
+/// What one action type cell of ActiveLinkActionTypesStatement holds beside the index.
+inline constexpr int kActionTypeSpan = 32;
 
 /// The columns of ActiveLinkBlockLookupsStatement's rows.
 namespace ActiveLinkBlockColumn {

@@ -104,6 +104,39 @@ TEST_F(ActiveLinkOperationsTest, GetSeveralOfGroupsAloneGivesThemWhole) {
   }
 }
 
+// Asked for every active link, the call reads them one after the other and gives each one's
+// group list as a get of that one does, the head alone or the whole definition.
+TEST_F(ActiveLinkOperationsTest, GetSeveralOfEveryOneGivesEachOnesGroups) {
+  for (bool whole : {false, true}) {
+    ARBooleanList exists;
+    ARNameList found;
+    ARInternalIdListList groups;
+    ARUnsignedIntList masks;
+    ASSERT_EQ(ARGetMultipleActiveLinks(&m_control, 0, nullptr, &exists, &found, nullptr, nullptr,
+                                       &groups, whole ? &masks : nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+              AR_RETURN_OK);
+    ASSERT_EQ(found.nameList, (std::vector<std::string>{"Both Forms", "Ticket Submit"}));
+    EXPECT_EQ(exists.booleanList, (std::vector<std::uint8_t>{1, 1}));
+    ASSERT_EQ(groups.numItems(), 2u);
+    for (std::size_t i = 0; i < found.numItems(); ++i) {
+      ARInternalIdList oneGroups;
+      unsigned oneMask = 0;
+      ASSERT_EQ(
+          ARGetActiveLink(&m_control, found.nameList[i], nullptr, nullptr, &oneGroups, &oneMask,
+                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
+          AR_RETURN_OK);
+      EXPECT_EQ(groups.internalIdListList[i], oneGroups) << found.nameList[i];
+      EXPECT_FALSE(oneGroups.internalIdList.empty()) << found.nameList[i];
+      if (whole) {
+        EXPECT_EQ(masks.unsignedIntList.at(i), oneMask) << found.nameList[i];
+      }
+    }
+  }
+}
+
 TEST_F(ActiveLinkOperationsTest, GetSeveralWithNoNamesGivesEveryOneByName) {
   ARNameList found;
   ASSERT_EQ(ARGetMultipleActiveLinks(&m_control, 0, nullptr, nullptr, &found, nullptr, nullptr,

@@ -88,40 +88,38 @@ TEST(ActiveLinkStatementsTest, BlockLookupsReadEachActiveLinksOwnForms) {
   EXPECT_EQ(ActiveLinkCountStatement(), "SELECT count(*) FROM actlink");
 }
 
-// The look-ups of every active link: the primary forms, and each pair of form and control or
-// focus field once, only of the columns shown.
-TEST(ActiveLinkStatementsTest, EveryLookUpReadsEachFormAndFieldOnce) {
+// The look-ups of every active link: the primary forms, and the names of the control and focus
+// fields on their forms, only of the columns shown.
+TEST(ActiveLinkStatementsTest, EveryLookUpReadsTheFormsAndFieldsOfItsColumns) {
   EXPECT_EQ(ActiveLinkPrimaryFormsStatement(),
             "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 "
             "AND b.schemaId = a.schemaId");
   const std::string control =
-      "SELECT DISTINCT b.schemaId, a.controlfieldId AS fieldId FROM actlink a, actlink_mapping b "
-      "WHERE b.actlinkId = a.actlinkId AND a.controlfieldId <> 0";
+      "SELECT b.schemaId, a.controlfieldId, f.fieldName FROM actlink a, actlink_mapping b, field "
+      "f WHERE b.actlinkId = a.actlinkId AND a.controlfieldId <> 0 AND f.schemaId = b.schemaId "
+      "AND f.fieldId = a.controlfieldId";
   const std::string focus =
-      "SELECT DISTINCT b.schemaId, a.fieldId AS fieldId FROM actlink a, actlink_mapping b WHERE "
-      "b.actlinkId = a.actlinkId AND a.fieldId <> 0";
-  const auto named = [](const std::string& pairs) {
-    return "SELECT f.schemaId, f.fieldId, f.fieldName FROM (" + pairs +
-           ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
-  };
-  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, true), named(control + " UNION " + focus));
-  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, false), named(control));
-  EXPECT_EQ(ActiveLinkFieldNamesStatement(false, true), named(focus));
+      "SELECT b.schemaId, a.fieldId, f.fieldName FROM actlink a, actlink_mapping b, field f WHERE "
+      "b.actlinkId = a.actlinkId AND a.fieldId <> 0 AND f.schemaId = b.schemaId AND f.fieldId = "
+      "a.fieldId";
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, true), control + " UNION ALL " + focus);
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, false), control);
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(false, true), focus);
 }
 
 // Each action table gives its rows the type of its actions.
 TEST(ActiveLinkStatementsTest, ActionTypesComeFromEachActionTable) {
   const std::string statement = ActiveLinkActionTypesStatement();
   const std::string first =
-      "SELECT actlinkId, actionIndex, 1 FROM actlink_macro UNION ALL SELECT actlinkId, "
-      "actionIndex, 2 FROM actlink_set UNION ALL SELECT actlinkId, ";
+      "SELECT actlinkId, actionIndex * 32 + 1 FROM actlink_macro UNION ALL SELECT actlinkId, "
+      "actionIndex * 32 + 2 FROM actlink_set UNION ALL SELECT actlinkId, ";
   EXPECT_EQ(statement.substr(0, first.size()), first);
   const std::string last =
-      " UNION ALL SELECT actlinkId, actionIndex, 18 FROM actlink_serviceaction";
+      " UNION ALL SELECT actlinkId, actionIndex * 32 + 18 FROM actlink_serviceaction";
   ASSERT_GT(statement.size(), last.size());
   EXPECT_EQ(statement.substr(statement.size() - last.size()), last);
-  for (const char* part : {"3 FROM actlink_process ", "7 FROM actlink_push ",
-                           "13 FROM actlink_call ", "17 FROM actlink_gotoaction "}) {
+  for (const char* part : {" + 3 FROM actlink_process ", " + 7 FROM actlink_push ",
+                           " + 13 FROM actlink_call ", " + 17 FROM actlink_gotoaction "}) {
     EXPECT_NE(statement.find(part), std::string::npos) << part;
   }
 }

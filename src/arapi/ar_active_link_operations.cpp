@@ -81,12 +81,15 @@ int ARGetMultipleActiveLinks(
       errorActlinkOptionsList == nullptr && errorActlinkNameList == nullptr;
   const auto part = headOnly ? arserver::ActiveLinkPart::Head : arserver::ActiveLinkPart::Whole;
   std::size_t i = 0;
-  auto append = [&](std::optional<ARActiveLinkDefinition> stored) {
+  // Each definition's members are moved into the lists; a missing one gives empty members.
+  auto append = [&](std::optional<ARActiveLinkDefinition>& stored) {
     if (stored && stored->info.timestamp < changedSince) stored.reset();
-    ARActiveLinkDefinition a = stored ? std::move(*stored) : ARActiveLinkDefinition{};
-    if (!stored && !all) a.name = names->nameList[i];
+    const bool exists = stored.has_value();
+    if (!exists) stored.emplace();
+    ARActiveLinkDefinition& a = *stored;
+    if (!exists && !all) a.name = names->nameList[i];
     ++i;
-    AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
+    AppendOutput(existList, &ARBooleanList::booleanList, exists ? 1 : 0);
     AppendOutput(actLinkNameList, &ARNameList::nameList, std::move(a.name));
     AppendOutput(orderList, &ARUnsignedIntList::unsignedIntList, a.order);
     AppendOutput(schemaListList, &ARNameListList::nameListList, std::move(a.schemaList));
@@ -114,7 +117,7 @@ int ARGetMultipleActiveLinks(
     arserver::ForEachActiveLink(session->Db(), part, append);
   } else {
     for (auto& stored : arserver::ReadActiveLinks(session->Db(), names->nameList, part)) {
-      append(std::move(stored));
+      append(stored);
     }
   }
   return AR_RETURN_OK;

@@ -140,9 +140,12 @@ std::vector<std::optional<ARActiveLinkDefinition>> ReadActiveLinks(
 
 void ForEachActiveLink(
     Database& db, ActiveLinkPart part,
-    const std::function<void(std::optional<arapi::ARActiveLinkDefinition>)>& take) {
+    const std::function<void(std::optional<arapi::ARActiveLinkDefinition>&)>& take) {
   const auto decode = part == ActiveLinkPart::Head ? DecodeActiveLinkHead : DecodeActiveLink;
-  ForEachDefinitionBlob(db, "sv_actlink", [&](Blob blob) { take(decode(blob)); });
+  ForEachDefinitionBlob(db, "sv_actlink", [&](std::span<const std::uint8_t> blob) {
+    std::optional<arapi::ARActiveLinkDefinition> activeLink = decode(blob);
+    take(activeLink);
+  });
 }
 
 std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,

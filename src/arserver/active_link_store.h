@@ -51,7 +51,7 @@ std::vector<std::optional<arapi::ARActiveLinkDefinition>> ReadActiveLinks(
 /// record), so that a read of all of them holds one definition at once.
 void ForEachActiveLink(
     Database& db, ActiveLinkPart part,
-    const std::function<void(std::optional<arapi::ARActiveLinkDefinition>)>& take);
+    const std::function<void(std::optional<arapi::ARActiveLinkDefinition>&)>& take);
 /// The names of the active links of a form (none: of every form) changed at or after a time.
 std::vector<std::string> ListActiveLinkNames(Database& db, const std::string* form,
                                              arapi::ARTimestamp changedSince);

@@ -108,7 +108,7 @@ class BinaryWriter : public StructuredParts<BinaryWriter> {
 // never a read past the end.
 class BinaryReader : public StructuredParts<BinaryReader> {
  public:
-  explicit BinaryReader(const Blob& blob) : m_blob(blob) {
+  explicit BinaryReader(std::span<const std::uint8_t> blob) : m_blob(blob) {
     if (m_blob.empty() || m_blob[0] != kRecordVersion) m_failed = true;
     m_at = 1;
   }
@@ -210,7 +210,7 @@ class BinaryReader : public StructuredParts<BinaryReader> {
     m_at += n;
   }
 
-  const Blob& m_blob;
+  std::span<const std::uint8_t> m_blob;
   std::size_t m_at = 0;
   bool m_failed = false;
 };
@@ -227,7 +227,8 @@ Blob Encode(const T& definition, F&& describe) {
 enum class Reading { Whole, Front };
 
 template <typename T, typename F>
-std::optional<T> Decode(const Blob& blob, F&& describe, Reading reading = Reading::Whole) {
+std::optional<T> Decode(std::span<const std::uint8_t> blob, F&& describe,
+                        Reading reading = Reading::Whole) {
   T definition;
   BinaryReader reader(blob);
   describe(reader, definition);
@@ -276,11 +277,12 @@ std::optional<arapi::ARFieldDefinition> DecodeFieldHead(const Blob& blob) {
   return Decode<arapi::ARFieldDefinition>(
       blob, [](auto& a, auto& d) { describe::FieldHead(a, d); }, Reading::Front);
 }
-std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob) {
+std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(std::span<const std::uint8_t> blob) {
   return Decode<arapi::ARActiveLinkDefinition>(
       blob, [](auto& a, auto& d) { describe::ActiveLink(a, d); });
 }
-std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(const Blob& blob) {
+std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(
+    std::span<const std::uint8_t> blob) {
   return Decode<arapi::ARActiveLinkDefinition>(
       blob, [](auto& a, auto& d) { describe::ActiveLinkHead(a, d); }, Reading::Front);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,11 @@ std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob);
 /// mapping, default value, permissions), the rest left empty; none when the record is damaged
 /// there or of another version.
 std::optional<arapi::ARFieldDefinition> DecodeFieldHead(const Blob& blob);
-std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(const Blob& blob);
+std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLink(std::span<const std::uint8_t> blob);
 /// The active link's members up to its group list (name, order, forms, groups), the rest left
 /// empty; none when the record is damaged there or of another version.
-std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(const Blob& blob);
+std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(
+    std::span<const std::uint8_t> blob);
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob);
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob);

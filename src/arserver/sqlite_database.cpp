@@ -136,6 +136,13 @@ std::string Statement::Text(int column) const {
                      static_cast<std::size_t>(sqlite3_column_bytes(m_stmt, column)));
 }
 
+std::span<const std::uint8_t> Statement::BlobView(int column) const {
+  const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_stmt, column));
+  const int size = sqlite3_column_bytes(m_stmt, column);
+  if (data == nullptr || size <= 0) return {};
+  return {data, static_cast<std::size_t>(size)};
+}
+
 std::vector<std::uint8_t> Statement::Blob(int column) const {
   const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(m_stmt, column));
   const int size = sqlite3_column_bytes(m_stmt, column);

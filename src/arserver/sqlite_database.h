@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,6 +66,8 @@ class Statement {
   double Real(int column) const;
   std::string Text(int column) const;
   std::vector<std::uint8_t> Blob(int column) const;
+  /// The blob without a copy, valid until the statement steps, resets or ends.
+  std::span<const std::uint8_t> BlobView(int column) const;
 
  private:
   sqlite3_stmt* m_stmt = nullptr;

@@ -38,7 +38,9 @@ std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::st
                                                      const std::vector<std::string>& names) {
   std::vector<std::optional<Blob>> result;
   if (names.empty()) {
-    ForEachDefinitionBlob(db, table, [&](Blob blob) { result.emplace_back(std::move(blob)); });
+    ForEachDefinitionBlob(db, table, [&](std::span<const std::uint8_t> blob) {
+      result.emplace_back(Blob(blob.begin(), blob.end()));
+    });
     return result;
   }
   result.resize(names.size());
@@ -53,9 +55,9 @@ std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::st
 }
 
 void ForEachDefinitionBlob(Database& db, const std::string& table,
-                           const std::function<void(Blob)>& take) {
+                           const std::function<void(std::span<const std::uint8_t>)>& take) {
   auto select = db.Prepare("SELECT definition FROM " + table + " ORDER BY name");
-  while (select.Step()) take(select.Blob(0));
+  while (select.Step()) take(select.BlobView(0));
 }
 
 }  // namespace arserver

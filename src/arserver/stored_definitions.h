@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,11 @@ class StoredDefinitions {
 std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::string& table,
                                                      const std::vector<std::string>& names);
 
-/// Calls take with the encoded definition of each one of a kind's table, by name, one at a time:
-/// a read of every definition holds one record at once.
+/// Calls take with the encoded definition of each one of a kind's table, by name, one at a time
+/// (the bytes are the reader's, valid during the call): a read of every definition holds one
+/// record at once.
 void ForEachDefinitionBlob(Database& db, const std::string& table,
-                           const std::function<void(Blob)>& take);
+                           const std::function<void(std::span<const std::uint8_t>)>& take);
 
 /// Decodes what ReadDefinitionBlobs returned; a damaged record counts as missing.
 template <typename T, typename Decode>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -29,6 +30,16 @@ void AddToIdList(std::string& list, const std::string& id) {
 
 bool IsNull(const arapi::ARSqlRows& rows, int row, int column) {
   return rows.DataType(static_cast<std::size_t>(row), column) == arapi::AR_DATA_TYPE_NULL;
+}
+
+// A number cell of the look-ups, read as the cell holds it when it holds an integer, as their ids
+// and numbers do: the whole-server look-ups read hundreds of thousands.
+int IntCell(const arapi::ARSqlRows& rows, int row, int column) {
+  const auto at = static_cast<std::size_t>(row);
+  if (rows.DataType(at, column) == arapi::AR_DATA_TYPE_INTEGER) {
+    return static_cast<int>(rows.IntVal(at, column));
+  }
+  return GetSQLInt(row, column, rows);
 }
 
 // An action of an active link, as the action types are kept: sorted by the key, an active
@@ -79,25 +90,28 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   record.order = row.Text(Column::Order);
   record.actlinkId = row.Text(Column::Id);
   record.modified = row.TimestampText(Column::Timestamp);
-  if (m_shown(ListColumn::PrimaryForm)) {
-    const auto found = m_primaryForms.find(row.Int(Column::Id));
-    if (found != m_primaryForms.end()) record.primaryForm = found->second;
-  }
+  if (m_shown(ListColumn::PrimaryForm)) record.primaryForm = PrimaryForm(row.Int(Column::Id));
   record.modifiedBy = row.Text(Column::LastChanged);
   record.helpText = row.Text(Column::HelpText);
   FillDefinitionParts(row, record);
+  const int controlField = row.Int(Column::ControlField);
   if (m_shown(ListColumn::ExecuteOn)) {
-    record.executeOn = ExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)),
-                                     row.Int(Column::ControlField));
+    record.executeOn =
+        ExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), controlField);
   }
   const bool enabled = m_enabledRule == EnabledRule::TextIsOne ? row.Text(Column::Enable) == "1"
                                                                : row.Int(Column::Enable) == 1;
   record.enabled = enabled ? "Yes" : "No";
-  if (m_shown(ListColumn::Button) && row.Int(Column::ControlField) != 0) {
-    record.controlField = FieldName(row.Int(Column::ControlField), row.Int(Column::FormId));
-  }
-  if (m_shown(ListColumn::Field) && row.Int(Column::FocusField) != 0) {
-    record.focusField = FieldName(row.Int(Column::FocusField), row.Int(Column::FormId));
+  const int focusField = row.Int(Column::FocusField);
+  if ((m_shown(ListColumn::Button) && controlField != 0) ||
+      (m_shown(ListColumn::Field) && focusField != 0)) {
+    const int formId = row.Int(Column::FormId);
+    if (m_shown(ListColumn::Button) && controlField != 0) {
+      record.controlField = FieldName(controlField, formId);
+    }
+    if (m_shown(ListColumn::Field) && focusField != 0) {
+      record.focusField = FieldName(focusField, formId);
+    }
   }
   if (row.Index() + 1 >= row.ResultRows()) LetGoOfEveryRead();
   return record;
@@ -107,6 +121,8 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
 // the list is filled, when the search needs the most memory.
 void ActiveLinkCompletion::LetGoOfEveryRead() {
   m_primaryForms = {};
+  m_primaryFormIds = {};
+  m_formNames = {};
   m_fieldNames = {};
   m_runIfTexts = {};
   m_executeOnTexts = {};
@@ -179,19 +195,13 @@ void ActiveLinkCompletion::ReadEveryLookup() {
     RunSQL(ActiveLinkActionTypesStatement(), &found, m_target.control, m_target.status, false);
     m_actionTypes.reserve(found.numItems());
     for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-      const int action = GetSQLInt(row, 1, found);
-      m_actionTypes.push_back(ActionTypeKey(GetSQLInt(row, 0, found), action / kActionTypeSpan,
+      const int action = IntCell(found, row, 1);
+      m_actionTypes.push_back(ActionTypeKey(IntCell(found, row, 0), action / kActionTypeSpan,
                                             action % kActionTypeSpan));
     }
     std::sort(m_actionTypes.begin(), m_actionTypes.end());
   }
-  if (m_shown(ListColumn::PrimaryForm)) {
-    m_target.Count(&LoaderCounts::statements);
-    RunSQL(ActiveLinkPrimaryFormsStatement(), &found, m_target.control, m_target.status, false);
-    for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-      m_primaryForms.try_emplace(GetSQLInt(row, 0, found), GetSQLText(row, 1, found));
-    }
-  }
+  if (m_shown(ListColumn::PrimaryForm)) ReadEveryPrimaryForm();
   const bool controlFields = m_shown(ListColumn::Button);
   const bool focusFields = m_shown(ListColumn::Field);
   if (!controlFields && !focusFields) return;
@@ -199,9 +209,42 @@ void ActiveLinkCompletion::ReadEveryLookup() {
   RunSQL(ActiveLinkFieldNamesStatement(controlFields, focusFields), &found, m_target.control,
          m_target.status, false);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    m_fieldNames.try_emplace(FieldKey(GetSQLInt(row, 1, found), GetSQLInt(row, 0, found)),
+    m_fieldNames.try_emplace(FieldKey(IntCell(found, row, 1), IntCell(found, row, 0)),
                              GetSQLText(row, 2, found));
   }
+}
+
+// The form of each active link by id, and the names of the forms, which are far fewer: the
+// names are made once per form and not once per active link.
+void ActiveLinkCompletion::ReadEveryPrimaryForm() {
+  arapi::ARSqlRows found;
+  m_target.Count(&LoaderCounts::statements);
+  RunSQL(ActiveLinkPrimaryFormIdsStatement(), &found, m_target.control, m_target.status, false);
+  m_primaryFormIds.reserve(found.numItems());
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    m_primaryFormIds.emplace_back(IntCell(found, row, 0), IntCell(found, row, 1));
+  }
+  if (!std::is_sorted(m_primaryFormIds.begin(), m_primaryFormIds.end())) {
+    std::sort(m_primaryFormIds.begin(), m_primaryFormIds.end());
+  }
+  m_target.Count(&LoaderCounts::statements);
+  RunSQL(FormNamesStatement(), &found, m_target.control, m_target.status, false);
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    m_formNames.try_emplace(IntCell(found, row, 0), GetSQLText(row, 1, found));
+  }
+}
+
+// Of every active link when they were read at once, else of the block's.
+std::string ActiveLinkCompletion::PrimaryForm(int actlinkId) const {
+  if (!m_lookUpEvery.value_or(false)) {
+    const auto found = m_primaryForms.find(actlinkId);
+    return found != m_primaryForms.end() ? found->second : std::string();
+  }
+  const auto form = std::lower_bound(m_primaryFormIds.begin(), m_primaryFormIds.end(),
+                                     std::pair{actlinkId, std::numeric_limits<int>::min()});
+  if (form == m_primaryFormIds.end() || form->first != actlinkId) return {};
+  const auto name = m_formNames.find(form->second);
+  return name != m_formNames.end() ? name->second : std::string();
 }
 
 // The group lists of every active link in one get call: the server reads its definitions in one
@@ -236,12 +279,17 @@ void ActiveLinkCompletion::ReadEveryPermission() {
   }
 }
 
-std::string ActiveLinkCompletion::EveryPermission(const std::string& name) const {
-  const auto found = std::lower_bound(
-      m_permissionOf.begin(), m_permissionOf.end(), name,
-      [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
-  if (found == m_permissionOf.end() || found->first != name) return {};
-  return m_permissionTexts[found->second];
+// The rows come by name as the server's list does, so the next row's name is mostly found next to
+// the one before.
+std::string ActiveLinkCompletion::EveryPermission(const std::string& name) {
+  if (m_permissionAt >= m_permissionOf.size() || m_permissionOf[m_permissionAt].first != name) {
+    const auto found = std::lower_bound(
+        m_permissionOf.begin(), m_permissionOf.end(), name,
+        [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
+    if (found == m_permissionOf.end() || found->first != name) return {};
+    m_permissionAt = static_cast<std::size_t>(found - m_permissionOf.begin());
+  }
+  return m_permissionTexts[m_permissionOf[m_permissionAt++].second];
 }
 
 // Only the names wanted are kept. The rows may hold names of forms outside the block (the

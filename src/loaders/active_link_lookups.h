@@ -62,9 +62,11 @@ class ActiveLinkCompletion {
   /// Whether a search of that many rows lists at least half the server's active links.
   bool ListsMostActiveLinks(int resultRows);
   void ReadEveryLookup();
+  void ReadEveryPrimaryForm();
+  std::string PrimaryForm(int actlinkId) const;
   void ReadEveryPermission();
   /// The permission text of the active link of that name, read with every one.
-  std::string EveryPermission(const std::string& name) const;
+  std::string EveryPermission(const std::string& name);
   void ReadLookups(const std::string& ids);
   void ReadDefinitions(const std::vector<SqlRow>& rows);
   /// The If and Else action texts of the active link from the action types of every one.
@@ -88,14 +90,17 @@ class ActiveLinkCompletion {
   // Whether the primary forms, field names and action types are read for every active link at
   // once.
   std::optional<bool> m_lookUpEvery;
-  // by id: of the prepared block, or of every active link
-  std::unordered_map<int, std::string> m_primaryForms;
+  std::unordered_map<int, std::string> m_primaryForms;  // of the prepared block, by id
+  // of every active link: its id and its form's id, by id; and the names of the forms by id
+  std::vector<std::pair<int, int>> m_primaryFormIds;
+  std::unordered_map<int, std::string> m_formNames;
   std::vector<DefinitionTexts> m_definitions;  // of the prepared block, in its order
   // of every active link: its id, the action's index and type in one key (ActionTypeKey)
   std::vector<std::uint64_t> m_actionTypes;
   std::vector<std::uint32_t> m_ifTypes, m_elseTypes;  // of one active link, while read
   // of every active link: its name and the place of its text among the distinct ones, by name
   std::vector<std::pair<std::string, std::size_t>> m_permissionOf;
+  std::size_t m_permissionAt = 0;  // where the next row's name is looked for first
   std::vector<std::string> m_permissionTexts;
 };
 

@@ -123,10 +123,11 @@ std::string ActiveLinkBlockLookupsStatement(const std::string& actlinkIds) {
          actlinkIds + ")";
 }
 
-std::string ActiveLinkPrimaryFormsStatement() {
-  return "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND "
-         "b.schemaId = a.schemaId";
+std::string ActiveLinkPrimaryFormIdsStatement() {
+  return "SELECT actlinkId, schemaId FROM actlink_mapping WHERE objIndex = 0";
 }
+
+std::string FormNamesStatement() { return "SELECT schemaId, name FROM arschema"; }
 
 // Most active links have no control or focus field, and few share one on the same form: each
 // arm joins the active links that have one with their forms' fields, and a pair met twice is

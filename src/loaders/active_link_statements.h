@@ -72,9 +72,11 @@ std::string ActiveLinkFieldNameStatement(const std::string& fieldId, const std::
 /// given at position 0 only (the primary form); a name is NULL where there is none.
 std::string ActiveLinkBlockLookupsStatement(const std::string& actlinkIds);
 
-/// The primary form of every active link of the server: a row of active link id and the name of
+/// The primary form of every active link of the server: a row of active link id and the id of
 /// the form at its mapping position 0.
-std::string ActiveLinkPrimaryFormsStatement();
+std::string ActiveLinkPrimaryFormIdsStatement();
+/// Every form of the server: a row of its id and its name.
+std::string FormNamesStatement();
 
 /// The names of the control fields (controlFields) and focus fields (focusFields) of every
 /// active link of the server on each form it is mapped to: a row of form id, field id and

@@ -91,9 +91,9 @@ TEST(ActiveLinkStatementsTest, BlockLookupsReadEachActiveLinksOwnForms) {
 // The look-ups of every active link: the primary forms, and the names of the control and focus
 // fields on their forms, only of the columns shown.
 TEST(ActiveLinkStatementsTest, EveryLookUpReadsTheFormsAndFieldsOfItsColumns) {
-  EXPECT_EQ(ActiveLinkPrimaryFormsStatement(),
-            "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 "
-            "AND b.schemaId = a.schemaId");
+  EXPECT_EQ(ActiveLinkPrimaryFormIdsStatement(),
+            "SELECT actlinkId, schemaId FROM actlink_mapping WHERE objIndex = 0");
+  EXPECT_EQ(FormNamesStatement(), "SELECT schemaId, name FROM arschema");
   const std::string control =
       "SELECT b.schemaId, a.controlfieldId, f.fieldName FROM actlink a, actlink_mapping b, field "
       "f WHERE b.actlinkId = a.actlinkId AND a.controlfieldId <> 0 AND f.schemaId = b.schemaId "

@@ -129,22 +129,24 @@ std::string ActiveLinkPrimaryFormIdsStatement() {
 
 std::string FormNamesStatement() { return "SELECT schemaId, name FROM arschema"; }
 
-// Most active links have no control or focus field, and few share one on the same form: each
-// arm joins the active links that have one with their forms' fields, and a pair met twice is
-// read twice rather than gathered first, which would cost a sorted table of every pair.
+// Most active links have no control or focus field, so the pairs wanted are gathered first,
+// without duplicates and in key order: the field table is then sought once per pair, each seek
+// near the one before. A join of each active link with its form's field reads fewer rows and
+// instructions, but its seeks jump over the whole table, which costs more time than the sorting
+// once the table is larger than the processor's caches (at twice and four times the full size).
 std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields) {
-  std::string statement;
+  std::string pairs;
   for (const auto& [wanted, column] :
        {std::pair{controlFields, "controlfieldId"}, std::pair{focusFields, "fieldId"}}) {
     if (!wanted) continue;
-    if (!statement.empty()) statement += " UNION ALL ";
-    const std::string field = std::string("a.") + column;
-    statement += "SELECT b.schemaId, " + field +
-                 ", f.fieldName FROM actlink a, actlink_mapping b, field f WHERE b.actlinkId = "
-                 "a.actlinkId AND " +
-                 field + " <> 0 AND f.schemaId = b.schemaId AND f.fieldId = " + field;
+    if (!pairs.empty()) pairs += " UNION ";
+    pairs +=
+        std::string("SELECT DISTINCT b.schemaId, a.") + column +
+        " AS fieldId FROM actlink a, actlink_mapping b WHERE b.actlinkId = a.actlinkId AND a." +
+        column + " <> 0";
   }
-  return statement;
+  return "SELECT f.schemaId, f.fieldId, f.fieldName FROM (" + pairs +
+         ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
 }
 
 // The index and the type share one cell: the rows are many, and each cell read costs as much as

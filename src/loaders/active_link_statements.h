@@ -80,8 +80,7 @@ std::string FormNamesStatement();
 
 /// The names of the control fields (controlFields) and focus fields (focusFields) of every
 /// active link of the server on each form it is mapped to: a row of form id, field id and
-/// field name for each such field that is on its form (a pair two active links share comes
-/// twice).
+/// field name for each such field that is on its form, each pair once.
 std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields);
 
 /// The type of every action of every active link of the server, read from the action tables: a

@@ -88,23 +88,25 @@ TEST(ActiveLinkStatementsTest, BlockLookupsReadEachActiveLinksOwnForms) {
   EXPECT_EQ(ActiveLinkCountStatement(), "SELECT count(*) FROM actlink");
 }
 
-// The look-ups of every active link: the primary forms, and the names of the control and focus
-// fields on their forms, only of the columns shown.
-TEST(ActiveLinkStatementsTest, EveryLookUpReadsTheFormsAndFieldsOfItsColumns) {
+// The look-ups of every active link: the primary forms, and each pair of form and control or
+// focus field once, only of the columns shown.
+TEST(ActiveLinkStatementsTest, EveryLookUpReadsEachFormAndFieldOnce) {
   EXPECT_EQ(ActiveLinkPrimaryFormIdsStatement(),
             "SELECT actlinkId, schemaId FROM actlink_mapping WHERE objIndex = 0");
   EXPECT_EQ(FormNamesStatement(), "SELECT schemaId, name FROM arschema");
   const std::string control =
-      "SELECT b.schemaId, a.controlfieldId, f.fieldName FROM actlink a, actlink_mapping b, field "
-      "f WHERE b.actlinkId = a.actlinkId AND a.controlfieldId <> 0 AND f.schemaId = b.schemaId "
-      "AND f.fieldId = a.controlfieldId";
+      "SELECT DISTINCT b.schemaId, a.controlfieldId AS fieldId FROM actlink a, actlink_mapping b "
+      "WHERE b.actlinkId = a.actlinkId AND a.controlfieldId <> 0";
   const std::string focus =
-      "SELECT b.schemaId, a.fieldId, f.fieldName FROM actlink a, actlink_mapping b, field f WHERE "
-      "b.actlinkId = a.actlinkId AND a.fieldId <> 0 AND f.schemaId = b.schemaId AND f.fieldId = "
-      "a.fieldId";
-  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, true), control + " UNION ALL " + focus);
-  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, false), control);
-  EXPECT_EQ(ActiveLinkFieldNamesStatement(false, true), focus);
+      "SELECT DISTINCT b.schemaId, a.fieldId AS fieldId FROM actlink a, actlink_mapping b WHERE "
+      "b.actlinkId = a.actlinkId AND a.fieldId <> 0";
+  const auto named = [](const std::string& pairs) {
+    return "SELECT f.schemaId, f.fieldId, f.fieldName FROM (" + pairs +
+           ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
+  };
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, true), named(control + " UNION " + focus));
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(true, false), named(control));
+  EXPECT_EQ(ActiveLinkFieldNamesStatement(false, true), named(focus));
 }
 
 // Each action table gives its rows the type of its actions.

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "arvocab/memory_chunk.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 
@@ -54,7 +56,9 @@ bool HeapCounted() {
 #endif
 }
 
-HeapPeak::HeapPeak() : m_start(g_inUse.load()) {
+// The blocks the program keeps for its next search are handed back first: the work measured
+// then takes every block it uses from the heap, and its peak counts them.
+HeapPeak::HeapPeak() : m_start((arapi::MemoryChunk::ReleaseKept(), g_inUse.load())) {
   g_peak.store(m_start);
   ++g_measurements;
 }

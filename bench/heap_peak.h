@@ -14,7 +14,9 @@ namespace bench {
 /// Whether allocations are counted in this program.
 bool HeapCounted();
 
-/// Measures the peak heap above what was in use when it was made.
+/// Measures the peak heap above what was in use when it was made. The memory blocks the program
+/// keeps for its next search are handed back to the heap first, so that the work measured
+/// counts every block it takes.
 class HeapPeak {
  public:
   HeapPeak();

@@ -109,13 +109,13 @@ Timing SortMs(ListModel& list, int column, int kind) {
 
 double BareSortMs(const ListModel& list, int column) {
   const double start = bench::Now();
-  std::vector<const std::string*> cells;
+  std::vector<std::string_view> cells;
   cells.reserve(static_cast<std::size_t>(list.RowCount()));
-  for (int row = 0; row < list.RowCount(); ++row) cells.push_back(&list.CellText(row, column));
+  for (int row = 0; row < list.RowCount(); ++row) cells.push_back(list.CellText(row, column));
   std::vector<int> order(cells.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return *cells[static_cast<std::size_t>(a)] < *cells[static_cast<std::size_t>(b)];
+    return cells[static_cast<std::size_t>(a)] < cells[static_cast<std::size_t>(b)];
   });
   const double ms = (bench::Now() - start) * 1000;
   if (order.empty()) std::abort();

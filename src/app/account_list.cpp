@@ -24,9 +24,9 @@ void FillAccountList(ListModel& list, const std::vector<ServerAccount>& accounts
 std::vector<ServerAccount> AccountsFromList(const ListModel& list) {
   std::vector<ServerAccount> accounts;
   for (int row = 0; row < list.RowCount(); ++row) {
-    accounts.push_back({list.CellText(row, kAccountServer), list.CellText(row, kAccountPort),
-                        list.CellText(row, kAccountUser), list.CellText(row, kAccountNotes),
-                        list.IsChecked(row)});
+    const auto cell = [&](int column) { return std::string(list.CellText(row, column)); };
+    accounts.push_back({cell(kAccountServer), cell(kAccountPort), cell(kAccountUser),
+                        cell(kAccountNotes), list.IsChecked(row)});
   }
   return accounts;
 }

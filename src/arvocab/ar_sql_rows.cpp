@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
+
+#include "arvocab/memory_chunk.h"
 
 namespace arapi {
 namespace {
@@ -39,10 +42,12 @@ struct ARSqlRows::Cell {
 struct ARSqlRows::Storage {
   static constexpr std::size_t kChunkShift = 14;  // cells per chunk: 16384
   static constexpr std::size_t kChunkCells = std::size_t{1} << kChunkShift;
-  static constexpr std::size_t kContentChunk = 256 * 1024;
+  static constexpr std::size_t kContentChunk = MemoryChunk::kCommonBytes;
+  static_assert(kChunkCells * sizeof(Cell) == MemoryChunk::kCommonBytes);
 
-  std::vector<std::unique_ptr<Cell[]>> cells;
-  std::vector<std::unique_ptr<char[]>> contents;
+  std::vector<MemoryChunk> cellChunks;
+  std::vector<Cell*> cells;  // the cells of each chunk
+  std::vector<MemoryChunk> contents;
   char* free = nullptr;  // the room left in the last content chunk
   std::size_t room = 0;
 
@@ -50,8 +55,8 @@ struct ARSqlRows::Storage {
     if (content.empty()) return nullptr;
     if (content.size() > room) {
       room = std::max(kContentChunk, content.size());
-      contents.push_back(std::make_unique_for_overwrite<char[]>(room));
-      free = contents.back().get();
+      contents.emplace_back(room);
+      free = contents.back().Data();
     }
     std::memcpy(free, content.data(), content.size());
     const char* kept = free;
@@ -94,7 +99,8 @@ ARSqlRows::Cell& ARSqlRows::NewCell() {
   if (!m_storage) m_storage = std::make_unique<Storage>();
   const std::size_t index = m_cells++;
   if ((index & (Storage::kChunkCells - 1)) == 0) {
-    m_storage->cells.push_back(std::make_unique_for_overwrite<Cell[]>(Storage::kChunkCells));
+    char* room = m_storage->cellChunks.emplace_back(MemoryChunk::kCommonBytes).Data();
+    m_storage->cells.push_back(reinterpret_cast<Cell*>(room));
   }
   return m_storage->cells.back()[index & (Storage::kChunkCells - 1)];
 }

@@ -15,7 +15,7 @@ enum class CellRule {
   Cut,      ///< line breaks kept, at most 1023 characters
 };
 
-std::string OneLine(const std::string& text) {
+std::string OneLine(std::string_view text) {
   std::string line;
   line.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -64,7 +64,7 @@ std::string CsvText(const ListModel& list, bool shownOnly, CellRule rule) {
     kept.clear();
     fields.clear();
     for (int column : columns) {
-      const std::string& cell = list.CellText(row, column);
+      const std::string_view cell = list.CellText(row, column);
       if (rule == CellRule::OneLine) {
         kept.push_back(OneLine(cell));
       } else {

@@ -125,7 +125,7 @@ std::vector<DefinitionItem> DefinitionItemsOfList(const ListModel& list) {
   for (const auto& [text, code] : kTypes) {
     for (int row = 0; row < list.RowCount(); ++row) {
       if (list.CellText(row, 0) == text) {
-        items.push_back({code, list.CellText(row, 1), std::string(text)});
+        items.push_back({code, std::string(list.CellText(row, 1)), std::string(text)});
       }
     }
   }
@@ -135,7 +135,8 @@ std::vector<DefinitionItem> DefinitionItemsOfList(const ListModel& list) {
 std::vector<DefinitionItem> SelectedDefinitionItems(const ListModel& list, std::uint32_t type) {
   std::vector<DefinitionItem> items;
   for (int row : list.SelectedRows()) {
-    items.push_back({type, list.CellText(row, 0), std::string(DefinitionTypeText(type))});
+    items.push_back(
+        {type, std::string(list.CellText(row, 0)), std::string(DefinitionTypeText(type))});
   }
   return items;
 }

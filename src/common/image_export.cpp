@@ -76,7 +76,7 @@ void ExportImages(const ListModel& list, arapi::ARControlStruct control) {
   const std::optional<std::string> folder = CurrentUi().PickFolder(kImageFolderPrompt);
   if (!folder) return;
   std::vector<std::string> names;
-  for (int row : rows) names.push_back(list.CellText(row, 0));
+  for (int row : rows) names.emplace_back(list.CellText(row, 0));
   ImageExportResult result;
   {
     BusyCursor busy;

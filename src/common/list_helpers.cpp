@@ -43,7 +43,8 @@ void MoveRows(ListModel& from, ListModel& to, bool all, MovePlace place) {
   ListModel::Batch fromBatch(from);
   ListModel::Batch toBatch(to);
   for (int row : rows) {
-    std::vector<std::string> cells{from.CellText(row, 0), from.CellText(row, 1)};
+    std::vector<std::string> cells{std::string(from.CellText(row, 0)),
+                                   std::string(from.CellText(row, 1))};
     if (place == MovePlace::Sorted) {
       to.InsertSorted(std::move(cells));
     } else {

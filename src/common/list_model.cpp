@@ -8,8 +8,8 @@
 namespace veltrane {
 namespace {
 
-const std::string kNoText;
-const std::vector<std::string> kNoCells;
+// Lists that edit their cells are small; a long list is filled once and let go whole.
+constexpr std::size_t kCompactAbove = 256 * 1024;
 
 }  // namespace
 
@@ -76,11 +76,19 @@ int ListModel::AppendRow(std::vector<std::string> cells, std::int64_t itemData) 
   return InsertRow(RowCount(), std::move(cells), itemData);
 }
 
+void ListRows::Add(const std::vector<std::string>& cells, std::int64_t itemData) {
+  m_rows.push_back({m_cells.NewRow(cells), itemData});
+}
+
+std::string_view ListRows::CellText(std::size_t row, std::size_t column) const {
+  return row < m_rows.size() ? m_rows[row].cells.Text(column) : std::string_view();
+}
+
 int ListModel::InsertRow(int index, std::vector<std::string> cells, std::int64_t itemData) {
   PlaceSortedRows();
   index = std::clamp(index, 0, RowCount());
-  OfferLongest(cells);
-  m_rows.insert(m_rows.begin() + index, Row{std::move(cells), itemData});
+  m_rows.insert(m_rows.begin() + index, Row{m_cells.NewRow(cells), itemData});
+  OfferLongest(m_rows[static_cast<std::size_t>(index)]);
   m_placed = m_rows.size();
   if (m_focused >= index) ++m_focused;
   Notify(ListChange::Rows);
@@ -88,8 +96,23 @@ int ListModel::InsertRow(int index, std::vector<std::string> cells, std::int64_t
 }
 
 void ListModel::InsertSorted(std::vector<std::string> cells, std::int64_t itemData) {
-  OfferLongest(cells);
-  m_rows.push_back(Row{std::move(cells), itemData});
+  m_rows.push_back(Row{m_cells.NewRow(cells), itemData});
+  OfferLongest(m_rows.back());
+  Notify(ListChange::Rows);
+}
+
+void ListModel::InsertSorted(ListRows rows) {
+  // Without rows, nothing in the store is shown any more: the gathered store takes its place.
+  const bool adopt = m_rows.empty();
+  if (adopt) {
+    m_cells = std::move(rows.m_cells);
+    m_forgottenBytes = 0;
+  }
+  m_rows.reserve(m_rows.size() + rows.m_rows.size());
+  for (const ListRows::Row& row : rows.m_rows) {
+    m_rows.push_back(Row{adopt ? row.cells : m_cells.CopyRow(row.cells), row.itemData});
+    OfferLongest(m_rows.back());
+  }
   Notify(ListChange::Rows);
 }
 
@@ -99,9 +122,7 @@ void ListModel::InsertSorted(std::vector<std::string> cells, std::int64_t itemDa
 void ListModel::PlaceSortedRows() const {
   if (m_placed >= m_rows.size()) return;
   const auto before = [](const Row& a, const Row& b) {
-    const std::string& x = a.cells.empty() ? kNoText : a.cells.front();
-    const std::string& y = b.cells.empty() ? kNoText : b.cells.front();
-    return CompareTextsForSorting(x, y) < 0;
+    return CompareTextsForSorting(a.Text(0), b.Text(0)) < 0;
   };
   const auto middle = m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed);
   // Loaders hand their rows over in name order already; then one pass sees it. Otherwise each
@@ -117,14 +138,13 @@ void ListModel::SortWaitingRows() const {
   std::vector<std::pair<std::string, std::size_t>> keys;
   keys.reserve(count);
   for (std::size_t i = m_placed; i < m_rows.size(); ++i) {
-    const std::vector<std::string>& cells = m_rows[i].cells;
-    keys.emplace_back(TextSortKey(cells.empty() ? kNoText : cells.front()), i);
+    keys.emplace_back(TextSortKey(m_rows[i].Text(0)), i);
   }
   std::stable_sort(keys.begin(), keys.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Row> sorted;
   sorted.reserve(count);
-  for (const auto& key : keys) sorted.push_back(std::move(m_rows[key.second]));
+  for (const auto& key : keys) sorted.push_back(m_rows[key.second]);
   std::move(sorted.begin(), sorted.end(), m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed));
 }
 
@@ -139,8 +159,10 @@ void ListModel::RefindFocus() const {
 }
 
 void ListModel::DeleteRow(int index) {
-  if (FindRow(index) == nullptr) return;
+  const Row* row = FindRow(index);
+  if (row == nullptr) return;
   m_longestStale = true;
+  const std::size_t bytes = RowBytes(*row);
   m_rows.erase(m_rows.begin() + index);
   m_placed = m_rows.size();
   if (m_focused == index) {
@@ -148,6 +170,7 @@ void ListModel::DeleteRow(int index) {
   } else if (m_focused > index) {
     --m_focused;
   }
+  Forget(bytes);
   Notify(ListChange::Rows);
 }
 
@@ -162,20 +185,26 @@ void ListModel::DeleteRows(const std::vector<int>& rows) {
   m_longestStale = true;
   // One pass, so removing thousands of rows from a long list stays linear.
   std::size_t kept = 0;
+  std::size_t bytes = 0;
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
-    if (!doomed[i]) {
-      if (kept != i) m_rows[kept] = std::move(m_rows[i]);
-      ++kept;
+    if (doomed[i]) {
+      bytes += RowBytes(m_rows[i]);
+      continue;
     }
+    if (kept != i) m_rows[kept] = m_rows[i];
+    ++kept;
   }
   m_rows.resize(kept);
   m_placed = m_rows.size();
   RefindFocus();
+  Forget(bytes);
   Notify(ListChange::Rows);
 }
 
 void ListModel::DeleteAllRows() {
   m_rows.clear();
+  m_cells.Clear();
+  m_forgottenBytes = 0;
   for (LongestTexts& longest : m_longest) longest.Clear();
   m_longestStale = false;
   m_placed = 0;
@@ -193,32 +222,59 @@ ListModel::Row* ListModel::FindRow(int row) {
   return const_cast<Row*>(static_cast<const ListModel*>(this)->FindRow(row));
 }
 
-const std::string& ListModel::CellText(int row, int column) const {
+std::string_view ListModel::CellText(int row, int column) const {
   const Row* r = FindRow(row);
-  if (r == nullptr || column < 0 || static_cast<std::size_t>(column) >= r->cells.size()) {
-    return kNoText;
-  }
-  return r->cells[static_cast<std::size_t>(column)];
+  if (r == nullptr || column < 0) return {};
+  return r->Text(static_cast<std::size_t>(column));
 }
 
-void ListModel::SetCellText(int row, int column, std::string text) {
+void ListModel::SetCellText(int row, int column, std::string_view text) {
   Row* r = FindRow(row);
   if (r == nullptr || column < 0) return;
-  if (static_cast<std::size_t>(column) >= r->cells.size()) {
-    r->cells.resize(static_cast<std::size_t>(column) + 1);
+  const auto at = static_cast<std::size_t>(column);
+  std::size_t forgotten = 0;
+  ListCells::Row& cells = r->cells;
+  if (at >= cells.cellCount) {
+    // The row grows into new room; its old cells are left behind.
+    ListCells::Cell* grown = m_cells.NewCells(at + 1);
+    std::copy(cells.cells, cells.cells + cells.cellCount, grown);
+    forgotten += cells.cellCount * sizeof(ListCells::Cell);
+    cells = {grown, static_cast<std::uint32_t>(at + 1)};
   }
-  std::string& cell = r->cells[static_cast<std::size_t>(column)];
-  ForgetLongest(column, cell.size());
-  if (static_cast<std::size_t>(column) < m_longest.size()) {
-    m_longest[static_cast<std::size_t>(column)].Offer(text);
-  }
-  cell = std::move(text);
+  ListCells::Cell& cell = cells.cells[at];
+  ForgetLongest(column, cell.size);
+  if (at < m_longest.size()) m_longest[at].Offer(text);
+  forgotten += cell.size;
+  m_cells.SetText(cell, text);
+  Forget(forgotten);
   Notify(ListChange::Cells, row, row);
 }
 
-const std::vector<std::string>& ListModel::RowCells(int row) const {
+std::vector<std::string> ListModel::RowCells(int row) const {
   const Row* r = FindRow(row);
-  return r == nullptr ? kNoCells : r->cells;
+  std::vector<std::string> cells;
+  if (r == nullptr) return cells;
+  cells.reserve(r->cells.cellCount);
+  for (std::size_t c = 0; c < r->cells.cellCount; ++c) cells.emplace_back(r->Text(c));
+  return cells;
+}
+
+std::size_t ListModel::RowBytes(const Row& row) {
+  std::size_t bytes = row.cells.cellCount * sizeof(ListCells::Cell);
+  for (std::size_t c = 0; c < row.cells.cellCount; ++c) bytes += row.cells.cells[c].size;
+  return bytes;
+}
+
+void ListModel::Forget(std::size_t bytes) {
+  m_forgottenBytes += bytes;
+  if (m_forgottenBytes > kCompactAbove && m_forgottenBytes * 2 > m_cells.UsedBytes()) Compact();
+}
+
+void ListModel::Compact() {
+  ListCells fresh;
+  for (Row& row : m_rows) row.cells = fresh.CopyRow(row.cells);
+  m_cells = std::move(fresh);
+  m_forgottenBytes = 0;
 }
 
 const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
@@ -226,15 +282,15 @@ const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
   if (column < 0 || column >= ColumnCount()) return kNone;
   if (m_longestStale) {
     for (LongestTexts& longest : m_longest) longest.Clear();
-    for (const Row& row : m_rows) OfferLongest(row.cells);
+    for (const Row& row : m_rows) OfferLongest(row);
     m_longestStale = false;
   }
   return m_longest[static_cast<std::size_t>(column)].Texts();
 }
 
-void ListModel::OfferLongest(const std::vector<std::string>& cells) const {
-  const std::size_t columns = std::min(cells.size(), m_longest.size());
-  for (std::size_t c = 0; c < columns; ++c) m_longest[c].Offer(cells[c]);
+void ListModel::OfferLongest(const Row& row) const {
+  const std::size_t columns = std::min<std::size_t>(row.cells.cellCount, m_longest.size());
+  for (std::size_t c = 0; c < columns; ++c) m_longest[c].Offer(row.Text(c));
 }
 
 void ListModel::ForgetLongest(int column, std::size_t length) const {
@@ -325,7 +381,7 @@ bool ListModel::ReorderRows(const std::vector<int>& order) {
   }
   std::vector<Row> reordered;
   reordered.reserve(m_rows.size());
-  for (int index : order) reordered.push_back(std::move(m_rows[static_cast<std::size_t>(index)]));
+  for (int index : order) reordered.push_back(m_rows[static_cast<std::size_t>(index)]);
   m_rows = std::move(reordered);
   RefindFocus();
   Notify(ListChange::Rows);

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/list_cells.h"
 #include "common/longest_texts.h"
 
 namespace veltrane {
@@ -32,6 +34,28 @@ enum class ListChange {
 };
 
 class ListModel;
+
+/// Rows gathered for a list before the list takes them all at once (ListModel::InsertSorted):
+/// their texts are kept as a list keeps them, so that a search's rows are copied once, and a
+/// list without rows takes them without copying.
+class ListRows {
+ public:
+  void Reserve(std::size_t rows) { m_rows.reserve(rows); }
+  /// Adds a row of the cells' texts, column 0 first.
+  void Add(const std::vector<std::string>& cells, std::int64_t itemData = 0);
+  std::size_t size() const { return m_rows.size(); }
+  /// The text of a cell of the rows gathered; empty for a cell that does not exist.
+  std::string_view CellText(std::size_t row, std::size_t column) const;
+
+ private:
+  friend class ListModel;
+  struct Row {
+    ListCells::Row cells;
+    std::int64_t itemData = 0;
+  };
+  ListCells m_cells;
+  std::vector<Row> m_rows;
+};
 
 /// Told of every change of a model it watches.
 class ListModelObserver {
@@ -85,6 +109,8 @@ class ListModel {
   /// equal text. The row finds its place at the next read, so filling a large list stays
   /// cheap; the list keeps that order as long as it was in it.
   void InsertSorted(std::vector<std::string> cells, std::int64_t itemData = 0);
+  /// Inserts the rows as InsertSorted does, one after the other in their order.
+  void InsertSorted(ListRows rows);
   /// Makes room for rows in all, so that adding them moves no row.
   void ReserveRows(std::size_t rows) { m_rows.reserve(rows); }
   /// Removes the row at index (nothing when there is no such row).
@@ -93,12 +119,13 @@ class ListModel {
   void DeleteRows(const std::vector<int>& rows);
   void DeleteAllRows();
 
-  /// The text of a cell; empty for a cell that does not exist.
-  const std::string& CellText(int row, int column) const;
+  /// The text of a cell; empty for a cell that does not exist. It stays valid until the rows
+  /// next change (a row added, removed or edited, or the rows let go).
+  std::string_view CellText(int row, int column) const;
   /// Sets a cell's text; a row that is too short grows. Nothing when the row does not exist.
-  void SetCellText(int row, int column, std::string text);
-  /// The cells of a row; empty for a row that does not exist.
-  const std::vector<std::string>& RowCells(int row) const;
+  void SetCellText(int row, int column, std::string_view text);
+  /// The cells of a row, as they were given; none for a row that does not exist.
+  std::vector<std::string> RowCells(int row) const;
   /// The longest texts of a column (kLongestColumnTexts of them at most, by bytes), in no
   /// particular order; none for a column that does not exist. Kept as rows come in, so that
   /// sizing a column of a long list need not read every row.
@@ -154,13 +181,22 @@ class ListModel {
   };
 
  private:
+  // A row's cells lie in m_cells; a row is small, so sorting and removing rows moves little.
   struct Row {
-    std::vector<std::string> cells;
+    ListCells::Row cells;
     std::int64_t itemData = 0;
     bool selected = false;
     bool checked = false;
     bool focused = false;
+
+    std::string_view Text(std::size_t column) const { return cells.Text(column); }
   };
+
+  static std::size_t RowBytes(const Row& row);
+  // Rows removed and texts replaced leave their room in m_cells behind: when that is most of it,
+  // the rows' cells are copied into a fresh store.
+  void Forget(std::size_t bytes);
+  void Compact();
 
   // Rows from m_placed on came through InsertSorted and still wait for their place.
   void PlaceSortedRows() const;
@@ -172,12 +208,14 @@ class ListModel {
   void Deliver(ListChange change, int firstRow, int lastRow);
   // Finds the focused row again after rows moved.
   void RefindFocus() const;
-  void OfferLongest(const std::vector<std::string>& cells) const;
+  void OfferLongest(const Row& row) const;
   // A removed or replaced text of this length may have been among the longest: they are read
   // again from the rows when next asked for.
   void ForgetLongest(int column, std::size_t length) const;
 
   std::vector<ListColumn> m_columns;
+  ListCells m_cells;
+  std::size_t m_forgottenBytes = 0;  // of m_cells, no longer shown by any row
   mutable std::vector<Row> m_rows;
   mutable std::vector<LongestTexts> m_longest;  // per column
   mutable bool m_longestStale = false;

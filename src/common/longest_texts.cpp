@@ -9,14 +9,14 @@ bool Longer(const std::string& a, const std::string& b) { return a.size() > b.si
 
 }  // namespace
 
-void LongestTexts::Offer(const std::string& text) {
+void LongestTexts::Offer(std::string_view text) {
   if (m_bound == 0) return;
   if (m_texts.size() == m_bound) {
     if (text.size() <= m_texts.front().size()) return;
     std::pop_heap(m_texts.begin(), m_texts.end(), Longer);
     m_texts.back() = text;
   } else {
-    m_texts.push_back(text);
+    m_texts.emplace_back(text);
   }
   std::push_heap(m_texts.begin(), m_texts.end(), Longer);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veltrane {
@@ -15,7 +16,7 @@ class LongestTexts {
 
   /// Keeps a copy of text when it is longer (in bytes) than the shortest one kept, or while
   /// fewer than the bound are kept.
-  void Offer(const std::string& text);
+  void Offer(std::string_view text);
   /// Whether a text of this length may be among those kept (so that removing it from the list
   /// leaves them out of date).
   bool MayKeep(std::size_t length) const;

@@ -173,7 +173,7 @@ std::optional<Selection> SelectedObjects(ObjectType type, const ListModel& list,
   for (const int row : selected) {
     for (const int column : {nameColumn, formColumn}) {
       if (column < 0) continue;
-      const std::string& name = list.CellText(row, column);
+      const std::string name(list.CellText(row, column));
       if (CharacterCount(name) > kMaxNameCharacters) {
         ShowMessage("The name \"" + name.substr(0, 60) +
                         "...\" is longer than 254 characters, which no AR System object name "
@@ -182,8 +182,8 @@ std::optional<Selection> SelectedObjects(ObjectType type, const ListModel& list,
         return std::nullopt;
       }
     }
-    selection.names.push_back(list.CellText(row, nameColumn));
-    if (fields) selection.forms.push_back(list.CellText(row, formColumn));
+    selection.names.emplace_back(list.CellText(row, nameColumn));
+    if (fields) selection.forms.emplace_back(list.CellText(row, formColumn));
   }
   return selection;
 }

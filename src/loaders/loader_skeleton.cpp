@@ -79,23 +79,25 @@ std::vector<SqlRow> KeptRows(const arapi::ARSqlRows& rows, int first, int end,
   return kept;
 }
 
-// The rows are held in their compact form until the search ends: they take a fraction of what
-// the list's rows take.
+// The statement's rows are held in their compact form until the search ends, and each completed
+// row goes at once into the texts the list will take whole.
 LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, Progress& progress,
-                std::vector<ListRow>& collected) {
+                ListRows& collected) {
   const int count = static_cast<int>(rows.numItems());
   RepeatFilter repeats(search.duplicateRule);
   TimestampFormatter times;
   std::string key;
-  collected.reserve(rows.numItems());
+  collected.Reserve(collected.size() + rows.numItems());
   for (int first = 0; first < count; first += kBlockRows) {
     const int end = std::min(count, first + kBlockRows);
     const std::vector<SqlRow> kept = KeptRows(rows, first, end, search, repeats, times, key);
     if (search.prepare && !kept.empty()) search.prepare(kept);
     auto next = kept.begin();
     for (int index = first; index < end; ++index) {
-      if (next != kept.end() && next->Index() == index)
-        collected.push_back(search.complete(*next++));
+      if (next != kept.end() && next->Index() == index) {
+        const ListRow row = search.complete(*next++);
+        collected.Add(row.cells, row.itemData);
+      }
       progress.SetPos(index);
       progress.PumpMessages(true);
       if (progress.Cancelled()) return LoopEnd::Cancelled;
@@ -105,11 +107,10 @@ LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, P
   return LoopEnd::Finished;
 }
 
-void Fill(ListModel& list, std::vector<ListRow>& rows) {
+void Fill(ListModel& list, ListRows rows) {
   ListModel::Batch batch(list);
   list.DeleteAllRows();
-  list.ReserveRows(rows.size());
-  for (ListRow& row : rows) list.InsertSorted(std::move(row.cells), row.itemData);
+  list.InsertSorted(std::move(rows));
 }
 
 std::string StatementOf(const LoaderTarget& target, const LoaderDescription& search) {
@@ -249,8 +250,8 @@ namespace {
 enum class PassEnd { Read, Failed, Stopped, Cancelled };
 
 // One statement of a search and its row loop, adding to collected.
-PassEnd RunPass(const LoaderTarget& target, const LoaderDescription& search,
-                std::vector<ListRow>& collected, bool& anyRows) {
+PassEnd RunPass(const LoaderTarget& target, const LoaderDescription& search, ListRows& collected,
+                bool& anyRows) {
   arapi::ARSqlRows rows;
   SqlOutcome ran;
   target.Count(&LoaderCounts::statements);
@@ -288,7 +289,7 @@ LoadOutcome RunLoaderPasses(const LoaderTarget& target, std::span<const LoaderDe
     SetCancelFlag(0);
   }
   BusyCursor busy;
-  std::vector<ListRow> collected;
+  ListRows collected;
   bool anyRows = false;
   bool stopped = false;
   for (const LoaderDescription& pass : passes) {
@@ -308,7 +309,7 @@ LoadOutcome RunLoaderPasses(const LoaderTarget& target, std::span<const LoaderDe
     target.list->DeleteAllRows();
     return {LoadEnd::NoRows};
   }
-  Fill(*target.list, collected);
+  Fill(*target.list, std::move(collected));
   return {stopped ? LoadEnd::Stopped : LoadEnd::Listed};
 }
 

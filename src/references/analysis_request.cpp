@@ -40,7 +40,7 @@ std::optional<AnalysisRequest> ResultRowRequest(int commandId, ObjectType object
   const std::vector<int> selected = list.SelectedRows();
   if (selected.empty() || AnalysisTemplateOf(commandId) == nullptr) return std::nullopt;
   const int row = selected.back();
-  const std::string& name = list.CellText(row, 0);
+  const std::string name(list.CellText(row, 0));
   AnalysisRequest request;
   request.control = control;
   switch (commandId) {

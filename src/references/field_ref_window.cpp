@@ -66,8 +66,8 @@ DefinitionPairs FieldRefDefinitionPairs(const ListModel& results) {
   DefinitionPairs pairs;
   std::set<std::pair<std::string, std::string>> listed;
   for (const int row : results.SelectedRows()) {
-    const std::string& type = results.CellText(row, 0);
-    const std::string& name = results.CellText(row, 1);
+    const std::string type(results.CellText(row, 0));
+    const std::string name(results.CellText(row, 1));
     if (listed.emplace(type, name).second) pairs.Add(type, name);
   }
   return pairs;

@@ -78,9 +78,9 @@ DefinitionPairs SelectedDefinitionPairs(ObjectType objectType, const ListModel& 
   if (kind == nullptr) return pairs;
   for (int row : list.SelectedRows()) {
     if (kind->typeText == nullptr) {
-      pairs.Add(list.CellText(row, 0), list.CellText(row, 1));
+      pairs.Add(std::string(list.CellText(row, 0)), std::string(list.CellText(row, 1)));
     } else {
-      pairs.Add(kind->typeText, list.CellText(row, 0));
+      pairs.Add(kind->typeText, std::string(list.CellText(row, 0)));
     }
   }
   return pairs;
@@ -89,7 +89,7 @@ DefinitionPairs SelectedDefinitionPairs(ObjectType objectType, const ListModel& 
 std::string SelectedFormsCondition(const ListModel& forms) {
   std::string condition;
   for (int row : forms.SelectedRows()) {
-    const std::string& id = forms.CellText(row, 1);
+    const std::string id(forms.CellText(row, 1));
     if (!WholeNumberText(id)) continue;
     condition += condition.empty() ? "((b.schemaId = " : " OR (b.schemaId = ";
     condition += id + ")";
@@ -127,7 +127,7 @@ std::vector<RelatedItemsStatement> RelatedItemsStatements(const std::string& for
 
 DefinitionPairs FormsWithRelatedPairs(const ListModel& forms, const ServerConnection& connection) {
   DefinitionPairs pairs;
-  for (int row : forms.SelectedRows()) pairs.Add("Form", forms.CellText(row, 0));
+  for (int row : forms.SelectedRows()) pairs.Add("Form", std::string(forms.CellText(row, 0)));
   const std::string condition = SelectedFormsCondition(forms);
   if (condition.empty()) return pairs;
   for (const RelatedItemsStatement& related : RelatedItemsStatements(condition)) {

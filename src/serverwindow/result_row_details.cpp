@@ -41,7 +41,7 @@ std::optional<DetailsKind> NamedKind(ObjectType objectType) {
 std::optional<RowDetails> DetailsForResultRow(ObjectType objectType, const ListModel& list, int row,
                                               const arapi::ARControlStruct& control) {
   if (row < 0 || row >= list.RowCount()) return std::nullopt;
-  auto cell = [&](int column) { return list.CellText(row, column); };
+  auto cell = [&](int column) { return std::string(list.CellText(row, column)); };
   if (const auto kind = NamedKind(objectType)) {
     return RowDetails{*kind, NamedDetailsRequest(*kind, control, cell(0))};
   }

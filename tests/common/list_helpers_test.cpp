@@ -18,7 +18,7 @@ ListModel* Fill(ListModel& list, int rows, const std::vector<int>& selected) {
 
 std::vector<std::string> Column(const ListModel& list, int column) {
   std::vector<std::string> texts;
-  for (int row = 0; row < list.RowCount(); ++row) texts.push_back(list.CellText(row, column));
+  for (int row = 0; row < list.RowCount(); ++row) texts.emplace_back(list.CellText(row, column));
   return texts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace {
 
 std::vector<std::string> Column0(const ListModel& list) {
   std::vector<std::string> texts;
-  for (int row = 0; row < list.RowCount(); ++row) texts.push_back(list.CellText(row, 0));
+  for (int row = 0; row < list.RowCount(); ++row) texts.emplace_back(list.CellText(row, 0));
   return texts;
 }
 
@@ -89,6 +90,71 @@ TEST(ListModel, LongestTextsOfAColumnFollowItsRows) {
   list.DeleteAllRows();
   EXPECT_TRUE(list.LongestCellTexts(0).empty());
   EXPECT_TRUE(list.LongestCellTexts(1).empty());
+}
+
+// Gathered rows go in as InsertSorted puts them one by one: into an empty list whole, and into
+// a list with rows merged after the equal texts already there.
+TEST(ListModel, GatheredRowsGoInAsRowsInsertedSortedOneByOne) {
+  const auto gathered = [](std::vector<std::vector<std::string>> rows) {
+    ListRows gathered;
+    std::int64_t data = 0;
+    for (const auto& cells : rows) gathered.Add(cells, ++data);
+    return gathered;
+  };
+  ListModel list;
+  list.AddColumn("Name");
+  list.AddColumn("Text");
+  ListRows first = gathered({{"delta", "4"}, {"Bravo", "2"}, {"alpha"}, {"", "0"}});
+  EXPECT_EQ(first.CellText(1, 0), "Bravo");
+  EXPECT_EQ(first.CellText(2, 1), "");
+  EXPECT_EQ(first.CellText(9, 0), "");
+  list.InsertSorted(std::move(first));
+  EXPECT_EQ(Column0(list), (std::vector<std::string>{"", "alpha", "Bravo", "delta"}));
+  EXPECT_EQ(list.RowCells(3), (std::vector<std::string>{"delta", "4"}));
+  EXPECT_EQ(list.ItemData(3), 1);
+  EXPECT_EQ(list.RowCells(1).size(), 1u);  // a short row stays short
+
+  list.InsertSorted(gathered({{"bravo", "second"}, {"Alpha", std::string(80, 'w')}}));
+  EXPECT_EQ(Column0(list),
+            (std::vector<std::string>{"", "alpha", "Alpha", "Bravo", "bravo", "delta"}));
+  EXPECT_EQ(list.CellText(4, 1), "second");
+  EXPECT_EQ(list.ItemData(2), 2);
+  const std::vector<std::string>& longest = list.LongestCellTexts(1);
+  EXPECT_NE(std::find(longest.begin(), longest.end(), std::string(80, 'w')), longest.end());
+  list.DeleteAllRows();
+  list.InsertSorted(ListRows());
+  EXPECT_EQ(list.RowCount(), 0);
+}
+
+// Texts replaced and rows removed leave room behind that the list takes back once it is most of
+// what the list holds; the cells read the same before and after.
+TEST(ListModel, CellsReadTheSameThroughManyEditsAndRemovals) {
+  ListModel list;
+  list.AddColumn("Name");
+  list.AddColumn("Text");
+  const auto text = [](int row, int edit) {
+    return "row " + std::to_string(row) + " edit " + std::to_string(edit) + std::string(200, '.');
+  };
+  constexpr int kRows = 2000;
+  for (int row = 0; row < kRows; ++row) list.AppendRow({std::to_string(row), text(row, 0)}, row);
+  for (int edit = 1; edit <= 3; ++edit) {
+    for (int row = 0; row < kRows; ++row) list.SetCellText(row, 1, text(row, edit));
+  }
+  list.SetCellText(7, 4, "grown");
+  EXPECT_EQ(list.RowCells(7), (std::vector<std::string>{"7", text(7, 3), "", "", "grown"}));
+  std::vector<int> odd;
+  for (int row = 1; row < kRows; row += 2) odd.push_back(row);
+  list.DeleteRows(odd);
+  list.DeleteRow(0);
+  ASSERT_EQ(list.RowCount(), kRows / 2 - 1);
+  for (int at = 0; at < list.RowCount(); ++at) {
+    const int row = 2 * (at + 1);
+    ASSERT_EQ(list.ItemData(at), row);
+    ASSERT_EQ(list.CellText(at, 0), std::to_string(row));
+    ASSERT_EQ(list.CellText(at, 1), text(row, 3));
+  }
+  list.SetCellText(0, 0, list.CellText(1, 1));  // a text of the list itself
+  EXPECT_EQ(list.CellText(0, 0), text(4, 3));
 }
 
 TEST(ListModel, SelectionFocusAndChecksMoveWithTheirRows) {

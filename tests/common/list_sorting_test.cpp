@@ -24,7 +24,7 @@ std::vector<std::string> Sorted(const std::vector<std::string>& texts, int kind,
   std::vector<std::string> result;
   for (int row = 0; row < list.RowCount(); ++row) {
     EXPECT_EQ(list.CellText(row, 0), texts[static_cast<std::size_t>(list.ItemData(row))]);
-    result.push_back(list.CellText(row, 0));
+    result.emplace_back(list.CellText(row, 0));
   }
   return result;
 }

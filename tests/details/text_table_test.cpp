@@ -9,7 +9,7 @@ namespace {
 
 std::vector<std::string> Cells(const ListModel& list, int column) {
   std::vector<std::string> cells;
-  for (int row = 0; row < list.RowCount(); ++row) cells.push_back(list.CellText(row, column));
+  for (int row = 0; row < list.RowCount(); ++row) cells.emplace_back(list.CellText(row, column));
   return cells;
 }
 

@@ -40,7 +40,7 @@ using gui::DetailsDocumentsOf;
 
 std::vector<std::string> Column0(const ListModel& model) {
   std::vector<std::string> texts;
-  for (int row = 0; row < model.RowCount(); ++row) texts.push_back(model.CellText(row, 0));
+  for (int row = 0; row < model.RowCount(); ++row) texts.emplace_back(model.CellText(row, 0));
   return texts;
 }
 

@@ -138,7 +138,7 @@ TEST_F(BrowseDataWindowTest, BuildAQualificationAndSearch) {
   Press(view->GetFrame(), ids::kBrowseSearch);
   ASSERT_GT(entries.RowCount(), 1);
   view->entryList->SortOnColumn(0);
-  const std::string first = entries.CellText(0, 0);
+  const std::string first(entries.CellText(0, 0));
   view->entryList->SortOnColumn(0);
   EXPECT_EQ(entries.CellText(entries.RowCount() - 1, 0), first);
 

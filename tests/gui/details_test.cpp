@@ -154,7 +154,7 @@ TEST_F(DetailsFrameTest, PermissionsListSortsOnHeaderClick) {
     page->List()->ProcessWindowEvent(event);
     std::vector<std::string> firstColumn;
     for (int row = 0; row < page->List()->Model().RowCount(); ++row) {
-      firstColumn.push_back(page->List()->Model().CellText(row, 0));
+      firstColumn.emplace_back(page->List()->Model().CellText(row, 0));
     }
     return firstColumn;
   };

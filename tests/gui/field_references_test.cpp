@@ -127,7 +127,7 @@ TEST_F(FieldReferencesTest, SearchOpenAndExportTheReferencesOfAField) {
     if (results.CellText(row, 0) == "Active Link") activeLinkRow = row;
   }
   ASSERT_GE(activeLinkRow, 0);
-  const std::string name = results.CellText(activeLinkRow, 1);
+  const std::string name(results.CellText(activeLinkRow, 1));
   view->Results()->OpenRow(activeLinkRow);
   gui::Settle();
   ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::ActiveLink).size(), 1u);
@@ -152,19 +152,19 @@ TEST_F(FieldReferencesTest, SearchOpenAndExportTheReferencesOfAField) {
   // Export > Definition File: the dialog lists each hit's object once, and writes them.
   const std::string defPath = folder.File("FieldReferenceResults.def");
   std::vector<std::string> listed;
-  wxTEST_DIALOG(Command(hitsView, ids::kExportDefinitions),
-                wxExpectModal<ExportDef>(wxID_OK,
-                                         [&listed](ExportDef* dialog) {
-                                           ListModel& rows = dialog->Rows();
-                                           for (int row = 0; row < rows.RowCount(); ++row) {
-                                             listed.push_back(rows.CellText(row, 0) + ": " +
-                                                              rows.CellText(row, 1));
-                                           }
-                                           dialog->Export();
-                                           return wxID_OK;
-                                         }),
-                wxExpectModal<wxFileDialog>(defPath),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+  wxTEST_DIALOG(
+      Command(hitsView, ids::kExportDefinitions),
+      wxExpectModal<ExportDef>(wxID_OK,
+                               [&listed](ExportDef* dialog) {
+                                 ListModel& rows = dialog->Rows();
+                                 for (int row = 0; row < rows.RowCount(); ++row) {
+                                   listed.push_back(std::string(rows.CellText(row, 0)) + ": " +
+                                                    std::string(rows.CellText(row, 1)));
+                                 }
+                                 dialog->Export();
+                                 return wxID_OK;
+                               }),
+      wxExpectModal<wxFileDialog>(defPath), gui::ExpectMessageBox("Export complete.", wxOK));
   ASSERT_FALSE(listed.empty());
   EXPECT_LE(listed.size(), static_cast<std::size_t>(results.RowCount()));
   EXPECT_NE(std::find(listed.begin(), listed.end(), "Active Link: " + name), listed.end());

@@ -37,7 +37,7 @@ using Texts = std::vector<std::string>;
 
 Texts Column0(const ListModel& model) {
   Texts texts;
-  for (int row = 0; row < model.RowCount(); ++row) texts.push_back(model.CellText(row, 0));
+  for (int row = 0; row < model.RowCount(); ++row) texts.emplace_back(model.CellText(row, 0));
   return texts;
 }
 

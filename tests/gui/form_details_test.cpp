@@ -48,7 +48,7 @@ using Texts = std::vector<std::string>;
 
 Texts Column(const ListModel& model, int column) {
   Texts texts;
-  for (int row = 0; row < model.RowCount(); ++row) texts.push_back(model.CellText(row, column));
+  for (int row = 0; row < model.RowCount(); ++row) texts.emplace_back(model.CellText(row, column));
   return texts;
 }
 
@@ -259,7 +259,7 @@ TEST_F(FormWindowTest, WorkflowPagesExportTheirSelectedRowsToCsv) {
   contents.SetSelected(1, true);
   EXPECT_EQ(ExportCsv(guide->ContentsPage(), folder.File("contents.csv")),
             "\"LABEL\",\"ACTIVE LINKS IN GUIDE\"\r\n\"Start\",\"\"\r\n\"\",\"" +
-                contents.CellText(1, 1) + "\"\r\n");
+                std::string(contents.CellText(1, 1)) + "\"\r\n");
 }
 
 // The category trees are as wide as their widest labels ("Active Link Guides").

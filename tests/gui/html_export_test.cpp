@@ -116,7 +116,7 @@ TEST_F(HtmlExportTest, ActiveLinksThroughTheDialogsIntoValidPages) {
   ASSERT_EQ(LoadHTMLOptions(&saved), 1);
   EXPECT_EQ(saved.title, "Help Desk <Demo>");
   EXPECT_EQ(saved.summaryBeforeNavigation, 1);
-  const std::string first = list.CellText(0, 0);
+  const std::string first(list.CellText(0, 0));
   const std::string page = ObjectPageName(ObjectType::ActiveLinks, first);
   const std::string text = testing::ReadFileBytes(Folder() + page);
   EXPECT_NE(text.find("<p id=\"title\">Help Desk &lt;Demo&gt;</p>"), std::string::npos);
@@ -212,7 +212,7 @@ TEST_F(HtmlExportTest, EveryFormOfTheServerIntoOneLinkedSite) {
                     }),
                 gui::ExpectMessageBox("Export complete.", wxOK));
   EXPECT_FALSE(greyed);
-  const std::string form = list.CellText(0, 0);
+  const std::string form(list.CellText(0, 0));
   const std::string page = ObjectPageName(ObjectType::Forms, form);
   EXPECT_TRUE(fs::exists(Folder() + page));
   EXPECT_TRUE(testing::AllLinksResolve(Folder(), true));

@@ -100,7 +100,8 @@ TEST_F(ListControlTest, HeaderClickSortsAndASecondClickReverses) {
   Click(HeaderPoint(1));
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.CellText(0, 1) == "0"; }));
   for (int row = 1; row < m_model.RowCount(); ++row) {
-    ASSERT_LE(std::stoi(m_model.CellText(row - 1, 1)), std::stoi(m_model.CellText(row, 1)));
+    ASSERT_LE(std::stoi(std::string(m_model.CellText(row - 1, 1))),
+              std::stoi(std::string(m_model.CellText(row, 1))));
   }
   // The selection went with its row, in the model and on the screen.
   ASSERT_EQ(m_model.SelectedRows().size(), 1u);
@@ -111,7 +112,8 @@ TEST_F(ListControlTest, HeaderClickSortsAndASecondClickReverses) {
   gui::Settle(600);  // not a double click
   Click(HeaderPoint(1));
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.CellText(0, 1) != "0"; }));
-  EXPECT_GE(std::stoi(m_model.CellText(0, 1)), std::stoi(m_model.CellText(1, 1)));
+  EXPECT_GE(std::stoi(std::string(m_model.CellText(0, 1))),
+            std::stoi(std::string(m_model.CellText(1, 1))));
   EXPECT_EQ(FromWx(m_list->GetItemText(0, 1)), m_model.CellText(0, 1));
 }
 

@@ -49,8 +49,9 @@ TEST_F(SearchAndExportTest, FormsAreSearchedAndExportedToCsv) {
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
             "\"FORM\",\"ID\",\"TYPE\",\"MODIFIED\",\"MODIFIED BY\",\"FIELDS\",\"VIEWS\","
             "\"PERMISSIONS\",\"HELP TEXT\"");
-  EXPECT_NE(csv.find("\r\n\"HD Incident\",\"" + forms.CellText(3, 1) + "\",\"Regular\","),
-            std::string::npos);
+  EXPECT_NE(
+      csv.find("\r\n\"HD Incident\",\"" + std::string(forms.CellText(3, 1)) + "\",\"Regular\","),
+      std::string::npos);
   std::size_t lines = 0;
   for (std::size_t at = csv.find("\r\n"); at != std::string::npos; at = csv.find("\r\n", at + 2))
     ++lines;
@@ -72,7 +73,7 @@ TEST_F(SearchAndExportTest, AFormWithItsRelatedItemsGoesToADefinitionFile) {
                                          [&types](ExportDef* dialog) {
                                            ListModel& rows = dialog->Rows();
                                            for (int row = 0; row < rows.RowCount(); ++row)
-                                             types.push_back(rows.CellText(row, 0));
+                                             types.emplace_back(rows.CellText(row, 0));
                                            dialog->Export();
                                            return wxID_OK;
                                          }),

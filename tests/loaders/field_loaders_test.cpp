@@ -72,7 +72,7 @@ class FieldLoadersTest : public DemoLoaderTest {
 
   std::set<std::string> ColumnTexts(int column) const {
     std::set<std::string> texts;
-    for (int row = 0; row < list.RowCount(); ++row) texts.insert(list.CellText(row, column));
+    for (int row = 0; row < list.RowCount(); ++row) texts.emplace(list.CellText(row, column));
     return texts;
   }
 

@@ -19,7 +19,7 @@ class MessageLoadersTest : public DemoLoaderTest {
   std::vector<std::string> WorkflowNames() const {
     std::vector<std::string> names;
     for (int row = 0; row < list.RowCount(); ++row) {
-      names.push_back(list.CellText(row, Column::WorkflowName));
+      names.emplace_back(list.CellText(row, Column::WorkflowName));
     }
     return names;
   }
@@ -37,8 +37,8 @@ TEST_F(MessageLoadersTest, AllListsEachWorkflowObjectWithMessagesOnceWithItsActi
   EXPECT_EQ(LoadMessages(Target(), "All", "").end, LoadEnd::Listed);
   const auto activeLinks = Query(
       "SELECT DISTINCT b.name FROM actlink_message a, actlink b WHERE a.actlinkId = b.actlinkId");
-  const auto filters = Query(
-      "SELECT DISTINCT b.name FROM filter_message a, filter b WHERE a.filterId = b.filterId");
+  const auto filters =
+      Query("SELECT DISTINCT b.name FROM filter_message a, filter b WHERE a.filterId = b.filterId");
   ASSERT_FALSE(filters.empty());
   ASSERT_EQ(list.RowCount(), static_cast<int>(activeLinks.size() + filters.size()));
   const int require = RowOf("HD:Incident Require Priority");

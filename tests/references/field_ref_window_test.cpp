@@ -89,8 +89,8 @@ TEST_F(FieldRefExportTest, TheSelectedHitsGoToACsvFileWithEveryColumn) {
 
   std::string expected = "\"OBJECT TYPE\",\"OBJECT NAME\",\"RESULT\"\r\n";
   for (const int row : results.SelectedRows()) {
-    expected += "\"" + results.CellText(row, 0) + "\",\"" + results.CellText(row, 1) + "\",\"" +
-                results.CellText(row, 2) + "\"\r\n";
+    const auto cell = [&](int column) { return std::string(results.CellText(row, column)); };
+    expected += "\"" + cell(0) + "\",\"" + cell(1) + "\",\"" + cell(2) + "\"\r\n";
   }
   EXPECT_EQ(testing::ReadFileBytes(path), expected);
   EXPECT_NE(expected.find("\r\n\"Active Link\",\"FR Moves\",\"If Action 1: Set Fields "

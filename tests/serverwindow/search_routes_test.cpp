@@ -49,7 +49,7 @@ class SearchRouteRunTest : public testing::DemoLoaderTest {
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     const ListModel& links = doc.resultLists[ObjectType::ActiveLinks];
-    for (int row = 0; row < links.RowCount(); ++row) names.push_back(links.CellText(row, 0));
+    for (int row = 0; row < links.RowCount(); ++row) names.emplace_back(links.CellText(row, 0));
     return names;
   }
   bool Listed(const std::string& name) const {
@@ -118,7 +118,7 @@ TEST_F(SearchRouteRunTest, FiltersAndEscalationsReachTheirLoaders) {
   const auto names = [this](ObjectType type) {
     std::vector<std::string> found;
     const ListModel& list = doc.resultLists[type];
-    for (int row = 0; row < list.RowCount(); ++row) found.push_back(list.CellText(row, 0));
+    for (int row = 0; row < list.RowCount(); ++row) found.emplace_back(list.CellText(row, 0));
     return found;
   };
   EXPECT_EQ(Run(ObjectType::Filters, {"Name", "HD:Guide%"}).end, SearchEnd::Done);

@@ -1,7 +1,7 @@
 #include "support/loader_fixture.h"
 
-#include "common/sql_cells.h"
 #include "arapi/ar_operations.h"
+#include "common/sql_cells.h"
 #include "serverwindow/result_columns.h"
 #include "support/test_server.h"
 
@@ -30,7 +30,7 @@ void DemoLoaderTest::FillEarlierRow() {
 
 std::vector<std::string> DemoLoaderTest::Names() const {
   std::vector<std::string> names;
-  for (int row = 0; row < list.RowCount(); ++row) names.push_back(list.CellText(row, 0));
+  for (int row = 0; row < list.RowCount(); ++row) names.emplace_back(list.CellText(row, 0));
   return names;
 }
 

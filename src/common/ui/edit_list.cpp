@@ -128,7 +128,7 @@ CEditItem* InPlaceEditList::EditCell(int row, int column) {
   long alignment = wxTE_LEFT;
   if (Model().Column(column).align == ColumnAlign::Right) alignment = wxTE_RIGHT;
   if (Model().Column(column).align == ColumnAlign::Centre) alignment = wxTE_CENTRE;
-  m_editor = new CEditItem(*this, row, column, Model().CellText(row, column),
+  m_editor = new CEditItem(*this, row, column, std::string(Model().CellText(row, column)),
                            wxRect(cell.x, r.y, r.width, r.height), alignment);
   if (m_selectWholeText) m_editor->SelectAll();
   return m_editor;

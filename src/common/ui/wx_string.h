@@ -4,12 +4,11 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
 
 namespace veltrane {
 
-inline wxString ToWx(const std::string& text) {
-  return wxString::FromUTF8(text.data(), text.size());
-}
+inline wxString ToWx(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 inline std::string FromWx(const wxString& text) {
   const wxScopedCharBuffer utf8 = text.utf8_str();

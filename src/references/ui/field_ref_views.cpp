@@ -95,8 +95,8 @@ void FieldRefView::OpenRow(int row) {
   const ListModel& model = m_list->Model();
   if (row < 0 || row >= model.RowCount()) return;
   const arapi::ARControlStruct& control = m_doc.Request().control;
-  const std::string& name = model.CellText(row, 1);
-  switch (HitKindOf(model.CellText(row, 0))) {
+  const std::string name(model.CellText(row, 1));
+  switch (HitKindOf(std::string(model.CellText(row, 0)))) {
     case HitKind::ActiveLink:
       OpenActiveLinkDetails(control, name);
       return;

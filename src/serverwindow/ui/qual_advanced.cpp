@@ -142,12 +142,12 @@ void QualAdvanced::InsertAtCaret(const std::string& text) {
 
 void QualAdvanced::OnAddFieldCommand() {
   for (int row : m_fields.SelectedRows()) {
-    InsertAtCaret(FieldReference(m_fields.CellText(row, 0), m_request.fieldDelimiter));
+    InsertAtCaret(FieldReference(std::string(m_fields.CellText(row, 0)), m_request.fieldDelimiter));
   }
 }
 
 void QualAdvanced::OnAddValueCommand() {
-  for (int row : m_keywords.SelectedRows()) InsertAtCaret(m_keywords.CellText(row, 0));
+  for (int row : m_keywords.SelectedRows()) InsertAtCaret(std::string(m_keywords.CellText(row, 0)));
 }
 
 void QualAdvanced::AcceptQualification() {

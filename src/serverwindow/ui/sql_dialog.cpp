@@ -66,7 +66,8 @@ void SQLDialog::SaveSqlCommands() {
   const ListModel& list = m_commandList->Model();
   std::vector<SqlCommand> commands;
   for (int row = 0; row < list.RowCount(); ++row) {
-    commands.push_back({list.CellText(row, kNameColumn), list.CellText(row, kCommandColumn)});
+    commands.push_back({std::string(list.CellText(row, kNameColumn)),
+                        std::string(list.CellText(row, kCommandColumn))});
   }
   veltrane::SaveSqlCommands(m_path, commands);
 }

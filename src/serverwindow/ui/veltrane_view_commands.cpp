@@ -38,7 +38,7 @@ void CVeltraneView::OnCount(wxCommandEvent&) {
   ServerAnswer<std::string> answer;
   {
     BusyCursor busy;
-    answer = m_doc->reads.countRecords(m_doc->connection, forms.CellText(row, 1));
+    answer = m_doc->reads.countRecords(m_doc->connection, std::string(forms.CellText(row, 1)));
   }
   const std::string text = RecordCountMessage(answer);
   if (answer.value) {
@@ -56,7 +56,7 @@ void CVeltraneView::OnConvertToDateTime(wxCommandEvent&) {
     ListModel::Batch batch(list);
     for (int row = 0; row < list.RowCount(); ++row) {
       list.SetCellText(row, m_doc->lastColumn,
-                       CellAsDateTime(list.CellText(row, m_doc->lastColumn)));
+                       CellAsDateTime(std::string(list.CellText(row, m_doc->lastColumn))));
     }
   }
   ApplyColumnPreferences(type);

@@ -57,7 +57,7 @@ std::string SearchWindowTest::CountPane() const {
 std::vector<std::string> SearchWindowTest::Names(ObjectType type) {
   std::vector<std::string> names;
   const ListModel& list = Results(type);
-  for (int row = 0; row < list.RowCount(); ++row) names.push_back(list.CellText(row, 0));
+  for (int row = 0; row < list.RowCount(); ++row) names.emplace_back(list.CellText(row, 0));
   return names;
 }
 

@@ -94,24 +94,23 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   record.modifiedBy = row.Text(Column::LastChanged);
   record.helpText = row.Text(Column::HelpText);
   FillDefinitionParts(row, record);
-  const int controlField = row.Int(Column::ControlField);
-  if (m_shown(ListColumn::ExecuteOn)) {
+  // The cells are read only for the columns shown.
+  const bool button = m_shown(ListColumn::Button);
+  const bool field = m_shown(ListColumn::Field);
+  const bool executeOn = m_shown(ListColumn::ExecuteOn);
+  const int controlField = button || executeOn ? row.Int(Column::ControlField) : 0;
+  if (executeOn) {
     record.executeOn =
         ExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), controlField);
   }
   const bool enabled = m_enabledRule == EnabledRule::TextIsOne ? row.Text(Column::Enable) == "1"
                                                                : row.Int(Column::Enable) == 1;
   record.enabled = enabled ? "Yes" : "No";
-  const int focusField = row.Int(Column::FocusField);
-  if ((m_shown(ListColumn::Button) && controlField != 0) ||
-      (m_shown(ListColumn::Field) && focusField != 0)) {
+  const int focusField = field ? row.Int(Column::FocusField) : 0;
+  if ((button && controlField != 0) || (field && focusField != 0)) {
     const int formId = row.Int(Column::FormId);
-    if (m_shown(ListColumn::Button) && controlField != 0) {
-      record.controlField = FieldName(controlField, formId);
-    }
-    if (m_shown(ListColumn::Field) && focusField != 0) {
-      record.focusField = FieldName(focusField, formId);
-    }
+    if (button && controlField != 0) record.controlField = FieldName(controlField, formId);
+    if (field && focusField != 0) record.focusField = FieldName(focusField, formId);
   }
   if (row.Index() + 1 >= row.ResultRows()) LetGoOfEveryRead();
   return record;

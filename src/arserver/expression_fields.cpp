@@ -90,7 +90,7 @@ std::string FieldResolver::QuotedText(FieldRef field) const {
     std::string text = std::string(prefix) + *name;
     if (Quoted(text) == field) return arapi::QuoteName(text);
   }
-  return arapi::QuoteName(std::string(prefix) + std::to_string(field.id));
+  return arapi::QuoteName(std::string(prefix) + IdText(m_scope.form, field.id));
 }
 
 std::string FieldResolver::ScreenText(std::uint32_t id) const {
@@ -101,16 +101,28 @@ std::string FieldResolver::ScreenText(std::uint32_t id) const {
       return "$" + *name + "$";
     }
   }
-  return '$' + std::to_string(id) + "$";
+  return '$' + IdText(m_scope.screenForm, id) + "$";
 }
 
 std::string FieldResolver::MemberText(FieldRef field) const {
   const std::string& form = FormOf(field.tag);
-  std::string name = std::to_string(field.id);
+  std::string name = IdText(form, field.id);
   if (auto known = m_catalog.FieldName(form, field.id)) {
     if (Member(form, *known) == field) name = *known;
   }
   return arapi::QuoteName(form) + "." + arapi::QuoteName(name);
+}
+
+// A field named by digits would take the id's place when read back, so the id gains leading
+// zeros until no field of the form is named by it.
+std::string FieldResolver::IdText(const std::string& form, std::uint32_t id) const {
+  std::string text = std::to_string(id);
+  for (int zeros = 0; zeros < 16; ++zeros) {
+    const auto named = m_catalog.FieldId(form, text);
+    if (!named || *named == id) break;
+    text.insert(text.begin(), '0');
+  }
+  return text;
 }
 
 std::optional<std::uint32_t> FieldResolver::EnumValue(FieldRef field,

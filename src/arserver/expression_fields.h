@@ -70,6 +70,7 @@ class FieldResolver {
   std::optional<std::uint32_t> Id(const std::string& form, std::string_view name) const;
   std::string QuotedText(FieldRef field) const;
   std::string MemberText(FieldRef field) const;
+  std::string IdText(const std::string& form, std::uint32_t id) const;
 
   const FieldCatalog& m_catalog;
   FieldScope m_scope;

@@ -117,6 +117,10 @@ TEST_F(QualificationText, OtherSpellingsReadAsTheCanonicalText) {
       {"'Status History'.0.USER = \"a\"", "'Status History'.New.USER = \"a\""},
       {"'15'.\"New\".time = 1", "'Status History'.New.TIME = 1"},
       {"external('Qualification')", "EXTERNAL($Qualification$)"},
+      // The form has a field named "123": field 123 itself keeps a leading zero.
+      {"'Priority' = $0123$", "'Priority' = $0123$"},
+      {"'0123' = $123$", "'0123' = $123$"},
+      {"'TR.0123' = 1", "'TR.0123' = 1"},
   };
   for (const Case& c : cases) EXPECT_EQ(Format(Read(c.typed)), c.written) << c.typed;
 }

@@ -101,8 +101,9 @@ std::optional<FormProblem> FindFormProblem(const ARFormDefinition& form,
   return std::nullopt;
 }
 
-FormWriter::FormWriter(Database& db)
+FormWriter::FormWriter(Database& db, DataTables tables)
     : m_db(db),
+      m_tables(tables),
       m_forms(db, "sv_form", "schemaId"),
       m_arschema(db.Prepare(
           "INSERT OR REPLACE INTO arschema (schemaId, name, schemaType, numFields, numVuis, "
@@ -200,7 +201,7 @@ bool FormWriter::Derive(std::int64_t id, const ARFormDefinition& form,
       return false;
     }
   }
-  return MakeDataTable(id, form, fields);
+  return MakeDataTable(id, form, fields, status);
 }
 
 bool FormWriter::DeriveField(std::int64_t id, const ARFieldDefinition& field) {
@@ -249,8 +250,15 @@ bool FormWriter::DeriveField(std::int64_t id, const ARFieldDefinition& field) {
 }
 
 bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
-                               const std::vector<ARFieldDefinition>& fields) {
+                               const std::vector<ARFieldDefinition>& fields,
+                               ARStatusList* status) {
   const std::string table = QuoteIdentifier('T' + std::to_string(id));
+  // A join reads its members' tables, and a form stored again changes its own: both need the
+  // tables made so far.
+  if ((form.schema.schemaType == AR_SCHEMA_JOIN || m_pendingIds.count(id) != 0) &&
+      !MakePendingDataTables(status)) {
+    return false;
+  }
   if (form.schema.schemaType == AR_SCHEMA_JOIN) {
     // A join's entries are its members' joined on its criteria, as an entry search reads them.
     // Criteria that compare with values would have to write the values into the view, so such
@@ -275,7 +283,11 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
       if (type == nullptr || field.fieldId == 1) continue;
       columns += ", " + QuoteIdentifier('C' + std::to_string(field.fieldId)) + " " + type;
     }
-    return m_db.Execute("CREATE TABLE " + table + " (" + columns + ") STRICT");
+    std::string create = "CREATE TABLE " + table + " (" + columns + ") STRICT";
+    if (m_tables == DataTables::AtOnce) return m_db.Execute(create);
+    m_pendingIds.insert(id);
+    m_pending.push_back(PendingTable{id, form.name, std::move(create)});
+    return true;
   }
   // A changed form keeps its entries: only the columns of new fields are added.
   std::set<std::string> columns;
@@ -291,6 +303,18 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
       return false;
     }
   }
+  return true;
+}
+
+bool FormWriter::MakePendingDataTables(ARStatusList* status) {
+  for (const auto& pending : m_pending) {
+    if (!m_db.Execute(pending.create)) {
+      AddDatabaseError(status, m_db, pending.formName);
+      return false;
+    }
+  }
+  m_pending.clear();
+  m_pendingIds.clear();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "arserver/sqlite_database.h"
@@ -36,25 +37,47 @@ struct FormProblem {
 std::optional<FormProblem> FindFormProblem(const arapi::ARFormDefinition& form,
                                            const std::vector<arapi::ARFieldDefinition>& fields);
 
+/// When a regular form's data table is made.
+enum class DataTables {
+  AtOnce,   ///< as the form is stored
+  Batched,  ///< by MakePendingDataTables, all together
+};
+
 /// Stores forms, replacing a form of the same name (its id and its data are kept). Holds its
 /// prepared statements, so storing many forms costs no preparing; the caller owns the
 /// transaction.
 class FormWriter {
  public:
-  explicit FormWriter(Database& db);
+  /// With DataTables::Batched the caller must call MakePendingDataTables once the forms are
+  /// stored (before anything reads their entries): every new table changes the schema, which
+  /// makes SQLite read its schema table again and prepare each of this writer's statements
+  /// anew, so storing thousands of new forms costs far less with their tables made together.
+  explicit FormWriter(Database& db, DataTables tables = DataTables::AtOnce);
   /// False and a status when the form is not consistent (FindFormProblem, a join member that
   /// does not exist) or the database fails; nothing of it is then stored as
   /// far as the caller's transaction is rolled back.
   bool Put(const arapi::ARFormDefinition& form, const std::vector<arapi::ARFieldDefinition>& fields,
            arapi::ARStatusList* status);
+  /// Makes the data tables of the new regular forms stored since the last call. False and a
+  /// status when the database fails.
+  bool MakePendingDataTables(arapi::ARStatusList* status);
 
  private:
+  struct PendingTable {
+    std::int64_t schemaId = 0;
+    std::string formName;
+    std::string create;  ///< the CREATE TABLE statement
+  };
   bool Derive(std::int64_t id, const arapi::ARFormDefinition& form,
               const std::vector<arapi::ARFieldDefinition>& fields, arapi::ARStatusList* status);
   bool DeriveField(std::int64_t id, const arapi::ARFieldDefinition& field);
   bool MakeDataTable(std::int64_t id, const arapi::ARFormDefinition& form,
-                     const std::vector<arapi::ARFieldDefinition>& fields);
+                     const std::vector<arapi::ARFieldDefinition>& fields,
+                     arapi::ARStatusList* status);
   Database& m_db;
+  DataTables m_tables;
+  std::vector<PendingTable> m_pending;
+  std::unordered_set<std::int64_t> m_pendingIds;
   StoredDefinitions m_forms;
   Statement m_arschema, m_field, m_fieldChar, m_enum, m_dispprop, m_fieldTable, m_vui, m_join,
       m_svField;

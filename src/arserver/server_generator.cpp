@@ -109,6 +109,25 @@ GeneratedForm Generated(const ARFormDefinition& form,
   return generated;
 }
 
+// Every page SQLite reads through the file mapping is first looked up in the write-ahead log,
+// whose index grows with all the pages this one transaction writes; reading through the page
+// cache alone keeps each read as cheap at the end of the generation as at its start.
+class UnmappedWhileWriting {
+ public:
+  explicit UnmappedWhileWriting(Database& db) : m_db(db) {
+    auto size = db.Prepare("PRAGMA mmap_size");
+    if (size.Step()) m_size = size.Int(0);
+    m_db.Execute("PRAGMA mmap_size = 0");
+  }
+  ~UnmappedWhileWriting() { m_db.Execute("PRAGMA mmap_size = " + std::to_string(m_size)); }
+  UnmappedWhileWriting(const UnmappedWhileWriting&) = delete;
+  UnmappedWhileWriting& operator=(const UnmappedWhileWriting&) = delete;
+
+ private:
+  Database& m_db;
+  std::int64_t m_size = 0;
+};
+
 }  // namespace
 
 bool ParseActionWeights(const std::string& text, GeneratorSettings* settings) {
@@ -135,6 +154,7 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
     if (settings.progress) settings.progress(what, done, total);
   };
   SeededRandom random(settings.seed);
+  const UnmappedWhileWriting unmapped(db);
   Transaction transaction(db);
   if (!transaction.Began()) {
     AddARError(status, ARError::StoreFailed, db.Error());
@@ -142,7 +162,7 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
   }
   std::vector<GeneratedForm> generated;
   {
-    FormWriter forms(db);
+    FormWriter forms(db, DataTables::Batched);
     for (int i = 1; i <= settings.forms; ++i) {
       const ARTimestamp time = kGeneratedBaseTime + random.Below(100000000);
       auto form = MakeForm(i, time);
@@ -151,6 +171,9 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
       generated.push_back(Generated(form, fields));
       report("forms", i, settings.forms);
     }
+    report("data tables", 0, 1);
+    if (!forms.MakePendingDataTables(status)) return false;
+    report("data tables", 1, 1);
   }
   std::vector<std::string> formNames;
   for (const auto& form : generated) formNames.push_back(form.name);

@@ -119,6 +119,41 @@ TEST_F(FormStoreTest, ReplacingAFormKeepsItsIdAndItsEntries) {
   EXPECT_EQ(ReadAllFields(Db(), after->schemaId).back().fieldName, "Extra");
 }
 
+// The generator stores thousands of forms and makes their data tables together at the end.
+TEST_F(FormStoreTest, BatchedDataTablesAreMadeTogetherAndMatchTheFormsStored) {
+  const auto tables = [&] {
+    return Cells(Db(),
+                 "SELECT s.name FROM arschema s, sqlite_schema t WHERE t.name = 'T' || "
+                 "s.schemaId AND s.name IN ('Batch A', 'Batch B', 'Batch Join') ORDER BY 1");
+  };
+  auto fields = SampleFields();
+  auto extra = fields.front();
+  extra.fieldId = 536870930;
+  extra.fieldName = "Extra";
+  auto join = SampleForm("Batch Join");
+  join.schema.schemaType = AR_SCHEMA_JOIN;
+  join.schema.join.memberA = "Batch A";
+  join.schema.join.memberB = "Ticket";
+  ARStatusList status;
+  FormWriter writer(Db(), DataTables::Batched);
+  ASSERT_TRUE(writer.Put(SampleForm("Batch A"), fields, &status));
+  ASSERT_TRUE(writer.Put(SampleForm("Batch B"), fields, &status));
+  EXPECT_TRUE(tables().empty());
+  // A join reads its members' tables, so it makes those waiting first.
+  ASSERT_TRUE(writer.Put(join, {}, &status));
+  EXPECT_EQ(tables(), (std::vector<std::string>{"Batch A", "Batch B", "Batch Join"}));
+
+  ASSERT_TRUE(writer.Put(SampleForm("Batch C"), fields, &status));
+  fields.push_back(extra);
+  ASSERT_TRUE(writer.Put(SampleForm("Batch C"), fields, &status));  // stored again, one more field
+  ASSERT_TRUE(writer.MakePendingDataTables(&status));
+  const auto id = FormIdOf(Db(), "Batch C");
+  ASSERT_TRUE(id);
+  EXPECT_EQ(Cells(Db(), "SELECT COUNT(C1), COUNT(C536870930) FROM T" + std::to_string(*id)),
+            (std::vector<std::string>{"0", "0"}));
+  EXPECT_TRUE(writer.MakePendingDataTables(&status));  // nothing waits any more
+}
+
 struct BadForm {
   const char* name;
   ARError error;

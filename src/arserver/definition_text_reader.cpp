@@ -295,7 +295,7 @@ class Importer {
       : m_db(db),
         m_status(status),
         m_catalog(db),
-        m_forms(db),
+        m_forms(db, DataTables::Batched),
         m_activeLinks(db),
         m_menus(db),
         m_containers(db),
@@ -331,7 +331,7 @@ class Importer {
       else if (node.key == "image")
         ok = ImportImage(node);
       else if (node.key == "entry")
-        ok = ImportEntry(node);
+        ok = m_forms.MakePendingDataTables(m_status) && ImportEntry(node);
       else {
         FailAt(m_status, node.line,
                "this server holds forms, active links, menus, filters, escalations, containers, "
@@ -341,6 +341,7 @@ class Importer {
       }
       if (!ok) return false;
     }
+    if (!m_forms.MakePendingDataTables(m_status)) return false;
     if (!m_waiting.empty()) {
       FailAt(m_status, m_waiting.front().node->line,
              "the container \"" + m_waiting.front().container.name +

@@ -284,6 +284,31 @@ TEST_F(DefinitionTextTest, AnImagesBytesAndAnEntrysValuesComeBack) {
   EXPECT_TRUE(HasARError(status, ARError::FormMissing));
 }
 
+// Import makes the forms' data tables together, yet an entry finds its form's table wherever it
+// stands in the text, and a form without entries has its table at the end.
+TEST_F(DefinitionTextTest, EntriesFindTheirTablesWhereverTheirFormsStandInTheText) {
+  std::string later = kGoodForm;
+  later.replace(later.find("Good"), 4, "Later");
+  std::string empty = kGoodForm;
+  empty.replace(empty.find("Good"), 4, "Empty");
+  const std::string text =
+      std::string(kDefinitionTextHeader) + kGoodForm +
+      "begin entry\n  form : Good\n  value : 7 : 0\nend\n" + later +
+      "begin entry\n  form : Later\n  value : 7 : 0\nend\n"
+      "begin entry\n  form : Good\n  value : 7 : 0\nend\n" + empty;
+  ARStatusList status;
+  ASSERT_TRUE(ImportDefinitionText(m_store->Db(), text, &status))
+      << status.statusList.at(0).appendedText.value_or("");
+  for (const auto& [form, entries] :
+       {std::pair{"Good", 2u}, std::pair{"Later", 1u}, std::pair{"Empty", 0u}}) {
+    const auto id = FormIdOf(m_store->Db(), form);
+    ASSERT_TRUE(id) << form;
+    auto count = m_store->Db().Prepare("SELECT COUNT(C1) FROM T" + std::to_string(*id));
+    ASSERT_TRUE(count.Step()) << form << ": " << m_store->Db().Error();
+    EXPECT_EQ(count.Int(0), entries) << form;
+  }
+}
+
 // The good form as the server writes it: without its type, which is the default.
 std::string WrittenGoodForm() {
   std::string text = kGoodForm;

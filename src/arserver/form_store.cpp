@@ -286,7 +286,7 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
     std::string create = "CREATE TABLE " + table + " (" + columns + ") STRICT";
     if (m_tables == DataTables::AtOnce) return m_db.Execute(create);
     m_pendingIds.insert(id);
-    m_pending.push_back(PendingTable{id, form.name, std::move(create)});
+    m_pending.push_back(PendingTable{form.name, std::move(create)});
     return true;
   }
   // A changed form keeps its entries: only the columns of new fields are added.

@@ -64,7 +64,6 @@ class FormWriter {
 
  private:
   struct PendingTable {
-    std::int64_t schemaId = 0;
     std::string formName;
     std::string create;  ///< the CREATE TABLE statement
   };

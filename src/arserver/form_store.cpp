@@ -306,12 +306,16 @@ bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
   return true;
 }
 
-bool FormWriter::MakePendingDataTables(ARStatusList* status) {
-  for (const auto& pending : m_pending) {
+bool FormWriter::MakePendingDataTables(ARStatusList* status,
+                                       const std::function<void(int done, int total)>& progress) {
+  const int total = static_cast<int>(m_pending.size());
+  for (int i = 0; i < total; ++i) {
+    const PendingTable& pending = m_pending[static_cast<std::size_t>(i)];
     if (!m_db.Execute(pending.create)) {
       AddDatabaseError(status, m_db, pending.formName);
       return false;
     }
+    if (progress) progress(i + 1, total);
   }
   m_pending.clear();
   m_pendingIds.clear();

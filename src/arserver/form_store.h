@@ -5,6 +5,7 @@
 // join a view of its members' entries joined on its criteria).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -58,9 +59,11 @@ class FormWriter {
   /// far as the caller's transaction is rolled back.
   bool Put(const arapi::ARFormDefinition& form, const std::vector<arapi::ARFieldDefinition>& fields,
            arapi::ARStatusList* status);
-  /// Makes the data tables of the new regular forms stored since the last call. False and a
-  /// status when the database fails.
-  bool MakePendingDataTables(arapi::ARStatusList* status);
+  /// Makes the data tables of the new regular forms stored since the last call, telling
+  /// progress (may be empty) how many of how many are made. False and a status when the
+  /// database fails.
+  bool MakePendingDataTables(arapi::ARStatusList* status,
+                             const std::function<void(int done, int total)>& progress = {});
 
  private:
   struct PendingTable {

@@ -171,9 +171,8 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
       generated.push_back(Generated(form, fields));
       report("forms", i, settings.forms);
     }
-    report("data tables", 0, 1);
-    if (!forms.MakePendingDataTables(status)) return false;
-    report("data tables", 1, 1);
+    const auto tables = [&](int done, int total) { report("data tables", done, total); };
+    if (!forms.MakePendingDataTables(status, tables)) return false;
   }
   std::vector<std::string> formNames;
   for (const auto& form : generated) formNames.push_back(form.name);

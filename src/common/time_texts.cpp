@@ -147,17 +147,24 @@ const TimestampFormatter::Span* TimestampFormatter::SpanOf(std::int64_t time) {
 }
 
 std::string TimestampFormatter::Format(std::uint32_t value) {
+  std::string text;
+  FormatInto(value, text);
+  return text;
+}
+
+void TimestampFormatter::FormatInto(std::uint32_t value, std::string& text) {
+  text.clear();
   const std::int64_t time = value;
   const Span* span = SpanOf(time);
-  if (span == nullptr) return {};
+  if (span == nullptr) return;
   const std::int64_t local = time + span->offset;
   const std::int64_t days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
   const std::int64_t seconds = local - days * 86400;
   const CivilDate date = CivilFromDays(days);
   const int hour = static_cast<int>(seconds / 3600);
   const std::string& mark = hour >= 12 ? m_pm : m_am;
-  if (date.year < 0 || date.year > 9999 || 20 + mark.size() > kTimestampTextLimit) return {};
-  std::string text(20 + mark.size(), ' ');
+  if (date.year < 0 || date.year > 9999 || 20 + mark.size() > kTimestampTextLimit) return;
+  text.assign(20 + mark.size(), ' ');
   char* out = text.data();
   PutDigits(out, date.year, 4);
   *out++ = '/';
@@ -172,7 +179,6 @@ std::string TimestampFormatter::Format(std::uint32_t value) {
   PutDigits(out, seconds % 60, 2);
   *out++ = ' ';
   std::copy(mark.begin(), mark.end(), out);
-  return text;
 }
 
 std::string DateText(std::int64_t julianDay) {

@@ -44,6 +44,8 @@ class TimestampFormatter {
   TimestampFormatter();
   /// The text FormatTimestamp(false, value) gives.
   std::string Format(std::uint32_t value);
+  /// The same text into text, whose room is reused.
+  void FormatInto(std::uint32_t value, std::string& text);
 
  private:
   // The seconds first..last (both included) have the same offset of local time.

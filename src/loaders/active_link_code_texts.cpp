@@ -68,11 +68,16 @@ std::string_view ActiveLinkActionTypeName(std::uint32_t actionType) {
 
 std::string ActiveLinkActionTypesText(std::span<const std::uint32_t> actionTypes) {
   std::string text;
+  ActiveLinkActionTypesTextInto(actionTypes, text);
+  return text;
+}
+
+void ActiveLinkActionTypesTextInto(std::span<const std::uint32_t> actionTypes, std::string& text) {
+  text.clear();
   for (std::uint32_t type : actionTypes) {
     const std::string_view name = ActiveLinkActionTypeName(type);
     if (!name.empty()) AppendJoined(text, name);
   }
-  return text;
 }
 
 std::string ActiveLinkActionTypesText(const arapi::ARActiveLinkActionList& actions) {

@@ -20,6 +20,9 @@ std::string_view ActiveLinkActionTypeName(std::uint32_t actionType);
 /// add nothing (not even a separator). An empty list gives an empty text.
 std::string ActiveLinkActionTypesText(std::span<const std::uint32_t> actionTypes);
 
+/// The same text into text, whose room is reused.
+void ActiveLinkActionTypesTextInto(std::span<const std::uint32_t> actionTypes, std::string& text);
+
 /// The same for an active link's action list (only the actions' type codes are read).
 std::string ActiveLinkActionTypesText(const arapi::ARActiveLinkActionList& actions);
 

@@ -23,8 +23,11 @@ LoaderDescription ActiveLinkDescription(const ActiveLinkStatement& statement,
   search.statement = statement.text;
   search.viewByAlias = statement.alias;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion](const SqlRow& row) {
-    return ActiveLinkListRow(completion->Complete(row));
+  // One record serves every row, so that its texts' room does too.
+  search.complete = [completion, record = std::make_shared<CActivelink>()](const SqlRow& row,
+                                                                            ListRow& into) {
+    completion->Complete(row, *record);
+    ActiveLinkListRow(*record, into);
   };
   return search;
 }
@@ -42,17 +45,15 @@ LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
 
 }  // namespace
 
-ListRow ActiveLinkListRow(CActivelink record) {
-  ListRow row;
-  row.cells.reserve(14);
-  for (std::string* cell :
-       {&record.name, &record.order, &record.enabled, &record.primaryForm, &record.modified,
-        &record.modifiedBy, &record.controlField, &record.focusField, &record.executeOn,
-        &record.ifActions, &record.elseActions, &record.runIf, &record.permissions,
-        &record.helpText}) {
-    row.cells.push_back(std::move(*cell));
-  }
-  return row;
+void ActiveLinkListRow(const CActivelink& record, ListRow& into) {
+  const std::string* cells[] = {
+      &record.name,         &record.order,      &record.enabled,    &record.primaryForm,
+      &record.modified,     &record.modifiedBy, &record.controlField, &record.focusField,
+      &record.executeOn,    &record.ifActions,  &record.elseActions, &record.runIf,
+      &record.permissions,  &record.helpText};
+  into.cells.resize(std::size(cells));
+  for (std::size_t i = 0; i < std::size(cells); ++i) into.cells[i].assign(*cells[i]);
+  into.itemData = 0;
 }
 
 LoadOutcome FillActiveLinkRows(const LoaderTarget& target, const std::string& statement,

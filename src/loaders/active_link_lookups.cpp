@@ -81,18 +81,25 @@ std::string GetActiveLinkPrimaryForm(arapi::ARControlStruct control, arapi::ARSt
 ActiveLinkCompletion::ActiveLinkCompletion(const LoaderTarget& target, EnabledRule enabledRule)
     : m_target(target), m_enabledRule(enabledRule), m_shown(target.shown), m_groups(target) {}
 
-CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
-  CActivelink record;
-  record.name = row.Text(Column::Name);
+// Every text of the record is assigned, so that a record used for the row before keeps nothing
+// of it.
+void ActiveLinkCompletion::Complete(const SqlRow& row, CActivelink& record) {
+  row.TextInto(Column::Name, record.name);
   if (m_shown(ListColumn::RunIf)) {
-    record.runIf = RunIfText(row);
+    record.runIf.assign(RunIfText(row));
+  } else {
+    record.runIf.clear();
   }
-  record.order = row.Text(Column::Order);
-  record.actlinkId = row.Text(Column::Id);
-  record.modified = row.TimestampText(Column::Timestamp);
-  if (m_shown(ListColumn::PrimaryForm)) record.primaryForm = PrimaryForm(row.Int(Column::Id));
-  record.modifiedBy = row.Text(Column::LastChanged);
-  record.helpText = row.Text(Column::HelpText);
+  row.TextInto(Column::Order, record.order);
+  row.TextInto(Column::Id, record.actlinkId);
+  row.TimestampTextInto(Column::Timestamp, record.modified);
+  if (m_shown(ListColumn::PrimaryForm)) {
+    record.primaryForm.assign(PrimaryForm(row.Int(Column::Id)));
+  } else {
+    record.primaryForm.clear();
+  }
+  row.TextInto(Column::LastChanged, record.modifiedBy);
+  row.TextInto(Column::HelpText, record.helpText);
   FillDefinitionParts(row, record);
   // The cells are read only for the columns shown.
   const bool button = m_shown(ListColumn::Button);
@@ -100,20 +107,27 @@ CActivelink ActiveLinkCompletion::Complete(const SqlRow& row) {
   const bool executeOn = m_shown(ListColumn::ExecuteOn);
   const int controlField = button || executeOn ? row.Int(Column::ControlField) : 0;
   if (executeOn) {
-    record.executeOn =
-        ExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), controlField);
+    record.executeOn.assign(
+        ExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::ExecuteMask)), controlField));
+  } else {
+    record.executeOn.clear();
   }
   const bool enabled = m_enabledRule == EnabledRule::TextIsOne ? row.Text(Column::Enable) == "1"
                                                                : row.Int(Column::Enable) == 1;
-  record.enabled = enabled ? "Yes" : "No";
+  record.enabled.assign(enabled ? "Yes" : "No");
   const int focusField = field ? row.Int(Column::FocusField) : 0;
-  if ((button && controlField != 0) || (field && focusField != 0)) {
-    const int formId = row.Int(Column::FormId);
-    if (button && controlField != 0) record.controlField = FieldName(controlField, formId);
-    if (field && focusField != 0) record.focusField = FieldName(focusField, formId);
+  const int formId = controlField != 0 || focusField != 0 ? row.Int(Column::FormId) : 0;
+  if (button && controlField != 0) {
+    record.controlField.assign(FieldName(controlField, formId));
+  } else {
+    record.controlField.clear();
+  }
+  if (field && focusField != 0) {
+    record.focusField.assign(FieldName(focusField, formId));
+  } else {
+    record.focusField.clear();
   }
   if (row.Index() + 1 >= row.ResultRows()) LetGoOfEveryRead();
-  return record;
 }
 
 // After the result's last row nothing read for the rows is asked for again: it is let go before
@@ -123,7 +137,7 @@ void ActiveLinkCompletion::LetGoOfEveryRead() {
   m_primaryFormIds = {};
   m_formNames = {};
   m_fieldNames = {};
-  m_runIfTexts = {};
+  m_runIfTexts = RunIfTexts();
   m_executeOnTexts = {};
   m_actionTypes = {};
   m_permissionOf = {};
@@ -131,11 +145,14 @@ void ActiveLinkCompletion::LetGoOfEveryRead() {
   m_definitions = {};
 }
 
+// A search that reads its look-ups for every active link at the first block needs nothing more
+// for the blocks after it: each row finds its texts in what was read.
 void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
   if (!m_lookUpEvery && LooksUpAny()) {
     m_lookUpEvery = ListsMostActiveLinks(rows.front().ResultRows());
     if (*m_lookUpEvery) ReadEveryLookup();
   }
+  if (m_lookUpEvery.value_or(false)) return;
   ReadBlockLookups(rows);
   ReadDefinitions(rows);
 }
@@ -157,7 +174,7 @@ bool ActiveLinkCompletion::ShowsActions() const {
 void ActiveLinkCompletion::ReadBlockLookups(const std::vector<SqlRow>& rows) {
   const bool primaryForms = m_shown(ListColumn::PrimaryForm);
   if (!primaryForms && !m_shown(ListColumn::Button) && !m_shown(ListColumn::Field)) return;
-  if (!*m_lookUpEvery && primaryForms) m_primaryForms.clear();
+  if (primaryForms) m_primaryForms.clear();
   std::string ids;
   for (const SqlRow& row : rows) {
     bool wanted = primaryForms;
@@ -173,7 +190,7 @@ void ActiveLinkCompletion::ReadBlockLookups(const std::vector<SqlRow>& rows) {
     if (m_shown(ListColumn::Field)) want(Column::FocusField);
     if (wanted) AddToIdList(ids, row.Text(Column::Id));
   }
-  if (!*m_lookUpEvery && !ids.empty()) ReadLookups(ids);
+  if (!ids.empty()) ReadLookups(ids);
 }
 
 bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
@@ -188,25 +205,32 @@ bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
 // and forms, and the action tables hold each action's type without the rest of its definition.
 void ActiveLinkCompletion::ReadEveryLookup() {
   if (m_shown(ListColumn::Permissions)) ReadEveryPermission();
-  arapi::ARSqlRows found;
-  if (ShowsActions()) {
-    m_target.Count(&LoaderCounts::statements);
-    RunSQL(ActiveLinkActionTypesStatement(), &found, m_target.control, m_target.status, false);
-    m_actionTypes.reserve(found.numItems());
-    for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-      const int action = IntCell(found, row, 1);
-      m_actionTypes.push_back(ActionTypeKey(IntCell(found, row, 0), action / kActionTypeSpan,
-                                            action % kActionTypeSpan));
-    }
-    std::sort(m_actionTypes.begin(), m_actionTypes.end());
-  }
+  if (ShowsActions()) ReadEveryActionType();
   if (m_shown(ListColumn::PrimaryForm)) ReadEveryPrimaryForm();
-  const bool controlFields = m_shown(ListColumn::Button);
-  const bool focusFields = m_shown(ListColumn::Field);
-  if (!controlFields && !focusFields) return;
+  if (m_shown(ListColumn::Button) || m_shown(ListColumn::Field)) ReadEveryFieldName();
+}
+
+void ActiveLinkCompletion::ReadEveryActionType() {
+  arapi::ARSqlRows found;
   m_target.Count(&LoaderCounts::statements);
-  RunSQL(ActiveLinkFieldNamesStatement(controlFields, focusFields), &found, m_target.control,
-         m_target.status, false);
+  RunSQL(ActiveLinkActionTypesStatement(), &found, m_target.control, m_target.status, false);
+  m_actionTypes.reserve(found.numItems());
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    const int action = IntCell(found, row, 1);
+    m_actionTypes.push_back(ActionTypeKey(IntCell(found, row, 0), action / kActionTypeSpan,
+                                          action % kActionTypeSpan));
+  }
+  std::sort(m_actionTypes.begin(), m_actionTypes.end());
+  m_actionTypesAt.Build(m_actionTypes.size(),
+                        [&](std::size_t i) { return static_cast<int>(m_actionTypes[i] >> 32); });
+}
+
+void ActiveLinkCompletion::ReadEveryFieldName() {
+  arapi::ARSqlRows found;
+  m_target.Count(&LoaderCounts::statements);
+  RunSQL(ActiveLinkFieldNamesStatement(m_shown(ListColumn::Button), m_shown(ListColumn::Field)),
+         &found, m_target.control, m_target.status, false);
+  m_fieldNames.reserve(found.numItems());
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_fieldNames.try_emplace(FieldKey(IntCell(found, row, 1), IntCell(found, row, 0)),
                              GetSQLText(row, 2, found));
@@ -226,6 +250,8 @@ void ActiveLinkCompletion::ReadEveryPrimaryForm() {
   if (!std::is_sorted(m_primaryFormIds.begin(), m_primaryFormIds.end())) {
     std::sort(m_primaryFormIds.begin(), m_primaryFormIds.end());
   }
+  m_primaryFormAt.Build(m_primaryFormIds.size(),
+                        [&](std::size_t i) { return m_primaryFormIds[i].first; });
   m_target.Count(&LoaderCounts::statements);
   RunSQL(FormNamesStatement(), &found, m_target.control, m_target.status, false);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
@@ -234,16 +260,16 @@ void ActiveLinkCompletion::ReadEveryPrimaryForm() {
 }
 
 // Of every active link when they were read at once, else of the block's.
-std::string ActiveLinkCompletion::PrimaryForm(int actlinkId) const {
+const std::string& ActiveLinkCompletion::PrimaryForm(int actlinkId) const {
+  static const std::string kNone;
   if (!m_lookUpEvery.value_or(false)) {
     const auto found = m_primaryForms.find(actlinkId);
-    return found != m_primaryForms.end() ? found->second : std::string();
+    return found != m_primaryForms.end() ? found->second : kNone;
   }
-  const auto form = std::lower_bound(m_primaryFormIds.begin(), m_primaryFormIds.end(),
-                                     std::pair{actlinkId, std::numeric_limits<int>::min()});
-  if (form == m_primaryFormIds.end() || form->first != actlinkId) return {};
-  const auto name = m_formNames.find(form->second);
-  return name != m_formNames.end() ? name->second : std::string();
+  const std::optional<std::size_t> at = m_primaryFormAt.First(actlinkId);
+  if (!at) return kNone;
+  const auto name = m_formNames.find(m_primaryFormIds[*at].second);
+  return name != m_formNames.end() ? name->second : kNone;
 }
 
 // The group lists of every active link in one get call: the server reads its definitions in one
@@ -280,12 +306,13 @@ void ActiveLinkCompletion::ReadEveryPermission() {
 
 // The rows come by name as the server's list does, so the next row's name is mostly found next to
 // the one before.
-std::string ActiveLinkCompletion::EveryPermission(const std::string& name) {
+const std::string& ActiveLinkCompletion::EveryPermission(std::string_view name) {
+  static const std::string kNone;
   if (m_permissionAt >= m_permissionOf.size() || m_permissionOf[m_permissionAt].first != name) {
     const auto found = std::lower_bound(
         m_permissionOf.begin(), m_permissionOf.end(), name,
-        [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
-    if (found == m_permissionOf.end() || found->first != name) return {};
+        [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+    if (found == m_permissionOf.end() || found->first != name) return kNone;
     m_permissionAt = static_cast<std::size_t>(found - m_permissionOf.begin());
   }
   return m_permissionTexts[m_permissionOf[m_permissionAt++].second];
@@ -316,8 +343,7 @@ void ActiveLinkCompletion::ReadLookups(const std::string& ids) {
 }
 
 // The permitted groups and the actions of each active link of the block, in one get call; the
-// texts the columns show are made at once, and the definitions let go. When they were read for
-// every active link, the block only takes its texts.
+// texts the columns show are made at once, and the definitions let go.
 void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
   m_definitions.clear();
   const bool permissions = m_shown(ListColumn::Permissions);
@@ -325,13 +351,6 @@ void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
   if (!permissions && !actions) return;
   m_definitions.reserve(rows.size());
   for (const SqlRow& row : rows) m_definitions.emplace_back().row = row.Index();
-  if (m_lookUpEvery.value_or(false)) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      if (actions) ReadActionTexts(rows[i].Int(Column::Id), m_definitions[i]);
-      if (permissions) m_definitions[i].permissions = EveryPermission(rows[i].Text(Column::Name));
-    }
-    return;
-  }
   arapi::ARNameList names;
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(Column::Name));
   m_target.Count(&LoaderCounts::objectReads);
@@ -360,39 +379,51 @@ void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
   }
 }
 
-void ActiveLinkCompletion::ReadActionTexts(int actlinkId, DefinitionTexts& texts) {
+void ActiveLinkCompletion::ReadActionTexts(int actlinkId, std::string& ifActions,
+                                           std::string& elseActions) {
   m_ifTypes.clear();
   m_elseTypes.clear();
-  for (auto at = std::lower_bound(m_actionTypes.begin(), m_actionTypes.end(),
-                                  ActionTypeKey(actlinkId, 0, 0));
-       at != m_actionTypes.end() && static_cast<int>(*at >> 32) == actlinkId; ++at) {
-    const auto index = static_cast<int>((*at >> 8) & 0xffffff);
-    (index >= arapi::kFirstElseActionIndex ? m_elseTypes : m_ifTypes)
-        .push_back(static_cast<std::uint32_t>(*at & 0xff));
+  if (const std::optional<std::size_t> first = m_actionTypesAt.First(actlinkId)) {
+    for (auto at = m_actionTypes.begin() + static_cast<std::ptrdiff_t>(*first);
+         at != m_actionTypes.end() && static_cast<int>(*at >> 32) == actlinkId; ++at) {
+      const auto index = static_cast<int>((*at >> 8) & 0xffffff);
+      (index >= arapi::kFirstElseActionIndex ? m_elseTypes : m_ifTypes)
+          .push_back(static_cast<std::uint32_t>(*at & 0xff));
+    }
   }
-  texts.ifActions = ActiveLinkActionTypesText(m_ifTypes);
-  texts.elseActions = ActiveLinkActionTypesText(m_elseTypes);
+  ActiveLinkActionTypesTextInto(m_ifTypes, ifActions);
+  ActiveLinkActionTypesTextInto(m_elseTypes, elseActions);
 }
 
+// Of every active link when they were read at once, else of the prepared block's; empty texts
+// for the columns not shown and an active link whose definition could not be read.
 void ActiveLinkCompletion::FillDefinitionParts(const SqlRow& row, CActivelink& record) {
+  record.permissions.clear();
+  record.ifActions.clear();
+  record.elseActions.clear();
+  if (m_lookUpEvery.value_or(false)) {
+    if (ShowsActions()) ReadActionTexts(row.Int(Column::Id), record.ifActions, record.elseActions);
+    if (m_shown(ListColumn::Permissions)) {
+      record.permissions.assign(EveryPermission(row.TextView(Column::Name, m_nameRoom)));
+    }
+    return;
+  }
   const auto found =
       std::lower_bound(m_definitions.begin(), m_definitions.end(), row.Index(),
                        [](const DefinitionTexts& texts, int index) { return texts.row < index; });
   if (found == m_definitions.end() || found->row != row.Index()) return;
-  record.permissions = std::move(found->permissions);
-  record.ifActions = std::move(found->ifActions);
-  record.elseActions = std::move(found->elseActions);
+  record.permissions.swap(found->permissions);
+  record.ifActions.swap(found->ifActions);
+  record.elseActions.swap(found->elseActions);
 }
 
-// The server's reply is the same for the same form and qualification. The key is made in the
-// same room for every row.
+// The server's reply is the same for the same form and qualification.
 const std::string& ActiveLinkCompletion::RunIfText(const SqlRow& row) {
-  row.TextInto(Column::FormName, m_runIfForm);
-  row.TextInto(Column::Qualification, m_runIfQualification);
-  m_runIfKey.assign(m_runIfForm).append(1, '\n').append(m_runIfQualification);
-  return Remembered(m_runIfTexts, m_runIfKey, [&] {
+  const std::string_view form = row.TextView(Column::FormName, m_formRoom);
+  const std::string_view qualification = row.TextView(Column::Qualification, m_qualificationRoom);
+  return m_runIfTexts.Get(form, qualification, [&] {
     m_target.Count(&LoaderCounts::qualifications);
-    return FormatQualification(m_target.control, m_runIfForm, m_runIfQualification);
+    return FormatQualification(m_target.control, std::string(form), std::string(qualification));
   });
 }
 
@@ -405,7 +436,13 @@ const std::string& ActiveLinkCompletion::ExecuteOnText(std::uint32_t executeMask
                     [&] { return ActiveLinkExecuteOnText(executeMask, controlField); });
 }
 
+// A field the look-ups of every active link did not find is not on the form.
 const std::string& ActiveLinkCompletion::FieldName(int fieldId, int schemaId) {
+  static const std::string kOrphan = kPossibleOrphan;
+  if (m_lookUpEvery.value_or(false)) {
+    const auto found = m_fieldNames.find(FieldKey(fieldId, schemaId));
+    return found != m_fieldNames.end() ? found->second : kOrphan;
+  }
   return Remembered(m_fieldNames, FieldKey(fieldId, schemaId), [&] {
     m_target.Count(&LoaderCounts::statements);
     return FirstCell(

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "arvocab/ar_types.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/group_list_cache.h"
+#include "loaders/id_positions.h"
 #include "loaders/loader_skeleton.h"
+#include "loaders/run_if_texts.h"
 
 namespace veltrane {
 
@@ -43,7 +46,8 @@ class ActiveLinkCompletion {
   /// Reads the primary forms and the permissions and actions of the rows' active links, as far
   /// as their columns show.
   void Prepare(const std::vector<SqlRow>& rows);
-  CActivelink Complete(const SqlRow& row);
+  /// Completes the row into the record, whose texts' room serves again.
+  void Complete(const SqlRow& row, CActivelink& record);
 
  private:
   // The texts of a row's definition columns; the definitions themselves are let go at once.
@@ -62,15 +66,17 @@ class ActiveLinkCompletion {
   /// Whether a search of that many rows lists at least half the server's active links.
   bool ListsMostActiveLinks(int resultRows);
   void ReadEveryLookup();
+  void ReadEveryActionType();
   void ReadEveryPrimaryForm();
-  std::string PrimaryForm(int actlinkId) const;
+  void ReadEveryFieldName();
+  const std::string& PrimaryForm(int actlinkId) const;
   void ReadEveryPermission();
   /// The permission text of the active link of that name, read with every one.
-  std::string EveryPermission(const std::string& name);
+  const std::string& EveryPermission(std::string_view name);
   void ReadLookups(const std::string& ids);
   void ReadDefinitions(const std::vector<SqlRow>& rows);
   /// The If and Else action texts of the active link from the action types of every one.
-  void ReadActionTexts(int actlinkId, DefinitionTexts& texts);
+  void ReadActionTexts(int actlinkId, std::string& ifActions, std::string& elseActions);
   void FillDefinitionParts(const SqlRow& row, CActivelink& record);
   const std::string& RunIfText(const SqlRow& row);
   const std::string& ExecuteOnText(std::uint32_t executeMask, int controlField);
@@ -83,20 +89,24 @@ class ActiveLinkCompletion {
   GroupListCache m_groups;
   // by form id and field id (FieldKey)
   std::unordered_map<std::uint64_t, std::string> m_fieldNames;
-  std::unordered_map<std::string, std::string> m_runIfTexts;
-  std::string m_runIfForm, m_runIfQualification, m_runIfKey;  // of the row being completed
+  RunIfTexts m_runIfTexts;
+  std::string m_nameRoom, m_formRoom, m_qualificationRoom;  // for cells that hold no text
   // by execute mask and whether a control field is set
   std::unordered_map<std::uint64_t, std::string> m_executeOnTexts;
   // Whether the primary forms, field names and action types are read for every active link at
   // once.
   std::optional<bool> m_lookUpEvery;
   std::unordered_map<int, std::string> m_primaryForms;  // of the prepared block, by id
-  // of every active link: its id and its form's id, by id; and the names of the forms by id
+  // of every active link: its id and its form's id, by id, with where each id stands; and the
+  // names of the forms by id
   std::vector<std::pair<int, int>> m_primaryFormIds;
+  IdPositions m_primaryFormAt;
   std::unordered_map<int, std::string> m_formNames;
   std::vector<DefinitionTexts> m_definitions;  // of the prepared block, in its order
-  // of every active link: its id, the action's index and type in one key (ActionTypeKey)
+  // of every active link: its id, the action's index and type in one key (ActionTypeKey), with
+  // where each id stands
   std::vector<std::uint64_t> m_actionTypes;
+  IdPositions m_actionTypesAt;
   std::vector<std::uint32_t> m_ifTypes, m_elseTypes;  // of one active link, while read
   // of every active link: its name and the place of its text among the distinct ones, by name
   std::vector<std::pair<std::string, std::size_t>> m_permissionOf;

@@ -24,8 +24,8 @@ LoaderDescription CompletedSearch(const char* kindName, std::string statement, s
   search.statement = std::move(statement);
   search.viewByAlias = std::move(alias);
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion, listRow](const SqlRow& row) {
-    return listRow(completion->Complete(row));
+  search.complete = [completion, listRow](const SqlRow& row, ListRow& into) {
+    into = listRow(completion->Complete(row));
   };
   return search;
 }

@@ -24,8 +24,8 @@ LoaderDescription ContainerDescription(const ContainerKind& kind, const LoaderTa
   search.showErrors = false;
   search.duplicateRule = kind.guide ? DuplicateRule::LastCollected : DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [&kind, completion](const SqlRow& row) {
-    return ContainerListRow(kind, completion->Complete(row));
+  search.complete = [&kind, completion](const SqlRow& row, ListRow& into) {
+    into = ContainerListRow(kind, completion->Complete(row));
   };
   return search;
 }

@@ -20,8 +20,8 @@ LoaderDescription FieldDescription(const LoaderTarget& target, const std::string
   search.clearFlags = false;
   search.duplicateRule = DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion](const SqlRow& row) {
-    return FieldListRow(completion->Complete(row));
+  search.complete = [completion](const SqlRow& row, ListRow& into) {
+    into = FieldListRow(completion->Complete(row));
   };
   return search;
 }

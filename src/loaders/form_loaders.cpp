@@ -21,8 +21,8 @@ LoaderDescription FormDescription(const LoaderTarget& target, const std::string&
   search.statement = statement;
   search.duplicateRule = DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion](const SqlRow& row) {
-    return FormListRow(completion->Complete(row));
+  search.complete = [completion](const SqlRow& row, ListRow& into) {
+    into = FormListRow(completion->Complete(row));
   };
   return search;
 }

@@ -29,7 +29,7 @@ LoaderDescription ImageDescription(const std::string& statement) {
   search.kindName = kKindName;
   search.statement = statement;
   search.duplicateRule = DuplicateRule::None;
-  search.complete = [](const SqlRow& row) { return ImageListRow(ImageRecord(row)); };
+  search.complete = [](const SqlRow& row, ListRow& into) { into = ImageListRow(ImageRecord(row)); };
   return search;
 }
 

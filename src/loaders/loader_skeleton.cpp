@@ -87,6 +87,7 @@ LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, P
   RepeatFilter repeats(search.duplicateRule);
   TimestampFormatter times;
   std::string key;
+  ListRow completed;
   collected.Reserve(collected.size() + rows.numItems());
   for (int first = 0; first < count; first += kBlockRows) {
     const int end = std::min(count, first + kBlockRows);
@@ -95,8 +96,8 @@ LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, P
     auto next = kept.begin();
     for (int index = first; index < end; ++index) {
       if (next != kept.end() && next->Index() == index) {
-        const ListRow row = search.complete(*next++);
-        collected.Add(row.cells, row.itemData);
+        search.complete(*next++, completed);
+        collected.Add(completed.cells, completed.itemData);
       }
       progress.SetPos(index);
       progress.PumpMessages(true);
@@ -135,11 +136,30 @@ void SqlRow::TextInto(int column, std::string& text) const {
   text = Text(column);
 }
 
+std::string_view SqlRow::TextView(int column, std::string& room) const {
+  const auto row = static_cast<std::size_t>(m_index);
+  if (m_rows->DataType(row, column) == arapi::AR_DATA_TYPE_CHAR) {
+    return m_rows->Content(row, column);
+  }
+  room = Text(column);
+  return room;
+}
+
 int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, *m_rows); }
 
 std::string SqlRow::TimestampText(int column) const {
+  std::string text;
+  TimestampTextInto(column, text);
+  return text;
+}
+
+void SqlRow::TimestampTextInto(int column, std::string& text) const {
   const auto value = static_cast<std::uint32_t>(Int64(column));
-  return m_times != nullptr ? m_times->Format(value) : FormatTimestamp(false, value);
+  if (m_times != nullptr) {
+    m_times->FormatInto(value, text);
+  } else {
+    text = FormatTimestamp(false, value);
+  }
 }
 
 // Numbers are read from the cell itself, as their text would give them, without making the

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arvocab/ar_sql_rows.h"
@@ -40,8 +41,13 @@ class SqlRow {
   void TextInto(int column, std::string& text) const;
   /// The cell's number (see GetSQLInt).
   int Int(int column) const;
+  /// The cell's text as a view: of the cell itself when it holds text, else of room, which
+  /// then holds the text (see GetSQLText). Valid while the rows and room are.
+  std::string_view TextView(int column, std::string& room) const;
   /// The cell, an AR timestamp (seconds since 1970), as the lists show times (FormatTimestamp).
   std::string TimestampText(int column) const;
+  /// The same text into text, whose room is reused.
+  void TimestampTextInto(int column, std::string& text) const;
   /// The cell's number in 64 bits, for times and other values past the int range: the decimal
   /// digits of its text (with a sign); 0 for a cell without them.
   std::int64_t Int64(int column) const;
@@ -137,8 +143,9 @@ struct LoaderDescription {
   /// Told the kept rows of the next block before they are completed, so that the kind can
   /// read what their completion needs in one call; optional.
   std::function<void(const std::vector<SqlRow>&)> prepare;
-  /// Completes a kept row into the list row: look-ups happen only here (and in prepare).
-  std::function<ListRow(const SqlRow&)> complete;
+  /// Completes a kept row into the list row: look-ups happen only here (and in prepare). The
+  /// list row is the one the row before was completed into, so that its cells' room serves again.
+  std::function<void(const SqlRow&, ListRow&)> complete;
 };
 
 /// How a load ended.

@@ -32,7 +32,7 @@ LoaderDescription MenuDescription(const std::string& statement) {
   search.statement = statement;
   search.showErrors = false;
   search.duplicateRule = DuplicateRule::None;
-  search.complete = [](const SqlRow& row) { return MenuListRow(MenuRecordOf(row)); };
+  search.complete = [](const SqlRow& row, ListRow& into) { into = MenuListRow(MenuRecordOf(row)); };
   return search;
 }
 

@@ -53,8 +53,8 @@ LoaderDescription MessagePass(const std::string& statement, bool activeLink) {
   search.viewByAlias = "c";
   search.showErrors = false;
   search.duplicateKey = [](const SqlRow& row) { return row.Text(MessageColumn::WorkflowName); };
-  search.complete = [activeLink](const SqlRow& row) {
-    return MessageListRow(MessageRecordOf(row, activeLink));
+  search.complete = [activeLink](const SqlRow& row, ListRow& into) {
+    into = MessageListRow(MessageRecordOf(row, activeLink));
   };
   return search;
 }

@@ -38,8 +38,8 @@ LoaderDescription NotificationPass(const std::string& statement, const char* sou
   search.viewByAlias = "c";
   search.showErrors = false;
   search.rowTest = rowTest;
-  search.complete = [sourceKind](const SqlRow& row) {
-    return NotificationListRow(NotificationRecordOf(row, sourceKind));
+  search.complete = [sourceKind](const SqlRow& row, ListRow& into) {
+    into = NotificationListRow(NotificationRecordOf(row, sourceKind));
   };
   return search;
 }

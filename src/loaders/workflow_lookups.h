@@ -5,6 +5,7 @@
 // statements, row record and completion; this reads what they need.
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "arvocab/ar_types.h"
 #include "loaders/loader_skeleton.h"
 #include "loaders/lookup_cells.h"
+#include "loaders/run_if_texts.h"
 
 namespace veltrane {
 
@@ -65,7 +67,7 @@ class WorkflowLookups {
   /// The readable Run If of the qualification on the form, asked of the server (format) once
   /// per form and qualification in the search.
   template <typename Format>
-  const std::string& RunIfText(const std::string& form, const std::string& qualification,
+  const std::string& RunIfText(std::string_view form, std::string_view qualification,
                                Format format);
 
  private:
@@ -76,19 +78,17 @@ class WorkflowLookups {
   const WorkflowLookupKind& m_kind;
   ShownColumns m_shown;
   int m_unread = 0;
-  std::string m_runIfKey;  // kept to spare an allocation per row
-  std::unordered_map<std::string, std::string> m_runIfTexts;
+  RunIfTexts m_runIfTexts;
   std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
   std::unordered_map<std::string, WorkflowActions> m_actions;   // of the prepared block, by name
 };
 
 template <typename Format>
-const std::string& WorkflowLookups::RunIfText(const std::string& form,
-                                              const std::string& qualification, Format format) {
-  m_runIfKey.assign(form).append(1, '\n').append(qualification);
-  return Remembered(m_runIfTexts, m_runIfKey, [&] {
+const std::string& WorkflowLookups::RunIfText(std::string_view form,
+                                              std::string_view qualification, Format format) {
+  return m_runIfTexts.Get(form, qualification, [&] {
     m_target.Count(&LoaderCounts::qualifications);
-    return format(m_target.control, form, qualification);
+    return format(m_target.control, std::string(form), std::string(qualification));
   });
 }
 

@@ -67,9 +67,9 @@ class LoaderSkeletonTest : public DemoLoaderTest {
         "b.actlinkId" +
         condition + " %s ORDER BY a.name";
     search.viewByAlias = "b";
-    search.complete = [this](const SqlRow& row) {
+    search.complete = [this](const SqlRow& row, ListRow& into) {
       ++completed;
-      return ListRow{{row.Text(0), row.Text(1)}, row.Int(1)};
+      into = ListRow{{row.Text(0), row.Text(1)}, row.Int(1)};
     };
     return search;
   }

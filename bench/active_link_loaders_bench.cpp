@@ -108,6 +108,11 @@ int ProfileOnce(const std::string& what) {
   server.BareMs();
   server.SearchMs(again && every);
   server.list.DeleteAllRows();
+  const char* repeat = std::getenv("PROFILE_REPEAT");
+  for (int i = 1; repeat && i < std::atoi(repeat); ++i) {
+    ProfiledWork([&] { return what == "bare" ? server.BareMs() : server.SearchMs(every); });
+    server.list.DeleteAllRows();
+  }
   const double ms =
       ProfiledWork([&] { return what == "bare" ? server.BareMs() : server.SearchMs(every); });
   std::printf("%s: %.1f ms\n", what.c_str(), ms);

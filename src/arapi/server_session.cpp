@@ -32,6 +32,9 @@ struct CachedServer {
 struct SessionCache {
   std::mutex mutex;
   std::map<std::string, CachedServer> servers;
+  // Moves whenever a server leaves the cache, so that a pointer to one taken before is known
+  // to be stale.
+  std::uint64_t generation = 0;
   unsigned char key[crypto_generichash_KEYBYTES] = {};
   bool keyed = false;
 };
@@ -53,6 +56,34 @@ std::string CredentialDigest(SessionCache& cache, const std::string& user,
   return user + '\0' + std::string(reinterpret_cast<const char*>(digest), sizeof digest);
 }
 
+// The login a call of a batch proved: the control record's server, user, password and port as
+// the call gave them, and what they proved. The batch's next calls, which give the same record,
+// take the session without a digest of the password. The password is wiped when the batch ends
+// or another login is proved.
+struct ProvedLogin {
+  bool known = false;
+  char server[sizeof ARControlStruct::server] = {};
+  char user[sizeof ARControlStruct::user] = {};
+  char password[sizeof ARControlStruct::password] = {};
+  std::uint8_t port[sizeof ARControlStruct::reserved522] = {};
+  CachedServer* cached = nullptr;
+  std::uint64_t generation = 0;
+  std::shared_ptr<const arserver::UserRecord> record;
+
+  bool Matches(const ARControlStruct& control) const {
+    return known && std::memcmp(server, control.server, sizeof server) == 0 &&
+           std::memcmp(user, control.user, sizeof user) == 0 &&
+           std::memcmp(password, control.password, sizeof password) == 0 &&
+           std::memcmp(port, control.reserved522, sizeof port) == 0;
+  }
+  void Forget() {
+    sodium_memzero(password, sizeof password);
+    known = false;
+    cached = nullptr;
+    record.reset();
+  }
+};
+
 // The call batch of this thread: its number (0: none) and how deep it is nested. Numbers are
 // never reused, so a server checked in one batch is checked again in the next.
 struct ThreadBatch {
@@ -62,6 +93,7 @@ struct ThreadBatch {
   // it): the server directory is not looked up in the environment again within one batch.
   std::string server;
   std::string path;
+  ProvedLogin proved;
 };
 std::atomic<std::uint64_t> lastBatchNumber{0};
 thread_local ThreadBatch threadBatch;
@@ -90,7 +122,10 @@ CachedServer* OpenCached(SessionCache& cache, const std::string& path, ARStatusL
   }
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    if (found != cache.servers.end()) cache.servers.erase(found);
+    if (found != cache.servers.end()) {
+      cache.servers.erase(found);
+      ++cache.generation;
+    }
     AddARError(status, ARError::Network, "no server file " + path);
     return nullptr;
   }
@@ -99,7 +134,10 @@ CachedServer* OpenCached(SessionCache& cache, const std::string& path, ARStatusL
     found->second.checkedInBatch = batch;
     return &found->second;
   }
-  if (found != cache.servers.end()) cache.servers.erase(found);
+  if (found != cache.servers.end()) {
+    cache.servers.erase(found);
+    ++cache.generation;
+  }
   auto store = arserver::ServerStore::Open(path, status);
   if (!store) return nullptr;
   auto& entry = cache.servers[path];
@@ -108,6 +146,40 @@ CachedServer* OpenCached(SessionCache& cache, const std::string& path, ARStatusL
   entry.inode = info.st_ino;
   entry.checkedInBatch = batch;
   return &entry;
+}
+
+// The session of a call that gives the control record the batch's last proved login gave, while
+// the server is still cached and nobody committed to its file since; none otherwise (the call
+// then goes the whole way). Called with the cache locked.
+std::optional<ServerSession> ProvedInBatch(SessionCache& cache, const ARControlStruct& control) {
+  ProvedLogin& proved = threadBatch.proved;
+  if (threadBatch.number == 0 || !proved.Matches(control) ||
+      proved.generation != cache.generation) {
+    return std::nullopt;
+  }
+  int readError = SQLITE_OK;
+  if (proved.cached->store->Refresh(&readError) || readError != SQLITE_OK) {
+    // What was kept of the server is read again, and the login proved anew.
+    proved.cached->users.clear();
+    proved.Forget();
+    return std::nullopt;
+  }
+  return ServerSession{*proved.cached->store, proved.record};
+}
+
+void RememberProved(const SessionCache& cache, const ARControlStruct& control,
+                    CachedServer& cached, std::shared_ptr<const arserver::UserRecord> record) {
+  if (threadBatch.number == 0) return;
+  ProvedLogin& proved = threadBatch.proved;
+  proved.Forget();
+  std::memcpy(proved.server, control.server, sizeof proved.server);
+  std::memcpy(proved.user, control.user, sizeof proved.user);
+  std::memcpy(proved.password, control.password, sizeof proved.password);
+  std::memcpy(proved.port, control.reserved522, sizeof proved.port);
+  proved.cached = &cached;
+  proved.generation = cache.generation;
+  proved.record = std::move(record);
+  proved.known = true;
 }
 
 }  // namespace
@@ -133,10 +205,14 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
     AddARError(status, ARError::BadArgument, "no control record");
     return std::nullopt;
   }
+  auto& cache = Cache();
+  {
+    std::lock_guard lock(cache.mutex);
+    if (auto session = ProvedInBatch(cache, *control)) return session;
+  }
   const std::string server(control->server, strnlen(control->server, sizeof control->server));
   const auto path = ServerFileOf(server, status);
   if (!path) return std::nullopt;
-  auto& cache = Cache();
   std::lock_guard lock(cache.mutex);
   CachedServer* cached = OpenCached(cache, *path, status);
   if (cached == nullptr) return std::nullopt;
@@ -186,6 +262,7 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
     }
     cached->provedLogins[digest] = record->passwordHash;
   }
+  RememberProved(cache, *control, *cached, record);
   return ServerSession{*cached->store, std::move(record)};
 }
 
@@ -208,13 +285,17 @@ ServerCallBatch::ServerCallBatch() {
 }
 
 ServerCallBatch::~ServerCallBatch() {
-  if (--threadBatch.depth == 0) threadBatch.number = 0;
+  if (--threadBatch.depth == 0) {
+    threadBatch.number = 0;
+    threadBatch.proved.Forget();
+  }
 }
 
 void ResetServerSessions() {
   auto& cache = Cache();
   std::lock_guard lock(cache.mutex);
   cache.servers.clear();
+  ++cache.generation;
 }
 
 }  // namespace arapi

@@ -8,7 +8,10 @@
 // users) is read again after anyone committed to the file, which a call sees without reading
 // the file (see WalChangeWatch). Whether the file at the server's path is still the one opened
 // takes a question to the file system, asked on every call, or once per server in a
-// ServerCallBatch.
+// ServerCallBatch. Within a batch, a call that gives the same control record as the call that
+// last proved a login takes that login without digesting the password again: the batch keeps
+// the record's login, password included, for as long as it lives (its caller holds the same
+// record), and wipes it when it ends.
 
 #include <memory>
 

@@ -141,6 +141,34 @@ TEST_F(ServerSessionTest, InABatchAnActiveLinkAddedByAnotherProgramIsListedByThe
             (std::vector<std::string>{"Added Elsewhere", "Both Forms", "Ticket Submit"}));
 }
 
+// A batch takes a login its calls proved without digesting the password again, but only for the
+// very same control record: a password changed by another program, another password and another
+// user are each checked at the next call.
+TEST_F(ServerSessionTest, InABatchEachCallChecksTheLoginItGives) {
+  const ServerCallBatch batch;
+  ARControlStruct user = UserControl("hd");
+  ARGroupInfoList groups;
+  ARStatusList status;
+  ASSERT_EQ(ARGetListGroup(&user, nullptr, nullptr, &groups, &status), AR_RETURN_OK);
+  ARControlStruct wrong = ControlFor("hd", kTestUser, "not the password");
+  EXPECT_EQ(ARGetListGroup(&wrong, nullptr, nullptr, &groups, &status), AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::LoginFailed));
+  ARControlStruct stranger = ControlFor("hd", "Nobody", kTestUserPassword);
+  EXPECT_EQ(ARGetListGroup(&stranger, nullptr, nullptr, &groups, &status), AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::LoginFailed));
+  ASSERT_EQ(ARGetListGroup(&user, nullptr, nullptr, &groups, &status), AR_RETURN_OK);
+  // Only administrators run direct SQL: the user's proved login does not stand for one.
+  ARValueListList rows;
+  EXPECT_EQ(ARGetListSQL(&user, "SELECT name FROM arschema", 0, &rows, nullptr, &status),
+            AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::SqlNotAllowed));
+  ASSERT_EQ(RunOtherProgram({"user", "hd", kTestUser, "--group", "Submitter"}, "changed"), 0);
+  EXPECT_EQ(ARGetListGroup(&user, nullptr, nullptr, &groups, &status), AR_RETURN_ERROR);
+  EXPECT_TRUE(HasARError(status, ARError::LoginFailed));
+  ARControlStruct changed = ControlFor("hd", kTestUser, "changed");
+  EXPECT_EQ(ARGetListGroup(&changed, nullptr, nullptr, &groups, &status), AR_RETURN_OK);
+}
+
 // A batch reads the one file it began with; the first call after it reads the file made anew.
 TEST_F(ServerSessionTest, ABatchReadsItsFileToTheEndAndTheNextCallReadsTheNewOne) {
   const std::string forms = "SELECT name FROM arschema ORDER BY name";

@@ -115,8 +115,14 @@ std::optional<std::string> StoreFieldCatalog::EnumLabel(const std::string& form,
   return found->second;
 }
 
+// A qualification names the fields of one form, so the form asked for last is mostly the one
+// asked for next.
 StoreFieldCatalog::FormFields& StoreFieldCatalog::Known(const std::string& form) const {
-  return m_forms[form];
+  if (m_lastForm != nullptr && m_lastFormName == form) return *m_lastForm;
+  FormFields& known = m_forms[form];
+  m_lastFormName = form;
+  m_lastForm = &known;
+  return known;
 }
 
 // A selection field's labels are few and asked for one after the other, both ways: all are read
@@ -138,7 +144,10 @@ const StoreFieldCatalog::Labels* StoreFieldCatalog::EnumLabels(const std::string
   return &known.emplace(fieldId, std::move(all)).first->second;
 }
 
-void StoreFieldCatalog::Forget() const { m_forms.clear(); }
+void StoreFieldCatalog::Forget() const {
+  m_forms.clear();
+  m_lastForm = nullptr;
+}
 
 void StoreFieldCatalog::ForgetWhenChanged() const {
   const std::int64_t changes = sqlite3_total_changes64(m_db.Handle());

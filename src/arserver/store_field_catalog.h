@@ -52,6 +52,8 @@ class StoreFieldCatalog : public FieldCatalog {
   Database& m_db;
   mutable std::optional<Statement> m_byName, m_byId, m_enumLabel;
   mutable std::unordered_map<std::string, FormFields> m_forms;
+  mutable std::string m_lastFormName;  // the form Known found last, and what it found
+  mutable FormFields* m_lastForm = nullptr;
   mutable std::int64_t m_changes = -1;
 };
 

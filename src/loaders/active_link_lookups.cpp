@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -48,6 +47,22 @@ std::uint64_t ActionTypeKey(int actlinkId, int index, int type) {
   return static_cast<std::uint64_t>(static_cast<std::uint32_t>(actlinkId)) << 32 |
          static_cast<std::uint64_t>(static_cast<std::uint32_t>(index) & 0xffffff) << 8 |
          (static_cast<std::uint32_t>(type) & 0xff);
+}
+
+// The keys in ascending order, sorted by their 16-bit digits from the lowest: a whole server's
+// actions are too many for a comparison sort to be cheap.
+void SortKeys(std::vector<std::uint64_t>& keys) {
+  std::vector<std::uint64_t> sorted(keys.size());
+  std::vector<std::size_t> counts(1 << 16);
+  for (int shift = 0; shift < 64; shift += 16) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (std::uint64_t key : keys) ++counts[(key >> shift) & 0xffff];
+    if (counts[(keys.front() >> shift) & 0xffff] == keys.size()) continue;  // one digit for all
+    std::size_t at = 0;
+    for (std::size_t& count : counts) at += std::exchange(count, at);
+    for (std::uint64_t key : keys) sorted[counts[(key >> shift) & 0xffff]++] = key;
+    keys.swap(sorted);
+  }
 }
 
 // A field of a form, as the field names are kept: the ids are the server's 32-bit numbers.
@@ -220,7 +235,7 @@ void ActiveLinkCompletion::ReadEveryActionType() {
     m_actionTypes.push_back(ActionTypeKey(IntCell(found, row, 0), action / kActionTypeSpan,
                                           action % kActionTypeSpan));
   }
-  std::sort(m_actionTypes.begin(), m_actionTypes.end());
+  if (!m_actionTypes.empty()) SortKeys(m_actionTypes);
   m_actionTypesAt.Build(m_actionTypes.size(),
                         [&](std::size_t i) { return static_cast<int>(m_actionTypes[i] >> 32); });
 }

@@ -1,8 +1,14 @@
 #include "loaders/run_if_texts.h"
 
+#include <cstring>
 #include <functional>
 
 namespace veltrane {
+namespace {
+
+std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+}  // namespace
 
 std::uint64_t RunIfTexts::Hash(std::string_view form, std::string_view qualification) {
   const std::uint64_t first = std::hash<std::string_view>{}(form);
@@ -14,15 +20,17 @@ std::size_t RunIfTexts::SlotOf(std::uint64_t hash, std::string_view form,
                                std::string_view qualification) const {
   if (m_slots.empty()) return 0;
   const std::size_t mask = m_slots.size() - 1;
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const std::uint32_t place = m_slots[slot];
-    if (place == 0) return slot;
-    const Entry& entry = m_entries[place - 1];
-    if (entry.hash == hash && entry.formSize == form.size() &&
-        entry.key.size() == form.size() + qualification.size() &&
-        std::string_view(entry.key).substr(0, form.size()) == form &&
-        std::string_view(entry.key).substr(form.size()) == qualification) {
-      return slot;
+  const std::uint32_t tag = TagOf(hash);
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const Slot& slot = m_slots[at];
+    if (slot.place == 0) return at;
+    if (slot.tag != tag) continue;
+    const Entry& entry = m_entries[slot.place - 1];
+    if (entry.formSize == form.size() && entry.qualificationSize == qualification.size() &&
+        std::memcmp(m_keys.data() + entry.keyAt, form.data(), form.size()) == 0 &&
+        std::memcmp(m_keys.data() + entry.keyAt + form.size(), qualification.data(),
+                    qualification.size()) == 0) {
+      return at;
     }
   }
 }
@@ -35,22 +43,23 @@ const std::string& RunIfTexts::Add(std::size_t slot, std::uint64_t hash, std::st
     slot = SlotOf(hash, form, qualification);
   }
   Entry& entry = m_entries.emplace_back();
-  entry.hash = hash;
-  entry.formSize = form.size();
-  entry.key.reserve(form.size() + qualification.size());
-  entry.key.append(form).append(qualification);
+  entry.keyAt = m_keys.size();
+  entry.formSize = static_cast<std::uint32_t>(form.size());
+  entry.qualificationSize = static_cast<std::uint32_t>(qualification.size());
   entry.text = std::move(text);
-  m_slots[slot] = static_cast<std::uint32_t>(m_entries.size());
+  m_keys.append(form).append(qualification);
+  m_hashes.push_back(hash);
+  m_slots[slot] = Slot{static_cast<std::uint32_t>(m_entries.size()), TagOf(hash)};
   return entry.text;
 }
 
 void RunIfTexts::Grow() {
-  std::vector<std::uint32_t> slots(m_slots.empty() ? 1024 : m_slots.size() * 2, 0);
+  std::vector<Slot> slots(m_slots.empty() ? 1024 : m_slots.size() * 2);
   const std::size_t mask = slots.size() - 1;
   for (std::size_t i = 0; i < m_entries.size(); ++i) {
-    std::size_t slot = m_entries[i].hash & mask;
-    while (slots[slot] != 0) slot = (slot + 1) & mask;
-    slots[slot] = static_cast<std::uint32_t>(i + 1);
+    std::size_t at = m_hashes[i] & mask;
+    while (slots[at].place != 0) at = (at + 1) & mask;
+    slots[at] = Slot{static_cast<std::uint32_t>(i + 1), TagOf(m_hashes[i])};
   }
   m_slots = std::move(slots);
 }

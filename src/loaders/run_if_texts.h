@@ -1,7 +1,8 @@
 #pragma once
 // The readable Run If texts of one search: the server formats each form and qualification once,
 // and every row that has them takes the kept text. A search asks once for every row, so a row's
-// two texts are found by a hash of both as the row holds them, without copying them.
+// two texts are found by a hash of both as the row holds them, without copying them; the texts
+// kept to compare with lie side by side in one store.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,10 +21,16 @@ class RunIfTexts {
 
  private:
   struct Entry {
-    std::uint64_t hash = 0;
-    std::size_t formSize = 0;
-    std::string key;  // the form, then the qualification
+    std::size_t keyAt = 0;  // where the form and then the qualification stand in m_keys
+    std::uint32_t formSize = 0;
+    std::uint32_t qualificationSize = 0;
     std::string text;
+  };
+  // An entry's place + 1 (0: an empty slot) and the high half of its key's hash, so that a slot
+  // of another key is passed over without looking at its entry.
+  struct Slot {
+    std::uint32_t place = 0;
+    std::uint32_t tag = 0;
   };
 
   static std::uint64_t Hash(std::string_view form, std::string_view qualification);
@@ -35,7 +42,9 @@ class RunIfTexts {
   void Grow();
 
   std::vector<Entry> m_entries;
-  std::vector<std::uint32_t> m_slots;  // an entry's place + 1, 0 for none; a power of two long
+  std::vector<std::uint64_t> m_hashes;  // of the entries, in their order
+  std::string m_keys;
+  std::vector<Slot> m_slots;  // a power of two long
 };
 
 template <typename Format>
@@ -43,7 +52,9 @@ const std::string& RunIfTexts::Get(std::string_view form, std::string_view quali
                                    Format format) {
   const std::uint64_t hash = Hash(form, qualification);
   const std::size_t slot = SlotOf(hash, form, qualification);
-  if (!m_slots.empty() && m_slots[slot] != 0) return m_entries[m_slots[slot] - 1].text;
+  if (!m_slots.empty() && m_slots[slot].place != 0) {
+    return m_entries[m_slots[slot].place - 1].text;
+  }
   return Add(slot, hash, form, qualification, format());
 }
 

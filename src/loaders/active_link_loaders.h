@@ -50,9 +50,9 @@ inline constexpr int Permissions = 12;
 inline constexpr int HelpText = 13;
 }  // namespace ActiveLinkListColumn
 
-/// The record as a list row into the row (its cells' room reused): the fourteen columns,
-/// actlinkId left out.
-void ActiveLinkListRow(const CActivelink& record, ListRow& into);
+/// The record as a list row: its texts become the row's fourteen cells (actlinkId left out),
+/// and the record takes the cells' texts before, for their room.
+void ActiveLinkListRow(CActivelink& record, ListRow& into);
 
 /// "All", "Enabled", "Disabled", "Execute On" with no setting chosen, and "Action" (the text
 /// names the action type). Another criterion, or an action name that is not one, refuses.

@@ -152,6 +152,7 @@ void ActiveLinkCompletion::LetGoOfEveryRead() {
   m_primaryFormIds = {};
   m_formNames = {};
   m_fieldNames = {};
+  m_everyFieldName = {};
   m_runIfTexts = RunIfTexts();
   m_executeOnTexts = {};
   m_actionTypes = {};
@@ -245,11 +246,11 @@ void ActiveLinkCompletion::ReadEveryFieldName() {
   m_target.Count(&LoaderCounts::statements);
   RunSQL(ActiveLinkFieldNamesStatement(m_shown(ListColumn::Button), m_shown(ListColumn::Field)),
          &found, m_target.control, m_target.status, false);
-  m_fieldNames.reserve(found.numItems());
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    m_fieldNames.try_emplace(FieldKey(IntCell(found, row, 1), IntCell(found, row, 0)),
-                             GetSQLText(row, 2, found));
+    m_everyFieldName.Add(IntCell(found, row, 0), static_cast<std::uint32_t>(IntCell(found, row, 1)),
+                         GetSQLText(row, 2, found));
   }
+  m_everyFieldName.Index();
 }
 
 // The form of each active link by id, and the names of the forms, which are far fewer: the
@@ -270,8 +271,9 @@ void ActiveLinkCompletion::ReadEveryPrimaryForm() {
   m_target.Count(&LoaderCounts::statements);
   RunSQL(FormNamesStatement(), &found, m_target.control, m_target.status, false);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    m_formNames.try_emplace(IntCell(found, row, 0), GetSQLText(row, 1, found));
+    m_formNames.Add(IntCell(found, row, 0), 0, GetSQLText(row, 1, found));
   }
+  m_formNames.Index();
 }
 
 // Of every active link when they were read at once, else of the block's.
@@ -283,8 +285,8 @@ const std::string& ActiveLinkCompletion::PrimaryForm(int actlinkId) const {
   }
   const std::optional<std::size_t> at = m_primaryFormAt.First(actlinkId);
   if (!at) return kNone;
-  const auto name = m_formNames.find(m_primaryFormIds[*at].second);
-  return name != m_formNames.end() ? name->second : kNone;
+  const std::string* name = m_formNames.Find(m_primaryFormIds[*at].second, 0);
+  return name != nullptr ? *name : kNone;
 }
 
 // The group lists of every active link in one get call: the server reads its definitions in one
@@ -455,8 +457,9 @@ const std::string& ActiveLinkCompletion::ExecuteOnText(std::uint32_t executeMask
 const std::string& ActiveLinkCompletion::FieldName(int fieldId, int schemaId) {
   static const std::string kOrphan = kPossibleOrphan;
   if (m_lookUpEvery.value_or(false)) {
-    const auto found = m_fieldNames.find(FieldKey(fieldId, schemaId));
-    return found != m_fieldNames.end() ? found->second : kOrphan;
+    const std::string* name =
+        m_everyFieldName.Find(schemaId, static_cast<std::uint32_t>(fieldId));
+    return name != nullptr ? *name : kOrphan;
   }
   return Remembered(m_fieldNames, FieldKey(fieldId, schemaId), [&] {
     m_target.Count(&LoaderCounts::statements);

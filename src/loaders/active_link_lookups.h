@@ -14,6 +14,7 @@
 #include "arvocab/ar_types.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/group_list_cache.h"
+#include "loaders/id_keyed_texts.h"
 #include "loaders/id_positions.h"
 #include "loaders/loader_skeleton.h"
 #include "loaders/run_if_texts.h"
@@ -87,8 +88,9 @@ class ActiveLinkCompletion {
   EnabledRule m_enabledRule;
   ShownColumns m_shown;
   GroupListCache m_groups;
-  // by form id and field id (FieldKey)
+  // by form id and field id (FieldKey), as read for the blocks and one by one
   std::unordered_map<std::uint64_t, std::string> m_fieldNames;
+  IdKeyedTexts m_everyFieldName;  // by form id and field id, as read for every active link
   RunIfTexts m_runIfTexts;
   std::string m_nameRoom, m_formRoom, m_qualificationRoom;  // for cells that hold no text
   // by execute mask and whether a control field is set
@@ -101,7 +103,7 @@ class ActiveLinkCompletion {
   // names of the forms by id
   std::vector<std::pair<int, int>> m_primaryFormIds;
   IdPositions m_primaryFormAt;
-  std::unordered_map<int, std::string> m_formNames;
+  IdKeyedTexts m_formNames;  // by form id (and 0)
   std::vector<DefinitionTexts> m_definitions;  // of the prepared block, in its order
   // of every active link: its id, the action's index and type in one key (ActionTypeKey), with
   // where each id stands

@@ -142,15 +142,19 @@ void AddLimitError(arapi::ARStatusList* status, const DirectSqlLimits& limits, b
 }
 
 // Reads the statement's row cell by cell into a sink of ARSqlRows' Add calls; returns the bytes
-// the row takes in the result. Both forms of result read their cells here, so they agree.
+// the row takes in the result. Both forms of result read their cells here, so they agree. Each
+// cell is read through the value sqlite3_column_value gives, which the caller protects by
+// holding the connection (ConnectionHeld): a result has hundreds of thousands of cells, and each
+// sqlite3_column call takes the connection's mutex of its own.
 template <typename Sink>
 std::int64_t AddCells(sqlite3_stmt* stmt, int columns, Sink& sink) {
   std::int64_t bytes = 0;
   for (int c = 0; c < columns; ++c) {
     bytes += kCellBytes;
-    switch (sqlite3_column_type(stmt, c)) {
+    sqlite3_value* cell = sqlite3_column_value(stmt, c);
+    switch (sqlite3_value_type(cell)) {
       case SQLITE_INTEGER: {
-        const std::int64_t value = sqlite3_column_int64(stmt, c);
+        const std::int64_t value = sqlite3_value_int64(cell);
         const std::uint32_t type = IntegerCellType(value);
         if (type != arapi::AR_DATA_TYPE_CHAR) {
           sink.AddNumber(type, value);
@@ -162,18 +166,18 @@ std::int64_t AddCells(sqlite3_stmt* stmt, int columns, Sink& sink) {
         break;
       }
       case SQLITE_FLOAT:
-        sink.AddReal(sqlite3_column_double(stmt, c));
+        sink.AddReal(sqlite3_value_double(cell));
         break;
       case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        const auto size = static_cast<std::size_t>(sqlite3_value_bytes(cell));
         sink.AddContent(arapi::AR_DATA_TYPE_CHAR, std::string_view(text, size));
         bytes += static_cast<std::int64_t>(size);
         break;
       }
       case SQLITE_BLOB: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, c));
-        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, c));
+        const auto* data = static_cast<const char*>(sqlite3_value_blob(cell));
+        const auto size = static_cast<std::size_t>(sqlite3_value_bytes(cell));
         sink.AddContent(arapi::AR_DATA_TYPE_BYTES, std::string_view(data, size));
         bytes += static_cast<std::int64_t>(size);
         break;
@@ -257,6 +261,7 @@ bool ReadDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve, R
   if constexpr (std::is_same_v<Result, arapi::ARSqlRows>) result = arapi::ARSqlRows(columns);
   unsigned count = 0;
   std::int64_t bytes = 0;
+  const ConnectionHeld held(db);  // the rows' cells are read through unprotected values
   while (statement.Step()) {
     ++count;
     if (maxRetrieve != 0 && result.numItems() >= maxRetrieve) continue;

@@ -230,6 +230,13 @@ bool Transaction::Commit() {
   return m_done;
 }
 
+// In a build of SQLite without mutexes the connection has none, and entering none does nothing.
+ConnectionHeld::ConnectionHeld(Database& db) : m_mutex(sqlite3_db_mutex(db.Handle())) {
+  sqlite3_mutex_enter(m_mutex);
+}
+
+ConnectionHeld::~ConnectionHeld() { sqlite3_mutex_leave(m_mutex); }
+
 std::string QuoteIdentifier(std::string_view name) {
   std::string quoted = "\"";
   for (const char c : name) {

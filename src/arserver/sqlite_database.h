@@ -130,6 +130,20 @@ class Transaction {
   bool m_done = false;
 };
 
+/// Holds the connection's own mutex while it lives, so that no other thread uses the connection
+/// in between: a statement's cells may then be read through the values sqlite3_column_value
+/// gives, one call a cell instead of two or three that each take the mutex again.
+class ConnectionHeld {
+ public:
+  explicit ConnectionHeld(Database& db);
+  ~ConnectionHeld();
+  ConnectionHeld(const ConnectionHeld&) = delete;
+  ConnectionHeld& operator=(const ConnectionHeld&) = delete;
+
+ private:
+  sqlite3_mutex* m_mutex;
+};
+
 /// A name quoted as an SQL identifier ("T12", "C536870913").
 std::string QuoteIdentifier(std::string_view name);
 

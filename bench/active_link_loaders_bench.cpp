@@ -8,9 +8,12 @@
 // --profile every|off|bare: one search (or the bare statement) at 1x, for a profiler.
 // --profile every-again|off-again: the same search once more after it, as the rounds meet it
 // (the server's pages mapped and its answers kept from the search before).
+// --profile <what> <times>: the profiled work that many times, for a sampling profiler.
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,17 +102,16 @@ int MeasureResidentPeak(const std::string& what) {
 // Apart so that a profiler can count it alone (callgrind --toggle-collect='*ProfiledWork*').
 [[gnu::noinline]] double ProfiledWork(const std::function<double()>& work) { return work(); }
 
-// One search (or the bare statement) at 1x after a warming search, for a profiler; prints its
-// time in ms.
-int ProfileOnce(const std::string& what) {
+// One search (or the bare statement) at 1x after a warming search, times times, for a
+// profiler; prints the last one's time in ms.
+int ProfileOnce(const std::string& what, int times) {
   const bool again = what.ends_with("-again");
   const bool every = what.starts_with("every");
   Server server(1);
   server.BareMs();
   server.SearchMs(again && every);
   server.list.DeleteAllRows();
-  const char* repeat = std::getenv("PROFILE_REPEAT");
-  for (int i = 1; repeat && i < std::atoi(repeat); ++i) {
+  for (int i = 1; i < times; ++i) {
     ProfiledWork([&] { return what == "bare" ? server.BareMs() : server.SearchMs(every); });
     server.list.DeleteAllRows();
   }
@@ -125,7 +127,9 @@ int main(int argc, char** argv) {
   bench::QuietUi ui;
   ScopedUi installed(ui);
   if (argc == 3 && std::string(argv[1]) == "--resident-peak") return MeasureResidentPeak(argv[2]);
-  if (argc == 3 && std::string(argv[1]) == "--profile") return ProfileOnce(argv[2]);
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--profile") {
+    return ProfileOnce(argv[2], argc == 4 ? std::max(1, std::atoi(argv[3])) : 1);
+  }
   std::vector<std::unique_ptr<Server>> servers;
   for (int times : kSizes) servers.push_back(std::make_unique<Server>(times));
   const int rows = static_cast<int>(bench::GeneratedSettings().activeLinks);

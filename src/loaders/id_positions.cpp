@@ -20,7 +20,8 @@ void IdPositions::Start(std::int64_t low, std::int64_t high, std::size_t count) 
 void IdPositions::Place(int id, std::size_t position) {
   const auto at = static_cast<std::uint32_t>(position);
   if (m_dense) {
-    m_first[static_cast<std::size_t>(id - m_low)] = at;
+    std::uint32_t& first = m_first[static_cast<std::size_t>(id - m_low)];
+    if (first == kNone) first = at;
   } else {
     m_sparse.emplace(id, at);
   }

@@ -32,9 +32,18 @@ class IdPositions {
   std::unordered_map<int, std::uint32_t> m_sparse;
 };
 
+// The range is taken from every id, not only the first and the last: ids that do not ascend
+// then find wrong places, but never a place outside the table.
 template <typename IdOf>
 void IdPositions::Build(std::size_t count, IdOf idOf) {
-  Start(count > 0 ? idOf(0) : 0, count > 0 ? idOf(count - 1) : -1, count);
+  std::int64_t low = 0;
+  std::int64_t high = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::int64_t id = idOf(i);
+    if (i == 0 || id < low) low = id;
+    if (i == 0 || id > high) high = id;
+  }
+  Start(low, high, count);
   for (std::size_t i = 0; i < count; ++i) {
     const int id = idOf(i);
     if (i == 0 || id != idOf(i - 1)) Place(id, i);

@@ -50,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+// A list out of order is indexed without harm: each id is found at its first entry.
+TEST(IdPositions, IdsOutOfOrderFindTheirFirstEntry) {
+  const std::vector<int> ids = {5, -2, 9, 5, 5, -2, 2147483647};
+  IdPositions positions;
+  positions.Build(ids.size(), [&](std::size_t i) { return ids[i]; });
+  EXPECT_EQ(positions.First(5), 0u);
+  EXPECT_EQ(positions.First(-2), 1u);
+  EXPECT_EQ(positions.First(9), 2u);
+  EXPECT_EQ(positions.First(2147483647), 6u);
+  EXPECT_FALSE(positions.First(6));
+}
+
 TEST(IdPositions, AnEmptyListHasNoId) {
   IdPositions positions;
   positions.Build(0, [](std::size_t) { return 0; });

@@ -4,10 +4,10 @@
 // so each form's qualification is formatted by the server once and kept.
 
 #include <string>
-#include <unordered_map>
 
 #include "arvocab/ar_qualifier.h"
 #include "arvocab/ar_types.h"
+#include "loaders/qualification_texts.h"
 
 namespace veltrane {
 
@@ -21,12 +21,13 @@ class RunIfTexts {
   /// The qualification as a person reads it with the field names of form (formName may be
   /// empty): the text of FormatQualification (active links) or FormatFilterQualification
   /// (filters and escalations) of its encoded form; empty when the server could not format it.
+  /// Valid until the next call.
   const std::string& Text(const std::string& formName, const arapi::ARQualifierStruct& qualifier);
 
  private:
   arapi::ARControlStruct m_control;
   Kind m_kind;
-  std::unordered_map<std::string, std::string> m_texts;  // by form name, NUL, encoded text
+  QualificationTexts m_texts;
 };
 
 }  // namespace veltrane

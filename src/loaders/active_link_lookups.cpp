@@ -153,7 +153,7 @@ void ActiveLinkCompletion::LetGoOfEveryRead() {
   m_formNames = {};
   m_fieldNames = {};
   m_everyFieldName = {};
-  m_runIfTexts = RunIfTexts();
+  m_runIfTexts = QualificationTexts();
   m_executeOnTexts = {};
   m_actionTypes = {};
   m_permissionOf = {};

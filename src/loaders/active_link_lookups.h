@@ -17,7 +17,7 @@
 #include "loaders/id_keyed_texts.h"
 #include "loaders/id_positions.h"
 #include "loaders/loader_skeleton.h"
-#include "loaders/run_if_texts.h"
+#include "loaders/qualification_texts.h"
 
 namespace veltrane {
 
@@ -91,7 +91,7 @@ class ActiveLinkCompletion {
   // by form id and field id (FieldKey), as read for the blocks and one by one
   std::unordered_map<std::uint64_t, std::string> m_fieldNames;
   IdKeyedTexts m_everyFieldName;  // by form id and field id, as read for every active link
-  RunIfTexts m_runIfTexts;
+  QualificationTexts m_runIfTexts;
   std::string m_nameRoom, m_formRoom, m_qualificationRoom;  // for cells that hold no text
   // by execute mask and whether a control field is set
   std::unordered_map<std::uint64_t, std::string> m_executeOnTexts;

@@ -13,7 +13,7 @@
 #include "arvocab/ar_types.h"
 #include "loaders/loader_skeleton.h"
 #include "loaders/lookup_cells.h"
-#include "loaders/run_if_texts.h"
+#include "loaders/qualification_texts.h"
 
 namespace veltrane {
 
@@ -78,7 +78,7 @@ class WorkflowLookups {
   const WorkflowLookupKind& m_kind;
   ShownColumns m_shown;
   int m_unread = 0;
-  RunIfTexts m_runIfTexts;
+  QualificationTexts m_runIfTexts;
   std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
   std::unordered_map<std::string, WorkflowActions> m_actions;   // of the prepared block, by name
 };

@@ -1,4 +1,4 @@
-#include "loaders/run_if_texts.h"
+#include "loaders/qualification_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ struct CountingFormat {
   }
 };
 
-TEST(RunIfTexts, FormatsEachFormAndQualificationOnce) {
-  RunIfTexts texts;
+TEST(QualificationTexts, FormatsEachFormAndQualificationOnce) {
+  QualificationTexts texts;
   int calls = 0;
   EXPECT_EQ(texts.Get("Form", "1\\4\\1\\7\\", CountingFormat{&calls, "'Status' = 1"}),
             "'Status' = 1");
@@ -29,8 +29,8 @@ TEST(RunIfTexts, FormatsEachFormAndQualificationOnce) {
 
 // The form and the qualification are kept apart: texts that only join to the same characters
 // are different pairs, and an empty qualification is a pair of its own.
-TEST(RunIfTexts, PairsThatJoinToTheSameTextAreDifferent) {
-  RunIfTexts texts;
+TEST(QualificationTexts, PairsThatJoinToTheSameTextAreDifferent) {
+  QualificationTexts texts;
   int calls = 0;
   EXPECT_EQ(texts.Get("ab", "c", CountingFormat{&calls, "first"}), "first");
   EXPECT_EQ(texts.Get("a", "bc", CountingFormat{&calls, "second"}), "second");
@@ -42,8 +42,8 @@ TEST(RunIfTexts, PairsThatJoinToTheSameTextAreDifferent) {
 }
 
 // Many pairs, past every growth of the table, each found again with its own text.
-TEST(RunIfTexts, KeepsEveryTextAsTheTableGrows) {
-  RunIfTexts texts;
+TEST(QualificationTexts, KeepsEveryTextAsTheTableGrows) {
+  QualificationTexts texts;
   int calls = 0;
   constexpr int kPairs = 5000;
   for (int i = 0; i < kPairs; ++i) {

@@ -1,6 +1,5 @@
-#include "loaders/run_if_texts.h"
+#include "loaders/qualification_texts.h"
 
-#include <cstring>
 #include <functional>
 
 namespace veltrane {
@@ -10,13 +9,13 @@ std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash
 
 }  // namespace
 
-std::uint64_t RunIfTexts::Hash(std::string_view form, std::string_view qualification) {
+std::uint64_t QualificationTexts::Hash(std::string_view form, std::string_view qualification) {
   const std::uint64_t first = std::hash<std::string_view>{}(form);
   const std::uint64_t second = std::hash<std::string_view>{}(qualification);
   return first ^ (second + 0x9e3779b97f4a7c15ull + (first << 6) + (first >> 2));
 }
 
-std::size_t RunIfTexts::SlotOf(std::uint64_t hash, std::string_view form,
+std::size_t QualificationTexts::SlotOf(std::uint64_t hash, std::string_view form,
                                std::string_view qualification) const {
   if (m_slots.empty()) return 0;
   const std::size_t mask = m_slots.size() - 1;
@@ -26,16 +25,16 @@ std::size_t RunIfTexts::SlotOf(std::uint64_t hash, std::string_view form,
     if (slot.place == 0) return at;
     if (slot.tag != tag) continue;
     const Entry& entry = m_entries[slot.place - 1];
+    const std::string_view keys(m_keys);
     if (entry.formSize == form.size() && entry.qualificationSize == qualification.size() &&
-        std::memcmp(m_keys.data() + entry.keyAt, form.data(), form.size()) == 0 &&
-        std::memcmp(m_keys.data() + entry.keyAt + form.size(), qualification.data(),
-                    qualification.size()) == 0) {
+        keys.substr(entry.keyAt, form.size()) == form &&
+        keys.substr(entry.keyAt + form.size(), qualification.size()) == qualification) {
       return at;
     }
   }
 }
 
-const std::string& RunIfTexts::Add(std::size_t slot, std::uint64_t hash, std::string_view form,
+const std::string& QualificationTexts::Add(std::size_t slot, std::uint64_t hash, std::string_view form,
                                    std::string_view qualification, std::string text) {
   // At most half the slots are taken, so that a search for a missing key ends soon.
   if ((m_entries.size() + 1) * 2 > m_slots.size()) {
@@ -53,7 +52,7 @@ const std::string& RunIfTexts::Add(std::size_t slot, std::uint64_t hash, std::st
   return entry.text;
 }
 
-void RunIfTexts::Grow() {
+void QualificationTexts::Grow() {
   std::vector<Slot> slots(m_slots.empty() ? 1024 : m_slots.size() * 2);
   const std::size_t mask = slots.size() - 1;
   for (std::size_t i = 0; i < m_entries.size(); ++i) {

@@ -1,8 +1,9 @@
 #pragma once
-// The readable Run If texts of one search: the server formats each form and qualification once,
-// and every row that has them takes the kept text. A search asks once for every row, so a row's
-// two texts are found by a hash of both as the row holds them, without copying them; the texts
-// kept to compare with lie side by side in one store.
+// The readable texts of qualifications (the Run If of workflow) for one search or export: the
+// server formats each form and stored qualification once, and every object that has them takes
+// the kept text. A search asks once for every row, so a row's two texts are found by a hash of
+// both as the row holds them, without copying them; the texts kept to compare with lie side by
+// side in one store.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace veltrane {
 
-class RunIfTexts {
+class QualificationTexts {
  public:
   /// The text kept for the form and the qualification; format() makes it the first time. Valid
   /// until the next call.
@@ -48,7 +49,7 @@ class RunIfTexts {
 };
 
 template <typename Format>
-const std::string& RunIfTexts::Get(std::string_view form, std::string_view qualification,
+const std::string& QualificationTexts::Get(std::string_view form, std::string_view qualification,
                                    Format format) {
   const std::uint64_t hash = Hash(form, qualification);
   const std::size_t slot = SlotOf(hash, form, qualification);

@@ -150,6 +150,9 @@ int main(int argc, char** argv) {
       Goal{"  costly columns off: time at 4x / time at 1x", "ms", Limit::RatioAtMost, 5, "1x"});
   const int everyGrowth =
       table.Add(Goal{"  every column: time at 4x / time at 1x", "ms", Limit::RatioAtMost, 5, "1x"});
+  // How the statement itself grows, which the searches cannot grow less than.
+  const int bareGrowth =
+      table.Add(Goal{"  bare statement: time at 4x / time at 1x", "ms", Limit::None, 0, "1x"});
   const int offResident = table.Add(
       Goal{"Peak memory of a fresh process, costly columns off, 1x", "MB", Limit::RatioAtMost, 2});
   const int everyResident = table.Add(
@@ -163,10 +166,11 @@ int main(int argc, char** argv) {
     server->SearchMs(false);
   }
   for (int round = 0; round < bench::Rounds(); ++round) {
-    std::array<double, kSizes.size()> offMs{}, everyMs{};
+    std::array<double, kSizes.size()> offMs{}, everyMs{}, bareMs{};
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
       Server& server = *servers[i];
       double bare = server.BareMs();
+      bareMs[i] = bare;
       offMs[i] = server.SearchMs(false);
       table.Record(off[i], offMs[i], bare);
       bare = server.BareMs();
@@ -175,6 +179,7 @@ int main(int argc, char** argv) {
     }
     table.Record(offGrowth, offMs.back(), offMs.front());
     table.Record(everyGrowth, everyMs.back(), everyMs.front());
+    table.Record(bareGrowth, bareMs.back(), bareMs.front());
     if (bench::ResidentPeakMeasured()) {
       const double bare = bench::RunMeasuringChild("--resident-peak bare");
       table.Record(offResident, bench::RunMeasuringChild("--resident-peak off"), bare);

@@ -11,7 +11,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "arapi/server_directory.h"
 #include "arapi/server_session.h"
@@ -64,14 +66,19 @@ inline std::filesystem::path ServerFile(const std::string& server) {
   return ServerFolder() / (server + ".db");
 }
 
-/// Generates the server anew at times the base size; false when that failed.
-inline bool Generate(const std::string& server, int times = 1) {
+/// Generates the server anew at times the base size, telling progress (may be empty) how far
+/// it is; false when that failed.
+inline bool Generate(
+    const std::string& server, int times = 1,
+    std::function<void(std::string_view what, int done, int total)> progress = {}) {
   const auto file = ServerFile(server);
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  auto settings = GeneratedSettings(times);
+  settings.progress = std::move(progress);
   arapi::ARStatusList status;
   auto store = arserver::ServerStore::Create(file.string(), &status);
   return store && arserver::PutUser(store->Db(), "Bench", kPassword, {"Administrator"}, &status) &&
-         arserver::GenerateServer(store->Db(), GeneratedSettings(times), &status);
+         arserver::GenerateServer(store->Db(), settings, &status);
 }
 
 /// The name of the shared server of times the base size.

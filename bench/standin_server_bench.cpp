@@ -1,5 +1,6 @@
 // The stand-in server: generating a server at 1 and 4 times the base size (see
-// generated_server.h), the cost of an API call that does nothing but check its session (alone
+// generated_server.h), with the part that makes the forms' data tables beside bare SQLite making
+// the same tables, the cost of an API call that does nothing but check its session (alone
 // and in a search's call batch), one get active link, and the "All" active link statement
 // through the API, each beside the bare SQLite work it stands on in the same round.
 //
@@ -12,10 +13,12 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
 #include "bare_sqlite.h"
+#include "bare_tables.h"
 #include "generated_server.h"
 #include "goal_table.h"
 
@@ -29,12 +32,32 @@ constexpr const char* kAllStatement =
 
 constexpr int kCalls = 20000;
 
-// The wall time in s; cpu gets the processor time, which a loaded machine changes less.
-double GenerateSeconds(int times, double* cpu) {
+// One generation's figures in s: the wall time, the processor time (which a loaded machine
+// changes less), the time the data tables took, and bare SQLite's for the same tables.
+struct Generation {
+  double seconds = 0;
+  double cpu = 0;
+  double tables = 0;
+  double bareTables = 0;
+};
+
+Generation Generate(int times) {
+  Generation generation;
+  // Each report closes the stretch since the one before it: the data tables' reports cover the
+  // time from the last form on.
+  double last = bench::Now();
+  const auto progress = [&](std::string_view what, int, int) {
+    const double now = bench::Now();
+    if (what == "data tables") generation.tables += now - last;
+    last = now;
+  };
   const bench::Stopwatch watch;
-  if (!bench::Generate("generated", times)) std::abort();
-  *cpu = watch.CpuMs() / 1000;
-  return watch.WallMs() / 1000;
+  if (!bench::Generate("generated", times, progress)) std::abort();
+  generation.cpu = watch.CpuMs() / 1000;
+  generation.seconds = watch.WallMs() / 1000;
+  generation.bareTables = bench::BareDataTablesSeconds(bench::ServerFile("generated"),
+                                                       bench::ServerFile("bare-tables"));
+  return generation;
 }
 
 std::string ActiveLinkName(int i) {
@@ -134,6 +157,10 @@ int main() {
   const int generate1 = table.Add(Goal{"Generating the server, 1x", "s", Limit::None, 0, ""});
   const int generate4 = table.Add(
       Goal{"Generating the server, 4x: time / time at 1x", "s", Limit::RatioAtMost, 5, "1x"});
+  const int tables1 = table.Add(Goal{"  its data tables at 1x", "s", Limit::None, 0, "bare"});
+  const int tables4 = table.Add(Goal{"  its data tables at 4x", "s", Limit::None, 0, "bare"});
+  const int bareTables = table.Add(
+      Goal{"  bare SQLite's data tables, 4x: time / time at 1x", "s", Limit::None, 0, "1x"});
   const int call = table.Add(
       Goal{"An API call that only checks its session", "µs", Limit::None, 0, "point read"});
   const int batchedCall = table.Add(
@@ -147,11 +174,13 @@ int main() {
   EmptyCallMicros(control);  // the login, proved once
   for (int round = 0; round < bench::Rounds(); ++round) {
     if (generation) {
-      double cpu = 0;
-      const double one = GenerateSeconds(1, &cpu);
-      table.Record(generate1, one, 0, cpu);
-      const double four = GenerateSeconds(4, &cpu);
-      table.Record(generate4, four, one, cpu);
+      const Generation one = Generate(1);
+      table.Record(generate1, one.seconds, 0, one.cpu);
+      const Generation four = Generate(4);
+      table.Record(generate4, four.seconds, one.seconds, four.cpu);
+      table.Record(tables1, one.tables, one.bareTables);
+      table.Record(tables4, four.tables, four.bareTables);
+      table.Record(bareTables, four.bareTables, one.bareTables);
     }
     double yardstick = BarePointReadMicros(bare);
     table.Record(call, EmptyCallMicros(control), yardstick);

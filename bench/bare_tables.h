@@ -48,7 +48,8 @@ inline double BareDataTablesSeconds(const std::filesystem::path& from,
     arserver::Database db;
     if (!db.Open(scratch.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return -1;
     arserver::ApplyServerSettings(db);
-    bool ok = db.Execute("PRAGMA journal_mode = WAL") && db.Execute("BEGIN");
+    bool ok = arserver::ApplyNewServerFileSettings(db) && db.Execute("PRAGMA journal_mode = WAL") &&
+              db.Execute("BEGIN");
     for (const auto& sql : own) ok = ok && db.Execute(sql);
     ok = ok && db.Execute("COMMIT");
     const Stopwatch watch;

@@ -37,6 +37,12 @@ void ApplyServerSettings(Database& db) {
   db.Execute("PRAGMA cache_size = -65536");
 }
 
+// A server holds thousands of tables, and SQLite reads its whole schema table again for every
+// table it adds: pages of 16 KB make that table a quarter as many pages as SQLite's default of
+// 4 KB, so that making a large server grows with its size, and they hold more of a long row (a
+// definition, a qualification, a help text) on one page for the searches that read them all.
+bool ApplyNewServerFileSettings(Database& db) { return db.Execute("PRAGMA page_size = 16384"); }
+
 std::unique_ptr<ServerStore> ServerStore::Create(const std::string& path,
                                                  arapi::ARStatusList* status) {
   std::error_code ec;
@@ -54,7 +60,8 @@ std::unique_ptr<ServerStore> ServerStore::Create(const std::string& path,
   std::filesystem::permissions(
       path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
   ApplyServerSettings(db);
-  if (!db.Execute("PRAGMA journal_mode = WAL") || !CreateServerSchema(db)) {
+  if (!ApplyNewServerFileSettings(db) || !db.Execute("PRAGMA journal_mode = WAL") ||
+      !CreateServerSchema(db)) {
     arapi::AddARError(status, ARError::StoreFailed, path + ": " + db.Error());
     db = Database();
     std::filesystem::remove(path, ec);

@@ -80,4 +80,8 @@ inline constexpr int kServerBusyTimeoutMs = 1000;
 /// the page map and cache sizes of a server that stays open for the session.
 void ApplyServerSettings(Database& db);
 
+/// The settings of a server file that is being made, before anything is written to it: its page
+/// size. (A file keeps the page size it was made with; older servers have pages of 4 KB.)
+bool ApplyNewServerFileSettings(Database& db);
+
 }  // namespace arserver

@@ -41,6 +41,41 @@ TEST(ServerStoreTest, ANewServerOpensAgain) {
   EXPECT_TRUE(arapi::HasARError(status, ARError::StoreFailed));
 }
 
+// New servers have pages of 16 KB; a server made before with SQLite's 4 KB pages opens and
+// answers alike.
+TEST(ServerStoreTest, AServerWithPagesOfFourKilobytesOpensAndAnswers) {
+  TempFolder folder;
+  arapi::ARStatusList status;
+  {
+    auto store = ServerStore::Create(folder.File("new.db"), &status);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->SetPort(2020));
+    auto pageSize = store->Db().Prepare("PRAGMA page_size");
+    ASSERT_TRUE(pageSize.Step());
+    EXPECT_EQ(pageSize.Int(0), 16384);
+  }
+  {
+    arserver::Database made;
+    ASSERT_TRUE(made.Open(folder.File("new.db"), SQLITE_OPEN_READWRITE));
+    ASSERT_TRUE(made.Execute("PRAGMA page_size = 4096"));
+    ASSERT_TRUE(made.Execute("VACUUM INTO '" + folder.File("old.db") + "'")) << made.Error();
+  }
+  {
+    arserver::Database old;
+    ASSERT_TRUE(old.Open(folder.File("old.db"), SQLITE_OPEN_READWRITE));
+    ASSERT_TRUE(old.Execute("PRAGMA journal_mode = WAL"));
+    auto pageSize = old.Prepare("PRAGMA page_size");
+    ASSERT_TRUE(pageSize.Step());
+    ASSERT_EQ(pageSize.Int(0), 4096);
+  }
+  auto store = ServerStore::Open(folder.File("old.db"), &status);
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(status.empty());
+  EXPECT_EQ(store->Port(), 2020);
+  EXPECT_TRUE(store->SetPort(2021));
+  EXPECT_EQ(store->Port(), 2021);
+}
+
 TEST(ServerStoreTest, AMissingFileIsTheNetworkError) {
   TempFolder folder;
   EXPECT_EQ(OpenError(folder.File("none.db")), ARError::Network);

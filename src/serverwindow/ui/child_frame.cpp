@@ -55,6 +55,9 @@ void CChildFrame::OnCreateClient(CVeltraneDoc* doc, CLeftView* view) {
   sizer->Add(m_outer, wxSizerFlags(1).Expand());
   sizer->Add(m_status, wxSizerFlags().Expand());
   SetSizer(sizer);
+  // Laid out before the toolkit first places the hidden frame's widgets, so that none is given
+  // a width of nothing (a list's scroll bars then have less room than they need).
+  Layout();
 }
 
 CChildFrame* FindChildFrame(wxWindow* window) {

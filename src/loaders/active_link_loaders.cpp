@@ -46,11 +46,11 @@ LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
 }  // namespace
 
 void ActiveLinkListRow(CActivelink& record, ListRow& into) {
-  std::string* cells[] = {
-      &record.name,        &record.order,      &record.enabled,      &record.primaryForm,
-      &record.modified,    &record.modifiedBy, &record.controlField, &record.focusField,
-      &record.executeOn,   &record.ifActions,  &record.elseActions,  &record.runIf,
-      &record.permissions, &record.helpText};
+  std::string* cells[] = {&record.name,         &record.order,       &record.enabled,
+                          &record.primaryForm,  &record.modified,    &record.modifiedBy,
+                          &record.controlField, &record.focusField,  &record.executeOn,
+                          &record.ifActions,    &record.elseActions, &record.runIf,
+                          &record.permissions,  &record.helpText};
   into.cells.resize(std::size(cells));
   for (std::size_t i = 0; i < std::size(cells); ++i) into.cells[i].swap(*cells[i]);
   into.itemData = 0;

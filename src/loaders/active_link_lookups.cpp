@@ -457,8 +457,7 @@ const std::string& ActiveLinkCompletion::ExecuteOnText(std::uint32_t executeMask
 const std::string& ActiveLinkCompletion::FieldName(int fieldId, int schemaId) {
   static const std::string kOrphan = kPossibleOrphan;
   if (m_lookUpEvery.value_or(false)) {
-    const std::string* name =
-        m_everyFieldName.Find(schemaId, static_cast<std::uint32_t>(fieldId));
+    const std::string* name = m_everyFieldName.Find(schemaId, static_cast<std::uint32_t>(fieldId));
     return name != nullptr ? *name : kOrphan;
   }
   return Remembered(m_fieldNames, FieldKey(fieldId, schemaId), [&] {

@@ -103,7 +103,7 @@ class ActiveLinkCompletion {
   // names of the forms by id
   std::vector<std::pair<int, int>> m_primaryFormIds;
   IdPositions m_primaryFormAt;
-  IdKeyedTexts m_formNames;  // by form id (and 0)
+  IdKeyedTexts m_formNames;                    // by form id (and 0)
   std::vector<DefinitionTexts> m_definitions;  // of the prepared block, in its order
   // of every active link: its id, the action's index and type in one key (ActionTypeKey), with
   // where each id stands

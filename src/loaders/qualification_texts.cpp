@@ -16,7 +16,7 @@ std::uint64_t QualificationTexts::Hash(std::string_view form, std::string_view q
 }
 
 std::size_t QualificationTexts::SlotOf(std::uint64_t hash, std::string_view form,
-                               std::string_view qualification) const {
+                                       std::string_view qualification) const {
   if (m_slots.empty()) return 0;
   const std::size_t mask = m_slots.size() - 1;
   const std::uint32_t tag = TagOf(hash);
@@ -34,8 +34,9 @@ std::size_t QualificationTexts::SlotOf(std::uint64_t hash, std::string_view form
   }
 }
 
-const std::string& QualificationTexts::Add(std::size_t slot, std::uint64_t hash, std::string_view form,
-                                   std::string_view qualification, std::string text) {
+const std::string& QualificationTexts::Add(std::size_t slot, std::uint64_t hash,
+                                           std::string_view form, std::string_view qualification,
+                                           std::string text) {
   // At most half the slots are taken, so that a search for a missing key ends soon.
   if ((m_entries.size() + 1) * 2 > m_slots.size()) {
     Grow();

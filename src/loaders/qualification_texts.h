@@ -50,7 +50,7 @@ class QualificationTexts {
 
 template <typename Format>
 const std::string& QualificationTexts::Get(std::string_view form, std::string_view qualification,
-                                   Format format) {
+                                           Format format) {
   const std::uint64_t hash = Hash(form, qualification);
   const std::size_t slot = SlotOf(hash, form, qualification);
   if (!m_slots.empty() && m_slots[slot].place != 0) {

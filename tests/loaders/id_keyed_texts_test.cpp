@@ -20,10 +20,14 @@ TEST(IdKeyedTexts, FindsEachTextUnderItsIdAndNumber) {
     int id;
     std::uint32_t number;
     const char* text;  // null: none
-  } cases[] = {{7, 536870913u, "Submit"},   {7, 8, "Short Description"},
-               {-3, 1, "negative"},         {2147483647, 4294967295u, "last"},
-               {1, 0, "first form"},        {7, 9, nullptr},
-               {8, 8, nullptr},             {-3, 0, nullptr},
+  } cases[] = {{7, 536870913u, "Submit"},
+               {7, 8, "Short Description"},
+               {-3, 1, "negative"},
+               {2147483647, 4294967295u, "last"},
+               {1, 0, "first form"},
+               {7, 9, nullptr},
+               {8, 8, nullptr},
+               {-3, 0, nullptr},
                {-2147483647 - 1, 0, nullptr}};
   for (const auto& c : cases) {
     const std::string* found = texts.Find(c.id, c.number);

@@ -7,25 +7,15 @@
 namespace veltrane {
 namespace {
 
-std::string OneLine(std::string value) {
-  for (char& c : value) {
-    if (c == '\r' || c == '\n') c = ' ';
+// Every line break (CR LF, LF or a lone CR) as one blank.
+std::string OneLine(std::string_view value) {
+  std::string line;
+  line.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+    line.push_back(value[i] == '\r' || value[i] == '\n' ? ' ' : value[i]);
   }
-  return value;
-}
-
-// Every line break of a statement (CR LF, LF or a lone CR) as CR LF.
-void AppendWithCrLf(std::string& bytes, std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      bytes.append("\r\n");
-    } else if (text[i] == '\n') {
-      bytes.append("\r\n");
-    } else {
-      bytes.push_back(text[i]);
-    }
-  }
+  return line;
 }
 
 }  // namespace
@@ -34,20 +24,14 @@ std::string SqlCommandsFilePath() { return UserDataFolder() + "VLTSQL.ini"; }
 
 std::vector<SqlCommand> ParseSqlCommands(std::string_view text) {
   std::vector<SqlCommand> commands;
-  bool firstLineOfStatement = true;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.starts_with(kSqlCommandNameTag)) {
       commands.push_back({std::string(line.substr(kSqlCommandNameTag.size())), {}});
-      firstLineOfStatement = true;
     } else if (!commands.empty()) {
-      // Joined with nothing between, the lines of a statement written on several lines would
-      // run words together ("name" and "FROM x" into "nameFROM x").
-      if (!firstLineOfStatement) commands.back().command.push_back('\n');
       commands.back().command.append(line);
-      firstLineOfStatement = false;
     }
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
@@ -61,7 +45,9 @@ std::string FormatSqlCommands(const std::vector<SqlCommand>& commands) {
     bytes.append(kSqlCommandNameTag);
     bytes.append(OneLine(command.name));
     bytes.append("\r\n");
-    AppendWithCrLf(bytes, command.command);
+    // The reader joins a statement's lines with nothing between, so a line break inside one
+    // is written as the blank it stands for in SQL.
+    bytes.append(OneLine(command.command));
     bytes.append("\r\n");
   }
   return bytes;

@@ -26,13 +26,13 @@ std::string SqlCommandsFilePath();
 
 /// The commands of a file's text (LF or CR LF line ends). Each line that starts with the tag
 /// (exactly, upper case) starts a command named by the rest of the line; every other line
-/// belongs to the statement of the command before it, the lines of a statement joined by a line
-/// feed. Lines before the first name line are dropped.
+/// belongs to the statement of the command before it, appended with nothing between the lines.
+/// Lines before the first name line are dropped.
 std::vector<SqlCommand> ParseSqlCommands(std::string_view text);
 
 /// The file's bytes for the commands, in order: "[SQL_COMMAND_NAME]name" and the statement,
-/// each line ended by CR LF. A line break in a name would start a line of its own, so it is
-/// written as a blank; a statement's own line breaks are written as CR LF.
+/// each line ended by CR LF. A line break in a name or a statement would start a line of its
+/// own, so it is written as a blank.
 std::string FormatSqlCommands(const std::vector<SqlCommand>& commands);
 
 /// The commands of the file at path; none when it is missing or cannot be read (a folder, a

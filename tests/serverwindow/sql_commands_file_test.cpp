@@ -36,10 +36,10 @@ TEST(SqlCommandsFile, ReadingToleratesWhatOtherEditorsWrite) {
       {"SELECT lost\r\nnot a name\r\n", {}},
       // LF alone, no line end at the close, a tag in lower case is no name line.
       {"[SQL_COMMAND_NAME]a\nSELECT 1\n[sql_command_name]b\n[SQL_COMMAND_NAME]c\nx",
-       {{"a", "SELECT 1\n[sql_command_name]b"}, {"c", "x"}}},
-      // A statement over several lines keeps its line breaks, so words do not run together.
-      {"[SQL_COMMAND_NAME]long\r\nSELECT name\r\nFROM arschema\r\n",
-       {{"long", "SELECT name\nFROM arschema"}}},
+       {{"a", "SELECT 1[sql_command_name]b"}, {"c", "x"}}},
+      // The lines of a statement are joined with nothing between.
+      {"[SQL_COMMAND_NAME]long\r\nSELECT name, \r\nschemaId\r\n FROM arschema\r\n",
+       {{"long", "SELECT name, schemaId FROM arschema"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseSqlCommands(c.text), c.commands) << c.text;
 }
@@ -48,10 +48,10 @@ TEST(SqlCommandsFile, LineBreaksInNamesAndStatementsKeepTheFileInShape) {
   const Commands commands{{"two\nlines", "SELECT a\nFROM b\r\nWHERE c"}, {"next", "SELECT 2"}};
   const std::string bytes = FormatSqlCommands(commands);
   EXPECT_EQ(bytes,
-            "[SQL_COMMAND_NAME]two lines\r\nSELECT a\r\nFROM b\r\nWHERE c\r\n"
+            "[SQL_COMMAND_NAME]two lines\r\nSELECT a FROM b WHERE c\r\n"
             "[SQL_COMMAND_NAME]next\r\nSELECT 2\r\n");
   EXPECT_EQ(ParseSqlCommands(bytes),
-            (Commands{{"two lines", "SELECT a\nFROM b\nWHERE c"}, {"next", "SELECT 2"}}));
+            (Commands{{"two lines", "SELECT a FROM b WHERE c"}, {"next", "SELECT 2"}}));
 }
 
 TEST(SqlCommandsFile, MissingDamagedAndUnwritableFiles) {

@@ -15,8 +15,11 @@ inline constexpr const char* kDemoUserPasswordVariable = "VELTRANE_DEMO_USER_PAS
 /// those not set (or empty) are made up, and *madeUp gets a "user: password" line for each.
 DemoPasswords DemoPasswordsFromEnvironment(std::string* madeUp);
 
-/// Writes text to path as a file only its owner may read or write (mode 0600); false when it
-/// cannot be written.
-bool WritePrivateFile(const std::string& path, const std::string& text);
+/// Writes text to path as a file only its owner may read or write (mode 0600), through a new
+/// file beside it that is renamed into place once complete. False, with *reason set when given,
+/// when it cannot be written; a name that is a symbolic link or no regular file is refused and
+/// left as it is.
+bool WritePrivateFile(const std::string& path, const std::string& text,
+                      std::string* reason = nullptr);
 
 }  // namespace arserver

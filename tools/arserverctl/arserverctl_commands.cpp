@@ -363,9 +363,10 @@ int Demo(const Arguments& a, std::ostream& out, std::ostream& err) {
   out << "Built the demo server " << *file << "\n";
   if (!madeUp.empty()) {
     out << "Made-up passwords (shown once):\n" << madeUp;
+    std::string reason;
     if (const auto path = a.Option("password-file");
-        path && !arserver::WritePrivateFile(*path, madeUp)) {
-      err << "arserverctl: " << *path << " cannot be written\n";
+        path && !arserver::WritePrivateFile(*path, madeUp, &reason)) {
+      err << "arserverctl: " << *path << " cannot be written: " << reason << "\n";
       return 1;
     }
   }

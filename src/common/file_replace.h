@@ -8,17 +8,24 @@ namespace veltrane {
 /// What became of a file write.
 struct FileWriteResult {
   bool written = false;
-  std::string reason;  ///< why not, in the system's words, when it was not written
+  bool existed = false;  ///< WriteNewFile only: something of the name was there and stays
+  std::string reason;    ///< why not, in the system's words, when it was not written
 };
 
-/// Writes bytes to a temporary file beside path (path + ".part", made new) and renames it over
-/// path once complete. When that fails (the folder cannot be written, the disk is full,
-/// something other than a leftover file holds the temporary name, ...) any file at path is left
-/// as it was and a temporary file of ours is removed.
+/// Writes bytes to a temporary file beside path and renames it over path once complete. The
+/// temporary file has a short name of its own (".~vlt", random digits, ".part"), made new, so
+/// every name that fits the file system can be written and no other file is touched. When the
+/// write fails (the folder cannot be written, the disk is full, ...) any file at path is left as
+/// it was and the temporary file is removed.
 FileWriteResult WriteWholeFile(const std::string& path, const std::string& bytes);
 
 /// WriteWholeFile, for callers that need no reason: whether the file was written.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
+
+/// WriteWholeFile for a file that must not replace anything: the file is put in place only when
+/// nothing of its name (no file, link, folder, ...) is there; else written is false, existed is
+/// true and what is there stays as it is.
+FileWriteResult WriteNewFile(const std::string& path, const std::string& bytes);
 
 /// The message of a file that could not be written: its name and the reason, and that it was
 /// left as it was.

@@ -6,6 +6,7 @@
 
 #include "common/list_model.h"
 #include "common/messages.h"
+#include "support/full_disk.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -102,7 +103,7 @@ TEST_F(CsvExportTest, WritesTheChosenFileAndSaysSo) {
   EXPECT_TRUE(ui.messages[0].plain);
   EXPECT_EQ(ui.messages[0].text, kExportComplete);
   EXPECT_FALSE(ui.busy);
-  EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(CsvExportTest, AnEmptyListOrACancelledDialogWritesNothing) {
@@ -124,16 +125,18 @@ TEST_F(CsvExportTest, AnEmptyListOrACancelledDialogWritesNothing) {
 
 TEST_F(CsvExportTest, AFileThatCannotBeWrittenIsNamedAndTheOldOneKept) {
   Fill(list, {{"a", "1", "x"}}, {0});
-  // A folder that does not exist, and a target whose temporary file cannot be made (a folder
-  // stands in its place): the reason is told, the existing file stays.
+  // A folder that does not exist, and a disk that fills up while the file is written: the
+  // reason is told, the existing file stays.
   const std::string missing = folder.File("no such folder/Forms.csv");
   const std::string kept = folder.File("Kept.csv");
   testing::WriteFileBytes(kept, "old bytes");
-  std::filesystem::create_directory(kept + ".part");
   for (const std::string& path : {missing, kept}) {
     ui.ClearRecords();
     ui.saveFileAnswers.push_back(path);
-    ExportResultsToCSV(list, "Forms.csv");
+    {
+      testing::FullDisk full;
+      ExportResultsToCSV(list, "Forms.csv");
+    }
     ASSERT_EQ(ui.messages.size(), 1u) << path;
     EXPECT_TRUE(ui.messages[0].isError);
     EXPECT_NE(ui.messages[0].text.find("\"" + path + "\""), std::string::npos);

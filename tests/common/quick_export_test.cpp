@@ -142,8 +142,8 @@ TEST_F(QuickExportTest, OnlyTheChosenKindsAndNoFileForAnEmptyKind) {
   EXPECT_EQ(FilesOf(m_folder.Path()).size(), 1u);
 }
 
-// A file that cannot be written is reported by kind and file, and an older file of that name
-// stays as it was; the other kinds are written.
+// A file that cannot be written is reported by kind and file, and what stands under its name
+// (here a folder that is not empty) stays as it was; the other kinds are written.
 TEST_F(QuickExportTest, AFailedWriteLeavesTheOlderFileAndIsReported) {
   QuickExportChoice two{};
   two[static_cast<std::size_t>(QuickExportKind::Forms)] = true;
@@ -154,10 +154,11 @@ TEST_F(QuickExportTest, AFailedWriteLeavesTheOlderFileAndIsReported) {
   const QuickExportResult first = RunQuickExport(control, m_folder.Path().string(), formsOnly, "T");
   ASSERT_EQ(first.written.size(), 1u);
   const std::string forms = first.written[0];
-  testing::WriteFileBytes(forms, "the older export");
-  fs::create_directory(forms + ".part");
+  fs::remove(forms);
+  fs::create_directory(forms);
+  testing::WriteFileBytes(forms + "/older", "the older export");
   const QuickExportResult result = RunQuickExport(control, m_folder.Path().string(), two, "T");
-  EXPECT_EQ(testing::ReadFileBytes(forms), "the older export");
+  EXPECT_EQ(testing::ReadFileBytes(forms + "/older"), "the older export");
   ASSERT_EQ(result.problems.size(), 1u);
   EXPECT_NE(result.problems[0].find("Forms"), std::string::npos);
   EXPECT_NE(result.problems[0].find(forms), std::string::npos);

@@ -1,13 +1,12 @@
 #include "htmldoc/html_settings.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "common/app_folders.h"
 #include "common/archive_codec.h"
 #include "common/file_replace.h"
 #include "common/messages.h"
+#include "common/settings_file.h"
 
 namespace veltrane {
 namespace {
@@ -30,7 +29,12 @@ constexpr std::array<SwitchMember, 12> kFileOrder = {&HtmlSettings::forms,
 
 std::string DamagedFileMessage(const std::string& path) {
   return "The HTML export options file \"" + path +
-         "\" is damaged or incomplete. The export options start from their defaults.";
+         "\" is damaged or incomplete. The options it could not give take their defaults.";
+}
+
+std::string UnreadableFileMessage(const std::string& path, const std::string& reason) {
+  return "The HTML export options file \"" + path + "\" " + reason +
+         ". The export options take their defaults.";
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ std::string HtmlOptionsBytes(const HtmlSettings& settings) {
 
 HtmlOptionsRead ParseHtmlOptions(std::string_view bytes) {
   HtmlOptionsRead read;
-  HtmlSettings settings;
+  HtmlSettings& settings = read.settings;
   ArchiveReader reader(bytes);
   for (SwitchMember member : kFileOrder) {
     const auto value = reader.ReadInt32();
@@ -54,22 +58,25 @@ HtmlOptionsRead ParseHtmlOptions(std::string_view bytes) {
   }
   auto title = reader.ReadString();
   if (!title) return read;
+  settings.title = std::move(*title);
   auto subTitle = reader.ReadString();
   if (!subTitle) return read;
-  settings.title = std::move(*title);
   settings.subTitle = std::move(*subTitle);
-  read.settings = std::move(settings);
   read.complete = true;
   return read;
 }
 
 int LoadHTMLOptionsFrom(const std::string& path, HtmlSettings* settings) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return 0;
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  HtmlOptionsRead read = ParseHtmlOptions(bytes);
+  const SettingsFileRead file = ReadSettingsFile(path);
+  if (file.state == SettingsFileState::Missing) return 0;
+  if (file.state == SettingsFileState::Damaged) {
+    *settings = HtmlSettings();
+    ShowMessage(UnreadableFileMessage(path, file.reason), true);
+    return 0;
+  }
+  HtmlOptionsRead read = ParseHtmlOptions(file.bytes);
   *settings = std::move(read.settings);
-  if (file.bad() || !read.complete) {
+  if (!read.complete) {
     ShowMessage(DamagedFileMessage(path), true);
     return 0;
   }

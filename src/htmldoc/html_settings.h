@@ -38,17 +38,19 @@ inline constexpr const char* kHtmlOptionsFile = "htmloptions.dat";
 /// The file's bytes for settings (87 for the defaults).
 std::string HtmlOptionsBytes(const HtmlSettings& settings);
 
-/// What the file's bytes gave: the settings when every value was read (bytes after the sub
-/// title are ignored), none when the bytes end early or hold a length they cannot.
+/// What the file's bytes gave: complete when every value was read (bytes after the sub title
+/// are ignored), not when the bytes end early or hold a length they cannot.
 struct HtmlOptionsRead {
   bool complete = false;
-  HtmlSettings settings;  ///< the defaults unless complete
+  HtmlSettings settings;  ///< the values read before any damage, the defaults for the rest
 };
 HtmlOptionsRead ParseHtmlOptions(std::string_view bytes);
 
-/// Reads the options file at path into settings. 1 when the whole file was read. 0 when the
-/// file is missing or cannot be opened (settings unchanged, nothing shown), or when it is
-/// damaged (an error box says so and settings get the defaults).
+/// Reads the options file at path into settings, through the guarded settings reader (a folder,
+/// a pipe, a device or an oversized file is never read). 1 when the whole file was read. 0 when
+/// the file is missing (settings unchanged, nothing shown); 0 when it cannot be read (an error
+/// box says why and settings get the defaults) or is damaged (an error box says so, and settings
+/// keep the values read before the damage and get the defaults for the rest).
 int LoadHTMLOptionsFrom(const std::string& path, HtmlSettings* settings);
 /// Writes settings to path through a temporary file beside it; 1 when written, 0 when the file
 /// cannot be written (nothing is shown; an older file stays as it was).

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/odd_files.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 
@@ -82,16 +83,38 @@ TEST(HtmlSettingsTest, TextsOfEveryLengthReadBack) {
   }
 }
 
-TEST(HtmlSettingsTest, ShortOrDamagedBytesGiveTheDefaults) {
+// Bytes that end early keep the values read before the end; the rest take the defaults.
+TEST(HtmlSettingsTest, ShortBytesKeepWhatWasReadBeforeTheDamage) {
   HtmlSettings changed;
+  changed.forms = 0;
   changed.menus = 0;
+  changed.summaryBeforeNavigation = 1;
   changed.title = "Mine";
+  changed.subTitle = "Also mine";
   const std::string bytes = HtmlOptionsBytes(changed);
-  for (const std::size_t keep :
-       {std::size_t{0}, std::size_t{10}, std::size_t{48}, std::size_t{50}, bytes.size() - 1}) {
-    const HtmlOptionsRead read = ParseHtmlOptions(bytes.substr(0, keep));
-    EXPECT_FALSE(read.complete) << keep;
-    EXPECT_EQ(read.settings, HtmlSettings()) << keep;
+  HtmlSettings firstSwitch;
+  firstSwitch.forms = 0;
+  HtmlSettings switchesOnly = changed;
+  switchesOnly.title = HtmlSettings().title;
+  switchesOnly.subTitle = HtmlSettings().subTitle;
+  HtmlSettings withTitle = changed;
+  withTitle.subTitle = HtmlSettings().subTitle;
+  const struct {
+    std::size_t keep;
+    HtmlSettings expected;
+  } cases[] = {
+      {0, HtmlSettings()},
+      {3, HtmlSettings()},
+      {4, firstSwitch},
+      {48, switchesOnly},
+      {52, switchesOnly},
+      {53, withTitle},
+      {bytes.size() - 1, withTitle},
+  };
+  for (const auto& c : cases) {
+    const HtmlOptionsRead read = ParseHtmlOptions(bytes.substr(0, c.keep));
+    EXPECT_FALSE(read.complete) << c.keep;
+    EXPECT_EQ(read.settings, c.expected) << c.keep;
   }
   // Bytes after the sub title are not read.
   EXPECT_TRUE(ParseHtmlOptions(bytes + "more").complete);
@@ -128,18 +151,38 @@ TEST_F(HtmlOptionsFileTest, MissingFileLeavesTheRecordAndSaysNothing) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-// A file of the twelve switches alone reads as damaged: an error box, and the defaults.
-TEST_F(HtmlOptionsFileTest, DamagedFileShowsAnErrorAndGivesTheDefaults) {
+// A file of the twelve switches alone reads as damaged: an error box, the switches it holds
+// and the default texts.
+TEST_F(HtmlOptionsFileTest, DamagedFileShowsAnErrorAndKeepsWhatItHolds) {
   HtmlSettings changed;
   changed.fields = 0;
   testing::WriteFileBytes(Path(), HtmlOptionsBytes(changed).substr(0, 48));
   HtmlSettings settings;
   settings.title = "before";
   EXPECT_EQ(LoadHTMLOptionsFrom(Path(), &settings), 0);
-  EXPECT_EQ(settings, HtmlSettings());
+  EXPECT_EQ(settings, changed);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].isError);
   EXPECT_NE(ui.messages[0].text.find(Path()), std::string::npos);
+}
+
+// A folder, a pipe without writer or an endless device in the file's place is not read: the
+// load returns at once with the defaults and says why, and the thing stays.
+TEST_F(HtmlOptionsFileTest, SomethingOtherThanAFileIsNotRead) {
+  for (const testing::OddFile kind : testing::OddFiles()) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("htmloptions.dat");
+    testing::MakeOddFile(path, kind);
+    ui.ClearRecords();
+    HtmlSettings settings;
+    settings.title = "before";
+    EXPECT_EQ(LoadHTMLOptionsFrom(path, &settings), 0) << testing::OddFileName(kind);
+    EXPECT_EQ(settings, HtmlSettings()) << testing::OddFileName(kind);
+    ASSERT_EQ(ui.messages.size(), 1u) << testing::OddFileName(kind);
+    EXPECT_TRUE(ui.messages[0].isError);
+    EXPECT_NE(ui.messages[0].text.find(path), std::string::npos);
+    EXPECT_TRUE(testing::IsOddFile(path, kind)) << testing::OddFileName(kind);
+  }
 }
 
 TEST_F(HtmlOptionsFileTest, UnwritableFolderSavesNothingAndKeepsTheOldFile) {

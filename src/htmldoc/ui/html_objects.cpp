@@ -13,7 +13,7 @@
 namespace veltrane {
 namespace {
 
-// The saved options; the defaults when there are none (a damaged file gives them too).
+// The saved options; the defaults for those the file does not give.
 HtmlSettings SavedOptions() {
   HtmlSettings settings;
   LoadHTMLOptions(&settings);

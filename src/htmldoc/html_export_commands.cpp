@@ -135,21 +135,37 @@ std::string NameList(const std::vector<std::string>& names) {
   return text;
 }
 
+// Whether the message has nothing to tell but pages written and support files of the folder's
+// own that were kept: news, not a warning.
+bool OnlyKeptSupportFiles(const ExportTally& tally) {
+  ExportTally plain = tally;
+  plain.supportKept.clear();
+  return plain.pagesWritten > 0 && HtmlExportMessage(plain, {}) == "Export complete.";
+}
+
 void ShowExportMessage(const ExportTally& tally, const std::string& folder) {
   const std::string text = HtmlExportMessage(tally, folder);
-  if (text == "Export complete.") {
+  if (text == "Export complete." || OnlyKeptSupportFiles(tally)) {
     ShowPlainMessage(text);
   } else {
     ShowMessage(text, HtmlExportFailed(tally));
   }
 }
 
+// The pages written need the style sheet and pictures beside them; a folder that got no page
+// gets no support file either.
+void AddSupportFiles(ExportTally& tally, const std::string& folder) {
+  if (tally.pagesWritten == 0) return;
+  SupportFilesCopy copy = CopyHTMLSupportFiles(folder);
+  tally.supportFailed = std::move(copy.failed);
+  tally.supportKept = std::move(copy.kept);
+}
+
 void RunSinglePageExport(ObjectType type, const ListModel& list,
                          const arapi::ARControlStruct& control) {
   std::optional<ListPageExport> result = WriteListHTML(list, SinglePageName(type), control.server);
   if (!result) return;
-  if (result->tally.pagesWritten > 0)
-    result->tally.supportFailed = CopyHTMLSupportFiles(result->folder);
+  AddSupportFiles(result->tally, result->folder);
   ShowExportMessage(result->tally, result->folder);
 }
 
@@ -211,7 +227,7 @@ void RunKindExport(const KindExport& kind, const ListModel& list,
     BusyCursor busy;
     kind.write(folder, control, *selection, *settings, groups);
   }
-  if (!folder.Tally().cancelled) folder.Tally().supportFailed = CopyHTMLSupportFiles(folder.Path());
+  if (!folder.Tally().cancelled) AddSupportFiles(folder.Tally(), folder.Path());
   ShowExportMessage(folder.Tally(), folder.Path());
 }
 
@@ -244,7 +260,8 @@ std::string HtmlExportMessage(const ExportTally& tally, const std::string& folde
   }
   const bool complete = tally.pagesWritten > 0 && !HtmlExportFailed(tally) && !tally.stopped &&
                         tally.pagesExisting.empty() && tally.namesMissing.empty() &&
-                        tally.namesSharing.empty() && tally.groupsFailure.empty();
+                        tally.namesSharing.empty() && tally.groupsFailure.empty() &&
+                        tally.supportKept.empty();
   if (complete) return "Export complete.";
   std::string text =
       tally.pagesWritten > 0
@@ -282,6 +299,12 @@ std::string HtmlExportMessage(const ExportTally& tally, const std::string& folde
     text +=
         "\nThe style sheet and pictures could not all be copied: " + NameList(tally.supportFailed) +
         ".";
+  }
+  if (!tally.supportKept.empty()) {
+    const bool one = tally.supportKept.size() == 1;
+    text += "\nThe folder's own " + NameList(tally.supportKept) +
+            (one ? " differs from the program's and was kept as it was."
+                 : " differ from the program's and were kept as they were.");
   }
   return text;
 }

@@ -31,6 +31,7 @@ struct ExportTally {
   bool cancelled = false;                  ///< the person pressed Cancel: nothing stays
   bool stopped = false;                    ///< the person pressed Stop: what was written stays
   std::vector<std::string> supportFailed;  ///< support files that could not be copied
+  std::vector<std::string> supportKept;    ///< support files of the folder's own, kept as they are
 };
 
 /// The folder an export writes into, and what it wrote there.

@@ -2,12 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/app_folders.h"
 #include "common/file_replace.h"
+#include "common/settings_file.h"
 
 namespace veltrane {
 namespace {
@@ -37,33 +36,42 @@ std::optional<std::string> HtmlSupportFolder() {
   return std::nullopt;
 }
 
-std::vector<std::string> CopySupportFiles(const std::string& from, const std::string& folder) {
-  std::vector<std::string> failed;
+SupportFilesCopy CopySupportFiles(const std::string& from, const std::string& folder) {
+  SupportFilesCopy copy;
   for (const char* name : kSupportFiles) {
-    std::ifstream source(from + name, std::ios::binary);
-    if (!source) {
-      failed.push_back(std::string(name) + ": not found in " + from);
+    const SettingsFileRead source = ReadSettingsFile(from + name);
+    if (source.state == SettingsFileState::Missing) {
+      copy.failed.push_back(std::string(name) + ": not found in " + from);
       continue;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(source)),
-                            std::istreambuf_iterator<char>());
-    if (source.bad()) {
-      failed.push_back(std::string(name) + ": cannot be read in " + from);
-    } else if (!ReplaceFile(folder + name, bytes)) {
-      failed.push_back(std::string(name) + ": cannot be written in " + folder);
+    if (source.state == SettingsFileState::Damaged) {
+      copy.failed.push_back(std::string(name) + ": " + source.reason + " in " + from);
+      continue;
+    }
+    const FileWriteResult written = WriteNewFile(folder + name, source.bytes);
+    if (written.existed) {
+      // Read with the same guards, and no further than ours: a pipe or a huge file under the
+      // name differs without being read through.
+      const SettingsFileRead there = ReadSettingsFile(folder + name, source.bytes.size());
+      if (there.state != SettingsFileState::Read || there.bytes != source.bytes) {
+        copy.kept.push_back(name);
+      }
+    } else if (!written.written) {
+      copy.failed.push_back(std::string(name) + ": cannot be written in " + folder + " (" +
+                            written.reason + ")");
     }
   }
-  return failed;
+  return copy;
 }
 
-std::vector<std::string> CopyHTMLSupportFiles(const std::string& folder) {
+SupportFilesCopy CopyHTMLSupportFiles(const std::string& folder) {
   const std::optional<std::string> from = HtmlSupportFolder();
   if (!from) {
-    std::vector<std::string> failed;
+    SupportFilesCopy copy;
     for (const char* name : kSupportFiles) {
-      failed.push_back(std::string(name) + ": not installed with the program");
+      copy.failed.push_back(std::string(name) + ": not installed with the program");
     }
-    return failed;
+    return copy;
   }
   return CopySupportFiles(*from, folder);
 }

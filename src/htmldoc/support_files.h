@@ -21,11 +21,19 @@ inline constexpr const char* kSupportFolderVariable = "VELTRANE_HTML_DIR";
 /// the start folder; none when no folder holds it.
 std::optional<std::string> HtmlSupportFolder();
 
-/// Copies the support files from the folder from into folder (both end in "/"), replacing files
-/// of their names; returns "file: reason" of each file that could not be copied.
-std::vector<std::string> CopySupportFiles(const std::string& from, const std::string& folder);
+/// What copying the support files into a folder did.
+struct SupportFilesCopy {
+  std::vector<std::string> failed;  ///< "file: reason" of each file that could not be copied
+  std::vector<std::string> kept;    ///< files of the folder that differ from ours, left as they are
+};
 
-/// Copies them from HtmlSupportFolder into folder; the files that could not be copied.
-std::vector<std::string> CopyHTMLSupportFiles(const std::string& folder);
+/// Copies the support files from the folder from into folder (both end in "/"), each only where
+/// the folder has no file of its name. A file of the name that differs from ours (a style sheet
+/// the person changed, a picture of their own, or anything else under the name) is kept as it
+/// is and named in kept; one that equals ours is neither written nor named.
+SupportFilesCopy CopySupportFiles(const std::string& from, const std::string& folder);
+
+/// Copies them from HtmlSupportFolder into folder.
+SupportFilesCopy CopyHTMLSupportFiles(const std::string& folder);
 
 }  // namespace veltrane

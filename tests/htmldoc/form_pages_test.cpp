@@ -220,7 +220,7 @@ TEST_F(DemoSiteTest, EveryFormOfTheServerIsOneLinkedSite) {
   testing::TempFolder site;
   ExportFolder folder(site.Path().string() + "/");
   ASSERT_EQ(WriteFormsHTML(folder, control, forms.nameList, HtmlSettings(), groups), 1);
-  folder.Tally().supportFailed = CopyHTMLSupportFiles(folder.Path());
+  folder.Tally().supportFailed = CopyHTMLSupportFiles(folder.Path()).failed;
   EXPECT_EQ(HtmlExportMessage(folder.Tally(), folder.Path()), "Export complete.");
   EXPECT_GT(folder.Tally().pagesWritten, static_cast<int>(forms.nameList.size()) * 3);
   EXPECT_GT(testing::LinkCount(site.Path()), 500u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "htmldoc/support_files.h"
 #include "resources/ids.h"
 #include "support/html_sample_server.h"
 
@@ -104,6 +105,28 @@ TEST_F(HtmlExportCommandsTest, ASecondExportSaysWhatWasThereAlready) {
                                      ".\n1 page was in the folder already and left as it was: "
                                      "~activelinks.html.");
   EXPECT_FALSE(ui.messages[1].isError);
+}
+
+// The folder's own style sheet survives the export, and the closing message says it was kept;
+// an export that writes no page puts no support file into the folder.
+TEST_F(HtmlExportCommandsTest, TheFoldersOwnStyleSheetIsKeptAndSaidSo) {
+  list.SetSelected(0, true);
+  const std::string css = "#title { color: red; }\n";
+  testing::WriteFileBytes(Folder() + "veltrane.css", css);
+  ui.folderAnswers.push_back(Folder());
+  Run(ids::kExportHtml, ObjectType::ActiveLinks);
+  EXPECT_EQ(testing::ReadFileBytes(Folder() + "veltrane.css"), css);
+  EXPECT_TRUE(std::filesystem::exists(Folder() + "logo.jpg"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The export wrote 2 pages into " + Folder() +
+                                     ".\nThe folder's own veltrane.css differs from the "
+                                     "program's and was kept as it was.");
+  EXPECT_TRUE(ui.messages[0].plain);
+
+  for (const char* name : kSupportFiles) std::filesystem::remove(Folder() + name);
+  ui.folderAnswers.push_back(Folder());
+  Run(ids::kExportHtml, ObjectType::ActiveLinks);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"al_Step 01.html", "~activelinks.html"}));
 }
 
 TEST_F(HtmlExportCommandsTest, CancelLeavesNothingBehindAndSaysSo) {

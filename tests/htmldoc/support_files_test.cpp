@@ -41,13 +41,31 @@ void WriteSupportFiles(const fs::path& folder, const std::string& content) {
   for (const char* name : kSupportFiles) testing::WriteFileBytes((folder / name).string(), content);
 }
 
-TEST(SupportFilesTest, CopiesTheThreeFilesReplacingOldOnes) {
+// Each file goes only where the folder has none: one equal to ours passes unnamed, one of the
+// folder's own (a changed style sheet, a link, a folder) is kept and named.
+TEST(SupportFilesTest, CopiesOnlyWhereMissingAndKeepsTheFoldersOwn) {
   testing::TempFolder from;
+  WriteSupportFiles(from.Path(), "ours");
+  const std::string source = from.Path().string() + "/";
   testing::TempFolder to;
-  WriteSupportFiles(from.Path(), "new");
-  testing::WriteFileBytes(to.File("veltrane.css"), "old");
-  EXPECT_TRUE(CopySupportFiles(from.Path().string() + "/", to.Path().string() + "/").empty());
-  for (const char* name : kSupportFiles) EXPECT_EQ(testing::ReadFileBytes(to.File(name)), "new");
+  const std::string folder = to.Path().string() + "/";
+  testing::WriteFileBytes(to.File("logo.jpg"), "ours");
+  testing::WriteFileBytes(to.File("veltrane.css"), "#title { color: red; }");
+  SupportFilesCopy copy = CopySupportFiles(source, folder);
+  EXPECT_TRUE(copy.failed.empty());
+  EXPECT_EQ(copy.kept, std::vector<std::string>{"veltrane.css"});
+  EXPECT_EQ(testing::ReadFileBytes(to.File("bg.jpg")), "ours");
+  EXPECT_EQ(testing::ReadFileBytes(to.File("veltrane.css")), "#title { color: red; }");
+
+  fs::remove(to.File("bg.jpg"));
+  fs::create_directory(to.File("bg.jpg"));
+  fs::remove(to.File("logo.jpg"));
+  fs::create_symlink("/dev/zero", to.File("logo.jpg"));
+  copy = CopySupportFiles(source, folder);
+  EXPECT_TRUE(copy.failed.empty());
+  EXPECT_EQ(copy.kept, (std::vector<std::string>{"logo.jpg", "bg.jpg", "veltrane.css"}));
+  EXPECT_TRUE(fs::is_directory(to.File("bg.jpg")));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(to.File("logo.jpg"))));
 }
 
 TEST(SupportFilesTest, EveryFileThatCannotBeCopiedIsNamed) {
@@ -55,14 +73,14 @@ TEST(SupportFilesTest, EveryFileThatCannotBeCopiedIsNamed) {
   testing::WriteFileBytes(from.File("veltrane.css"), "css");
   testing::TempFolder to;
   const std::vector<std::string> failed =
-      CopySupportFiles(from.Path().string() + "/", to.Path().string() + "/");
+      CopySupportFiles(from.Path().string() + "/", to.Path().string() + "/").failed;
   ASSERT_EQ(failed.size(), 2u);
   EXPECT_TRUE(failed[0].starts_with("logo.jpg: not found")) << failed[0];
   EXPECT_TRUE(failed[1].starts_with("bg.jpg: not found")) << failed[1];
   EXPECT_EQ(testing::ReadFileBytes(to.File("veltrane.css")), "css");
 
   const std::vector<std::string> unwritable =
-      CopySupportFiles(from.Path().string() + "/", to.Path().string() + "/missing/");
+      CopySupportFiles(from.Path().string() + "/", to.Path().string() + "/missing/").failed;
   ASSERT_EQ(unwritable.size(), 3u);
   EXPECT_NE(unwritable[2].find("cannot be written"), std::string::npos) << unwritable[2];
 }

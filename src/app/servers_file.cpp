@@ -106,13 +106,44 @@ std::string FormatServers(const std::vector<ServerAccount>& accounts) {
 }
 
 std::vector<ServerAccount> LoadServers(const std::string& path) {
-  bool found = false;
-  const std::string text = ReadWholeFile(path, found);
-  return ParseServers(text);
+  return ReadServersFile(path).accounts;
+}
+
+ServersFileRead ReadServersFile(const std::string& path) {
+  const SettingsFileRead file = ReadSettingsFile(path);
+  ServersFileRead read;
+  if (file.state == SettingsFileState::Damaged) {
+    read.readable = false;
+    read.reason = file.reason;
+  } else {
+    read.accounts = ParseServers(file.bytes);
+  }
+  return read;
+}
+
+std::string ServersFileUnreadableText(const std::string& path, const std::string& reason) {
+  return "The accounts file \"" + path + "\" " + reason +
+         ", so no account could be read from it. The file will be left as it is: OK saves no "
+         "list over it.";
 }
 
 bool SaveServers(const std::string& path, const std::vector<ServerAccount>& accounts) {
   return ReplaceFile(path, FormatServers(accounts));
+}
+
+ServersSave SaveServersOnOk(const std::string& path, const ServersFileRead& opened,
+                            const std::vector<ServerAccount>& accounts) {
+  if (!opened.readable) {
+    if (accounts == opened.accounts) return {};
+    return {false, "The accounts were not saved: the accounts file \"" + path + "\" " +
+                       opened.reason +
+                       ", and a file that could not be read is not written over. Press Cancel "
+                       "to close without saving."};
+  }
+  const FileWriteResult written = WriteWholeFile(path, FormatServers(accounts));
+  if (written.written) return {};
+  return {false, "The accounts could not be saved in \"" + path + "\" (" + written.reason +
+                     "); the file was left as it was."};
 }
 
 DefaultServer ReadDefaultServer(std::string_view text, DefaultServer previous) {

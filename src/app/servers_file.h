@@ -46,9 +46,37 @@ std::string FormatServers(const std::vector<ServerAccount>& accounts);
 /// pipe or a device in its place included).
 std::vector<ServerAccount> LoadServers(const std::string& path);
 
+/// What reading the accounts file gave the Accounts dialog.
+struct ServersFileRead {
+  std::vector<ServerAccount> accounts;
+  bool readable = true;  ///< false when a file is there that could not be read
+  std::string reason;    ///< why not: "is a folder", "cannot be opened (...)", ...
+};
+
+/// The accounts of the file at path, and whether the file could be read (a missing file can:
+/// it holds no accounts).
+ServersFileRead ReadServersFile(const std::string& path);
+
+/// The message shown when the Accounts dialog opens on a file that could not be read.
+std::string ServersFileUnreadableText(const std::string& path, const std::string& reason);
+
 /// Writes the accounts to the file at path; false, with the file as it was, when it cannot be
 /// written.
 bool SaveServers(const std::string& path, const std::vector<ServerAccount>& accounts);
+
+/// What OK in the Accounts dialog did.
+struct ServersSave {
+  bool close = true;  ///< the dialog may close: the list was saved or there was nothing to save
+  std::string error;  ///< why the list was not saved, for an error box; empty when nothing failed
+};
+
+/// OK in the Accounts dialog with the accounts of the list, for the file at path as the dialog
+/// read it when it opened. The list is written to the file, unless the file could not be read
+/// then: a file that was never read is never written over, and a list left as it was (empty)
+/// has nothing to save. A changed list that cannot be saved, for that reason or because the
+/// write failed, keeps the dialog open with the error.
+ServersSave SaveServersOnOk(const std::string& path, const ServersFileRead& opened,
+                            const std::vector<ServerAccount>& accounts);
 
 /// The default account of a file's text: the last "[DSERVER]" block wins, with its "[DPORT]"
 /// and "[DUSER]" lines when they follow it. What the text does not supply keeps its value in

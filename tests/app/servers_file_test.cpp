@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "common/settings_file.h"
+#include "support/full_disk.h"
 #include "support/odd_files.h"
 #include "support/temp_folder.h"
 
@@ -111,6 +113,57 @@ TEST(ServersFile, SomethingOtherThanAFileHoldsNoAccounts) {
     EXPECT_EQ(ReadDefaultServerFile(path, {"kept", "1", "me"}), (DefaultServer{"kept", "1", "me"}));
     EXPECT_TRUE(testing::IsOddFile(path, kind)) << testing::OddFileName(kind);
   }
+}
+
+// A file that could not be read (too large, a folder, a pipe, a device) is said to be so, and
+// OK never writes over it: with the list unchanged the dialog may close, with a changed list it
+// stays open with the reason. A save that fails keeps the dialog open too.
+TEST(ServersFile, OkNeverWritesOverAFileThatCouldNotBeRead) {
+  testing::TempFolder folder;
+  const std::string large = folder.File("large.ini");
+  testing::WriteFileBytes(large, "[DSERVER]kept\r\n");
+  std::filesystem::resize_file(large, kMaxSettingsFileBytes + 1);
+  std::vector<std::string> paths = {large};
+  for (const testing::OddFile kind : testing::OddFiles()) {
+    paths.push_back(folder.File(testing::OddFileName(kind)));
+    testing::MakeOddFile(paths.back(), kind);
+  }
+  const Accounts changed = {{"new", "", "", "", true}};
+  for (const std::string& path : paths) {
+    const ServersFileRead opened = ReadServersFile(path);
+    EXPECT_FALSE(opened.readable) << path;
+    EXPECT_TRUE(opened.accounts.empty()) << path;
+    EXPECT_NE(ServersFileUnreadableText(path, opened.reason).find(path + "\" " + opened.reason),
+              std::string::npos);
+    const ServersSave unchanged = SaveServersOnOk(path, opened, {});
+    EXPECT_TRUE(unchanged.close) << path;
+    EXPECT_EQ(unchanged.error, "") << path;
+    const ServersSave refused = SaveServersOnOk(path, opened, changed);
+    EXPECT_FALSE(refused.close) << path;
+    EXPECT_NE(refused.error.find(opened.reason), std::string::npos) << refused.error;
+  }
+  EXPECT_EQ(std::filesystem::file_size(large), kMaxSettingsFileBytes + 1);
+  EXPECT_EQ(testing::ReadFileBytes(large).substr(0, 15), "[DSERVER]kept\r\n");
+  for (const testing::OddFile kind : testing::OddFiles()) {
+    EXPECT_TRUE(testing::IsOddFile(folder.File(testing::OddFileName(kind)), kind));
+  }
+
+  const std::string path = folder.File("VLTServers.ini");
+  ASSERT_TRUE(SaveServers(path, {{"old", "", "", "", true}}));
+  const ServersFileRead opened = ReadServersFile(path);
+  ASSERT_TRUE(opened.readable);
+  ServersSave failed;
+  {
+    testing::FullDisk full;
+    failed = SaveServersOnOk(path, opened, changed);
+  }
+  EXPECT_FALSE(failed.close);
+  EXPECT_NE(failed.error.find("could not be saved in \"" + path + "\""), std::string::npos)
+      << failed.error;
+  EXPECT_EQ(LoadServers(path), opened.accounts);
+  const ServersSave saved = SaveServersOnOk(path, opened, changed);
+  EXPECT_TRUE(saved.close);
+  EXPECT_EQ(LoadServers(path), changed);
 }
 
 }  // namespace

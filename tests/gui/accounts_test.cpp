@@ -4,6 +4,8 @@
 #include <wx/button.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
+
 #include "app/servers_file.h"
 #include "app/ui/account_edit_list.h"
 #include "app/ui/accounts_dialog.h"
@@ -211,6 +213,36 @@ TEST_F(AccountsTest, CancelLeavesTheFileAsItWas) {
       }));
   EXPECT_EQ(testing::ReadFileBytes(m_path), kTwoDefaults);
   EXPECT_EQ(ReadDefaultServerFile(m_path), (DefaultServer{"second", "2020", "u2"}));
+}
+
+// An accounts file that cannot be read is said to be so when the dialog opens; OK after a
+// change then says it cannot save and keeps the dialog open, and the file is never written.
+TEST_F(AccountsTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  std::filesystem::remove(m_path);
+  std::filesystem::create_directory(m_path);
+  const std::string unreadable = ServersFileUnreadableText(m_path, "is a folder");
+  auto changeAndPressOk = [](Accounts* dialog) {
+    EXPECT_EQ(dialog->List()->Model().RowCount(), 0);
+    dialog->List()->Model().AppendRow({"", "typed", "", "", ""});
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog->ProcessWindowEvent(ok);  // refused: the error box below
+    dialog->List()->Model().DeleteAllRows();
+    dialog->ProcessWindowEvent(ok);  // nothing changed: closes without a word
+    return wxID_OK;
+  };
+  wxTEST_DIALOG(
+      {
+        Accounts dialog(gui::MainFrame());
+        EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+      },
+      gui::ExpectMessageBox(unreadable, wxOK, wxICON_ERROR),
+      wxExpectModal<Accounts>(wxID_OK, changeAndPressOk),
+      gui::ExpectMessageBox("The accounts were not saved: the accounts file \"" + m_path +
+                                "\" is a folder, and a file that could not be read is not "
+                                "written over. Press Cancel to close without saving.",
+                            wxOK, wxICON_ERROR));
+  EXPECT_TRUE(std::filesystem::is_directory(m_path));
+  EXPECT_TRUE(std::filesystem::is_empty(m_path));
 }
 
 }  // namespace

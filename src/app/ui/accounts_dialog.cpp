@@ -7,6 +7,7 @@
 #include "app/ui/account_edit_list.h"
 #include "common/list_helpers.h"
 #include "common/list_model.h"
+#include "common/messages.h"
 #include "common/ui/dialog_buttons.h"
 #include "resources/ids.h"
 
@@ -45,7 +46,9 @@ void Accounts::BindEvents() {
 void Accounts::LoadServers() {
   ListModel& list = m_list->Model();
   list.DeleteAllRows();
-  FillAccountList(list, veltrane::LoadServers(m_path));
+  m_opened = ReadServersFile(m_path);
+  FillAccountList(list, m_opened.accounts);
+  if (!m_opened.readable) ShowMessage(ServersFileUnreadableText(m_path, m_opened.reason), true);
 }
 
 int Accounts::DefaultRow() const {
@@ -56,7 +59,11 @@ int Accounts::DefaultRow() const {
   return -1;
 }
 
-void Accounts::SaveServers() { veltrane::SaveServers(m_path, AccountsFromList(m_list->Model())); }
+bool Accounts::SaveServers() {
+  const ServersSave saved = SaveServersOnOk(m_path, m_opened, AccountsFromList(m_list->Model()));
+  if (!saved.error.empty()) ShowMessage(saved.error, true);
+  return saved.close;
+}
 
 void Accounts::SizeColumns() { m_list->AutoSizeColumns(-1); }
 
@@ -79,8 +86,7 @@ void Accounts::OnCheckChanged(wxListEvent& event) {
 }
 
 void Accounts::OnOK(wxCommandEvent&) {
-  SaveServers();
-  EndDialog(wxID_OK);
+  if (SaveServers()) EndDialog(wxID_OK);
 }
 
 }  // namespace veltrane

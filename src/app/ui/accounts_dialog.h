@@ -18,10 +18,12 @@ class Accounts : public wxDialog {
   /// The dialog over parent, filled from the accounts file at path.
   explicit Accounts(wxWindow* parent, std::string path = ServersFilePath());
 
-  /// Fills the list from the file (a missing or unreadable file gives an empty list).
+  /// Fills the list from the file (a missing or unreadable file gives an empty list; one that
+  /// could not be read is reported, and is then never written over).
   void LoadServers();
-  /// Writes the list to the file; a file that cannot be written is skipped without a word.
-  void SaveServers();
+  /// Writes the list to the file, unless it could not be read; false, after an error box, when
+  /// the list was changed and not saved.
+  bool SaveServers();
 
   CEditAccountList* List() const { return m_list; }
   /// The checked row, -1 when none. Read from the check marks, so it never goes stale when
@@ -37,6 +39,7 @@ class Accounts : public wxDialog {
   void SizeColumns();
 
   std::string m_path;
+  ServersFileRead m_opened;  // what the file held when the list was filled from it
   CEditAccountList* m_list = nullptr;
 };
 

@@ -11,4 +11,16 @@ std::string AppendDefaultExtension(const std::string& path, const std::string& e
   return path + (extension.front() == '.' ? extension : "." + extension);
 }
 
+bool AskBeforeReplacing(const std::string& chosen, const std::string& path, bool pathExists) {
+  return pathExists && path != chosen;
+}
+
+std::string ReplaceQuestionText(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string text = "A file named \"" + name + "\" already exists";
+  if (slash != std::string::npos) text += " in \"" + path.substr(0, slash + 1) + "\"";
+  return text + ".\nDo you want to replace it?";
+}
+
 }  // namespace veltrane

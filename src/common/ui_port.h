@@ -53,7 +53,8 @@ class Ui {
   virtual void ShowStatusList(const std::string& text) = 0;
   /// The folder picker; no value when the person cancelled or chose no file-system folder.
   virtual std::optional<std::string> PickFolder(const std::string& prompt) = 0;
-  /// The Save dialog; no value when cancelled.
+  /// The Save dialog; no value when cancelled. The path has the default extension when the
+  /// person typed none, and names an existing file only when the person agreed to replace it.
   virtual std::optional<std::string> PickSaveFile(const SaveFileRequest& request) = 0;
   /// The hourglass (true) or the arrow (false).
   virtual void SetBusy(bool busy) = 0;

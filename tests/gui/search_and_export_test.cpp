@@ -58,6 +58,29 @@ TEST_F(SearchAndExportTest, FormsAreSearchedAndExportedToCsv) {
   EXPECT_EQ(lines, 9u);
 }
 
+// A name typed without extension gets ".csv"; when a file of that name is there, the person is
+// asked before it is replaced, and No goes back to the chooser.
+TEST_F(SearchAndExportTest, AnExistingFileIsReplacedOnlyAfterAYes) {
+  Select("Forms", ObjectType::Forms);
+  Criterion(ids::kCriterionAll);
+  PressSearch();
+  Command(ids::kSelectAllRows);
+  const std::string typed = folder.File("Forms");
+  const std::string path = typed + ".csv";
+  testing::WriteFileBytes(path, "mine");
+  const std::string question = "A file named \"Forms.csv\" already exists in \"" +
+                               folder.Path().string() + "/\".\nDo you want to replace it?";
+  wxTEST_DIALOG(Command(ids::kExportCsv), wxExpectModal<wxFileDialog>(typed),
+                gui::ExpectMessageBox(question, wxNO, wxICON_QUESTION),
+                wxExpectModal<wxFileDialog>(typed, wxID_CANCEL));
+  EXPECT_EQ(testing::ReadFileBytes(path), "mine");
+  wxTEST_DIALOG(Command(ids::kExportCsv), wxExpectModal<wxFileDialog>(typed),
+                gui::ExpectMessageBox(question, wxYES, wxICON_QUESTION),
+                gui::ExpectMessageBox("Export complete.", wxOK));
+  EXPECT_TRUE(testing::ReadFileBytes(path).starts_with("\"FORM\",\"ID\""));
+  EXPECT_FALSE(std::filesystem::exists(typed));
+}
+
 TEST_F(SearchAndExportTest, AFormWithItsRelatedItemsGoesToADefinitionFile) {
   Select("Forms", ObjectType::Forms);
   Criterion(ids::kCriterionName);

@@ -6,6 +6,9 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/application_info.h"
 #include "common/save_file_name.h"
 #include "common/ui/folder_dialog.h"
@@ -64,15 +67,24 @@ std::optional<std::string> WxUi::PickSaveFile(const SaveFileRequest& request) {
       request.title.empty() ? wxString(wxFileSelectorPromptStr) : ToWx(request.title),
       ToWx(request.initialFolder), ToWx(request.defaultName), filter,
       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  // GTK's chooser may answer no path while its folder and name are known (a dialog answered
-  // without being shown); a choice that names no file is no choice.
-  wxString path = dialog.GetPath();
-  if (path.empty() && !dialog.GetFilename().empty()) {
-    path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+  while (true) {
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    // GTK's chooser may answer no path while its folder and name are known (a dialog answered
+    // without being shown); a choice that names no file is no choice.
+    wxString path = dialog.GetPath();
+    if (path.empty() && !dialog.GetFilename().empty()) {
+      path = wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+    }
+    if (path.empty()) return std::nullopt;
+    const std::string chosen = FromWx(path);
+    const std::string file = AppendDefaultExtension(chosen, request.defaultExtension);
+    std::error_code error;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(file, error));
+    if (!AskBeforeReplacing(chosen, file, exists)) return file;
+    if (AskYesNo(ReplaceQuestionText(file), true)) return file;
+    // No: back to the chooser, with the name as typed, as after No to its own question.
+    dialog.SetPath(path);
   }
-  if (path.empty()) return std::nullopt;
-  return AppendDefaultExtension(FromWx(path), request.defaultExtension);
 }
 
 void WxUi::SetBusy(bool busy) {

@@ -117,10 +117,10 @@ FileWriteResult PlaceNew(std::filesystem::path& temporary, const std::filesystem
     return {true, false, {}};
   }
   if (errno == EEXIST) return {false, true, {}};
-    // File systems that do not know the flag go the other way.
 #endif
-  // A hard link takes the name only when nothing has it, in one step (the temporary name then
-  // goes); where the file system has no hard links, the test and the rename follow one another.
+  // Without the flag (or on a file system that does not know it), a hard link takes the name
+  // only when nothing has it, in one step (the temporary name then goes); where the file system
+  // has no hard links, the test and the rename follow one another.
   std::filesystem::create_hard_link(temporary, target, error);
   if (!error) return {true, false, {}};
   if (std::filesystem::exists(std::filesystem::symlink_status(target, error))) {

@@ -84,6 +84,13 @@ char32_t NextLetter(std::string_view text, std::size_t& at) {
   return static_cast<char32_t>(letter);
 }
 
+bool IsWholeUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (NextLetter(text, at) >= 0x110000) return false;
+  }
+  return true;
+}
+
 std::string UpperCasedUtf8(std::string_view text) {
   if (IsAscii(text)) {
     std::string upper(text);

@@ -14,6 +14,9 @@ namespace veltrane {
 /// so it sorts after the letters and never equals one.
 char32_t NextLetter(std::string_view text, std::size_t& at);
 
+/// Whether every byte of the text belongs to a valid UTF-8 sequence.
+bool IsWholeUtf8(std::string_view text);
+
 /// The text upper-cased, as UTF-8; bytes that are not valid UTF-8 stay as they are.
 std::string UpperCasedUtf8(std::string_view text);
 /// The text case-folded, as UTF-8; bytes that are not valid UTF-8 stay as they are.

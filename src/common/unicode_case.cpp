@@ -23,9 +23,12 @@ char FoldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + (
 // The root mappings look at no neighbouring letter, so pieces map as the whole would.
 constexpr std::size_t kLargestPiece = std::size_t{1} << 30;
 
+// A letter has at most three continuation bytes; past them the bytes are no UTF-8 anyway.
 std::size_t PieceEnd(std::string_view text, std::size_t from) {
   std::size_t end = std::min(text.size(), from + kLargestPiece);
-  while (end < text.size() && end > from && U8_IS_TRAIL(static_cast<unsigned char>(text[end]))) {
+  for (int back = 0;
+       back < 3 && end < text.size() && U8_IS_TRAIL(static_cast<unsigned char>(text[end]));
+       ++back) {
     --end;
   }
   return end;

@@ -30,8 +30,9 @@ using namespace veltrane;
 constexpr int kRows = 200000;
 using Rows = std::vector<std::vector<std::string>>;
 
-// Rows of the field list with texts of the usual lengths; in name order, or scrambled.
-Rows MakeRows(bool ordered) {
+// Rows of the field list with texts of the usual lengths; in name order, or scrambled; with
+// accented form names, the sort of a text column folds case beyond ASCII.
+Rows MakeRows(bool ordered, bool accented = false) {
   static const char* const kTypes[] = {"Character", "Integer", "Selection", "Date/Time", "Diary",
                                        "Real",      "Trim",    "Control",   "Page",      "Date"};
   static const char* const kModes[] = {"Optional", "Required", "System", "Display"};
@@ -43,7 +44,8 @@ Rows MakeRows(bool ordered) {
     char name[64];
     std::snprintf(name, sizeof name, "Field %06u", n);
     char form[64];
-    std::snprintf(form, sizeof form, "Generated Form %05u", n % 2000);
+    std::snprintf(form, sizeof form,
+                  accented ? "Formulaire Généré Größe %05u" : "Generated Form %05u", n % 2000);
     rows.push_back({name, std::to_string(536870913u + n % 100), kTypes[n % 10], kModes[n % 4],
                     n % 3 == 0 ? "Anywhere" : "", std::to_string(n % 8 * 32),
                     n % 9 == 0 ? "Summaries" : "", form,
@@ -146,11 +148,16 @@ int main() {
                                  {"Sort 200,000 rows by \"Modified\" (text)", 8, kSortText}};
   for (SortGoal& sort : sorts)
     sort.goal = table.Add(Goal{sort.name, "ms", Limit::FigureBelow, 300});
+  const int sortAccented = table.Add(
+      Goal{"Sort 200,000 rows by \"Form\" (text, accented)", "ms", Limit::FigureBelow, 300});
   const int fillPeak =
       table.Add(Goal{"Peak heap of the fill in no order", "MB", Limit::None, 0, "bare"});
 
   ListModel list;
   AddHeaders(list);
+  ListModel accentedList;
+  AddHeaders(accentedList);
+  FillMs(accentedList, MakeRows(false, true));
   for (int round = 0; round < bench::Rounds(); ++round) {
     double bare = BareFillMs(ordered);
     Timing timing = FillMs(list, ordered);
@@ -163,6 +170,9 @@ int main() {
       timing = SortMs(list, sort.column, sort.kind);
       table.Record(sort.goal, timing.wall, bare, timing.cpu);
     }
+    bare = BareSortMs(accentedList, 7);
+    timing = SortMs(accentedList, 7, kSortText);
+    table.Record(sortAccented, timing.wall, bare, timing.cpu);
     if (bench::HeapCounted()) {
       double bareMB = 0;
       {

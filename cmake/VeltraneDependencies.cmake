@@ -4,6 +4,12 @@ find_package(SQLite3 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 find_package(fmt REQUIRED)
+# Picture files: PNG through libpng, JPEG through libjpeg-turbo, GIF through giflib; case
+# mapping, case folding and UTF-16 through ICU.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(GIF 5 REQUIRED)
+find_package(ICU 60 REQUIRED COMPONENTS uc)
 
 # wxWidgets is wrapped in an interface target instead of include(${wxWidgets_USE_FILE}),
 # which would put the wx include path on every target: the core must not see it.

@@ -3,9 +3,6 @@
 #include <cstdio>
 #include <map>
 
-#include "arvocab/ar_definitions.h"
-#include "arvocab/ar_entries.h"
-#include "arvocab/ar_images.h"
 #include "arserver/diary_codec.h"
 #include "arserver/entry_store.h"
 #include "arserver/entry_values.h"
@@ -13,6 +10,10 @@
 #include "arserver/image_store.h"
 #include "arserver/picture_files.h"
 #include "arserver/seeded_random.h"
+#include "arvocab/ar_definitions.h"
+#include "arvocab/ar_entries.h"
+#include "arvocab/ar_errors.h"
+#include "arvocab/ar_images.h"
 
 namespace arserver {
 namespace {
@@ -108,7 +109,9 @@ ARValueStruct MakeValue(SeededRandom& random, std::uint32_t fieldId, const Field
       value.intVal = random.Below(86400);
       break;
     case AR_DATA_TYPE_ATTACH:
-      value.bytes = EncodeGif(DrawPicture(random.Next(), 8, 8));
+      // Left empty when giflib fails; GenerateEntries stops there.
+      value.bytes =
+          EncodeGif(DrawPicture(random.Next(), 8, 8)).value_or(std::vector<std::uint8_t>());
       break;
     default:
       value.intVal = random.Below(1000);
@@ -128,8 +131,12 @@ bool GenerateImages(Database& db, std::uint64_t seed, int count, ARStatusList* s
     image.imageType = kImageTypes[(i - 1) % 4];
     const int width = 16 + static_cast<int>(random.Below(49));
     const int height = 16 + static_cast<int>(random.Below(49));
-    image.content.bytes =
-        *EncodePicture(DrawPicture(random.Next(), width, height), image.imageType);
+    auto bytes = EncodePicture(DrawPicture(random.Next(), width, height), image.imageType);
+    if (!bytes) {
+      AddARError(status, ARError::StoreFailed, "the picture of " + image.name + " was not written");
+      return false;
+    }
+    image.content.bytes = std::move(*bytes);
     image.description = "A " + std::to_string(width) + " x " + std::to_string(height) + " " +
                         image.imageType + " picture";
     image.info.timestamp = kGeneratedBaseTime + random.Below(100000000);
@@ -157,7 +164,12 @@ bool GenerateEntries(Database& db, std::uint64_t seed, const std::vector<std::st
         if (id == 1) continue;
         const bool optional = field.field.option == AR_FIELD_OPTION_OPTIONAL;
         if (optional && random.Below(8) == 0) continue;
-        values.fieldValueList.push_back({id, MakeValue(random, id, field, n)});
+        ARValueStruct value = MakeValue(random, id, field, n);
+        if (value.dataType == AR_DATA_TYPE_ATTACH && value.bytes.empty()) {
+          AddARError(status, ARError::StoreFailed, "the picture of an attachment was not written");
+          return false;
+        }
+        values.fieldValueList.push_back({id, std::move(value)});
       }
       if (!entries.PutValues(forms[f], values, status)) return false;
     }

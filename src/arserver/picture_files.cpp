@@ -1,16 +1,21 @@
-// The BMP, PNG and GIF files of a picture (picture_jpeg.cpp writes JPEG).
+// The BMP, PNG and GIF files of a picture (picture_jpeg.cpp writes JPEG). BMP is a header and
+// the rows; PNG comes from libpng and GIF from giflib.
 
 #include "arserver/picture_files.h"
 
-#include <algorithm>
+#include <gif_lib.h>
+#include <png.h>
+
 #include <array>
+#include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace arserver {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kLargestSide = 65500;
 
 void PutLe16(Bytes& out, std::uint32_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -20,71 +25,11 @@ void PutLe32(Bytes& out, std::uint32_t v) {
   PutLe16(out, v & 0xFFFF);
   PutLe16(out, v >> 16);
 }
-void PutBe32(Bytes& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-// Byte by byte: GCC 12 at -O3 takes a range insert into a vector just made for an overflow.
-void PutText(Bytes& out, std::string_view text) {
-  for (const char c : text) out.push_back(static_cast<std::uint8_t>(c));
-}
 
 const std::uint8_t* Pixel(const Picture& p, int x, int y) {
-  return &p.rgb[(static_cast<std::size_t>(y) * p.width + x) * 3];
-}
-
-// ---------------------------------------------------------------------------------------------
-// PNG
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
-  static const auto kTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
-    }
-    return table;
-  }();
-  crc = ~crc;
-  for (std::size_t i = 0; i < size; ++i) crc = kTable[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
-}
-
-std::uint32_t Adler32(const Bytes& data) {
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
-  for (const std::uint8_t byte : data) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return (b << 16) | a;
-}
-
-void PutChunk(Bytes& out, const char* type, const Bytes& data) {
-  PutBe32(out, static_cast<std::uint32_t>(data.size()));
-  const std::size_t start = out.size();
-  PutText(out, type);
-  out.insert(out.end(), data.begin(), data.end());
-  PutBe32(out, Crc32(out.data() + start, out.size() - start));
-}
-
-// A zlib stream of stored (uncompressed) deflate blocks: every decoder reads them, and the
-// pictures are small.
-Bytes StoredZlib(const Bytes& data) {
-  Bytes out = {0x78, 0x01};
-  std::size_t at = 0;
-  do {
-    const std::size_t length = std::min<std::size_t>(65535, data.size() - at);
-    const bool last = at + length == data.size();
-    out.push_back(last ? 1 : 0);
-    PutLe16(out, static_cast<std::uint32_t>(length));
-    PutLe16(out, static_cast<std::uint32_t>(~length & 0xFFFF));
-    out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
-               data.begin() + static_cast<std::ptrdiff_t>(at + length));
-    at += length;
-  } while (at < data.size());
-  PutBe32(out, Adler32(data));
-  return out;
+  return &p.rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(p.width) +
+                 static_cast<std::size_t>(x)) *
+                3];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -93,6 +38,18 @@ Bytes StoredZlib(const Bytes& data) {
 // The palette: a 6x6x6 colour cube (indices 0 to 215) and 40 greys (216 to 255).
 std::uint8_t CubeLevel(int i) { return static_cast<std::uint8_t>(i * 51); }
 std::uint8_t GreyLevel(int i) { return static_cast<std::uint8_t>(i * 255 / 39); }
+
+std::array<GifColorType, 256> Palette() {
+  std::array<GifColorType, 256> colours{};
+  std::size_t i = 0;
+  for (int r = 0; r < 6; ++r) {
+    for (int g = 0; g < 6; ++g) {
+      for (int b = 0; b < 6; ++b) colours[i++] = {CubeLevel(r), CubeLevel(g), CubeLevel(b)};
+    }
+  }
+  for (int k = 0; k < 40; ++k) colours[i++] = {GreyLevel(k), GreyLevel(k), GreyLevel(k)};
+  return colours;
+}
 
 std::uint8_t PaletteIndex(const std::uint8_t* rgb) {
   const auto nearest = [](int v) { return (v + 25) / 51; };
@@ -110,82 +67,35 @@ std::uint8_t PaletteIndex(const std::uint8_t* rgb) {
   return static_cast<std::uint8_t>(r * 36 + g * 6 + b);
 }
 
-// Codes of growing width, least significant bit first, in sub-blocks of up to 255 bytes.
-class LzwBits {
- public:
-  void Put(std::uint32_t code, int width) {
-    m_buffer |= code << m_count;
-    m_count += width;
-    while (m_count >= 8) {
-      m_bytes.push_back(static_cast<std::uint8_t>(m_buffer));
-      m_buffer >>= 8;
-      m_count -= 8;
-    }
-  }
-  void Finish(Bytes& out) {
-    if (m_count > 0) m_bytes.push_back(static_cast<std::uint8_t>(m_buffer));
-    for (std::size_t at = 0; at < m_bytes.size(); at += 255) {
-      const std::size_t length = std::min<std::size_t>(255, m_bytes.size() - at);
-      out.push_back(static_cast<std::uint8_t>(length));
-      out.insert(out.end(), m_bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                 m_bytes.begin() + static_cast<std::ptrdiff_t>(at + length));
-    }
-    out.push_back(0);
-  }
-
- private:
-  std::uint32_t m_buffer = 0;
-  int m_count = 0;
-  Bytes m_bytes;
-};
-
-void PutLzw(Bytes& out, const Bytes& indices) {
-  constexpr std::uint32_t kClear = 256;
-  constexpr std::uint32_t kEnd = 257;
-  constexpr std::uint32_t kFirst = 258;
-  constexpr std::uint32_t kLimit = 4096;
-  out.push_back(8);  // the minimum code size
-  LzwBits bits;
-  std::unordered_map<std::uint32_t, std::uint32_t> table;
-  std::uint32_t next = kFirst;
-  int width = 9;
-  // The decoder adds its table entries one code later than the encoder, so a code is written
-  // with the width the decoder has reached by then.
-  const auto emit = [&](std::uint32_t code) {
-    if (next - 1 == (1u << width) && width < 12) ++width;
-    bits.Put(code, width);
-  };
-  emit(kClear);
-  std::uint32_t prefix = indices.front();
-  for (std::size_t i = 1; i < indices.size(); ++i) {
-    const std::uint32_t key = (prefix << 8) | indices[i];
-    if (const auto found = table.find(key); found != table.end()) {
-      prefix = found->second;
-      continue;
-    }
-    emit(prefix);
-    if (next < kLimit) {
-      table.emplace(key, next++);
-    } else {
-      emit(kClear);
-      table.clear();
-      next = kFirst;
-      width = 9;
-    }
-    prefix = indices[i];
-  }
-  emit(prefix);
-  emit(kEnd);
-  bits.Finish(out);
+int AppendToBytes(GifFileType* gif, const GifByteType* data, int length) {
+  auto* out = static_cast<Bytes*>(gif->UserData);
+  out->insert(out->end(), data, data + length);
+  return length;
 }
+
+// EGifCloseFile writes the trailer and frees the file's state, whether or not it was written.
+struct GifCloser {
+  void operator()(GifFileType* gif) const { EGifCloseFile(gif, nullptr); }
+};
+struct ColourMapFreer {
+  void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
+};
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeBmp(const Picture& picture) {
+bool IsWholePicture(const Picture& picture) {
+  return picture.width >= 1 && picture.width <= kLargestSide && picture.height >= 1 &&
+         picture.height <= kLargestSide &&
+         picture.rgb.size() ==
+             static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 3;
+}
+
+std::optional<std::vector<std::uint8_t>> EncodeBmp(const Picture& picture) {
+  if (!IsWholePicture(picture)) return std::nullopt;
   const std::uint32_t rowSize = (static_cast<std::uint32_t>(picture.width) * 3 + 3) & ~3u;
   const std::uint32_t imageSize = rowSize * static_cast<std::uint32_t>(picture.height);
-  Bytes out;
-  PutText(out, "BM");
+  Bytes out = {'B', 'M'};
+  out.reserve(54 + imageSize);
   PutLe32(out, 54 + imageSize);
   PutLe32(out, 0);
   PutLe32(out, 54);
@@ -210,49 +120,48 @@ std::vector<std::uint8_t> EncodeBmp(const Picture& picture) {
   return out;
 }
 
-std::vector<std::uint8_t> EncodePng(const Picture& picture) {
-  Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  Bytes header;
-  PutBe32(header, static_cast<std::uint32_t>(picture.width));
-  PutBe32(header, static_cast<std::uint32_t>(picture.height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
-  PutChunk(out, "IHDR", header);
-  Bytes rows;
-  for (int y = 0; y < picture.height; ++y) {
-    rows.push_back(0);  // filter: none
-    const auto* row = Pixel(picture, 0, y);
-    rows.insert(rows.end(), row, row + static_cast<std::ptrdiff_t>(picture.width) * 3);
+std::optional<std::vector<std::uint8_t>> EncodePng(const Picture& picture) {
+  if (!IsWholePicture(picture)) return std::nullopt;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
+  image.format = PNG_FORMAT_RGB;
+  // Room for the largest file the picture can make, so that it is compressed only once.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  Bytes out(size);
+  if (png_image_write_to_memory(&image, out.data(), &size, 0, picture.rgb.data(), 0, nullptr) ==
+      0) {
+    return std::nullopt;
   }
-  PutChunk(out, "IDAT", StoredZlib(rows));
-  PutChunk(out, "IEND", {});
+  out.resize(size);
   return out;
 }
 
-std::vector<std::uint8_t> EncodeGif(const Picture& picture) {
+std::optional<std::vector<std::uint8_t>> EncodeGif(const Picture& picture) {
+  if (!IsWholePicture(picture)) return std::nullopt;
   Bytes out;
-  PutText(out, "GIF89a");
-  PutLe16(out, static_cast<std::uint32_t>(picture.width));
-  PutLe16(out, static_cast<std::uint32_t>(picture.height));
-  out.insert(out.end(), {0xF7, 0, 0});  // a global table of 256 colours
-  for (int r = 0; r < 6; ++r) {
-    for (int g = 0; g < 6; ++g) {
-      for (int b = 0; b < 6; ++b) out.insert(out.end(), {CubeLevel(r), CubeLevel(g), CubeLevel(b)});
-    }
+  int error = 0;
+  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&out, AppendToBytes, &error));
+  if (!gif) return std::nullopt;
+  const auto colours = Palette();
+  const std::unique_ptr<ColorMapObject, ColourMapFreer> map(
+      GifMakeMapObject(static_cast<int>(colours.size()), colours.data()));
+  if (!map) return std::nullopt;
+  EGifSetGifVersion(gif.get(), true);
+  if (EGifPutScreenDesc(gif.get(), picture.width, picture.height, 8, 0, map.get()) != GIF_OK ||
+      EGifPutImageDesc(gif.get(), 0, 0, picture.width, picture.height, false, nullptr) != GIF_OK) {
+    return std::nullopt;
   }
-  for (int i = 0; i < 40; ++i) out.insert(out.end(), {GreyLevel(i), GreyLevel(i), GreyLevel(i)});
-  out.push_back(0x2C);
-  PutLe16(out, 0);
-  PutLe16(out, 0);
-  PutLe16(out, static_cast<std::uint32_t>(picture.width));
-  PutLe16(out, static_cast<std::uint32_t>(picture.height));
-  out.push_back(0);
-  Bytes indices;
-  indices.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+  std::vector<GifPixelType> row(static_cast<std::size_t>(picture.width));
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) indices.push_back(PaletteIndex(Pixel(picture, x, y)));
+    for (int x = 0; x < picture.width; ++x) {
+      row[static_cast<std::size_t>(x)] = PaletteIndex(Pixel(picture, x, y));
+    }
+    if (EGifPutLine(gif.get(), row.data(), picture.width) != GIF_OK) return std::nullopt;
   }
-  PutLzw(out, indices);
-  out.push_back(0x3B);
+  // Closing writes the trailer; the file is complete only when that worked.
+  if (EGifCloseFile(gif.release(), &error) != GIF_OK) return std::nullopt;
   return out;
 }
 

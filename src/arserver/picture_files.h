@@ -21,17 +21,24 @@ struct Picture {
 /// same seed and size on every machine. Width and height are 1 to 1024.
 Picture DrawPicture(std::uint64_t seed, int width, int height);
 
-/// A 24-bit uncompressed BMP file.
-std::vector<std::uint8_t> EncodeBmp(const Picture& picture);
-/// An 8-bit RGB PNG file (its image data in stored deflate blocks).
-std::vector<std::uint8_t> EncodePng(const Picture& picture);
-/// A GIF89a file of 256 colours (a 6x6x6 colour cube and 40 greys), LZW compressed.
-std::vector<std::uint8_t> EncodeGif(const Picture& picture);
-/// A baseline JPEG (JFIF) file of the given quality (1 to 100).
-std::vector<std::uint8_t> EncodeJpeg(const Picture& picture, int quality = 85);
+/// Whether the picture can be written: width and height 1 to 65,500 (what every format holds)
+/// and three bytes a pixel.
+bool IsWholePicture(const Picture& picture);
+
+/// A 24-bit uncompressed BMP file; none for a picture that is not whole.
+std::optional<std::vector<std::uint8_t>> EncodeBmp(const Picture& picture);
+/// An 8-bit RGB PNG file (libpng, deflate compressed); none for a picture that is not whole or
+/// when libpng fails.
+std::optional<std::vector<std::uint8_t>> EncodePng(const Picture& picture);
+/// A GIF89a file of 256 colours (a 6x6x6 colour cube and 40 greys), LZW compressed by giflib;
+/// none for a picture that is not whole or when giflib fails.
+std::optional<std::vector<std::uint8_t>> EncodeGif(const Picture& picture);
+/// A baseline JPEG (JFIF) file of the given quality (1 to 100), colour at full resolution
+/// (libjpeg); none for a picture that is not whole or when libjpeg fails.
+std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Picture& picture, int quality = 85);
 
 /// The file of the picture for an image type ("bmp", "png", "gif", "jpg" or "jpeg"); none for
-/// any other type.
+/// any other type, or when the picture cannot be written.
 std::optional<std::vector<std::uint8_t>> EncodePicture(const Picture& picture,
                                                        std::string_view imageType);
 

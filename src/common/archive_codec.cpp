@@ -1,6 +1,9 @@
 #include "common/archive_codec.h"
 
-#include "common/unicode_case.h"
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
 
 namespace veltrane {
 namespace {
@@ -10,25 +13,30 @@ constexpr std::uint64_t kWideMarker = 0xFFFE;
 constexpr std::uint64_t kWordEscape = 0xFFFF;
 constexpr std::uint64_t kDwordEscape = 0xFFFFFFFF;
 
-// UTF-16LE code units to UTF-8; a lone surrogate becomes U+FFFD.
-std::string Utf16ToUtf8(std::string_view units) {
-  std::string out;
-  auto unit = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(units[2 * i])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(units[2 * i + 1])) << 8;
-  };
-  const std::size_t count = units.size() / 2;
+// UTF-16LE code units to UTF-8; a lone surrogate becomes U+FFFD. ICU takes lengths of up to
+// INT_MAX, so a long text goes in pieces, none of which ends inside a surrogate pair.
+std::string Utf16ToUtf8(std::string_view bytes) {
+  const std::size_t count = bytes.size() / 2;
+  std::u16string units(count, u'\0');
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t first = unit(i);
-    if (first >= 0xD800 && first < 0xDC00 && i + 1 < count && unit(i + 1) >= 0xDC00 &&
-        unit(i + 1) < 0xE000) {
-      AppendUtf8(out, 0x10000 + ((first - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-      ++i;
-    } else if (first >= 0xD800 && first < 0xE000) {
-      AppendUtf8(out, 0xFFFD);
-    } else {
-      AppendUtf8(out, first);
-    }
+    units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                     static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+  }
+  constexpr std::size_t kLargestPiece = std::size_t{1} << 28;
+  std::string out;
+  for (std::size_t from = 0; from < count;) {
+    std::size_t end = std::min(count, from + kLargestPiece);
+    if (end < count && U16_IS_LEAD(units[end - 1])) --end;
+    const auto length = static_cast<std::int32_t>(end - from);
+    // Each unit becomes at most three bytes (a pair four).
+    const std::size_t start = out.size();
+    out.resize(start + 3 * static_cast<std::size_t>(length));
+    std::int32_t written = 0;
+    UErrorCode error = U_ZERO_ERROR;
+    u_strToUTF8WithSub(out.data() + start, 3 * length, &written, units.data() + from, length,
+                       0xFFFD, nullptr, &error);
+    out.resize(start + (U_SUCCESS(error) ? static_cast<std::size_t>(written) : 0));
+    from = end;
   }
   return out;
 }

@@ -1,60 +1,17 @@
 #include "common/text_compare.h"
 
+#include <algorithm>
+
 #include "common/unicode_case.h"
 
 namespace veltrane {
 namespace {
 
-// The folded letters of one text, taken a letter at a time: a letter may fold to several
-// (ß to ss), which the other text may hold as separate letters.
-class FoldedLetters {
- public:
-  explicit FoldedLetters(std::string_view text) : m_text(text) {}
-
-  bool AtEnd() {
-    Fill();
-    return m_next == m_folded.size();
-  }
-  char32_t Take() {
-    Fill();
-    return m_folded[m_next++];
-  }
-
- private:
-  void Fill() {
-    if (m_next < m_folded.size() || m_at >= m_text.size()) return;
-    m_folded.clear();
-    m_next = 0;
-    AppendCaseFold(NextLetter(m_text, m_at), m_folded);
-  }
-
-  std::string_view m_text;
-  std::size_t m_at = 0;
-  std::u32string m_folded;
-  std::size_t m_next = 0;
-};
-
-constexpr char32_t kInvalid = 0x110000;
+char FoldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
 }  // namespace
 
-std::string UpperCaseUtf8(std::string_view text) {
-  std::string upper;
-  upper.reserve(text.size());
-  std::u32string letters;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t start = i;
-    const char32_t letter = NextLetter(text, i);
-    if (letter >= kInvalid) {
-      upper.append(text.substr(start, i - start));
-      continue;
-    }
-    letters.clear();
-    AppendUpperCase(letter, letters);
-    for (const char32_t each : letters) AppendUtf8(upper, each);
-  }
-  return upper;
-}
+std::string UpperCaseUtf8(std::string_view text) { return UpperCasedUtf8(text); }
 
 std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;
@@ -70,17 +27,22 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count) {
 
 std::u32string FoldedText(std::string_view text) { return CaseFoldedText(text); }
 
+// Most texts are ASCII, or start so: the letters are compared as they come until one of the
+// texts leaves ASCII, and only the rests are folded. A letter folds alone, whatever stands
+// before it, so the rests compare as the whole texts would.
 int CompareTextIgnoringCase(std::string_view a, std::string_view b) {
-  FoldedLetters x(a);
-  FoldedLetters y(b);
-  while (!x.AtEnd() && !y.AtEnd()) {
-    const char32_t p = x.Take();
-    const char32_t q = y.Take();
-    if (p != q) return p < q ? -1 : 1;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80) {
+      const int order = FoldedText(a.substr(i)).compare(FoldedText(b.substr(i)));
+      return order < 0 ? -1 : order > 0 ? 1 : 0;
+    }
+    const char x = FoldedAscii(a[i]);
+    const char y = FoldedAscii(b[i]);
+    if (x != y) return x < y ? -1 : 1;
   }
-  if (!x.AtEnd()) return 1;
-  if (!y.AtEnd()) return -1;
-  return 0;
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
 }
 
 }  // namespace veltrane

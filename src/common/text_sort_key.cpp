@@ -1,6 +1,5 @@
 #include "common/text_sort_key.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "common/text_compare.h"
@@ -60,17 +59,7 @@ std::string TextSortKey(std::string_view text) {
 }
 
 int CompareTextsForSorting(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (x >= 0x80 || y >= 0x80) return CompareTextIgnoringCase(a.substr(i), b.substr(i));
-    const char fx = FoldedAscii(static_cast<char>(x));
-    const char fy = FoldedAscii(static_cast<char>(y));
-    if (fx != fy) return fx < fy ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+  return CompareTextIgnoringCase(a, b);
 }
 
 }  // namespace veltrane

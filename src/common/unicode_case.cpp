@@ -1,133 +1,130 @@
 #include "common/unicode_case.h"
 
-#include <algorithm>
-#include <span>
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
-#include "common/unicode_case_tables.h"
+#include <algorithm>
+#include <cstdint>
 
 namespace veltrane {
 namespace {
 
-using unicode_case::CaseMany;
-using unicode_case::CaseRun;
-
-void AppendMapped(char32_t letter, std::span<const CaseRun> runs, std::span<const CaseMany> many,
-                  std::u32string& out) {
-  if (letter > 0x10FFFF) {
-    out.push_back(letter);
-    return;
-  }
-  const auto several = std::lower_bound(
-      many.begin(), many.end(), letter,
-      [](const CaseMany& entry, char32_t wanted) { return entry.letter < wanted; });
-  if (several != many.end() && several->letter == letter) {
-    for (char32_t mapped : several->mapped) {
-      if (mapped != 0) out.push_back(mapped);
-    }
-    return;
-  }
-  // The last run that starts at or before the letter is the only one that can hold it.
-  const auto after =
-      std::upper_bound(runs.begin(), runs.end(), letter,
-                       [](char32_t wanted, const CaseRun& run) { return wanted < run.first; });
-  if (after != runs.begin()) {
-    const CaseRun& run = *(after - 1);
-    if (letter <= run.last && (letter - run.first) % static_cast<char32_t>(run.stride) == 0) {
-      out.push_back(static_cast<char32_t>(static_cast<long>(letter) + run.delta));
-      return;
-    }
-  }
-  out.push_back(letter);
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-template <class Append>
-std::u32string MapText(std::string_view text, Append append) {
-  std::u32string mapped;
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+char FoldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// ICU takes texts of up to INT_MAX bytes; longer ones go in pieces that end between letters.
+// The root mappings look at no neighbouring letter, so pieces map as the whole would.
+constexpr std::size_t kLargestPiece = std::size_t{1} << 30;
+
+// A letter has at most three continuation bytes; past them the bytes are no UTF-8 anyway.
+std::size_t PieceEnd(std::string_view text, std::size_t from) {
+  std::size_t end = std::min(text.size(), from + kLargestPiece);
+  for (int back = 0;
+       back < 3 && end < text.size() && U8_IS_TRAIL(static_cast<unsigned char>(text[end]));
+       ++back) {
+    --end;
+  }
+  return end;
+}
+
+// ICU copies bytes that are not valid UTF-8 as they are, which is what these texts want.
+template <class Map>
+std::string MapUtf8(std::string_view text, Map map) {
+  std::string mapped;
   mapped.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) append(NextLetter(text, at), mapped);
+  icu::StringByteSink<std::string> sink(&mapped);
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t end = PieceEnd(text, from);
+    UErrorCode error = U_ZERO_ERROR;
+    map(icu::StringPiece(text.data() + from, static_cast<std::int32_t>(end - from)), sink, error);
+    // Only a lack of memory fails here; the text then stays as it was.
+    if (U_FAILURE(error)) return std::string(text);
+    from = end;
+  }
   return mapped;
+}
+
+std::u32string Letters(std::string_view text) {
+  std::u32string letters;
+  letters.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) letters.push_back(NextLetter(text, at));
+  return letters;
+}
+
+template <class Ascii>
+std::u32string AsciiLetters(std::string_view text, Ascii ascii) {
+  std::u32string letters(text.size(), U'\0');
+  std::transform(text.begin(), text.end(), letters.begin(),
+                 [&](char c) { return static_cast<char32_t>(ascii(c)); });
+  return letters;
 }
 
 }  // namespace
 
 char32_t NextLetter(std::string_view text, std::size_t& at) {
   const auto byte = static_cast<unsigned char>(text[at]);
-  const auto invalid = [&] {
-    ++at;
-    return static_cast<char32_t>(0x110000 + byte);
-  };
   if (byte < 0x80) {
     ++at;
     return byte;
   }
-  std::size_t length = 0;
-  char32_t value = 0;
-  char32_t smallest = 0;
-  if ((byte & 0xE0) == 0xC0) {
-    length = 2;
-    value = byte & 0x1F;
-    smallest = 0x80;
-  } else if ((byte & 0xF0) == 0xE0) {
-    length = 3;
-    value = byte & 0x0F;
-    smallest = 0x800;
-  } else if ((byte & 0xF8) == 0xF0) {
-    length = 4;
-    value = byte & 0x07;
-    smallest = 0x10000;
-  } else {
-    return invalid();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data() + at);
+  const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size() - at, 4));
+  std::int32_t read = 0;
+  UChar32 letter = 0;
+  U8_NEXT(bytes, read, length, letter);
+  if (letter < 0) {
+    ++at;
+    return static_cast<char32_t>(0x110000 + byte);
   }
-  if (at + length > text.size()) return invalid();
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + k]);
-    if ((next & 0xC0) != 0x80) return invalid();
-    value = (value << 6) | (next & 0x3F);
-  }
-  // Overlong forms, surrogates and values past the last code point are not letters.
-  if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return invalid();
-  }
-  at += length;
-  return value;
+  at += static_cast<std::size_t>(read);
+  return static_cast<char32_t>(letter);
 }
 
-void AppendUtf8(std::string& text, char32_t letter) {
-  if (letter < 0x80) {
-    text += static_cast<char>(letter);
-  } else if (letter < 0x800) {
-    text += static_cast<char>(0xC0 | (letter >> 6));
-    text += static_cast<char>(0x80 | (letter & 0x3F));
-  } else if (letter < 0x10000) {
-    text += static_cast<char>(0xE0 | (letter >> 12));
-    text += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (letter & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (letter >> 18));
-    text += static_cast<char>(0x80 | ((letter >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((letter >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (letter & 0x3F));
+bool IsWholeUtf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (NextLetter(text, at) >= 0x110000) return false;
   }
+  return true;
 }
 
-void AppendUpperCase(char32_t letter, std::u32string& out) {
-  if (letter < 0x80) {
-    out.push_back(letter >= 'a' && letter <= 'z' ? letter - ('a' - 'A') : letter);
-    return;
+std::string UpperCasedUtf8(std::string_view text) {
+  if (IsAscii(text)) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), UpperAscii);
+    return upper;
   }
-  AppendMapped(letter, unicode_case::UpperRuns(), unicode_case::UpperMany(), out);
+  return MapUtf8(text, [](icu::StringPiece piece, icu::ByteSink& sink, UErrorCode& error) {
+    // "" is the root locale: no language's rules, whatever the user's locale.
+    icu::CaseMap::utf8ToUpper("", 0, piece, sink, nullptr, error);
+  });
 }
 
-void AppendCaseFold(char32_t letter, std::u32string& out) {
-  if (letter < 0x80) {
-    out.push_back(letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter);
-    return;
+std::string CaseFoldedUtf8(std::string_view text) {
+  if (IsAscii(text)) {
+    std::string folded(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(), FoldedAscii);
+    return folded;
   }
-  AppendMapped(letter, unicode_case::FoldRuns(), unicode_case::FoldMany(), out);
+  return MapUtf8(text, [](icu::StringPiece piece, icu::ByteSink& sink, UErrorCode& error) {
+    icu::CaseMap::utf8Fold(U_FOLD_CASE_DEFAULT, piece, sink, nullptr, error);
+  });
 }
 
-std::u32string UpperCaseText(std::string_view text) { return MapText(text, AppendUpperCase); }
+std::u32string UpperCaseText(std::string_view text) {
+  if (IsAscii(text)) return AsciiLetters(text, UpperAscii);
+  return Letters(UpperCasedUtf8(text));
+}
 
-std::u32string CaseFoldedText(std::string_view text) { return MapText(text, AppendCaseFold); }
+std::u32string CaseFoldedText(std::string_view text) {
+  if (IsAscii(text)) return AsciiLetters(text, FoldedAscii);
+  return Letters(CaseFoldedUtf8(text));
+}
 
 }  // namespace veltrane

@@ -237,10 +237,21 @@ std::string SearchFailedText(const std::string& kindName, const std::string& ser
   return text + ".";
 }
 
+// A search text of whole UTF-8 letters is looked for in the upper-cased bytes of each cell: it
+// starts with no continuation byte, so wherever its bytes stand in a cell they stand for the
+// same letters there. Only a text holding bytes that are no UTF-8 (which could match inside a
+// letter of the cell) is compared letter by letter.
 std::function<bool(const SqlRow&)> TextSearchTest(const std::string& text, int column) {
-  return [wanted = UpperCaseText(text), column](const SqlRow& row) {
+  std::string wanted = UpperCasedUtf8(text);
+  if (IsWholeUtf8(wanted)) {
+    return [wanted = std::move(wanted), column, cell = std::string()](const SqlRow& row) mutable {
+      row.TextInto(column, cell);
+      return !cell.empty() && UpperCasedUtf8(cell).find(wanted) != std::string::npos;
+    };
+  }
+  return [letters = UpperCaseText(text), column](const SqlRow& row) {
     const std::string cell = row.Text(column);
-    return !cell.empty() && UpperCaseText(cell).find(wanted) != std::u32string::npos;
+    return !cell.empty() && UpperCaseText(cell).find(letters) != std::u32string::npos;
   };
 }
 

@@ -32,7 +32,10 @@ TEST(Base64Test, EveryByteComesBack) {
 }
 
 TEST(Base64Test, TextThatIsNoBase64IsRefused) {
-  for (const char* text : {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm9v!A==", "Zm 9v", "=Zm9", "Zm=v"}) {
+  // The last two leave bits over that are not zero ("Zg==" and "Zm8=" are the texts of their
+  // bytes); the three before them belong to base64url or a broken line.
+  for (const char* text : {"Zg=", "Zg", "Z===", "Zg==Zg==", "Zm9v!A==", "Zm 9v", "=Zm9", "Zm=v",
+                           "Zm9-", "Zm9_", "Zm9v\n", "Zh==", "Zm9="}) {
     EXPECT_FALSE(DecodeBase64(text).has_value()) << text;
   }
 }

@@ -42,14 +42,30 @@ TEST(ArchiveCodec, IntegersAreLittleEndian) {
 }
 
 TEST(ArchiveCodec, ReadsWideStringsAsUtf8) {
-  // Marker 0xFF 0xFFFE, then three UTF-16 characters: "Aé€".
-  const std::string bytes(
-      "\xFF\xFE\xFF\x03"
-      "A\x00\xE9\x00\xAC\x20",
-      10);
-  ArchiveReader reader(bytes);
-  EXPECT_EQ(reader.ReadString(), "A\xC3\xA9\xE2\x82\xAC");
-  EXPECT_TRUE(reader.AtEnd());
+  // Marker 0xFF 0xFFFE, then the count of UTF-16 units and the units, low byte first.
+  struct Case {
+    std::string units;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {std::string("A\x00\xE9\x00\xAC\x20", 6), "A\xC3\xA9\xE2\x82\xAC"},  // "Aé€"
+      {std::string("\x3D\xD8\x00\xDE", 4), "\xF0\x9F\x98\x80"},            // a pair: U+1F600
+      {std::string("\x3D\xD8", 2), "\xEF\xBF\xBD"},                        // a lead at the end
+      {std::string("\x3D\xD8"
+                   "A\x00",
+                   4),
+       "\xEF\xBF\xBD"
+       "A"},                                                             // a lead alone
+      {std::string("\x00\xDE\x3D\xD8", 4), "\xEF\xBF\xBD\xEF\xBF\xBD"},  // a pair turned round
+      {std::string("\x00\x00", 2), std::string(1, '\0')},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes =
+        std::string("\xFF\xFE\xFF", 3) + static_cast<char>(c.units.size() / 2) + c.units;
+    ArchiveReader reader(bytes);
+    EXPECT_EQ(reader.ReadString(), c.utf8) << c.utf8;
+    EXPECT_TRUE(reader.AtEnd());
+  }
 }
 
 TEST(ArchiveCodec, ShortDataGivesNoValueAndKeepsThePosition) {

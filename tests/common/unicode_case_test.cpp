@@ -1,8 +1,10 @@
 #include "common/unicode_case.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uloc.h>
 
 #include <clocale>
+#include <string>
 
 namespace veltrane {
 namespace {
@@ -24,13 +26,21 @@ TEST(UnicodeCase, UpperCaseIsTheFullMappingWhateverTheLocale) {
       {"𐐨", U"𐐀"},  // beyond the first plane
       {"ALREADY UPPER 日本", U"ALREADY UPPER 日本"},
   };
-  for (const char* locale : {"C", "C.UTF-8"}) {
+  // Neither the C library's locale nor ICU's default (which follows LANG) may bring a
+  // language's rules in: Turkish would upper-case "i" to "İ", Greek drop the accents.
+  for (const char* locale : {"C", "C.UTF-8", "tr_TR", "el_GR"}) {
     std::setlocale(LC_ALL, locale);
+    UErrorCode error = U_ZERO_ERROR;
+    uloc_setDefault(locale, &error);
     for (const Case& c : cases) {
       EXPECT_EQ(UpperCaseText(c.text), std::u32string(c.upper)) << c.text << " in " << locale;
     }
+    EXPECT_EQ(UpperCasedUtf8("istanbul \u03AC"), "ISTANBUL \u0386") << locale;
+    EXPECT_EQ(CaseFoldedUtf8("D\u0130YARBAKIR"), "di\u0307yarbakir") << locale;
   }
   std::setlocale(LC_ALL, "C");
+  UErrorCode error = U_ZERO_ERROR;
+  uloc_setDefault("en_US", &error);
 }
 
 TEST(UnicodeCase, FoldingMakesTextsThatDifferOnlyInCaseEqual) {
@@ -64,8 +74,13 @@ TEST(UnicodeCase, BytesThatAreNoUtf8StandForThemselves) {
   for (const Case& c : cases) {
     EXPECT_EQ(UpperCaseText(c.text), c.letters);
     EXPECT_EQ(CaseFoldedText(c.text), c.letters);
+    // As UTF-8 they stay the bytes they were, and the letters beside them are mapped.
+    const std::string text = "é" + std::string(c.text) + "ß";
+    EXPECT_EQ(UpperCasedUtf8(text), "É" + std::string(c.text) + "SS");
+    EXPECT_EQ(CaseFoldedUtf8(text), "é" + std::string(c.text) + "ss");
   }
   EXPECT_EQ(UpperCaseText(std::string_view("a\0b", 3)), std::u32string(U"A\0B", 3));
+  EXPECT_EQ(UpperCasedUtf8(std::string_view("é\0b", 4)), std::string("É\0B", 4));
 }
 
 }  // namespace

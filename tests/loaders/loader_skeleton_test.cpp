@@ -35,6 +35,36 @@ TEST(ViewByConditionTest, QualifiesTheClauseAndFillsTheLastPlaceholder) {
 }
 
 // A row's numbers and times, read from cells of every type as their texts give them.
+// The text search looks for the search text's letters, never for bytes inside a letter: a
+// cell's bytes that are no UTF-8 stay bytes, and so does a search text's.
+TEST(TextSearchTestTest, MatchesWholeLettersIgnoringCase) {
+  struct Case {
+    std::string text;
+    std::string cell;
+    bool found;
+  };
+  const Case cases[] = {
+      {"strasse", "Die Straße", true},
+      {"ß", "STRASSE", true},  // upper-cased, "ß" is "SS"
+      {"größe", "GRÖSSE 3", true},
+      {"οδος", "Η ΟΔΟΣ", true},
+      {"", "x", true},
+      {"", "", false},  // an empty cell is never found
+      {"x", "", false},
+      {"\xa9", "caf\xc3\xa9", false},  // the last byte of "é"
+      {"\xa9", "caf\xa9", true},
+      {"caf\xc3", "CAF\xc3\xa9", false},
+      {"e\xff", "E\xff", true},
+      {"é", "\xffÉ", true},  // a byte that is no UTF-8 before the letters
+      {"\xc3\xa9", "\xe2\xc3\xa9", true},
+  };
+  for (const Case& c : cases) {
+    arapi::ARSqlRows rows(1);
+    rows.AddContent(arapi::AR_DATA_TYPE_CHAR, c.cell);
+    EXPECT_EQ(TextSearchTest(c.text, 0)(SqlRow(rows, 0)), c.found) << c.text << " in " << c.cell;
+  }
+}
+
 TEST(SqlRowTest, NumbersAndTimesOfEveryCellType) {
   arapi::ARSqlRows rows(6);
   for (const arapi::ARValueStruct& value :

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "arvocab/ar_images.h"
 #include "arserver/definition_text.h"
 #include "arserver/diary_codec.h"
 #include "arserver/picture_files.h"
+#include "arvocab/ar_images.h"
 
 namespace {
 
@@ -69,8 +69,13 @@ int main(int argc, char** argv) {
     image.name = demo.name;
     image.imageType = demo.type;
     image.description = demo.description;
-    image.content.bytes = *arserver::EncodePicture(
-        arserver::DrawPicture(demo.seed, demo.width, demo.height), demo.type);
+    auto bytes = arserver::EncodePicture(arserver::DrawPicture(demo.seed, demo.width, demo.height),
+                                         demo.type);
+    if (!bytes) {
+      std::cerr << "make_demo_images: the picture of " << demo.name << " was not written\n";
+      return 1;
+    }
+    image.content.bytes = std::move(*bytes);
     image.info.helpText = demo.helpText;
     image.info.timestamp = demo.time;
     image.info.owner = "Demo";

@@ -68,10 +68,11 @@ class Picture {
         picture.rgb.push_back(static_cast<std::uint8_t>(std::lround(channel)));
       }
     }
-    const std::vector<std::uint8_t> bytes = arserver::EncodeJpeg(picture, quality);
+    const auto bytes = arserver::EncodeJpeg(picture, quality);
+    if (!bytes) return false;
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes->data()),
+               static_cast<std::streamsize>(bytes->size()));
     file.close();
     return static_cast<bool>(file);
   }

@@ -175,7 +175,7 @@ TEST_F(ContainerLoadersTest, RefusalsFailuresAndHiddenColumns) {
   EXPECT_EQ(ui.messages[0].text, kNoNameEntered);
   EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
 
-  // The statements run without the status list: a failure is told, and the list stays.
+  // The statements run without the status list: a failure is told, and the list emptied.
   ui.ClearRecords();
   LoaderTarget refused = Target();
   refused.control = testing::UserControl("demo");
@@ -183,7 +183,7 @@ TEST_F(ContainerLoadersTest, RefusalsFailuresAndHiddenColumns) {
   EXPECT_TRUE(ui.statusLists.empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Packing Lists failed", 0), 0u);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
 
   Use(ObjectType::ActiveLinkGuides);
   HideColumn(2);

@@ -40,6 +40,10 @@ namespace arserver::describe {
 struct CodeRange {
   std::int64_t low = 0;
   std::int64_t high = 0;
+  /// For ranges below 64 with gaps: the codes taken, bit n for code n; 0: every code between.
+  std::uint64_t taken = 0;
+  /// What the member holds, for messages: "a code", "a number".
+  const char* noun = "a code";
 };
 
 inline constexpr CodeRange kFormTypes{arapi::AR_SCHEMA_REGULAR, arapi::AR_SCHEMA_VENDOR};
@@ -57,6 +61,16 @@ inline constexpr CodeRange kMenuDictionaryLists{arapi::AR_CHAR_MENU_DD_FORM,
                                                 arapi::AR_CHAR_MENU_DD_FIELD};
 inline constexpr CodeRange kContainerTypes{arapi::AR_CONTAINER_GUIDE,
                                            arapi::AR_CONTAINER_WEB_SERVICE};
+/// Active links show notes, warnings, errors, prompts, accessible messages and tooltips.
+inline constexpr CodeRange kActiveLinkMessageTypes{
+    arapi::AR_MSG_NOTE, arapi::AR_MSG_TOOLTIP,
+    (1u << arapi::AR_MSG_NOTE) | (1u << arapi::AR_MSG_WARNING) | (1u << arapi::AR_MSG_ERROR) |
+        (1u << arapi::AR_MSG_PROMPT) | (1u << arapi::AR_MSG_ACCESSIBLE) |
+        (1u << arapi::AR_MSG_TOOLTIP)};
+/// Filters and escalations only notes, warnings and errors.
+inline constexpr CodeRange kFilterMessageTypes{arapi::AR_MSG_NOTE, arapi::AR_MSG_ERROR};
+/// The execution order of active links and filters, as the AR System takes it.
+inline constexpr CodeRange kExecutionOrders{0, 1000, 0, "a number"};
 
 /// A coded member: read through the archive's Code where it has one, else as a Value.
 template <typename A, typename T>
@@ -198,7 +212,7 @@ void FieldAssigns(A& a, const char* key, std::vector<arapi::ARFieldAssignStruct>
 // Filters show no message in a prompt bar.
 template <typename A>
 void Message(A& a, arapi::ARMessageStruct& m, bool promptBar = true) {
-  a.Value("message type", m.messageType);
+  Code(a, "message type", m.messageType, promptBar ? kActiveLinkMessageTypes : kFilterMessageTypes);
   a.Value("message number", m.messageNum);
   a.Value("message text", m.messageText);
   if (promptBar) a.Value("prompt bar", m.usePromptingPane);
@@ -375,7 +389,7 @@ void Actions(A& a, const char* key, arapi::ARActiveLinkActionList& list, const s
 template <typename A>
 void ActiveLinkHead(A& a, arapi::ARActiveLinkDefinition& d) {
   a.Value("name", d.name);
-  a.Value("order", d.order);
+  Code(a, "order", d.order, kExecutionOrders);
   a.Values("form", d.schemaList.nameList);
   a.Values("group", d.groupList.internalIdList);
 }

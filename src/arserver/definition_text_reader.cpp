@@ -31,6 +31,27 @@ using namespace deftext;
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+bool InRange(std::int64_t code, const describe::CodeRange& range) {
+  if (code < range.low || code > range.high) return false;
+  return range.taken == 0 || (code < 64 && ((range.taken >> code) & 1) != 0);
+}
+
+// "a code from 1 to 12", or with gaps "one of the codes 0, 1, 2, 5, 6, 7".
+std::string RangeText(const describe::CodeRange& range) {
+  if (range.taken == 0) {
+    return std::string(range.noun) + " from " + std::to_string(range.low) + " to " +
+           std::to_string(range.high);
+  }
+  std::string text = "one of the codes";
+  const char* separator = " ";
+  for (std::int64_t code = range.low; code <= range.high && code < 64; ++code) {
+    if (!InRange(code, range)) continue;
+    text += separator + std::to_string(code);
+    separator = ", ";
+  }
+  return text;
+}
+
 class TextReader {
  public:
   TextReader(const TextNode& node, const FieldCatalog& catalog, TextTreeError& error)
@@ -58,10 +79,8 @@ class TextReader {
     if (node == nullptr) return;
     if (!Parse(node->value, v)) {
       Fail(node->line, Quoted(key, std::string(" takes ") + Expected(v)));
-    } else if (static_cast<std::int64_t>(v) < range.low ||
-               static_cast<std::int64_t>(v) > range.high) {
-      Fail(node->line, Quoted(key, " takes a code from " + std::to_string(range.low) + " to " +
-                                       std::to_string(range.high) + ", not " + std::to_string(v)));
+    } else if (!InRange(static_cast<std::int64_t>(v), range)) {
+      Fail(node->line, Quoted(key, " takes " + RangeText(range) + ", not " + std::to_string(v)));
     }
   }
   void Diary(const char* key, std::string& raw) {

@@ -23,6 +23,10 @@
 //   a.Code(key, member, range)               a number that must lie in a range (the text
 //                                            reader refuses others; archives without Code
 //                                            take it as a Value). Use Code(a, ...) below.
+//   a.FieldText(key, member, form)           a text naming fields of form as $id$, which the
+//                                            definition text writes as $name$ (archives
+//                                            without FieldText take it as a Value). Use
+//                                            FieldText(a, ...) below.
 // The form arguments give the text forms the field names to use; the binary codec ignores them.
 
 #include <cstdint>
@@ -77,6 +81,17 @@ template <typename A, typename T>
 void Code(A& a, const char* key, T& v, CodeRange range) {
   if constexpr (requires { a.Code(key, v, range); }) {
     a.Code(key, v, range);
+  } else {
+    a.Value(key, v);
+  }
+}
+
+/// A text with fields of form between dollar signs: read through the archive's FieldText where
+/// it has one, else as a Value.
+template <typename A>
+void FieldText(A& a, const char* key, std::string& v, const std::string& form) {
+  if constexpr (requires { a.FieldText(key, v, form); }) {
+    a.FieldText(key, v, form);
   } else {
     a.Value(key, v);
   }
@@ -257,9 +272,9 @@ void Service(A& a, arapi::ARActiveLinkSvcActionStruct& s, const std::string& for
 }
 
 template <typename A>
-void DirectSql(A& a, arapi::ARSQLStruct& s) {
+void DirectSql(A& a, arapi::ARSQLStruct& s, const std::string& form) {
   a.Value("server", s.server);
-  a.Value("sql", s.command);
+  FieldText(a, "sql", s.command, form);
 }
 
 template <typename A>
@@ -312,7 +327,7 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       SetFields(a, x.setFields, form);
       break;
     case AR_ACTIVE_LINK_ACTION_PROCESS:
-      a.Value("command", x.process);
+      FieldText(a, "command", x.process, form);
       break;
     case AR_ACTIVE_LINK_ACTION_MESSAGE:
       Message(a, x.message);
@@ -336,7 +351,7 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       PushFields(a, x.pushFields, form);
       break;
     case AR_ACTIVE_LINK_ACTION_SQL:
-      DirectSql(a, x.sqlCommand);
+      DirectSql(a, x.sqlCommand, form);
       break;
     case AR_ACTIVE_LINK_ACTION_AUTO:
       a.Value("automation server", x.automation.autoServerName);

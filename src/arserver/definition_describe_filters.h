@@ -56,13 +56,13 @@ void FilterAction(A& a, arapi::ARFilterActionStruct& x, const std::string& form)
       SetFields(a, x.setFields, form);
       break;
     case AR_FILTER_ACTION_PROCESS:
-      a.Value("command", x.process);
+      FieldText(a, "command", x.process, form);
       break;
     case AR_FILTER_ACTION_FIELDP:
       PushFields(a, x.pushFields, form);
       break;
     case AR_FILTER_ACTION_SQL:
-      DirectSql(a, x.sqlCommand);
+      DirectSql(a, x.sqlCommand, form);
       break;
     case AR_FILTER_ACTION_GOTOACTION:
       Goto(a, x.gotoAction);

@@ -10,6 +10,7 @@
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
 #include "arserver/diary_codec.h"
+#include "arserver/dollar_fields.h"
 #include "arserver/entry_store.h"
 #include "arserver/escalation_store.h"
 #include "arserver/filter_store.h"
@@ -147,6 +148,9 @@ class TextReader {
     if (const TextNode* node = Take(key, false)) {
       Accept(node, ParseQualification(node->value, form, screen, m_catalog), q);
     }
+  }
+  void FieldText(const char* key, std::string& v, const std::string& form) {
+    if (const TextNode* node = Take(key, false)) v = DollarFieldIds(node->value, form, m_catalog);
   }
   void JoinQualifier(const char* key, ARQualifierStruct& q, const std::string& a,
                      const std::string& b) {

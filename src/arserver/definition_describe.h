@@ -23,6 +23,10 @@
 //   a.Code(key, member, range)               a number that must lie in a range (the text
 //                                            reader refuses others; archives without Code
 //                                            take it as a Value). Use Code(a, ...) below.
+//   a.FieldText(key, member, form)           a text naming fields of form as $id$, which the
+//                                            definition text writes as $name$ (archives
+//                                            without FieldText take it as a Value). Use
+//                                            FieldText(a, ...) below.
 // The form arguments give the text forms the field names to use; the binary codec ignores them.
 
 #include <cstdint>
@@ -40,6 +44,10 @@ namespace arserver::describe {
 struct CodeRange {
   std::int64_t low = 0;
   std::int64_t high = 0;
+  /// For ranges below 64 with gaps: the codes taken, bit n for code n; 0: every code between.
+  std::uint64_t taken = 0;
+  /// What the member holds, for messages: "a code", "a number".
+  const char* noun = "a code";
 };
 
 inline constexpr CodeRange kFormTypes{arapi::AR_SCHEMA_REGULAR, arapi::AR_SCHEMA_VENDOR};
@@ -57,12 +65,33 @@ inline constexpr CodeRange kMenuDictionaryLists{arapi::AR_CHAR_MENU_DD_FORM,
                                                 arapi::AR_CHAR_MENU_DD_FIELD};
 inline constexpr CodeRange kContainerTypes{arapi::AR_CONTAINER_GUIDE,
                                            arapi::AR_CONTAINER_WEB_SERVICE};
+/// Active links show notes, warnings, errors, prompts, accessible messages and tooltips.
+inline constexpr CodeRange kActiveLinkMessageTypes{
+    arapi::AR_MSG_NOTE, arapi::AR_MSG_TOOLTIP,
+    (1u << arapi::AR_MSG_NOTE) | (1u << arapi::AR_MSG_WARNING) | (1u << arapi::AR_MSG_ERROR) |
+        (1u << arapi::AR_MSG_PROMPT) | (1u << arapi::AR_MSG_ACCESSIBLE) |
+        (1u << arapi::AR_MSG_TOOLTIP)};
+/// Filters and escalations only notes, warnings and errors.
+inline constexpr CodeRange kFilterMessageTypes{arapi::AR_MSG_NOTE, arapi::AR_MSG_ERROR};
+/// The execution order of active links and filters, as the AR System takes it.
+inline constexpr CodeRange kExecutionOrders{0, 1000, 0, "a number"};
 
 /// A coded member: read through the archive's Code where it has one, else as a Value.
 template <typename A, typename T>
 void Code(A& a, const char* key, T& v, CodeRange range) {
   if constexpr (requires { a.Code(key, v, range); }) {
     a.Code(key, v, range);
+  } else {
+    a.Value(key, v);
+  }
+}
+
+/// A text with fields of form between dollar signs: read through the archive's FieldText where
+/// it has one, else as a Value.
+template <typename A>
+void FieldText(A& a, const char* key, std::string& v, const std::string& form) {
+  if constexpr (requires { a.FieldText(key, v, form); }) {
+    a.FieldText(key, v, form);
   } else {
     a.Value(key, v);
   }
@@ -198,7 +227,7 @@ void FieldAssigns(A& a, const char* key, std::vector<arapi::ARFieldAssignStruct>
 // Filters show no message in a prompt bar.
 template <typename A>
 void Message(A& a, arapi::ARMessageStruct& m, bool promptBar = true) {
-  a.Value("message type", m.messageType);
+  Code(a, "message type", m.messageType, promptBar ? kActiveLinkMessageTypes : kFilterMessageTypes);
   a.Value("message number", m.messageNum);
   a.Value("message text", m.messageText);
   if (promptBar) a.Value("prompt bar", m.usePromptingPane);
@@ -243,9 +272,9 @@ void Service(A& a, arapi::ARActiveLinkSvcActionStruct& s, const std::string& for
 }
 
 template <typename A>
-void DirectSql(A& a, arapi::ARSQLStruct& s) {
+void DirectSql(A& a, arapi::ARSQLStruct& s, const std::string& form) {
   a.Value("server", s.server);
-  a.Value("sql", s.command);
+  FieldText(a, "sql", s.command, form);
 }
 
 template <typename A>
@@ -298,7 +327,7 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       SetFields(a, x.setFields, form);
       break;
     case AR_ACTIVE_LINK_ACTION_PROCESS:
-      a.Value("command", x.process);
+      FieldText(a, "command", x.process, form);
       break;
     case AR_ACTIVE_LINK_ACTION_MESSAGE:
       Message(a, x.message);
@@ -322,7 +351,7 @@ void Action(A& a, arapi::ARActiveLinkActionStruct& x, const std::string& form) {
       PushFields(a, x.pushFields, form);
       break;
     case AR_ACTIVE_LINK_ACTION_SQL:
-      DirectSql(a, x.sqlCommand);
+      DirectSql(a, x.sqlCommand, form);
       break;
     case AR_ACTIVE_LINK_ACTION_AUTO:
       a.Value("automation server", x.automation.autoServerName);
@@ -375,7 +404,7 @@ void Actions(A& a, const char* key, arapi::ARActiveLinkActionList& list, const s
 template <typename A>
 void ActiveLinkHead(A& a, arapi::ARActiveLinkDefinition& d) {
   a.Value("name", d.name);
-  a.Value("order", d.order);
+  Code(a, "order", d.order, kExecutionOrders);
   a.Values("form", d.schemaList.nameList);
   a.Values("group", d.groupList.internalIdList);
 }

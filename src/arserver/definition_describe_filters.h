@@ -11,6 +11,9 @@
 
 namespace arserver::describe {
 
+inline constexpr CodeRange kFilterActionTypes{arapi::AR_FILTER_ACTION_NOTIFY,
+                                              arapi::AR_FILTER_ACTION_SERVICE};
+
 template <typename A>
 void Notify(A& a, arapi::ARFilterActionNotify& n) {
   a.Value("user", n.user);
@@ -38,7 +41,7 @@ void Notify(A& a, arapi::ARFilterActionNotify& n) {
 template <typename A>
 void FilterAction(A& a, arapi::ARFilterActionStruct& x, const std::string& form) {
   using namespace arapi;
-  a.Value("type", x.action);
+  Code(a, "type", x.action, kFilterActionTypes);
   switch (x.action) {
     case AR_FILTER_ACTION_NOTIFY:
       Notify(a, x.notify);
@@ -53,13 +56,13 @@ void FilterAction(A& a, arapi::ARFilterActionStruct& x, const std::string& form)
       SetFields(a, x.setFields, form);
       break;
     case AR_FILTER_ACTION_PROCESS:
-      a.Value("command", x.process);
+      FieldText(a, "command", x.process, form);
       break;
     case AR_FILTER_ACTION_FIELDP:
       PushFields(a, x.pushFields, form);
       break;
     case AR_FILTER_ACTION_SQL:
-      DirectSql(a, x.sqlCommand);
+      DirectSql(a, x.sqlCommand, form);
       break;
     case AR_FILTER_ACTION_GOTOACTION:
       Goto(a, x.gotoAction);
@@ -95,7 +98,7 @@ inline std::string PrimaryForm(const arapi::ARNameList& forms) {
 template <typename A>
 void Filter(A& a, arapi::ARFilterDefinition& d) {
   a.Value("name", d.name);
-  a.Value("order", d.order);
+  Code(a, "order", d.order, kExecutionOrders);
   a.Values("form", d.schemaList.nameList);
   const std::string primary = PrimaryForm(d.schemaList);
   a.Value("operation mask", d.opSet);

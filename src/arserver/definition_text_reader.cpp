@@ -10,6 +10,7 @@
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
 #include "arserver/diary_codec.h"
+#include "arserver/dollar_fields.h"
 #include "arserver/entry_store.h"
 #include "arserver/escalation_store.h"
 #include "arserver/filter_store.h"
@@ -30,6 +31,27 @@ using namespace deftext;
 
 // ---------------------------------------------------------------------------------------------
 // Reading
+
+bool InRange(std::int64_t code, const describe::CodeRange& range) {
+  if (code < range.low || code > range.high) return false;
+  return range.taken == 0 || (code < 64 && ((range.taken >> code) & 1) != 0);
+}
+
+// "a code from 1 to 12", or with gaps "one of the codes 0, 1, 2, 5, 6, 7".
+std::string RangeText(const describe::CodeRange& range) {
+  if (range.taken == 0) {
+    return std::string(range.noun) + " from " + std::to_string(range.low) + " to " +
+           std::to_string(range.high);
+  }
+  std::string text = "one of the codes";
+  const char* separator = " ";
+  for (std::int64_t code = range.low; code <= range.high && code < 64; ++code) {
+    if (!InRange(code, range)) continue;
+    text += separator + std::to_string(code);
+    separator = ", ";
+  }
+  return text;
+}
 
 class TextReader {
  public:
@@ -58,10 +80,8 @@ class TextReader {
     if (node == nullptr) return;
     if (!Parse(node->value, v)) {
       Fail(node->line, Quoted(key, std::string(" takes ") + Expected(v)));
-    } else if (static_cast<std::int64_t>(v) < range.low ||
-               static_cast<std::int64_t>(v) > range.high) {
-      Fail(node->line, Quoted(key, " takes a code from " + std::to_string(range.low) + " to " +
-                                       std::to_string(range.high) + ", not " + std::to_string(v)));
+    } else if (!InRange(static_cast<std::int64_t>(v), range)) {
+      Fail(node->line, Quoted(key, " takes " + RangeText(range) + ", not " + std::to_string(v)));
     }
   }
   void Diary(const char* key, std::string& raw) {
@@ -128,6 +148,9 @@ class TextReader {
     if (const TextNode* node = Take(key, false)) {
       Accept(node, ParseQualification(node->value, form, screen, m_catalog), q);
     }
+  }
+  void FieldText(const char* key, std::string& v, const std::string& form) {
+    if (const TextNode* node = Take(key, false)) v = DollarFieldIds(node->value, form, m_catalog);
   }
   void JoinQualifier(const char* key, ARQualifierStruct& q, const std::string& a,
                      const std::string& b) {

@@ -8,6 +8,7 @@
 #include "arserver/definition_text.h"
 #include "arserver/definition_text_values.h"
 #include "arserver/diary_codec.h"
+#include "arserver/dollar_fields.h"
 #include "arserver/entry_search.h"
 #include "arserver/escalation_store.h"
 #include "arserver/filter_store.h"
@@ -144,6 +145,10 @@ class TextWriter {
                  const std::string& screen) {
     if (m_collecting || q.operation == AR_COND_OP_NONE) return;
     Line(key, FormatQualification(q, form, screen, m_catalog));
+  }
+  void FieldText(const char* key, std::string& v, const std::string& form) {
+    std::string named = m_collecting ? v : DollarFieldNames(v, form, m_catalog);
+    Value(key, named);
   }
   void JoinQualifier(const char* key, ARQualifierStruct& q, const std::string& a,
                      const std::string& b) {

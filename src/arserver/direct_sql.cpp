@@ -272,7 +272,7 @@ bool ReadDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve, R
       return false;
     }
   }
-  if (!statement.Error().empty()) {
+  if (statement.ErrorCode() != SQLITE_OK) {
     AddLimitError(status, limits, inForce.TimedOut(), statement);
     return false;
   }

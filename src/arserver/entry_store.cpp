@@ -182,10 +182,21 @@ bool EntryWriter::PutValues(const std::string& form, const ARFieldValueList& val
     BindValue(statement, table->insertPositions.at(column->fieldId), column->value);
   }
   if (!statement.Run()) {
-    AddDatabaseError(status, m_db, statement, form + ", entry " + requestId);
+    // A Request ID the form holds already is refused in the server's words, not SQLite's.
+    if ((statement.ErrorCode() & 0xff) == SQLITE_CONSTRAINT && HoldsEntry(*table, requestId)) {
+      AddARError(status, ARError::EntryExists, form + ", entry " + requestId);
+    } else {
+      AddDatabaseError(status, m_db, statement, form + ", entry " + requestId);
+    }
     return false;
   }
   return true;
+}
+
+bool EntryWriter::HoldsEntry(const FormTable& table, const std::string& requestId) {
+  auto select = m_db.Prepare("SELECT 1 FROM " + table.table + " WHERE C1 = ?1");
+  select.Bind(1, requestId);
+  return select.Step();
 }
 
 }  // namespace arserver

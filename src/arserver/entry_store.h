@@ -55,6 +55,8 @@ class EntryWriter {
   FormTable* Table(const std::string& form, arapi::ARStatusList* status);
   bool CheckValue(const std::string& form, const FormTable& table,
                   const arapi::ARFieldValueStruct& value, arapi::ARStatusList* status) const;
+  // Whether the form's table holds an entry of that Request ID.
+  bool HoldsEntry(const FormTable& table, const std::string& requestId);
 
   Database& m_db;
   std::map<std::string, FormTable> m_forms;

@@ -3,6 +3,17 @@
 #include <utility>
 
 namespace arserver {
+namespace {
+
+// A failure always has a text, so that a caller testing Error() never takes it for success: a
+// function may fail a statement with an empty message, and SQLite then has none of its own.
+std::string ErrorText(sqlite3* db, int code) {
+  const char* message = sqlite3_errmsg(db);
+  if (message != nullptr && *message != '\0') return message;
+  return std::string(sqlite3_errstr(code)) + " (no message given)";
+}
+
+}  // namespace
 
 Statement::Statement(sqlite3* db, std::string_view sql) : Statement(db, sql, nullptr) {}
 
@@ -17,7 +28,7 @@ Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) 
   m_prepareCode = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, &rest);
   if (m_prepareCode != SQLITE_OK) {
     m_errorCode = m_prepareCode;
-    m_error = sqlite3_errmsg(db);
+    m_error = ErrorText(db, m_prepareCode);
     sqlite3_finalize(m_stmt);
     m_stmt = nullptr;
   } else if (m_stmt == nullptr) {
@@ -95,7 +106,7 @@ bool Statement::Step() {
   if (rc == SQLITE_ROW) return true;
   if (rc != SQLITE_DONE) {
     m_errorCode = rc;
-    m_error = sqlite3_errmsg(m_db);
+    m_error = ErrorText(m_db, rc);
   }
   return false;
 }

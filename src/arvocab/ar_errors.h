@@ -40,6 +40,7 @@ enum class ARError : std::int32_t {
   UserBad = 9150,                 ///< a user or group that cannot be added
   ImageMissing = 9160,            ///< no such image (the program tests no number for images)
   EntriesLimited = 9161,          ///< a warning: an entry search returned the server's limit
+  EntryExists = 9162,             ///< an entry whose Request ID its form holds already
 };
 
 /// The text that goes with a message number of the table.
@@ -103,6 +104,8 @@ inline std::string_view ARErrorText(ARError error) {
       return "Image does not exist on server";
     case ARError::EntriesLimited:
       return "The server returns no more entries than its limit allows";
+    case ARError::EntryExists:
+      return "An entry with this Request ID exists already on the form";
   }
   return "Unknown error";
 }

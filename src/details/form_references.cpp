@@ -9,20 +9,31 @@
 namespace veltrane {
 namespace {
 
-// A LIKE literal that finds the text anywhere, its own wildcards (and the escape character)
-// taken literally.
-std::string ContainingPattern(const std::string& text) {
+// A LIKE test of column for the text between before and after, anywhere in it; the text's own
+// wildcards (and the escape character) are taken literally.
+std::string Containing(const std::string& column, char before, const std::string& text,
+                       char after) {
   std::string pattern = "%";
-  for (char c : text) {
+  for (const char c : std::string(1, before) + text + after) {
     if (c == '%' || c == '_' || c == '\\') pattern += '\\';
     pattern += c;
   }
   pattern += '%';
-  return '\'' + SqlQuoted(pattern) + "' ESCAPE '\\'";
+  return column + " LIKE '" + SqlQuoted(pattern) + "' ESCAPE '\\'";
+}
+
+// Whether an assignShort names the form as a whole name, not as a piece of a longer one
+// ("AlphaX" is no reference to "Alpha"): it holds "server\form\" (the sample form), then per
+// item "form.field=" (a pushed field) and "(form.field)" (the fields a value reads).
+std::string NamesForm(const std::string& formName) {
+  const std::string column = "d.assignShort";
+  return "(" + Containing(column, '\\', formName, '\\') + " OR " +
+         Containing(column, '\\', formName, '.') + " OR " + Containing(column, '(', formName, '.') +
+         ")";
 }
 
 FormReferenceSearch Assignment(const std::string& workflow, const std::string& table,
-                               const std::string& pattern, const std::string& objectType,
+                               const std::string& namesForm, const std::string& objectType,
                                const std::string& referenceType) {
   // The escalation searches read the filter action tables, where escalations keep theirs.
   const std::string mapping = workflow == "actlink"  ? "actlink_mapping"
@@ -33,25 +44,25 @@ FormReferenceSearch Assignment(const std::string& workflow, const std::string& t
                                                 : "escalationId";
   const std::string actionId = workflow == "actlink" ? "actlinkId" : "filterId";
   return {"select a.name, b.name, a.helpText FROM " + workflow + " a, arschema b, " + mapping +
-              " c, " + table + " d WHERE d.assignShort LIKE " + pattern + " AND c." + id + " = d." +
-              actionId + " AND a." + id + " = c." + id + " AND b.schemaId = c.schemaId",
+              " c, " + table + " d WHERE " + namesForm + " AND c." + id + " = d." + actionId +
+              " AND a." + id + " = c." + id + " AND b.schemaId = c.schemaId",
           objectType, referenceType, 0, 1};
 }
 
 }  // namespace
 
 std::vector<FormReferenceSearch> FormReferenceSearches(const std::string& formName) {
-  const std::string pattern = ContainingPattern(formName);
+  const std::string namesForm = NamesForm(formName);
   const std::string quoted = '\'' + SqlQuoted(formName) + "'";
   const std::string push = "Action - Push Fields";
   const std::string set = "Action - Set Fields";
   return {
-      Assignment("actlink", "actlink_push", pattern, "Active Link", push),
-      Assignment("filter", "filter_push", pattern, "Filter", push),
-      Assignment("escalation", "filter_push", pattern, "Escalation", push),
-      Assignment("actlink", "actlink_set", pattern, "Active Link", set),
-      Assignment("filter", "filter_set", pattern, "Filter", set),
-      Assignment("escalation", "filter_set", pattern, "Escalation", set),
+      Assignment("actlink", "actlink_push", namesForm, "Active Link", push),
+      Assignment("filter", "filter_push", namesForm, "Filter", push),
+      Assignment("escalation", "filter_push", namesForm, "Escalation", push),
+      Assignment("actlink", "actlink_set", namesForm, "Active Link", set),
+      Assignment("filter", "filter_set", namesForm, "Filter", set),
+      Assignment("escalation", "filter_set", namesForm, "Escalation", set),
       {"select a.name, b.name, a.helpText FROM actlink a, arschema b, actlink_mapping c, "
        "actlink_open d WHERE d.schemaName = " +
            quoted +
@@ -63,7 +74,9 @@ std::vector<FormReferenceSearch> FormReferenceSearches(const std::string& formNa
        "Join Form", "Join Form", 0, 0},
       {"select a.fieldName, a.helpText, c.name FROM field a, field_table b, arschema c WHERE "
        "b.tfSchema = " +
-           quoted + " AND b.fieldId = a.fieldId AND c.schemaId = b.schemaId AND a.datatype = 33",
+           quoted +
+           " AND b.fieldId = a.fieldId AND b.schemaId = a.schemaId AND c.schemaId = b.schemaId AND "
+           "a.datatype = 33",
        "Field", "Table Field", 0, 2},
       {"SELECT a.name, a.helpText FROM char_menu a, char_menu_query b WHERE a.menuType = 2 AND "
        "b.charMenuId = a.charMenuId AND b.arschema = " +

@@ -31,7 +31,8 @@ struct FormReferenceSearch {
 };
 
 /// The ten searches for the form, in their order. The assignment searches look for the form's
-/// name anywhere in the stored assignment text; its own "%" and "_" match only themselves.
+/// whole name in the stored assignment text (a push to "AlphaX" is none to "Alpha"); its own
+/// "%" and "_" match only themselves.
 std::vector<FormReferenceSearch> FormReferenceSearches(const std::string& formName);
 
 /// Every hit of the ten searches in the order found (an object may come more than once). A

@@ -1,6 +1,9 @@
 #include "loaders/container_loaders.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/messages.h"
 #include "loaders/container_lookups.h"
@@ -38,19 +41,35 @@ std::string UncheckedGuidesText(const ContainerKind& kind, const std::vector<std
   return text + NamesText(names) + ".";
 }
 
+// What the Empty Guides search learnt of the guides it checked. A guide owned by several forms
+// comes back once per form, its rows adjacent (the statement orders by name): its contents are
+// read once, and a guide whose contents cannot be read is named once.
+struct GuideChecks {
+  bool any = false;
+  std::string lastId;
+  std::optional<bool> lastEmpty;
+  std::vector<std::string> unchecked;
+};
+
 LoadOutcome LoadEmptyGuides(const ContainerKind& kind, const LoaderTarget& target) {
   LoaderDescription search = ContainerDescription(kind, target, ContainersStatement(kind));
   search.progressText = kind.emptyGuidesText;
-  auto unchecked = std::make_shared<std::vector<std::string>>();
-  search.rowTest = [&kind, &target, unchecked](const SqlRow& row) {
-    const std::optional<bool> empty = GuideIsEmpty(kind, target, row.Text(GuideColumn::Id));
-    if (!empty) unchecked->push_back(row.Text(GuideColumn::Name));
-    return empty.value_or(false);
+  auto checks = std::make_shared<GuideChecks>();
+  search.rowTest = [&kind, &target, checks](const SqlRow& row) {
+    std::string id = row.Text(GuideColumn::Id);
+    if (!checks->any || id != checks->lastId) {
+      checks->any = true;
+      checks->lastEmpty = GuideIsEmpty(kind, target, id);
+      checks->lastId = std::move(id);
+      if (!checks->lastEmpty) checks->unchecked.push_back(row.Text(GuideColumn::Name));
+    }
+    return checks->lastEmpty.value_or(false);
   };
   LoadOutcome outcome = RunLoader(target, search);
   if (outcome.end == LoadEnd::Listed || outcome.end == LoadEnd::Stopped) {
-    outcome.uncheckedRows = static_cast<int>(unchecked->size());
-    if (!unchecked->empty()) ShowMessage(UncheckedGuidesText(kind, *unchecked), true);
+    const std::vector<std::string>& unchecked = checks->unchecked;
+    outcome.uncheckedRows = static_cast<int>(unchecked.size());
+    if (!unchecked.empty()) ShowMessage(UncheckedGuidesText(kind, unchecked), true);
   }
   return outcome;
 }

@@ -325,7 +325,11 @@ LoadOutcome RunLoaderPasses(const LoaderTarget& target, std::span<const LoaderDe
   bool stopped = false;
   for (const LoaderDescription& pass : passes) {
     const PassEnd end = RunPass(target, pass, collected, anyRows);
-    if (end == PassEnd::Failed) return {LoadEnd::Failed};
+    // The person has been told why; rows of the search before would read as its answer.
+    if (end == PassEnd::Failed) {
+      target.list->DeleteAllRows();
+      return {LoadEnd::Failed};
+    }
     if (end == PassEnd::Cancelled) {
       SetCancelFlag(1);
       return {LoadEnd::Cancelled};

@@ -154,7 +154,7 @@ enum class LoadEnd {
   NoRows,     ///< the statement found nothing; the list was emptied
   Stopped,    ///< Stop: the list holds the rows read so far; the stop flag is set
   Cancelled,  ///< Cancel: the list is as it was; the cancel flag is set
-  Failed,     ///< the server refused the statement; the list is as it was, the person was told
+  Failed,     ///< the server refused the statement; the person was told, the list was emptied
   Refused,    ///< the typed text cannot be used; the list is as it was, the person was told
 };
 
@@ -179,13 +179,13 @@ std::string ViewByCondition(const std::string& activeClause, const std::string& 
 std::string WithViewByCondition(const std::string& statement, const std::string& condition);
 
 /// Runs a loader's search into target.list. Shows the hourglass while it runs; the list is
-/// changed only when the search ends Listed, NoRows or Stopped.
+/// changed only when the search ends Listed, NoRows, Stopped or Failed (emptied).
 LoadOutcome RunLoader(const LoaderTarget& target, const LoaderDescription& search);
 
 /// Runs a search of several statements into one list, in order: each pass its own statement,
 /// progress window, duplicate rule and row test, the rows of all passes filled together. The
-/// refusal and the flags are the first pass's. A failing statement leaves the list as it was;
-/// Stop ends the passes and lists what was read, Cancel leaves the list as it was.
+/// refusal and the flags are the first pass's. A failing statement empties the list; Stop ends
+/// the passes and lists what was read, Cancel leaves the list as it was.
 LoadOutcome RunLoaderPasses(const LoaderTarget& target, std::span<const LoaderDescription> passes);
 
 /// The row test of the text searches (Help Text, Change History, ...): the row's cell in the

@@ -1,5 +1,7 @@
 #include "references/field_ref_checklist.h"
 
+#include <algorithm>
+
 namespace veltrane {
 namespace {
 
@@ -65,6 +67,10 @@ FieldRefSearchOptions GetSearchOptions(const FieldRefChecks& checks) {
   options.filterActions = AnyBetween(checks, kFilterNotify, kFilterSetFields);
   options.escalationActions = AnyBetween(checks, kEscalationDirectSql, kEscalationSetFields);
   return options;
+}
+
+bool AnyTicked(const FieldRefChecks& checks) {
+  return std::find(checks.begin(), checks.end(), true) != checks.end();
 }
 
 }  // namespace veltrane

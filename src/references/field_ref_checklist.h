@@ -71,4 +71,12 @@ struct FieldRefSearchOptions {
 
 FieldRefSearchOptions GetSearchOptions(const FieldRefChecks& checks);
 
+/// Whether any row is ticked: a search with none would look nowhere.
+bool AnyTicked(const FieldRefChecks& checks);
+
+/// What Search says when no row is ticked, instead of searching.
+inline constexpr const char* kNothingTickedText =
+    "No place to search is ticked. Tick the places to search in the list (or right-click it "
+    "and choose \"Check All\"), then press Search.";
+
 }  // namespace veltrane

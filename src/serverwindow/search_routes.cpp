@@ -303,7 +303,7 @@ SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
   const LoadOutcome outcome = route.loader(TargetOf(doc, route.objectType), input);
   // The count of a list the search left as it was stays with the list.
   if (outcome.end == LoadEnd::Listed || outcome.end == LoadEnd::NoRows ||
-      outcome.end == LoadEnd::Stopped) {
+      outcome.end == LoadEnd::Stopped || outcome.end == LoadEnd::Failed) {
     doc.unreadObjects[route.objectType] = outcome.unreadObjects;
   }
   return {outcome.Failed() ? SearchEnd::Failed : SearchEnd::Done, outcome.uncheckedRows};

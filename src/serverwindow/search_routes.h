@@ -55,7 +55,7 @@ const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view crite
 /// How a search ended for the search bar.
 enum class SearchEnd {
   Done,      ///< the loader ran (listed, stopped, cancelled, refused or found nothing)
-  Failed,    ///< the server refused the search; the list is as it was
+  Failed,    ///< the server refused the search (the person was told); the list is empty
   NotBuilt,  ///< the kind's loader is still to come (the person was told)
   NoSearch,  ///< no loader runs (SQL Results)
 };

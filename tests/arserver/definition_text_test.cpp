@@ -127,6 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "begin active link\n  name : A\n  form : Good\n  begin action\n    type : 99\n"
                   "  end\nend\n",
                   24, ARError::DefinitionBad},
+        Malformed{"filter_action_type_99",
+                  "begin filter\n  name : F\n  form : Good\n  begin action\n    type : 99\n"
+                  "  end\nend\n",
+                  24, ARError::DefinitionBad},
+        Malformed{"filter_message_type_7",
+                  "begin filter\n  name : F\n  form : Good\n  begin action\n    type : 2\n"
+                  "    message type : 7\n  end\nend\n",
+                  25, ARError::DefinitionBad},
+        Malformed{"active_link_message_type_3",
+                  "begin active link\n  name : A\n  form : Good\n  begin action\n    type : 4\n"
+                  "    message type : 3\n  end\nend\n",
+                  25, ARError::DefinitionBad},
+        Malformed{"order_past_any_int",
+                  "begin active link\n  name : A\n  order : 4294967295\n  form : Good\nend\n", 22,
+                  ARError::DefinitionBad},
+        Malformed{"filter_order_1001",
+                  "begin filter\n  name : F\n  order : 1001\n  form : Good\nend\n", 22,
+                  ARError::DefinitionBad},
         Malformed{"access_code_7",
                   "begin form\n  name : B\n  begin permission\n    group : 1\n    access : 7\n"
                   "  end\nend\n",

@@ -68,6 +68,19 @@ TEST_F(DirectSqlTest, StatementsPastTheLimitsStopWithAClearError) {
   EXPECT_TRUE(Run("SELECT count(*) FROM arschema", limits).empty());
 }
 
+// A statement whose step fails without a message is a failure all the same, not "0 row(s)".
+TEST_F(DirectSqlTest, AStepThatFailsWithoutAMessageIsAFailure) {
+  const auto failQuietly = [](sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_error(context, "", 0);
+  };
+  ASSERT_EQ(sqlite3_create_function(m_store->Db().Handle(), "fail_quietly", 0, SQLITE_UTF8, nullptr,
+                                    failQuietly, nullptr, nullptr),
+            SQLITE_OK);
+  const ARStatusList status = Run("SELECT 1 UNION ALL SELECT fail_quietly()", {});
+  ASSERT_TRUE(HasARError(status, ARError::SqlFailed));
+  EXPECT_EQ(Appended(status), "SQL logic error (no message given)");
+}
+
 TEST_F(DirectSqlTest, ReadsOfSettingsAndLoadingCodeAreRefusedReads) {
   for (const char* sql :
        {"SELECT * FROM pragma_table_info('arschema')", "SELECT name FROM pragma_table_list",

@@ -63,12 +63,20 @@ TEST_F(EntryStoreTest, ValuesTheFormCannotHoldAreRefused) {
             (std::vector<std::string>{"0"}));
 }
 
+// Refused in the server's words (the form, the entry, that its id exists), not SQLite's.
 TEST_F(EntryStoreTest, ARequestIdTakenIsRefused) {
   EntryWriter writer(Db());
   ARStatusList status;
-  ASSERT_TRUE(writer.Put({"Ticket", {{1, "000000000000005"}}}, &status));
-  EXPECT_FALSE(writer.Put({"Ticket", {{1, "000000000000005"}}}, &status));
-  EXPECT_TRUE(HasARError(status, ARError::StoreFailed));
+  ASSERT_TRUE(writer.Put({"Ticket", {{1, "000000000000005"}, {8, "first"}}}, &status));
+  EXPECT_FALSE(writer.Put({"Ticket", {{1, "000000000000005"}, {8, "second"}}}, &status));
+  ASSERT_EQ(status.numItems(), 1u);
+  EXPECT_TRUE(HasARError(status, ARError::EntryExists));
+  EXPECT_EQ(status.statusList[0].messageText,
+            "An entry with this Request ID exists already on the form");
+  EXPECT_EQ(status.statusList[0].appendedText, "Ticket, entry 000000000000005");
+  EXPECT_EQ(Cells(Db(), "SELECT C8 FROM " + Table("Ticket") + " WHERE C1 = '000000000000005'"),
+            (std::vector<std::string>{"first"}));
+  status = {};
   ASSERT_TRUE(writer.Put({"Ticket", {{8, "next"}}}, &status));
   EXPECT_EQ(Cells(Db(), "SELECT C1 FROM " + Table("Ticket") + " WHERE C8 = 'next'"),
             (std::vector<std::string>{"000000000000006"}));

@@ -145,6 +145,104 @@ begin active link
     end
   end
 end
+begin form
+  name : Alpha
+  type : 1
+  begin field
+    id : 8
+    name : Short Description
+    entry mode : 1
+    begin limit
+      data type : 4
+    end
+  end
+end
+begin form
+  name : AlphaX
+  type : 1
+  begin field
+    id : 8
+    name : Short Description
+    entry mode : 1
+    begin limit
+      data type : 4
+    end
+  end
+end
+begin form
+  name : Beta
+  type : 1
+end
+begin form
+  name : Alpha Owner
+  type : 1
+  begin field
+    id : 536870960
+    name : Alpha Rows
+    data type : 33
+    begin limit
+      data type : 33
+      table form : Alpha
+    end
+  end
+end
+begin form
+  name : Beta Owner
+  type : 1
+  begin field
+    id : 536870960
+    name : Beta Rows
+    data type : 33
+    begin limit
+      data type : 33
+      table form : Beta
+    end
+  end
+end
+begin active link
+  name : Push To Alpha
+  order : 1
+  form : Lonely
+  execute mask : 4
+  begin action
+    type : 7
+    sample form : Alpha
+    begin push
+      form : Alpha
+      field : 8
+      value : "a"
+    end
+  end
+end
+begin active link
+  name : Push To AlphaX
+  order : 1
+  form : Lonely
+  execute mask : 4
+  begin action
+    type : 7
+    sample form : AlphaX
+    begin push
+      form : AlphaX
+      field : 8
+      value : "x"
+    end
+  end
+end
+begin filter
+  name : Set From AlphaX
+  order : 1
+  form : HDXCase
+  operation mask : 4
+  begin action
+    type : 4
+    sample form : AlphaX
+    begin set
+      field : 8
+      value : 'Short Description'
+    end
+  end
+end
 )";
 
 class FormReferencesTest : public testing::DemoServerSuite {
@@ -208,8 +306,16 @@ TEST_F(FormReferencesTest, AFilterAndAnActiveLinkOfOneNameBothShow) {
                   {"Action - Push Fields", "Filter", "One Name", "Lonely"}}));
 }
 
-TEST_F(FormReferencesTest, AShortNameFindsTheLongerNamesThatHoldIt) {
-  EXPECT_EQ(Page("references", "Case").table.rows.size(), 3u);
+// Only the form's own references: not the workflow of a form whose name holds its name
+// ("AlphaX"), nor another form's table field of the same id.
+TEST_F(FormReferencesTest, AFormFindsNothingOfOtherFormsThatShareItsNameOrItsFieldIds) {
+  EXPECT_EQ(Page("references", "Alpha").table.rows,
+            (Rows{{"Action - Push Fields", "Active Link", "Push To Alpha", "Lonely"},
+                  {"Table Field", "Field", "Alpha Rows", "Alpha Owner"}}));
+  EXPECT_EQ(Page("references", "AlphaX").table.rows,
+            (Rows{{"Action - Push Fields", "Active Link", "Push To AlphaX", "Lonely"},
+                  {"Action - Set Fields", "Filter", "Set From AlphaX", "HDXCase"}}));
+  EXPECT_TRUE(Page("references", "Case").table.rows.empty());
 }
 
 TEST_F(FormReferencesTest, AFormNobodyNamesGivesAnEmptyPage) {
@@ -222,7 +328,8 @@ TEST_F(FormReferencesTest, AFormNobodyNamesGivesAnEmptyPage) {
 TEST_F(FormReferencesTest, TheSearchesQuoteTheNameAndEscapeItsWildcards) {
   const auto searches = FormReferenceSearches("It's 100%_x");
   ASSERT_EQ(searches.size(), 10u);
-  EXPECT_NE(searches[0].statement.find("LIKE '%It''s 100\\%\\_x%' ESCAPE '\\'"), std::string::npos)
+  EXPECT_NE(searches[0].statement.find("LIKE '%(It''s 100\\%\\_x.%' ESCAPE '\\'"),
+            std::string::npos)
       << searches[0].statement;
   EXPECT_NE(searches[7].statement.find("b.memberA = 'It''s 100%_x'"), std::string::npos);
   EXPECT_EQ(searches[9].formColumn, -1);

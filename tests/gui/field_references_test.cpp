@@ -172,6 +172,23 @@ TEST_F(FieldReferencesTest, SearchOpenAndExportTheReferencesOfAField) {
   EXPECT_NE(text.find("begin active link\r\n  name : " + name + "\r\n"), std::string::npos);
 }
 
+// The checklist opens unticked: Search then says what to tick instead of "0 reference(s) found.",
+// by the button and by the checklist's menu alike.
+TEST_F(FieldReferencesTest, ASearchWithNothingTickedIsRefusedAndSaysWhatToTick) {
+  ListField("Status", "7", "HD Incident");
+  FieldRefOptionsView* view = OpenReferences();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->Checklist()->Model().CheckedCount(), 0);
+  wxCommandEvent click(wxEVT_BUTTON, ids::kFieldRefSearchButton);
+  click.SetEventObject(view->SearchButton());
+  wxTEST_DIALOG(view->SearchButton()->GetEventHandler()->ProcessEvent(click),
+                gui::ExpectMessageBox(kNothingTickedText, wxOK, wxICON_WARNING));
+  view->Checklist()->Model().SetSelected(0, true);
+  wxTEST_DIALOG(Command(view->Checklist(), ids::kFieldRefSearchMenu),
+                gui::ExpectMessageBox(kNothingTickedText, wxOK, wxICON_WARNING));
+  EXPECT_EQ(view->Results()->List()->Model().RowCount(), 0);
+}
+
 TEST_F(FieldReferencesTest, TheChecklistMenuGreysSearchWhileNoRowIsHighlighted) {
   ListField("Status", "7", "HD Incident");
   FieldRefOptionsView* view = OpenReferences();

@@ -188,7 +188,7 @@ TEST_F(ActiveLinkLoadersTest, AFailedExecuteOnSearchSaysSo) {
   LoaderTarget target = Target();
   target.control = testing::UserControl("demo");
   EXPECT_EQ(LoadActiveLinksByExecuteOn(target, 4, 0, 0, "").end, LoadEnd::Failed);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Active Links failed", 0), 0u);
   EXPECT_TRUE(ui.statusLists.empty());

@@ -105,6 +105,8 @@ TEST_F(ContainerLoadersTest, EmptyGuidesHoldNoObjectOfTheirKind) {
   EXPECT_EQ(Names(), std::vector<std::string>{"HD Empty Filter Guide"});
 }
 
+// The guide has two owning forms, so the statement returns it twice: it is named and counted
+// once.
 TEST_F(ContainerLoadersTest, AGuideWhoseContentsCannotBeReadIsNamedNotTakenForEmpty) {
   constexpr const char* kGuides = R"(# Veltrane definition text 1
 begin form
@@ -115,10 +117,19 @@ begin form
     entry mode : 3
   end
 end
+begin form
+  name : Second Owner
+  begin field
+    id : 1
+    name : Request ID
+    entry mode : 3
+  end
+end
 begin container
   name : Unread Guide
   type : 1
   owning form : Owner
+  owning form : Second Owner
 end
 )";
   auto& servers = testing::SharedDemoServer::Servers();
@@ -175,7 +186,7 @@ TEST_F(ContainerLoadersTest, RefusalsFailuresAndHiddenColumns) {
   EXPECT_EQ(ui.messages[0].text, kNoNameEntered);
   EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
 
-  // The statements run without the status list: a failure is told, and the list stays.
+  // The statements run without the status list: a failure is told, and the list emptied.
   ui.ClearRecords();
   LoaderTarget refused = Target();
   refused.control = testing::UserControl("demo");
@@ -183,7 +194,7 @@ TEST_F(ContainerLoadersTest, RefusalsFailuresAndHiddenColumns) {
   EXPECT_TRUE(ui.statusLists.empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Packing Lists failed", 0), 0u);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
 
   Use(ObjectType::ActiveLinkGuides);
   HideColumn(2);

@@ -146,18 +146,19 @@ TEST_F(EscalationLoadersTest, HiddenColumnsCostNothing) {
   EXPECT_EQ(row[Column::IfActions], "");
 }
 
-TEST_F(EscalationLoadersTest, FailuresKeepTheListAndSaySo) {
+TEST_F(EscalationLoadersTest, FailuresSaySoAndEmptyTheList) {
   FillEarlierRow();
   LoaderTarget target = Target();
   target.control = testing::UserControl("demo");
   EXPECT_EQ(LoadEscalations(target, "All", "").end, LoadEnd::Failed);
-  EXPECT_EQ(Names(), NameList{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Escalations failed", 0), 0u);
   // The text searches show the server's messages.
+  FillEarlierRow();
   EXPECT_EQ(LoadEscalationsByText(target, "x", "Help Text").end, LoadEnd::Failed);
   EXPECT_EQ(ui.statusLists.size(), 1u);
-  EXPECT_EQ(Names(), NameList{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
   EXPECT_EQ(LoadEscalations(Target(), "Escalation Type", "Yearly").end, LoadEnd::Refused);
 }
 

@@ -192,7 +192,7 @@ TEST_F(FieldLoadersTest, TextSearchesIgnoreCase) {
   EXPECT_TRUE(ui.statusLists.empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Fields failed", 0), 0u);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(FieldLoadersTest, TypedTextReachesTheServerSafely) {

@@ -174,12 +174,12 @@ TEST_F(FilterLoadersTest, HiddenColumnsCostNothing) {
   EXPECT_EQ(row[Column::Order], "50");
 }
 
-TEST_F(FilterLoadersTest, AFailedStatementSaysSoAndKeepsTheList) {
+TEST_F(FilterLoadersTest, AFailedStatementSaysSoAndEmptiesTheList) {
   FillEarlierRow();
   LoaderTarget target = Target();
   target.control = testing::UserControl("demo");
   EXPECT_EQ(LoadFilters(target, "All", "").end, LoadEnd::Failed);
-  EXPECT_EQ(Names(), NameList{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Filters failed", 0), 0u);
   EXPECT_TRUE(ui.statusLists.empty());

@@ -246,12 +246,12 @@ TEST_F(FormLoadersTest, AHiddenPermissionsColumnCostsNothing) {
   EXPECT_EQ(RowNamed("HD Incident")[Text::Permissions], "");
 }
 
-TEST_F(FormLoadersTest, AFailedSearchLeavesTheListAndSaysSo) {
+TEST_F(FormLoadersTest, AFailedSearchSaysSoAndEmptiesTheList) {
   FillEarlierRow();
   LoaderTarget target = Target();
   target.control = testing::UserControl("demo");
   EXPECT_EQ(LoadForms(target, "Display all forms").end, LoadEnd::Failed);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
   EXPECT_EQ(ui.statusLists.size(), 1u);
   // Forms Containing Data runs without the status list: a message says the search failed.
   EXPECT_EQ(LoadForms(target, "All regular forms with a record count > 0").end, LoadEnd::Failed);

@@ -82,12 +82,12 @@ TEST_F(ImageLoadersTest, AnUnknownCriterionLeavesTheListAsItWas) {
   EXPECT_TRUE(ui.messages[0].isError);
 }
 
-TEST_F(ImageLoadersTest, AFailingStatementIsShownAndKeepsTheList) {
+TEST_F(ImageLoadersTest, AFailingStatementIsShownAndEmptiesTheList) {
   FillEarlierRow();
   LoaderTarget target = Target();
   target.control = testing::UserControl("demo");  // direct SQL is for administrators
   EXPECT_EQ(LoadImages(target, "All", "").end, LoadEnd::Failed);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
   EXPECT_EQ(ui.statusLists.size(), 1u);
 }
 

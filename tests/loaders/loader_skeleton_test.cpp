@@ -201,14 +201,15 @@ TEST_F(LoaderSkeletonTest, ViewByConditionRestrictsTheStatement) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Console Clear", "HD:Console Search"}));
 }
 
-TEST_F(LoaderSkeletonTest, AFailedStatementLeavesTheListAndIsReported) {
+// Once the person has been told why, the rows of the search before must not read as its answer.
+TEST_F(LoaderSkeletonTest, AFailedStatementIsReportedAndEmptiesTheList) {
   for (const bool showErrors : {true, false}) {
     FillEarlierRow();
     ui.ClearRecords();
     LoaderDescription search = NamesSearch(" AND no_such_column = 1");
     search.showErrors = showErrors;
     EXPECT_EQ(RunLoader(Target(), search).end, LoadEnd::Failed);
-    EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+    EXPECT_TRUE(Names().empty());
     EXPECT_EQ(ui.statusLists.size(), showErrors ? 1u : 0u);
     ASSERT_EQ(ui.messages.size(), showErrors ? 0u : 1u);
     if (!showErrors) {

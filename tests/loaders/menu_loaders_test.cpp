@@ -227,12 +227,12 @@ TEST_F(MenuLoadersTest, NameModifiedAndTextSearches) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(MenuLoadersTest, AFailingSearchSaysSoAndKeepsTheList) {
+TEST_F(MenuLoadersTest, AFailingSearchSaysSoAndEmptiesTheList) {
   FillEarlierRow();
   LoaderTarget target = Target();
   target.control = testing::UserControl("demo");
   EXPECT_EQ(LoadMenus(target, "All", "").end, LoadEnd::Failed);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Earlier Row"});
+  EXPECT_TRUE(Names().empty());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Menus failed", 0), 0u);
   EXPECT_TRUE(ui.statusLists.empty());

@@ -69,12 +69,12 @@ TEST_F(NotificationLoadersTest, EveryTypeRunsBothPassesOnTheServer) {
   EXPECT_EQ(list.RowCount(), 1);
 }
 
-TEST_F(NotificationLoadersTest, AFailingSearchSaysSoAndKeepsTheList) {
+TEST_F(NotificationLoadersTest, AFailingSearchSaysSoAndEmptiesTheList) {
   FillEarlierRow();
   LoaderTarget target = Target();
   target.control = testing::UserControl("demo");
   EXPECT_EQ(LoadNotificationsByText(target, "x").end, LoadEnd::Failed);
-  EXPECT_EQ(list.RowCount(), 1);
+  EXPECT_EQ(list.RowCount(), 0);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("The search of Notifications failed", 0), 0u);
 }

@@ -253,6 +253,21 @@ TEST_F(FieldRefDemoSearchTest, TheFieldsOfTheFormsOwnWorkflow) {
            FL{"HD:Incident Push Task", "If Action 1: Push Fields (Assignment)", "Filter"}}));
 }
 
+// The demo's definition text names the fields of its Direct SQL and Run Process actions; the
+// server keeps them as ids, which is what the search looks for.
+TEST_F(FieldRefDemoSearchTest, DirectSqlAndRunProcessActionsNameTheirFields) {
+  const FieldRefHits hits = Search("HD Incident", "1");  // Request ID
+  EXPECT_THAT(hits.activeLinks,
+              ::testing::Contains(AL{"HD:Incident Direct SQL", "If Action 1: Direct SQL Command"}));
+  EXPECT_THAT(hits.filters,
+              ::testing::IsSupersetOf(
+                  {FL{"HD:Incident Direct SQL", "If Action 1: Direct SQL Command", "Filter"},
+                   FL{"HD:Incident Distribute", "If Action 1: Run Process", "Filter"},
+                   FL{"HD:Incident Get Entry Log", "If Action 2: Run Process", "Filter"}}));
+  EXPECT_THAT(Search("HD Incident", "536870914").activeLinks,  // Category
+              ::testing::Contains(AL{"HD:Incident Refresh Category", "If Action 1: Run Process"}));
+}
+
 TEST_F(FieldRefDemoSearchTest, AFieldUsedNowhereHasNoReferencesAndSaysSo) {
   // The focus field of "HD:Incident Old Focus Field" was deleted from the form; it is still
   // named there.

@@ -243,7 +243,7 @@ TEST_F(IndirectlyRelatedTest, RefusedStagesAreShownAndNamed) {
 TEST(IndirectlyRelatedStages, SixteenStagesWithTheFormQuotedAndEscaped) {
   const std::vector<ReferenceStage> stages = IndirectlyRelatedStages("O'Brien_100%");
   ASSERT_EQ(stages.size(), 16u);
-  EXPECT_NE(stages[0].statement.find("LIKE '%O''Brien\\_100\\%%' ESCAPE '\\'"), std::string::npos)
+  EXPECT_NE(stages[0].statement.find("LIKE '%(O''Brien\\_100\\%.%' ESCAPE '\\'"), std::string::npos)
       << stages[0].statement;
   EXPECT_NE(stages[2].statement.find("c.escalationId = d.filterId"), std::string::npos);
   EXPECT_EQ(stages[2].referenceType, "Action - Push Fields");

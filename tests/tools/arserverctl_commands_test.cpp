@@ -74,6 +74,28 @@ TEST_F(ArserverctlTest, AMalformedImportIsReportedWithItsLine) {
   EXPECT_EQ(Ctl({"import", "hd", (m_servers.Path() / "missing.def").string()}).code, 1);
 }
 
+// A folder once read as an empty text and printed "Imported"; a device that never ends filled
+// memory. Each is refused with its reason, and the server is left as it was.
+TEST_F(ArserverctlTest, AFolderOrADeviceIsRefusedNotImported) {
+  ASSERT_EQ(Ctl({"create", "hd", "--admin", "Boss"}).code, 0);
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {m_servers.Path().string(), "is a folder, not a definition file"},
+      {"/dev/zero", "is a device, not a definition file"},
+  };
+  for (const auto& c : cases) {
+    const auto result = Ctl({"import", "hd", c.path});
+    EXPECT_EQ(result.code, 1) << c.path;
+    EXPECT_EQ(result.out, "") << c.path;
+    EXPECT_EQ(result.err,
+              "arserverctl: " + c.path + " " + c.reason + "; nothing of it was imported\n");
+  }
+  const auto sql = Ctl({"sql", "hd", "--user", "Boss", "SELECT count(*) FROM arschema"});
+  EXPECT_EQ(sql.out, "0\n") << sql.err;
+}
+
 TEST_F(ArserverctlTest, GenerateIsTheSameForTheSameSeed) {
   const std::vector<std::string> options = {"--admin",
                                             "Boss",

@@ -1,8 +1,13 @@
 #include "arserverctl/arserverctl_commands.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -135,19 +140,72 @@ int Create(const Arguments& a, std::ostream& out, std::ostream& err) {
   return 0;
 }
 
+// The most a definition file may hold: far more than a full service-management installation
+// exports, and far less than a device that never ends (/dev/zero) would fill memory with.
+constexpr std::size_t kMaxDefinitionBytes = std::size_t{1} << 30;
+
+struct FileRead {
+  std::optional<std::string> text;
+  std::string problem;  ///< when there is no text: "is a folder", ...
+};
+
+FileRead Problem(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+std::string TooLarge() {
+  return "is larger than " + std::to_string(kMaxDefinitionBytes) +
+         " bytes, the most a definition file may hold";
+}
+
+// A definition file whole, or why not: a folder, a device or a read that fails part of the way
+// would otherwise import nothing or a text cut short. A pipe is read (to the limit).
+FileRead ReadDefinitionFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Problem(std::string("cannot be opened (") + std::strerror(errno) + ")");
+  struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    return Problem(std::string("cannot be read (") + std::strerror(errno) + ")");
+  }
+  if (S_ISDIR(info.st_mode)) return Problem("is a folder, not a definition file");
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+    return Problem("is a device, not a definition file");
+  }
+  if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > kMaxDefinitionBytes) {
+    return Problem(TooLarge());
+  }
+  std::string text;
+  if (S_ISREG(info.st_mode)) text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
+  while (true) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return Problem(std::string("could not be read to its end (") + std::strerror(errno) + ")");
+    }
+    if (text.size() + static_cast<std::size_t>(count) > kMaxDefinitionBytes) {
+      return Problem(TooLarge());
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  return {std::move(text), {}};
+}
+
 int Import(const Arguments& a, std::ostream& out, std::ostream& err) {
   auto store = OpenStore(a.positional[1], err);
   if (!store) return 1;
   for (std::size_t i = 2; i < a.positional.size(); ++i) {
-    std::ifstream in(a.positional[i], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      err << "arserverctl: " << a.positional[i] << " cannot be read\n";
+    const FileRead read = ReadDefinitionFile(a.positional[i]);
+    if (!read.text) {
+      err << "arserverctl: " << a.positional[i] << " " << read.problem
+          << "; nothing of it was imported\n";
       return 1;
     }
     arapi::ARStatusList status;
-    if (!arserver::ImportDefinitionText(store->Db(), text.str(), &status)) {
+    if (!arserver::ImportDefinitionText(store->Db(), *read.text, &status)) {
       err << a.positional[i] << ":\n";
       Report(status, err);
       return 1;

@@ -9,6 +9,7 @@
 #include "common/copy_text.h"
 #include "common/csv_export.h"
 #include "common/list_helpers.h"
+#include "common/messages.h"
 #include "common/password_wipe.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/export_def_dialog.h"
@@ -191,6 +192,12 @@ void FieldRefOptionsView::OnInitialUpdate() {
 wxWindow* FieldRefOptionsView::InitialFocus() const { return m_checklist; }
 
 void FieldRefOptionsView::OnSearch() {
+  // The checklist opens with nothing ticked; a search then would read nothing and report that
+  // the field is used nowhere.
+  if (!AnyTicked(TickedRows(Doc().Checklist()))) {
+    ShowMessage(kNothingTickedText, false);
+    return;
+  }
   Doc().Search();
   m_results->List()->AutoSizeColumns(-1);
   CurrentUi().ShowPlainMessage(ReferencesFoundText(Doc().Hits()));

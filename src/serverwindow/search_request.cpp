@@ -1,7 +1,5 @@
 #include "serverwindow/search_request.h"
 
-#include "serverwindow/object_types.h"
-
 namespace veltrane {
 
 std::string_view RefusalText(SearchRefusal refusal) {
@@ -58,11 +56,6 @@ bool RefusalKeepsCount(const SearchRequest& request, SearchRefusal refusal) {
     default:
       return false;
   }
-}
-
-std::string SearchNotBuiltText(const SearchRequest& request) {
-  return "Searching " + std::string(PluralTypeName(request.objectType)) + " by " +
-         request.criterion + " is not built yet.";
 }
 
 }  // namespace veltrane

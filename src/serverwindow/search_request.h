@@ -1,6 +1,5 @@
 #pragma once
-// The checks a search makes before its loader runs, and what the search bar says while the
-// loaders are not there yet.
+// The checks a search makes before its loader runs.
 
 #include <string>
 #include <string_view>
@@ -35,8 +34,5 @@ SearchRefusal CheckSearch(const SearchRequest& request, bool viewByChecked,
 /// View By refusal of the Modified Since searches of filters, escalations and both guide kinds,
 /// whose check belongs to their date step.
 bool RefusalKeepsCount(const SearchRequest& request, SearchRefusal refusal);
-
-/// "Searching Filters by Name is not built yet." and the like.
-std::string SearchNotBuiltText(const SearchRequest& request);
 
 }  // namespace veltrane

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "common/messages.h"
 #include "loaders/active_link_loaders.h"
 #include "loaders/container_loaders.h"
 #include "loaders/escalation_loaders.h"
@@ -15,7 +14,6 @@
 #include "loaders/notification_loaders.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/object_types.h"
-#include "serverwindow/search_request.h"
 #include "serverwindow/server_window_data.h"
 
 namespace veltrane {
@@ -285,8 +283,6 @@ LoaderTarget TargetOf(ServerWindowData& doc, ObjectType objectType) {
 }
 
 const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view criterion) {
-  static constexpr SearchRoute kSqlResults = {Type::SqlResults, "", Step::CountOnly, "", nullptr};
-  if (objectType == Type::SqlResults) return &kSqlResults;
   for (const SearchRoute& route : kRoutes) {
     if (route.objectType == objectType && route.criterion == criterion) return &route;
   }
@@ -295,11 +291,6 @@ const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view crite
 
 SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
                              const SearchInput& input) {
-  if (route.step == Step::CountOnly) return SearchEnd::NoSearch;
-  if (route.loader == nullptr) {
-    ShowMessage(SearchNotBuiltText({route.objectType, input.criterion, input.text}), false);
-    return SearchEnd::NotBuilt;
-  }
   const LoadOutcome outcome = route.loader(TargetOf(doc, route.objectType), input);
   // The count of a list the search left as it was stays with the list.
   if (outcome.end == LoadEnd::Listed || outcome.end == LoadEnd::NoRows ||

@@ -1,7 +1,7 @@
 #pragma once
 // Where a search goes: for each object type and criterion the step before the loader (the date
-// of Modified Since, the settings of Execute On) and the loader itself. Kinds whose loaders are
-// still to come have a route without a loader; their search says that it is not built yet.
+// of Modified Since, the settings of Execute On) and the loader itself. A route holds its loader
+// by reference, so there is no route without one.
 
 #include <cstdint>
 #include <span>
@@ -22,7 +22,6 @@ enum class SearchStep {
   ModifiedSince,        ///< a date and time (the "Date and Time" dialog)
   ActiveLinkExecuteOn,  ///< the execute-on settings of active links (ExecuteMask)
   FilterExecuteOn,      ///< the operations of filters (Opset)
-  CountOnly,            ///< no search: only the count pane is written (SQL Results)
 };
 
 /// What one search hands its loader.
@@ -35,7 +34,7 @@ struct SearchInput {
 };
 
 /// A loader as the dispatch calls it.
-using SearchLoader = LoadOutcome (*)(const LoaderTarget& target, const SearchInput& input);
+using SearchLoader = LoadOutcome(const LoaderTarget& target, const SearchInput& input);
 
 /// One row of the dispatch table.
 struct SearchRoute {
@@ -43,20 +42,20 @@ struct SearchRoute {
   std::string_view criterion;
   SearchStep step;
   std::string_view loaderName;  ///< the loader that serves it ("LoadActiveLinksByName", ...)
-  SearchLoader loader;          ///< null while that loader is not built
+  SearchLoader& loader;         ///< that loader, held by reference
 };
 
 /// Every route, by object type.
 std::span<const SearchRoute> SearchRoutes();
 
-/// The route of a criterion of an object type; null when the type does not offer it.
+/// The route of a criterion of an object type; null when the type does not offer it (SQL
+/// Results offers none: its statements run from their own button).
 const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view criterion);
 
 /// How a search ended for the search bar.
 enum class SearchEnd {
   Done,      ///< the loader ran (listed, stopped, cancelled, refused or found nothing)
   Failed,    ///< the server refused the search (the person was told); the list is empty
-  NotBuilt,  ///< the kind's loader is still to come (the person was told)
   NoSearch,  ///< no loader runs (SQL Results)
 };
 
@@ -75,8 +74,7 @@ struct SearchOutcome {
 /// clause, and the columns the column preferences show now.
 LoaderTarget TargetOf(ServerWindowData& doc, ObjectType objectType);
 
-/// Runs the route's loader on the server window's list of its type; a route without a loader
-/// says "Searching ... is not built yet.".
+/// Runs the route's loader on the server window's list of its type.
 SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
                              const SearchInput& input);
 

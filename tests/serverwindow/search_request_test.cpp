@@ -43,8 +43,6 @@ TEST(SearchRequest, ChecksInOrder) {
   }
   EXPECT_EQ(RefusalText(R::NoViewByForm), "You must choose a form to \"View By\".");
   EXPECT_EQ(RefusalText(R::NothingToSearchFor), "Nothing to search for.");
-  EXPECT_EQ(SearchNotBuiltText({TypeAt(1), "Name", "x"}),
-            "Searching Active Links by Name is not built yet.");
 }
 
 TEST(SearchRequest, OnlyTheDateStepsOfFiltersEscalationsAndGuidesCountAfterAViewByRefusal) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "common/list_model.h"
 #include "serverwindow/criteria_menus.h"
@@ -15,19 +16,26 @@
 namespace veltrane {
 namespace {
 
+// Each criterion of each type's menu finds its route, and so its loader; no route is left that
+// no menu reaches.
 TEST(SearchRoutesTest, EveryCriterionOfTheMenusHasARoute) {
+  std::set<const SearchRoute*> reached;
   for (ObjectType type : kCriteriaTypes) {
     SearchCriteria record;
     ASSERT_NE(FindSearchRoute(type, "All"), nullptr) << TypeNumber(type);
+    reached.insert(FindSearchRoute(type, "All"));
     for (int command : CommandsOf(CriteriaMenu(type))) {
       ASSERT_TRUE(ApplyCriterionCommand(command, type, record));
       const SearchRoute* route = FindSearchRoute(type, record.criterion);
       ASSERT_NE(route, nullptr) << TypeNumber(type) << " " << record.criterion;
       EXPECT_FALSE(route->loaderName.empty());
-      EXPECT_NE(route->loader, nullptr) << route->loaderName;
+      reached.insert(route);
     }
   }
-  EXPECT_EQ(FindSearchRoute(ObjectType::SqlResults, "")->step, SearchStep::CountOnly);
+  for (const SearchRoute& route : SearchRoutes()) {
+    EXPECT_TRUE(reached.contains(&route)) << TypeNumber(route.objectType) << " " << route.criterion;
+  }
+  EXPECT_EQ(FindSearchRoute(ObjectType::SqlResults, ""), nullptr);
   EXPECT_EQ(FindSearchRoute(ObjectType::Forms, "Field ID"), nullptr);
   EXPECT_EQ(FindSearchRoute(ObjectType::ActiveLinks, "Modified Since")->step,
             SearchStep::ModifiedSince);
@@ -58,7 +66,6 @@ class SearchRouteRunTest : public testing::DemoLoaderTest {
   }
 
   ServerWindowData doc;
-  ListModel& menus = doc.resultLists[ObjectType::Menus];
 };
 
 TEST_F(SearchRouteRunTest, ExecuteOnWithoutSettingsFindsTheActiveLinksWithoutAny) {
@@ -100,17 +107,6 @@ TEST_F(SearchRouteRunTest, FormsAndFieldsSearchIntoTheirOwnLists) {
   Run(ObjectType::Forms, {"All", "Display all forms"});
   EXPECT_EQ(forms.RowCount(), static_cast<int>(Query("SELECT name FROM arschema").size()));
   EXPECT_TRUE(ui.messages.empty());
-}
-
-// Every kind's loaders are built; a route without one says so.
-TEST_F(SearchRouteRunTest, ARouteWithoutItsLoaderSaysSoAndLeavesItsList) {
-  menus.AppendRow({"Earlier Row"});
-  const SearchRoute unbuilt{ObjectType::Menus, "Name", SearchStep::Load, "LoadMenusByName",
-                            nullptr};
-  EXPECT_EQ(RunSearchRoute(unbuilt, doc, {"Name", "HD%"}).end, SearchEnd::NotBuilt);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Searching Menus by Name is not built yet.");
-  EXPECT_EQ(menus.RowCount(), 1);
 }
 
 // Filters and escalations go to their loaders, with the View By of the document.

@@ -2,7 +2,6 @@
 
 #include <wx/textctrl.h>
 
-#include "common/messages.h"
 #include "common/time_texts.h"
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/wx_string.h"
@@ -57,30 +56,25 @@ bool AskFilterExecuteOn(VeltraneSearch& bar, SearchInput& input) {
 }  // namespace
 
 SearchOutcome DispatchSearch(VeltraneSearch& bar, CVeltraneDoc& doc, const SearchRequest& request) {
+  // Without a route (SQL Results) no search runs: only the count pane is written.
   const SearchRoute* route = FindSearchRoute(request.objectType, request.criterion);
-  if (route == nullptr) {
-    ShowMessage(SearchNotBuiltText(request), false);
-    return SearchEnd::NotBuilt;
-  }
+  if (route == nullptr) return SearchEnd::NoSearch;
   SearchInput input{request.criterion, request.text};
-  if (route->loader != nullptr) {
-    bool asked = true;
-    switch (route->step) {
-      case SearchStep::ModifiedSince:
-        asked = AskModifiedSince(bar, request.objectType, input);
-        break;
-      case SearchStep::ActiveLinkExecuteOn:
-        asked = AskActiveLinkExecuteOn(bar, input);
-        break;
-      case SearchStep::FilterExecuteOn:
-        asked = AskFilterExecuteOn(bar, input);
-        break;
-      case SearchStep::Load:
-      case SearchStep::CountOnly:
-        break;
-    }
-    if (!asked) return SearchEnd::Done;
+  bool asked = true;
+  switch (route->step) {
+    case SearchStep::ModifiedSince:
+      asked = AskModifiedSince(bar, request.objectType, input);
+      break;
+    case SearchStep::ActiveLinkExecuteOn:
+      asked = AskActiveLinkExecuteOn(bar, input);
+      break;
+    case SearchStep::FilterExecuteOn:
+      asked = AskFilterExecuteOn(bar, input);
+      break;
+    case SearchStep::Load:
+      break;
   }
+  if (!asked) return SearchEnd::Done;
   return RunSearchRoute(*route, doc, input);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The commands of the result lists' context menus that other parts of the program carry out
-// (the HTML documentation export), handed to each server window where it is made.
+// (the HTML documentation export, the analysis windows), handed to each server window where it
+// is made.
 
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include "common/list_model.h"
 #include "common/object_type.h"
 #include "common/server_connection.h"
+#include "resources/ids.h"
 
 namespace veltrane {
 
@@ -25,5 +27,16 @@ using ResultCommandHandler = std::function<void(const ResultCommandRequest&)>;
 
 /// The handlers by command id.
 using ResultCommandHandlers = std::map<int, ResultCommandHandler>;
+
+/// The commands the result lists hand to those handlers: the HTML exports, the references of
+/// forms and of fields, the directly related objects, the related fields and the workflow.
+inline constexpr int kHandedOnResultCommands[] = {ids::kExportHtml,
+                                                  ids::kExportFormsHtmlDetails,
+                                                  ids::kExportApplicationsHtmlDetails,
+                                                  ids::kFormReferences,
+                                                  ids::kDirectlyRelated,
+                                                  ids::kFieldReferences,
+                                                  ids::kRelatedFields,
+                                                  ids::kWorkflow};
 
 }  // namespace veltrane

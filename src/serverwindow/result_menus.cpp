@@ -139,23 +139,4 @@ std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
   return greyed;
 }
 
-std::string PendingResultCommandText(int commandId) {
-  switch (commandId) {
-    case ids::kExportHtml:
-    case ids::kExportFormsHtmlDetails:
-    case ids::kExportApplicationsHtmlDetails:
-      return "The HTML export is not built yet.";
-    case ids::kFormReferences:
-      return "The references of a form are not built yet.";
-    case ids::kDirectlyRelated:
-      return "The objects directly related to a form are not built yet.";
-    case ids::kRelatedFields:
-      return "The fields related to a menu are not built yet.";
-    case ids::kWorkflow:
-      return "The workflow of a guide is not built yet.";
-    default:
-      return {};
-  }
-}
-
 }  // namespace veltrane

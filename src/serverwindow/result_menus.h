@@ -2,7 +2,6 @@
 // The context menus of the result lists, one per object type, and the rules that grey their
 // items.
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +23,5 @@ bool ShowsResultListMenu(int rowCount, int row);
 /// row's column 2 ("Type" for forms) reads typeCell.
 std::vector<int> GreyedResultCommands(ObjectType objectType, int selectedCount,
                                       std::string_view typeCell);
-
-/// The commands of the menus that later work of the program provides (exports, references,
-/// data browser, workflow), and what each says until then: "... is not built yet."; empty for
-/// a command the result lists carry out themselves.
-std::string PendingResultCommandText(int commandId);
 
 }  // namespace veltrane

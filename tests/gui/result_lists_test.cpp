@@ -14,6 +14,7 @@
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
+#include "serverwindow/result_commands.h"
 #include "serverwindow/result_list_sort.h"
 #include "serverwindow/server_reads.h"
 #include "serverwindow/ui/child_frame.h"
@@ -199,6 +200,15 @@ TEST_F(ResultListsTest, ContextMenuGreying) {
   Select("Packing Lists");
   w.results->Model(ObjectType::PackingLists).AppendRow({"PL:One"});
   EXPECT_FALSE(enabled(0, ids::kWorkflow));
+}
+
+// The menu commands the lists hand on reach a handler in every window the program opens.
+TEST_F(ResultListsTest, EveryHandedOnCommandHasItsHandler) {
+  for (int command : kHandedOnResultCommands) {
+    const auto handler = w.doc->commands.find(command);
+    ASSERT_NE(handler, w.doc->commands.end()) << command;
+    EXPECT_TRUE(handler->second) << command;
+  }
 }
 
 TEST_F(ResultListsTest, RemoveCountAndConvert) {

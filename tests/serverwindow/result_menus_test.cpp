@@ -70,16 +70,5 @@ TEST(ResultMenus, MenuOnlyOnARowOfAFilledList) {
   EXPECT_FALSE(ShowsResultListMenu(0, 0));
 }
 
-TEST(ResultMenus, CommandsOfLaterWorkSayWhatIsMissing) {
-  for (int command : {ids::kExportHtml, ids::kWorkflow}) {
-    EXPECT_NE(PendingResultCommandText(command).find("not built yet"), std::string::npos);
-  }
-  for (int command :
-       {ids::kCopyCell, ids::kCountRecords, ids::kSelectAllRows, ids::kRemoveRows, ids::kBrowseData,
-        ids::kExportCsv, ids::kExportDefinitions, ids::kExportImageFiles, ids::kFieldReferences}) {
-    EXPECT_TRUE(PendingResultCommandText(command).empty());
-  }
-}
-
 }  // namespace
 }  // namespace veltrane

@@ -1,9 +1,7 @@
 #include "serverwindow/ui/result_list_openers.h"
 
-#include "common/messages.h"
 #include "details/ui/details_doc.h"
 #include "details/ui/details_openers.h"
-#include "serverwindow/result_menus.h"
 #include "serverwindow/result_row_details.h"
 #include "serverwindow/ui/server_window_templates.h"
 #include "serverwindow/ui/veltrane_doc.h"
@@ -24,11 +22,9 @@ void OpenBrowseData(CVeltraneDoc& doc) {
 }
 
 void RunResultCommand(CVeltraneView& view, CVeltraneDoc& doc, int commandId) {
+  // The program hands every server window a handler of each such command.
   const auto handler = doc.commands.find(commandId);
-  if (handler == doc.commands.end() || !handler->second) {
-    ShowMessage(PendingResultCommandText(commandId), false);
-    return;
-  }
+  if (handler == doc.commands.end() || !handler->second) return;
   const ObjectType type = doc.currentType;
   handler->second({commandId, type, view.Model(type), doc.connection});
 }

@@ -19,8 +19,8 @@ void OpenResultRow(CVeltraneView& view, CVeltraneDoc& doc, ObjectType objectType
 void OpenBrowseData(CVeltraneDoc& doc);
 
 /// A command of the context menu of the current type that another part of the program carries
-/// out: the document's handler of the command gets the current list and the connection. A
-/// command without a handler says what is not built yet.
+/// out (kHandedOnResultCommands): the document's handler of the command gets the current list
+/// and the connection.
 void RunResultCommand(CVeltraneView& view, CVeltraneDoc& doc, int commandId);
 
 }  // namespace veltrane

@@ -57,7 +57,7 @@ class CVeltraneView : public wxPanel {
   void OnCopyCell(wxCommandEvent& event);
   void OnCount(wxCommandEvent& event);
   void OnConvertToDateTime(wxCommandEvent& event);
-  void OnPendingCommand(wxCommandEvent& event);
+  void OnHandedOnCommand(wxCommandEvent& event);
   /// Command 50696: the data browser on the last selected form (nothing when none is).
   void OnBrowseData(wxCommandEvent& event);
   /// Command 50737 "File" of the Images list: the selected images into picture files.

@@ -5,6 +5,7 @@
 #include "common/copy_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "resources/ids.h"
+#include "serverwindow/result_commands.h"
 #include "serverwindow/result_menus.h"
 #include "serverwindow/ui/menu_builder.h"
 #include "serverwindow/ui/result_list_openers.h"
@@ -24,11 +25,8 @@ void CVeltraneView::BindEvents() {
   Bind(wxEVT_MENU, &CVeltraneView::OnExportCsv, this, ids::kExportCsv);
   Bind(wxEVT_MENU, &CVeltraneView::OnExportDefinitions, this, ids::kExportDefinitions);
   Bind(wxEVT_MENU, &CVeltraneView::OnExportImageFiles, this, ids::kExportImageFiles);
-  for (int command :
-       {ids::kExportHtml, ids::kExportFormsHtmlDetails, ids::kExportApplicationsHtmlDetails,
-        ids::kFormReferences, ids::kDirectlyRelated, ids::kFieldReferences, ids::kRelatedFields,
-        ids::kWorkflow}) {
-    Bind(wxEVT_MENU, &CVeltraneView::OnPendingCommand, this, command);
+  for (int command : kHandedOnResultCommands) {
+    Bind(wxEVT_MENU, &CVeltraneView::OnHandedOnCommand, this, command);
   }
 }
 
@@ -85,7 +83,7 @@ void CVeltraneView::OnDblClkList(ObjectType objectType, int row) {
   OpenResultRow(*this, *m_doc, objectType, row);
 }
 
-void CVeltraneView::OnPendingCommand(wxCommandEvent& event) {
+void CVeltraneView::OnHandedOnCommand(wxCommandEvent& event) {
   RunResultCommand(*this, *m_doc, event.GetId());
 }
 

@@ -11,17 +11,12 @@ constexpr DetailsSize kActiveLinkFrame{755, 655};
 constexpr DetailsRect kPage{153, 77, 590, 386};
 constexpr DetailsRect kActiveLinkPage{153, 77, 585, 486};
 
-constexpr DetailsPageLayout kHistory{"Change History", "PPHistory",
-                                     "the owner, the last change and the change diary"};
-constexpr DetailsPageLayout kHelp{"Help Text", "PPHelp", "the help text"};
-constexpr DetailsPageLayout kPermissions{"Permissions", "PPPermissions",
-                                         "the groups that may use the object"};
-constexpr DetailsPageLayout kActions{"Actions", "PPActions",
-                                     "the names of the If and Else actions"};
+constexpr DetailsPageLayout kHistory{"Change History", "PPHistory"};
+constexpr DetailsPageLayout kHelp{"Help Text", "PPHelp"};
+constexpr DetailsPageLayout kPermissions{"Permissions", "PPPermissions"};
+constexpr DetailsPageLayout kActions{"Actions", "PPActions"};
 
-DetailsPageLayout Workflow(std::string_view category, std::string_view what) {
-  return {category, "PPWorkflow", what};
-}
+DetailsPageLayout Workflow(std::string_view category) { return {category, "PPWorkflow"}; }
 
 // Most windows share the frame, the page place and tree 1299.
 DetailsViewLayout Layout(DetailsKind kind, std::string_view viewClass,
@@ -32,81 +27,61 @@ DetailsViewLayout Layout(DetailsKind kind, std::string_view viewClass,
 
 std::vector<DetailsViewLayout> BuildLayouts() {
   using enum DetailsKind;
-  const DetailsPageLayout container{"General", "PPContainer",
-                                    "the guide's label, description and forms"};
+  const DetailsPageLayout container{"General", "PPContainer"};
   const std::vector<DetailsPageLayout> containerOther = {
-      {"General", "PPContainerOther", "the label and the description"},
-      kPermissions,
-      kHistory,
-      kHelp};
-  DetailsViewLayout form = Layout(
-      Form, "DetailsFormView",
-      {{"Views", "PPFormViews", "the form's views"},
-       {"Indexes", "PPFormIndexes", "the form's indexes"},
-       {"Join Information", "PPJoin", "the join's forms, type and criteria"},
-       {"View Information", "PPView", "the view's table and key field"},
-       {"Vendor Information", "PPVendor", "the vendor and its table"},
-       {"Results List Fields", "PPResultslistFields", "the fields of the results list"},
-       {"Sort", "PPSort", "the sort order of the results list"},
-       kPermissions,
-       kHistory,
-       kHelp,
-       Workflow("Fields", "the fields on this form"),
-       Workflow("Active Links", "the active links directly related to this form"),
-       Workflow("Filters", "the filters directly related to this form"),
-       Workflow("Escalations", "the escalations directly related to this form"),
-       Workflow("Active Link Guides", "the active link guides directly related to this form"),
-       Workflow("Filter Guides", "the filter guides directly related to this form"),
-       Workflow("Cross Reference", "the objects that reference this form")},
-      "Views", 0);
+      {"General", "PPContainerOther"}, kPermissions, kHistory, kHelp};
+  DetailsViewLayout form = Layout(Form, "DetailsFormView",
+                                  {{"Views", "PPFormViews"},
+                                   {"Indexes", "PPFormIndexes"},
+                                   {"Join Information", "PPJoin"},
+                                   {"View Information", "PPView"},
+                                   {"Vendor Information", "PPVendor"},
+                                   {"Results List Fields", "PPResultslistFields"},
+                                   {"Sort", "PPSort"},
+                                   kPermissions,
+                                   kHistory,
+                                   kHelp,
+                                   Workflow("Fields"),
+                                   Workflow("Active Links"),
+                                   Workflow("Filters"),
+                                   Workflow("Escalations"),
+                                   Workflow("Active Link Guides"),
+                                   Workflow("Filter Guides"),
+                                   Workflow("Cross Reference")},
+                                  "Views", 0);
   form.treeId = 1271;
   return {
       std::move(form),
       {ActiveLink,
        "DetailsActivelinkView",
-       {{"General", "PPActivelinkBasic", "the active link's settings"},
-        kActions,
-        kPermissions,
-        kHistory,
-        kHelp},
+       {{"General", "PPActivelinkBasic"}, kActions, kPermissions, kHistory, kHelp},
        "General",
        346,
        1298,
        kActiveLinkFrame,
        kActiveLinkPage},
       Layout(ActiveLinkGuide, "DetailsActivelinkguideView",
-             {container, Workflow("Active Links", "the active links in this guide"),
-              Workflow("Cross Reference", "the active links that call this guide"), kPermissions,
+             {container, Workflow("Active Links"), Workflow("Cross Reference"), kPermissions,
               kHistory, kHelp},
              "General", 8804),
-      Layout(Filter, "DetailsFilterView",
-             {{"General", "PPFilterBasic", "the filter's settings"}, kActions, kHistory, kHelp},
+      Layout(Filter, "DetailsFilterView", {{"General", "PPFilterBasic"}, kActions, kHistory, kHelp},
              "General", 323),
       Layout(FilterGuide, "DetailsFilterguideView",
-             {container, Workflow("Filters", "the filters in this guide"),
-              Workflow("Cross Reference", "the filters that call this guide"), kHistory, kHelp},
+             {container, Workflow("Filters"), Workflow("Cross Reference"), kHistory, kHelp},
              "General", 8804),
       Layout(Escalation, "DetailsEscalationView",
-             {{"General", "PPEscalationBasic", "the escalation's settings"},
-              kActions,
-              kHistory,
-              kHelp},
-             "General", 366),
+             {{"General", "PPEscalationBasic"}, kActions, kHistory, kHelp}, "General", 366),
       Layout(Application, "DetailsApplicationView", containerOther, "General", 8804),
       Layout(PackingList, "DetailsPackinglistView", containerOther, "General", 8804),
       Layout(WebService, "DetailsWebserviceView", containerOther, "General", 8804),
       Layout(Field, "DetailsFieldView", {kPermissions, kHistory, kHelp}, "Change History", 314),
       Layout(Menu, "DetailsMenuView", {kHistory, kHelp}, "Change History", 320),
       // The message and notification windows test 346, 323 or 366 by the workflow object's kind.
-      Layout(Message, "DetailsMessageView",
-             {{"General", "PPMessage", "the message's text, type and number"}, kHistory, kHelp},
-             "General", 0),
-      Layout(Notification, "DetailsNotificationView",
-             {{"General", "PPNotification", "the notification's text"}, kHistory, kHelp}, "General",
+      Layout(Message, "DetailsMessageView", {{"General", "PPMessage"}, kHistory, kHelp}, "General",
              0),
-      Layout(Image, "DetailsImageView",
-             {{"General", "PPImage", "the image's description and a preview"}, kHistory, kHelp},
-             "General", 0),
+      Layout(Notification, "DetailsNotificationView",
+             {{"General", "PPNotification"}, kHistory, kHelp}, "General", 0),
+      Layout(Image, "DetailsImageView", {{"General", "PPImage"}, kHistory, kHelp}, "General", 0),
   };
 }
 

@@ -16,9 +16,8 @@ namespace veltrane {
 
 /// One category of the tree and its page.
 struct DetailsPageLayout {
-  std::string_view category;     ///< the tree item's text ("General", "Change History", ...)
-  std::string_view pageClass;    ///< the page's class ("PPHistory", ...)
-  std::string_view whatItShows;  ///< said by the page while it is not built yet
+  std::string_view category;   ///< the tree item's text ("General", "Change History", ...)
+  std::string_view pageClass;  ///< the page's class ("PPHistory", ...)
 };
 
 struct DetailsSize {

@@ -22,15 +22,6 @@
 namespace veltrane {
 namespace {
 
-// The windows of placeholder kinds read nothing; those that read the server read the demo.
-arapi::ARControlStruct Control(const std::string& server) {
-  if (server == "demo") return testing::AdministratorControl(server);
-  arapi::ARControlStruct control;
-  arapi::SetControlText(control.user, "Demo");
-  arapi::SetControlText(control.server, server);
-  return control;
-}
-
 DetailsView* ViewOf(wxDocument* doc) { return dynamic_cast<DetailsView*>(doc->GetFirstView()); }
 
 DetailsView* OnlyView(DetailsKind kind) {
@@ -83,7 +74,7 @@ TEST_F(DetailsFrameTest, ANewWindowHasTheFocusInItsTreeOnTheShownCategory) {
   ASSERT_TRUE(tree->GetSelection().IsOk());
   EXPECT_EQ(FromWx(tree->GetItemText(tree->GetSelection())), "General");
 
-  OpenFieldDetails(Control("demo"), "Status", "7", "HD Incident");
+  OpenFieldDetails(testing::AdministratorControl("demo"), "Status", "7", "HD Incident");
   DetailsView* field = OnlyView(DetailsKind::Field);
   ASSERT_NE(field, nullptr);
   tree = dynamic_cast<wxTreeCtrl*>(field->InitialFocus());
@@ -95,13 +86,13 @@ TEST_F(DetailsFrameTest, ANewWindowHasTheFocusInItsTreeOnTheShownCategory) {
 }
 
 TEST_F(DetailsFrameTest, FieldAndMenuWindowsOpenOnChangeHistory) {
-  OpenFieldDetails(Control("demo"), "Status", "7", "HD Incident");
+  OpenFieldDetails(testing::AdministratorControl("demo"), "Status", "7", "HD Incident");
   DetailsView* field = OnlyView(DetailsKind::Field);
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(FromWx(field->GetDocument()->GetTitle()),
             "Field: [Status] Form [HD Incident] on [demo]");
   EXPECT_EQ(field->CurrentPage(), 1);
-  OpenMenuDetails(Control("demo"), "HD Staff Menu", "Character");
+  OpenMenuDetails(testing::AdministratorControl("demo"), "HD Staff Menu", "Character");
   DetailsView* menu = OnlyView(DetailsKind::Menu);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->TreeItems(), (std::vector<std::string>{"Change History", "Help Text"}));
@@ -110,31 +101,32 @@ TEST_F(DetailsFrameTest, FieldAndMenuWindowsOpenOnChangeHistory) {
 
 // Every window reads its object, so the windows are of the demo's objects.
 TEST_F(DetailsFrameTest, SameTitleBringsTheOpenWindowForward) {
-  OpenEscalationDetails(Control("demo"), "HD:Close Resolved Tasks");
-  OpenFilterDetails(Control("demo"), "HD:Incident Set Defaults");
-  OpenEscalationDetails(Control("demo"), "HD:Close Resolved Tasks");
+  OpenEscalationDetails(testing::AdministratorControl("demo"), "HD:Close Resolved Tasks");
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Set Defaults");
+  OpenEscalationDetails(testing::AdministratorControl("demo"), "HD:Close Resolved Tasks");
   ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 1u);
   EXPECT_EQ(gui::MainFrame()->GetActiveChild(),
             gui::DetailsDocumentsOf(DetailsKind::Escalation).front()->GetFirstView()->GetFrame());
-  OpenEscalationDetails(Control("demo"), "HD:O'Brien's Review");
+  OpenEscalationDetails(testing::AdministratorControl("demo"), "HD:O'Brien's Review");
   EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Escalation).size(), 2u);
   PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Escalation).front()));
   PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Filter).front()));
 
   // Action 0 and Else action 1000 of one object share the title and so the window.
   const std::string al = "HD:Incident Closed Read Only";
-  OpenMessageDetails(Control("demo"), al, "Active Link", 0);
-  OpenMessageDetails(Control("demo"), al, "Active Link", 1000);
+  OpenMessageDetails(testing::AdministratorControl("demo"), al, "Active Link", 0);
+  OpenMessageDetails(testing::AdministratorControl("demo"), al, "Active Link", 1000);
   EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 1u);
-  OpenMessageDetails(Control("demo"), al, "Active Link", 1001);
+  OpenMessageDetails(testing::AdministratorControl("demo"), al, "Active Link", 1001);
   EXPECT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
 }
 
 TEST_F(DetailsFrameTest, CloseClosesEveryWindowOfTheKindOnly) {
   const std::string al = "HD:Incident Closed Read Only";
-  OpenMessageDetails(Control("demo"), al, "Active Link", 0);
-  OpenMessageDetails(Control("demo"), al, "Active Link", 1001);
-  OpenNotificationDetails(Control("demo"), "HD:Incident Notify Assignee", "Filter", 0);
+  OpenMessageDetails(testing::AdministratorControl("demo"), al, "Active Link", 0);
+  OpenMessageDetails(testing::AdministratorControl("demo"), al, "Active Link", 1001);
+  OpenNotificationDetails(testing::AdministratorControl("demo"), "HD:Incident Notify Assignee",
+                          "Filter", 0);
   ASSERT_EQ(gui::DetailsDocumentsOf(DetailsKind::Message).size(), 2u);
   PressDetailsClose(ViewOf(gui::DetailsDocumentsOf(DetailsKind::Message).front()));
   EXPECT_TRUE(gui::DetailsDocumentsOf(DetailsKind::Message).empty());

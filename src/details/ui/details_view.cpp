@@ -137,12 +137,6 @@ void DetailsView::InsertTreeItems() {
   }
 }
 
-void DetailsView::CreatePages() {
-  for (const DetailsPageLayout& layout : DetailsLayoutOf(Kind()).pages) {
-    AddPage(CreatePlaceholderPage(PageParent(), layout));
-  }
-}
-
 void DetailsView::AddPage(wxWindow* page) { m_pages->AddPage(page, wxString()); }
 
 void DetailsView::AddHistoryAndHelpPages() {
@@ -153,13 +147,6 @@ void DetailsView::AddHistoryAndHelpPages() {
 void DetailsView::ShowHistoryAndHelp(const HistoryTexts& history, const std::string& help) {
   m_history->ShowHistory(history);
   m_help->ShowHelp(help);
-}
-
-bool DetailsView::LoadObject() {
-  InsertTreeItems();
-  CreatePages();
-  ShowFirstPageAndName();
-  return true;
 }
 
 void DetailsView::ShowFirstPageAndName() {
@@ -190,15 +177,5 @@ void DetailsView::OnSelchangedTree(wxTreeEvent& event) {
 void DetailsView::OnCloseButton(wxCommandEvent&) { CloseDetailsWindowsLater(Kind()); }
 
 void CloseDetailsWindowsLater(DetailsKind kind) { CloseDocumentsOfLater(DetailsTemplate(kind)); }
-
-wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout) {
-  auto* page = new wxPanel(parent);
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(page, wxID_ANY,
-                              ToWx("This page will show " + std::string(layout.whatItShows) + ".")),
-             wxSizerFlags().Border(wxALL, page->FromDIP(10)));
-  page->SetSizer(sizer);
-  return page;
-}
 
 }  // namespace veltrane

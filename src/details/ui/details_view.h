@@ -73,17 +73,16 @@ class DetailsView : public VltView {
   virtual std::vector<std::string> TreeCategories() const;
   /// Whether a missing object closes every window of the kind (else the window stays empty).
   virtual bool ClosesWindowsWhenMissing() const { return true; }
-  /// Creates the kind's pages in tree order (by default pages that say what they will show).
-  virtual void CreatePages();
+  /// Creates the kind's pages in tree order.
+  virtual void CreatePages() = 0;
   /// Adds a page; call once per category, in tree order.
   void AddPage(wxWindow* page);
   /// Adds the Change History page, then the Help Text page.
   void AddHistoryAndHelpPages();
   /// Fills the pages AddHistoryAndHelpPages added.
   void ShowHistoryAndHelp(const HistoryTexts& history, const std::string& help);
-  /// Fetches and shows the object; false when it does not exist. By default only the tree,
-  /// the pages, the first page and the Name edit.
-  virtual bool LoadObject();
+  /// Fetches and shows the object; false when it does not exist.
+  virtual bool LoadObject() = 0;
   /// Makes the kind's first page the current page, its category the tree's selection, and
   /// writes the name into the Name edit.
   void ShowFirstPageAndName();
@@ -114,8 +113,5 @@ class DetailsView : public VltView {
 /// Closes every window of the kind once the events now pending are handled: never while one of
 /// them is still being built or handling its own event.
 void CloseDetailsWindowsLater(DetailsKind kind);
-
-/// A page that says what it will show once it is built.
-wxWindow* CreatePlaceholderPage(wxWindow* parent, const DetailsPageLayout& layout);
 
 }  // namespace veltrane

@@ -2,12 +2,13 @@
 # Installs the Debian packages Veltrane needs to build, run and test; does nothing when all of
 # them are present. Uses sudo when not run as root. The tests check the HTML pages the program
 # writes with xmllint against the XHTML DTDs of w3c-sgml-lib, and photograph them with a
-# headless chromium. The fuzz targets are built with clang and its libFuzzer (libclang-rt-dev).
+# headless chromium. The GUI tests run under the openbox window manager (xprop, of x11-utils,
+# tells when it is up). The fuzz targets are built with clang and its libFuzzer (libclang-rt-dev).
 set -eu
 
 packages="build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libsqlite3-dev sqlite3 \
 libsodium-dev libfmt-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
-xvfb xauth xdg-utils libxml2-utils w3c-sgml-lib chromium clang libclang-rt-dev"
+xvfb xauth x11-utils openbox xdg-utils libxml2-utils w3c-sgml-lib chromium clang libclang-rt-dev"
 
 missing=""
 for package in $packages; do

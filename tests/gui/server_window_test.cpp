@@ -470,6 +470,44 @@ TEST_F(ServerWindowTest, ColumnPreferencesSwitchAColumnOff) {
   EXPECT_EQ(ColumnTable(), DefaultColumnTable());
 }
 
+// A costly column switched on again never shows empty cells as if they were values: the search
+// that left it unread runs again as it ran once the dialog closes, and the column shows read.
+TEST_F(ServerWindowTest, ACostlyColumnSwitchedOnAgainShowsOnlyOnceRead) {
+  constexpr int kPermissions = 7;  // the Forms box's line 6
+  auto permissions = [](bool visible) {
+    return [visible](ColumnPreferences* dialog) {
+      dialog->columnLists[ObjectType::Forms]->Check(kPermissions - 1, visible);
+      dialog->OnOK(*std::make_unique<wxCommandEvent>());
+      return wxID_CANCEL;
+    };
+  };
+  ResetColumnSettings();
+  Select("Forms");
+  wxTEST_DIALOG(MenuCommand(ids::kColumnPreferences),
+                wxExpectModal<ColumnPreferences>(wxID_CANCEL, permissions(false)));
+  wxCommandEvent search(wxEVT_BUTTON, ids::kSearchButton);
+  search.SetEventObject(bar->searchButton);
+  bar->searchButton->GetEventHandler()->ProcessEvent(search);
+  const ListModel& forms = frame->ResultsView()->Model(ObjectType::Forms);
+  ASSERT_GT(forms.RowCount(), 0);
+  const int rows = forms.RowCount();
+  auto readRows = [&] {
+    int read = 0;
+    for (int row = 0; row < forms.RowCount(); ++row)
+      read += forms.CellText(row, kPermissions).empty() ? 0 : 1;
+    return read;
+  };
+  ASSERT_EQ(readRows(), 0);
+
+  wxTEST_DIALOG(MenuCommand(ids::kColumnPreferences),
+                wxExpectModal<ColumnPreferences>(wxID_CANCEL, permissions(true)));
+  EXPECT_TRUE(forms.IsColumnShown(kPermissions));
+  EXPECT_EQ(forms.RowCount(), rows);
+  EXPECT_GT(readRows(), 0);
+  EXPECT_EQ(CountPane(), "Forms: " + std::to_string(rows));
+  ResetColumnSettings();
+}
+
 TEST_F(ServerWindowTest, DateConversionConvertsBothWays) {
   DateConvert dialog(MainFrame());
   wxCommandEvent none;

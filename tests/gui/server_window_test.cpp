@@ -12,6 +12,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timectrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -506,6 +507,35 @@ TEST_F(ServerWindowTest, ACostlyColumnSwitchedOnAgainShowsOnlyOnceRead) {
   EXPECT_GT(readRows(), 0);
   EXPECT_EQ(CountPane(), "Forms: " + std::to_string(rows));
   ResetColumnSettings();
+}
+
+// The criteria menu, opened with a click on its button and closed with Escape, leaves the focus
+// on its button, where the keyboard goes on, not on the bar behind the controls.
+TEST_F(ServerWindowTest, EscapeClosesTheCriteriaMenuBackToItsButton) {
+  Select("Active Links");
+  gui::Settle(200);  // the search text takes the focus the click on the tree gave it
+  // Escape goes to the menu until it has closed.
+  bool closed = false;
+  wxTimer escape;
+  escape.Bind(wxEVT_TIMER, [&closed](wxTimerEvent&) {
+    if (!closed) wxUIActionSimulator().Char(WXK_ESCAPE);
+  });
+  // The menu shows from inside the button's handler and is gone once that returns.
+  auto menu = [&](wxCommandEvent& event) {
+    escape.Start(300);
+    bar->OnCriteriaMenu(event);
+    escape.Stop();
+    closed = true;
+  };
+  bar->criteriaButton->Bind(wxEVT_BUTTON, menu);
+  wxUIActionSimulator simulator;
+  const wxRect button = bar->criteriaButton->GetScreenRect();
+  simulator.MouseMove(button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+  gui::Settle(100);
+  simulator.MouseClick();
+  EXPECT_TRUE(gui::WaitUntil([&] { return closed; }));
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(bar->criteriaButton); }, 2000));
+  EXPECT_EQ(FromWx(bar->criterionEdit->GetValue()), "All");
 }
 
 TEST_F(ServerWindowTest, DateConversionConvertsBothWays) {

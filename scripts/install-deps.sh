@@ -3,14 +3,15 @@
 # them are present. Uses sudo when not run as root. The tests check the HTML pages the program
 # writes with xmllint against the XHTML DTDs of w3c-sgml-lib, and photograph them with a
 # headless chromium. The stand-in server writes its pictures with libpng, libjpeg-turbo
-# (libjpeg-dev) and giflib; ICU maps case. The fuzz targets are built with clang and its
+# (libjpeg-dev) and giflib; ICU maps case. The GUI tests run under the openbox window manager
+# (xprop, of x11-utils, tells when it is up). The fuzz targets are built with clang and its
 # libFuzzer (libclang-rt-dev).
 set -eu
 
 packages="build-essential cmake pkg-config libwxgtk3.2-dev libgtk-3-dev libsqlite3-dev sqlite3 \
 libsodium-dev libfmt-dev libpng-dev libjpeg-dev libgif-dev zlib1g-dev libicu-dev \
 googletest libgtest-dev libgmock-dev libbenchmark-dev \
-xvfb xauth xdg-utils libxml2-utils w3c-sgml-lib chromium clang libclang-rt-dev"
+xvfb xauth x11-utils openbox xdg-utils libxml2-utils w3c-sgml-lib chromium clang libclang-rt-dev"
 
 missing=""
 for package in $packages; do

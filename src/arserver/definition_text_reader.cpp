@@ -315,8 +315,7 @@ void ExplainMissing(Database& db, ARStatusList* status) {
 class Importer {
  public:
   Importer(Database& db, ARStatusList* status)
-      : m_db(db),
-        m_status(status),
+      : m_status(status),
         m_catalog(db),
         m_forms(db, DataTables::Batched),
         m_activeLinks(db),
@@ -503,7 +502,6 @@ class Importer {
     return true;
   }
 
-  Database& m_db;
   ARStatusList* m_status;
   StoreFieldCatalog m_catalog;
   FormWriter m_forms;

@@ -183,7 +183,19 @@ std::int64_t SqlRow::Int64(int column) const {
 }
 
 bool ShownColumns::operator()(int columnId) const {
-  return columnId < 0 || columnId >= kColumns || !m_hidden[static_cast<std::size_t>(columnId)];
+  if (columnId < 0 || columnId >= kColumns) return true;
+  const auto column = static_cast<std::size_t>(columnId);
+  if (!m_hidden[column]) return true;
+  (*m_skipped)[column] = true;
+  return false;
+}
+
+std::vector<int> ShownColumns::Skipped() const {
+  std::vector<int> skipped;
+  for (int column = 0; column < kColumns; ++column) {
+    if ((*m_skipped)[static_cast<std::size_t>(column)]) skipped.push_back(column);
+  }
+  return skipped;
 }
 
 void ShownColumns::Hide(int columnId) {

@@ -9,6 +9,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -76,14 +77,21 @@ struct LoaderCounts {
 /// Which columns of a kind's list are shown, as the caller read the column preferences when the
 /// search started: a costly cell (one that needs a further statement or AR call) is computed
 /// only when shown. Every column is shown until one is hidden.
+///
+/// A hidden column a loader asks about is one whose cells it leaves empty: the record keeps it
+/// among the skipped columns, which its copies share (a loader's helpers keep copies), so that
+/// the caller can tell afterwards which columns the list holds unread.
 class ShownColumns {
  public:
   bool operator()(int columnId) const;
   void Hide(int columnId);
+  /// The hidden columns asked about so far, in ascending order.
+  std::vector<int> Skipped() const;
 
  private:
   static constexpr int kColumns = 32;
   std::bitset<kColumns> m_hidden;
+  std::shared_ptr<std::bitset<kColumns>> m_skipped = std::make_shared<std::bitset<kColumns>>();
 };
 
 /// Where a loader works: the server window's connection, View By restriction and shown columns,

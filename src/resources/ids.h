@@ -27,6 +27,9 @@ inline constexpr int kViewToolbar = Id(59392);        ///< "&Toolbar"
 inline constexpr int kViewStatusBar = Id(59393);      ///< "&Status Bar"
 inline constexpr int kWindowCascade = Id(57650);      ///< "&Cascade"
 inline constexpr int kWindowTile = Id(57651);         ///< "&Tile"
+/// The Window menu's items of the open windows: the first window's, then one per window.
+inline constexpr int kFirstWindowItem = Id(0xFF00);
+inline constexpr int kWindowItemCount = 200;
 
 // Dialogs.
 inline constexpr int kStatusListDialog = Id(50029);
@@ -444,8 +447,8 @@ inline constexpr int kFieldRefSearchButton = Id(50325);
 inline constexpr int kFieldRefResultsList = Id(50354);
 inline constexpr int kFieldRefChecklist = Id(50355);
 inline constexpr int kFieldRefNote = Id(50356);
-inline constexpr int kFieldRefCheckAll = Id(50637);   ///< "Check All"
-inline constexpr int kFieldRefCheckNone = Id(50638);  ///< "Check None"
+inline constexpr int kFieldRefCheckAll = Id(50637);    ///< "Check All"
+inline constexpr int kFieldRefCheckNone = Id(50638);   ///< "Check None"
 inline constexpr int kFieldRefSearchMenu = Id(50641);  ///< "Search"
 
 // The pages of the message, notification and image windows.

@@ -289,15 +289,46 @@ const SearchRoute* FindSearchRoute(ObjectType objectType, std::string_view crite
   return nullptr;
 }
 
-SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
-                             const SearchInput& input) {
-  const LoadOutcome outcome = route.loader(TargetOf(doc, route.objectType), input);
-  // The count of a list the search left as it was stays with the list.
+namespace {
+
+SearchOutcome RunRoute(const SearchRoute& route, ServerWindowData& doc, const SearchInput& input,
+                       const std::string& viewByClause) {
+  LoaderTarget target = TargetOf(doc, route.objectType);
+  target.activeViewByClause = viewByClause;
+  const LoadOutcome outcome = route.loader(target, input);
+  // The count and the search of a list the search left as it was stay with the list.
   if (outcome.end == LoadEnd::Listed || outcome.end == LoadEnd::NoRows ||
       outcome.end == LoadEnd::Stopped || outcome.end == LoadEnd::Failed) {
     doc.unreadObjects[route.objectType] = outcome.unreadObjects;
+    doc.lastSearches[route.objectType] = {&route, input, viewByClause, target.shown.Skipped()};
   }
   return {outcome.Failed() ? SearchEnd::Failed : SearchEnd::Done, outcome.uncheckedRows};
+}
+
+}  // namespace
+
+SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
+                             const SearchInput& input) {
+  return RunRoute(route, doc, input, doc.activeViewByClause);
+}
+
+std::vector<int> UnreadShownColumns(const ServerWindowData& doc, ObjectType objectType) {
+  std::vector<int> columns;
+  if (!ByType<ListSearch>::Holds(objectType) || doc.resultLists[objectType].RowCount() == 0) {
+    return columns;
+  }
+  for (int column : doc.lastSearches[objectType].unreadColumns) {
+    if (IsColumnVisible(objectType, column) != 0) columns.push_back(column);
+  }
+  return columns;
+}
+
+SearchOutcome RunSearchAgain(ServerWindowData& doc, ObjectType objectType) {
+  if (!ByType<ListSearch>::Holds(objectType)) return SearchEnd::NoSearch;
+  // A copy: the search replaces the record it runs from.
+  const ListSearch last = doc.lastSearches[objectType];
+  if (last.route == nullptr) return SearchEnd::NoSearch;
+  return RunRoute(*last.route, doc, last.input, last.viewByClause);
 }
 
 }  // namespace veltrane

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/object_type.h"
 #include "loaders/loader_skeleton.h"
@@ -70,6 +71,15 @@ struct SearchOutcome {
   int uncheckedRows;
 };
 
+/// The search that last filled a list, kept so that it can run again as it ran.
+struct ListSearch {
+  const SearchRoute* route = nullptr;  ///< null: the list has had no search
+  SearchInput input;
+  std::string viewByClause;  ///< the View By clause it ran with
+  /// The columns it left unread: hidden when it ran, their cells left empty.
+  std::vector<int> unreadColumns;
+};
+
 /// The target of a server window's list of one object type: its connection, its active View By
 /// clause, and the columns the column preferences show now.
 LoaderTarget TargetOf(ServerWindowData& doc, ObjectType objectType);
@@ -77,5 +87,14 @@ LoaderTarget TargetOf(ServerWindowData& doc, ObjectType objectType);
 /// Runs the route's loader on the server window's list of its type.
 SearchOutcome RunSearchRoute(const SearchRoute& route, ServerWindowData& doc,
                              const SearchInput& input);
+
+/// The columns of the type's list that its last search left unread and the column preferences
+/// show now; none while the list has no rows.
+std::vector<int> UnreadShownColumns(const ServerWindowData& doc, ObjectType objectType);
+
+/// Runs the last search of the type's list again as it ran (criterion, text, chosen moment or
+/// settings, View By), reading the columns the preferences show now; NoSearch when the list has
+/// had none.
+SearchOutcome RunSearchAgain(ServerWindowData& doc, ObjectType objectType);
 
 }  // namespace veltrane

@@ -12,6 +12,7 @@
 #include "common/server_connection.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_commands.h"
+#include "serverwindow/search_routes.h"
 #include "serverwindow/server_reads.h"
 
 namespace veltrane {
@@ -31,6 +32,8 @@ struct ServerWindowData {
   /// Per type, the objects listed by its last search whose definition could not be read for a
   /// column (their cells are empty); the count pane says so.
   ByType<int> unreadObjects{};
+  /// Per type, the search that last filled its list.
+  ByType<ListSearch> lastSearches;
   int lastRow = -1;                          ///< result-list row last double- or right-clicked
   int lastColumn = 0;                        ///< result-list column last right-clicked
   ServerReads reads = DefaultServerReads();  ///< the View By form list and Count

@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 
+#include "app/ui/main_frame.h"
 #include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/list_model.h"
@@ -121,6 +122,31 @@ TEST_F(AnalysisWindowsTest, DirectlyRelatedObjectsOfAForm) {
   closeClick.SetEventObject(close);
   close->ProcessWindowEvent(closeClick);
   EXPECT_TRUE(gui::WaitUntil([] { return Windows<FormDirectlyRelatedDoc>().empty(); }));
+}
+
+// An analysis window keeps the Window menu, and Tab walks its controls and round, from Load
+// back to Load, without leaving the window.
+TEST_F(AnalysisWindowsTest, AnAnalysisWindowKeepsTheWindowMenuAndTheKeyboard) {
+  RunOnRow("Forms", ObjectType::Forms, "HD Task", ids::kDirectlyRelated);
+  auto* view = LastView<FormDirectlyRelated, FormDirectlyRelatedDoc>();
+  ASSERT_NE(view, nullptr);
+  auto* frame = dynamic_cast<wxMDIChildFrame*>(view->GetFrame());
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == frame; }));
+  ASSERT_NE(frame->GetMenuBar(), nullptr);
+  EXPECT_EQ(FromWx(frame->GetMenuBar()->GetMenuLabel(3)), "&Window");
+
+  wxWindow* load = frame->FindWindow(ids::kAnalysisLoad);
+  load->SetFocus();
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(load); }));
+  bool back = false;
+  for (int step = 0; step < 20 && !back; ++step) {
+    gui::PressTab();
+    gui::Settle(50);
+    ASSERT_TRUE(gui::HasFocusIn(frame)) << "Tab " << step;
+    ASSERT_NE(wxWindow::FindFocus(), frame);
+    back = gui::HasFocusIn(load);
+  }
+  EXPECT_TRUE(back);
 }
 
 TEST_F(AnalysisWindowsTest, ObjectsThatReferToAForm) {

@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <cstring>
 #include <filesystem>
@@ -163,6 +164,49 @@ TEST_F(AppTest, ToolbarPicturesHaveAlphaAndTheToolUnderTheMouseShowsItsHotPictur
   EXPECT_TRUE(SamePixels(tools->FindById(ids::kAppAbout)->GetNormalBitmap(), hot[4]));
   tools->OnMouseEnter(wxID_ANY);
   EXPECT_TRUE(SamePixels(tools->FindById(ids::kAppAbout)->GetNormalBitmap(), normal[4]));
+}
+
+// The login of a new server window holds the pointer while it shows, so the toolbar never hears
+// that the pointer left the button it came from: "Ready" and the plain picture come back all
+// the same, once the pointer is on the login and after it closed.
+TEST_F(AppTest, TheNewSearchButtonLetsGoOnceTheLoginHasThePointer) {
+  auto* tools = dynamic_cast<CAlphaToolBar*>(MainFrame()->GetToolBar());
+  ASSERT_NE(tools, nullptr);
+  wxStatusBar* status = MainFrame()->GetStatusBar();
+  const wxPoint button =
+      tools->GetScreenPosition() + wxPoint(tools->GetToolSize().x / 2 + 2, tools->GetSize().y / 2);
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(button);
+  ASSERT_TRUE(gui::WaitUntil([&] { return tools->HotTool() == ids::kFileNew; }));
+  EXPECT_EQ(FromWx(status->GetStatusText(0)), "Open a new server window");
+
+  gui::AllowRealModalDialogs realLogin;
+  std::string statusWhileLogin;
+  int hotWhileLogin = 0;
+  gui::WhenShown(
+      [] {
+        for (wxWindow* window : wxTopLevelWindows) {
+          if (auto* login = dynamic_cast<Login*>(window)) return static_cast<wxWindow*>(login);
+        }
+        return static_cast<wxWindow*>(nullptr);
+      },
+      [&](wxWindow* login) {
+        wxUIActionSimulator().MouseMove(login->GetScreenRect().GetPosition() +
+                                        wxPoint(login->GetSize().x / 2, 10));
+        gui::Settle(500);
+        statusWhileLogin = FromWx(status->GetStatusText(0));
+        hotWhileLogin = tools->HotTool();
+        static_cast<wxDialog*>(login)->EndModal(wxID_CANCEL);
+      });
+  simulator.MouseClick();
+  ASSERT_TRUE(gui::WaitUntil([&] { return !statusWhileLogin.empty(); }, 10000));
+  EXPECT_EQ(statusWhileLogin, "Ready");
+  EXPECT_EQ(hotWhileLogin, wxID_ANY);
+  gui::Settle(300);
+  EXPECT_EQ(FromWx(status->GetStatusText(0)), "Ready");
+  EXPECT_EQ(tools->HotTool(), wxID_ANY);
+  const auto& normal = *tools->Images().GetImageList(ToolbarImageKind::Normal);
+  EXPECT_TRUE(SamePixels(tools->FindById(ids::kFileNew)->GetNormalBitmap(), normal[0]));
 }
 
 TEST_F(AppTest, ServerWindowCommandsGreyWithoutServerWindow) {

@@ -1,16 +1,30 @@
 // The windows inside the main window close as a Windows child window's close box does: from the
-// close button on their tab, and from Ctrl+F4 and Ctrl+W.
+// close button on their tab, and from Ctrl+F4 and Ctrl+W. The keyboard goes on working in them:
+// Tab walks each window's controls and round, and the window that comes forward when another
+// closes has the focus. Each keeps the Window menu, which lists the open windows.
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 
 #include "app/ui/main_frame.h"
+#include "common/ui/model_list_ctrl.h"
 #include "common/ui/tab_close_button.h"
 #include "common/ui/vlt_child_frame.h"
+#include "common/ui/window_menu.h"
+#include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
+#include "resources/ids.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/left_view.h"
+#include "serverwindow/ui/search_bar.h"
 #include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
 #include "support/test_server.h"
@@ -83,6 +97,138 @@ TEST_F(ChildFramesTest, TheTabShowsTheTitleBesideItsCloseButton) {
   frame->SetTitle("Another title");  // a new title keeps the button
   gui::Settle(100);
   EXPECT_FALSE(TabCloseButtonScreenRect(frame).IsEmpty());
+}
+
+CLeftView* TreeView(CVeltraneDoc* doc) { return dynamic_cast<CLeftView*>(doc->GetFirstView()); }
+
+// The focused window and its parents, for a failure's message.
+std::string FocusChain() {
+  std::string chain;
+  for (wxWindow* window = wxWindow::FindFocus(); window != nullptr; window = window->GetParent()) {
+    chain += FromWx(window->GetClassInfo()->GetClassName()) + " ";
+  }
+  return chain.empty() ? "no focus" : chain;
+}
+
+// Only Tab, as a person who does not use the mouse: from the tree through the search bar's
+// controls in the order they stand (the View By check box, the criterion, its menu button, the
+// search text, the search button) to the list and round to the tree, and Shift+Tab back. The
+// frame itself and its tab never take the focus on the way.
+TEST_F(ChildFramesTest, TabWalksTheServerWindowAndRound) {
+  gui::UseDemoServer();
+  CVeltraneDoc* doc = gui::OpenServerWindow();
+  ASSERT_NE(doc, nullptr);
+  CLeftView* view = TreeView(doc);
+  CChildFrame* frame = view->Frame();
+  VeltraneSearch* bar = frame->SearchBar();
+  ASSERT_TRUE(gui::SelectTreeItem(view->Tree(), "Active Links"));
+  gui::Settle(200);
+  view->Tree()->SetFocus();
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(view->Tree()); }));
+  const std::vector<wxWindow*> walk = {view->Tree(),
+                                       bar->viewByCheck,
+                                       bar->criterionEdit,
+                                       bar->criteriaButton,
+                                       bar->searchEdit,
+                                       bar->searchButton,
+                                       frame->ResultsView()->List(ObjectType::ActiveLinks),
+                                       view->Tree()};
+  for (std::size_t step = 1; step < walk.size(); ++step) {
+    gui::PressTab();
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(walk[step]); }, 2000))
+        << "Tab " << step << ": " << FocusChain();
+  }
+  for (std::size_t step = walk.size() - 1; step-- > 0;) {
+    gui::PressTab(false);
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(walk[step]); }, 2000))
+        << "Shift+Tab to " << step << ": " << FocusChain();
+  }
+  gui::SaveScreenshot(gui::MainFrame(), "server_window_tab_walk");
+}
+
+// A details window's Tab walk reaches "Close" and goes round to the tree.
+TEST_F(ChildFramesTest, TabReachesCloseInADetailsWindow) {
+  gui::UseDemoServer();
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Goto");
+  std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
+  ASSERT_EQ(docs.size(), 1u);
+  auto* view = dynamic_cast<DetailsView*>(docs.front()->GetFirstView());
+  wxWindow* close = view->GetFrame()->FindWindow(ids::kDetailsClose);
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(view->InitialFocus()); }));
+  bool reached = false;
+  for (int step = 0; step < 40 && !reached; ++step) {
+    gui::PressTab();
+    gui::Settle(50);
+    ASSERT_TRUE(gui::HasFocusIn(view->GetFrame())) << "Tab " << step << ": " << FocusChain();
+    reached = gui::HasFocusIn(close);
+  }
+  EXPECT_TRUE(reached);
+  gui::PressTab();
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(view->InitialFocus()); }, 2000))
+      << FocusChain();
+}
+
+// After Ctrl+W the window that comes forward has the focus in its tree: Down moves there, and
+// the next Ctrl+W closes it. A details window keeps the Window menu while it is active.
+TEST_F(ChildFramesTest, TheWindowThatComesForwardHasTheFocus) {
+  gui::UseDemoServer();
+  CVeltraneDoc* doc = gui::OpenServerWindow();
+  ASSERT_NE(doc, nullptr);
+  wxTreeCtrl* tree = TreeView(doc)->Tree();
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Goto");
+  std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
+  ASSERT_EQ(docs.size(), 1u);
+  wxWindow* details = docs.front()->GetFirstView()->GetFrame();
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == details; }));
+  ASSERT_NE(gui::MainFrame()->GetActiveChild()->GetMenuBar(), nullptr);
+  EXPECT_EQ(FromWx(gui::MainFrame()->GetActiveChild()->GetMenuBar()->GetMenuLabel(3)), "&Window");
+  gui::Settle(200);
+
+  wxUIActionSimulator simulator;
+  simulator.Char('W', wxMOD_CONTROL);
+  ASSERT_TRUE(gui::WaitUntil([&] { return !IsOpen(docs.front()); }));
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(tree); })) << FocusChain();
+  const wxString before = tree->GetItemText(tree->GetSelection());
+  simulator.Char(WXK_DOWN);
+  EXPECT_TRUE(gui::WaitUntil([&] { return tree->GetItemText(tree->GetSelection()) != before; }));
+  simulator.Char('W', wxMOD_CONTROL);
+  EXPECT_TRUE(gui::WaitUntil([&] { return !IsOpen(doc); }));
+}
+
+// The Window menu of any window lists the open windows in the order they opened, the active
+// one ticked; choosing the server window brings it forward with the focus in it.
+TEST_F(ChildFramesTest, TheWindowMenuListsTheWindowsAndBringsOneForward) {
+  gui::UseDemoServer();
+  CVeltraneDoc* doc = gui::OpenServerWindow();
+  ASSERT_NE(doc, nullptr);
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Goto");
+  std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
+  ASSERT_EQ(docs.size(), 1u);
+  auto* details = dynamic_cast<wxMDIChildFrame*>(docs.front()->GetFirstView()->GetFrame());
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == details; }));
+  gui::Settle(200);  // the main window shows a new tab at its next idle time
+  wxMenuBar* bar = details->GetMenuBar();
+  ASSERT_NE(bar, nullptr);
+  wxMenu* window = bar->GetMenu(bar->FindMenu("Window"));
+  ASSERT_NE(window, nullptr);
+  FillWindowMenu(window);
+  ASSERT_EQ(window->GetMenuItemCount(), 5u);
+  const wxMenuItem* first = window->FindItemByPosition(3);
+  const wxMenuItem* second = window->FindItemByPosition(4);
+  EXPECT_EQ(FromWx(first->GetItemLabel()), "&1 " + FromWx(doc->GetTitle()));
+  EXPECT_EQ(FromWx(second->GetItemLabel()), "&2 " + FromWx(details->GetTitle()));
+  EXPECT_FALSE(first->IsChecked());
+  EXPECT_TRUE(second->IsChecked());
+
+  wxCommandEvent choose(wxEVT_MENU, first->GetId());
+  choose.SetEventObject(window);
+  window->ProcessEvent(choose);
+  wxWindow* server = doc->GetFirstView()->GetFrame();
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == server; }));
+  // The focus goes back to the control that had it there (the toolkit's way with tabs).
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(server); })) << FocusChain();
+  EXPECT_NE(wxWindow::FindFocus(), server);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/ui/main_frame.h"
@@ -13,6 +14,7 @@
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/search_bar.h"
+#include "serverwindow/ui/veltrane_doc.h"
 #include "support/gui_testing.h"
 #include "support/search_window.h"
 #include "support/temp_folder.h"
@@ -116,6 +118,30 @@ TEST_F(SearchAndExportTest, AFormWithItsRelatedItemsGoesToADefinitionFile) {
   }
   EXPECT_GT(lineFeeds, 0u);
   EXPECT_EQ(lineEnds, lineFeeds);
+}
+
+// The dialog opens over the main window, centred on it, as the window manager places it.
+TEST_F(SearchAndExportTest, ExportToDefinitionFileOpensCentredOnTheMainWindow) {
+  DefinitionPairs pairs;
+  pairs.Add("Form", "HD Task");
+  ExportDef dialog(nullptr, pairs, folder.File("HD Task.def"), doc->connection.control);
+  wxRect placed;
+  gui::AllowRealModalDialogs realDialog;
+  gui::WhenShown([&dialog] { return &dialog; },
+                 [&](wxWindow*) {
+                   gui::Settle(300);
+                   placed = dialog.GetScreenRect();
+                   gui::SaveScreenshot(&dialog, "export_definitions_dialog");
+                   dialog.EndModal(wxID_CANCEL);
+                 });
+  dialog.ShowModal();
+  const wxRect main = gui::MainFrame()->GetScreenRect();
+  EXPECT_TRUE(main.Contains(placed))
+      << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
+  const wxPoint offCentre =
+      placed.GetPosition() + placed.GetSize() / 2 - (main.GetPosition() + main.GetSize() / 2);
+  EXPECT_LE(std::abs(offCentre.x), 40);
+  EXPECT_LE(std::abs(offCentre.y), 40);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timectrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -468,6 +469,73 @@ TEST_F(ServerWindowTest, ColumnPreferencesSwitchAColumnOff) {
   wxTEST_DIALOG(MenuCommand(ids::kColumnPreferences),
                 wxExpectModal<ColumnPreferences>(wxID_CANCEL, reset));
   EXPECT_EQ(ColumnTable(), DefaultColumnTable());
+}
+
+// A costly column switched on again never shows empty cells as if they were values: the search
+// that left it unread runs again as it ran once the dialog closes, and the column shows read.
+TEST_F(ServerWindowTest, ACostlyColumnSwitchedOnAgainShowsOnlyOnceRead) {
+  constexpr int kPermissions = 7;  // the Forms box's line 6
+  auto permissions = [](bool visible) {
+    return [visible](ColumnPreferences* dialog) {
+      dialog->columnLists[ObjectType::Forms]->Check(kPermissions - 1, visible);
+      dialog->OnOK(*std::make_unique<wxCommandEvent>());
+      return wxID_CANCEL;
+    };
+  };
+  ResetColumnSettings();
+  Select("Forms");
+  wxTEST_DIALOG(MenuCommand(ids::kColumnPreferences),
+                wxExpectModal<ColumnPreferences>(wxID_CANCEL, permissions(false)));
+  wxCommandEvent search(wxEVT_BUTTON, ids::kSearchButton);
+  search.SetEventObject(bar->searchButton);
+  bar->searchButton->GetEventHandler()->ProcessEvent(search);
+  const ListModel& forms = frame->ResultsView()->Model(ObjectType::Forms);
+  ASSERT_GT(forms.RowCount(), 0);
+  const int rows = forms.RowCount();
+  auto readRows = [&] {
+    int read = 0;
+    for (int row = 0; row < forms.RowCount(); ++row)
+      read += forms.CellText(row, kPermissions).empty() ? 0 : 1;
+    return read;
+  };
+  ASSERT_EQ(readRows(), 0);
+
+  wxTEST_DIALOG(MenuCommand(ids::kColumnPreferences),
+                wxExpectModal<ColumnPreferences>(wxID_CANCEL, permissions(true)));
+  EXPECT_TRUE(forms.IsColumnShown(kPermissions));
+  EXPECT_EQ(forms.RowCount(), rows);
+  EXPECT_GT(readRows(), 0);
+  EXPECT_EQ(CountPane(), "Forms: " + std::to_string(rows));
+  ResetColumnSettings();
+}
+
+// The criteria menu, opened with a click on its button and closed with Escape, leaves the focus
+// on its button, where the keyboard goes on, not on the bar behind the controls.
+TEST_F(ServerWindowTest, EscapeClosesTheCriteriaMenuBackToItsButton) {
+  Select("Active Links");
+  gui::Settle(200);  // the search text takes the focus the click on the tree gave it
+  // Escape goes to the menu until it has closed.
+  bool closed = false;
+  wxTimer escape;
+  escape.Bind(wxEVT_TIMER, [&closed](wxTimerEvent&) {
+    if (!closed) wxUIActionSimulator().Char(WXK_ESCAPE);
+  });
+  // The menu shows from inside the button's handler and is gone once that returns.
+  auto menu = [&](wxCommandEvent& event) {
+    escape.Start(300);
+    bar->OnCriteriaMenu(event);
+    escape.Stop();
+    closed = true;
+  };
+  bar->criteriaButton->Bind(wxEVT_BUTTON, menu);
+  wxUIActionSimulator simulator;
+  const wxRect button = bar->criteriaButton->GetScreenRect();
+  simulator.MouseMove(button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+  gui::Settle(100);
+  simulator.MouseClick();
+  EXPECT_TRUE(gui::WaitUntil([&] { return closed; }));
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(bar->criteriaButton); }, 2000));
+  EXPECT_EQ(FromWx(bar->criterionEdit->GetValue()), "All");
 }
 
 TEST_F(ServerWindowTest, DateConversionConvertsBothWays) {

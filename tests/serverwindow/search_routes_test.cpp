@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/list_model.h"
+#include "serverwindow/column_preferences.h"
 #include "serverwindow/criteria_menus.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
@@ -135,6 +136,56 @@ TEST_F(SearchRouteRunTest, FiltersAndEscalationsReachTheirLoaders) {
   EXPECT_EQ(Run(ObjectType::Escalations, {"Name", "HD:O'Brien%"}).end, SearchEnd::Done);
   EXPECT_EQ(names(ObjectType::Escalations), std::vector<std::string>{"HD:O'Brien's Review"});
   EXPECT_TRUE(ui.messages.empty());
+}
+
+// Switches a column of the process-wide column preferences on or off.
+void SetColumnVisible(ObjectType type, int column, bool visible) {
+  for (CVeltraneColumns& entry : ColumnTable()) {
+    if (entry.objectType == TypeNumber(type) && entry.columnId == column) {
+      entry.visible = visible ? 1 : 0;
+    }
+  }
+}
+
+// A costly column hidden during a search is left unread; once it is switched on, the search runs
+// again as it ran (its chosen operations and its View By) and reads it. A cheap column hidden
+// then was read all the same.
+TEST_F(SearchRouteRunTest, AColumnLeftUnreadIsReadWhenTheSearchRunsAgain) {
+  const std::vector<CVeltraneColumns> kept = ColumnTable();
+  ColumnTable() = DefaultColumnTable();
+  constexpr int kPrimaryForm = 3, kModifiedBy = 5;
+  const ObjectType filters = ObjectType::Filters;
+  const ListModel& list = doc.resultLists[filters];
+  EXPECT_EQ(RunSearchAgain(doc, filters).end, SearchEnd::NoSearch);
+
+  SetColumnVisible(filters, kPrimaryForm, false);
+  SetColumnVisible(filters, kModifiedBy, false);
+  doc.activeViewByClause = "((schemaId = " + FormId("HD Task") + "))";
+  SearchInput executeOn{"Execute On", ""};
+  executeOn.operationMask = 4;
+  Run(filters, executeOn);
+  ASSERT_EQ(list.RowCount(), 2);
+  EXPECT_EQ(list.CellText(0, kPrimaryForm), "");
+  EXPECT_FALSE(list.CellText(0, kModifiedBy).empty());
+  EXPECT_TRUE(UnreadShownColumns(doc, filters).empty());
+
+  SetColumnVisible(filters, kPrimaryForm, true);
+  SetColumnVisible(filters, kModifiedBy, true);
+  EXPECT_EQ(UnreadShownColumns(doc, filters), std::vector<int>{kPrimaryForm});
+  doc.activeViewByClause.clear();
+  EXPECT_EQ(RunSearchAgain(doc, filters).end, SearchEnd::Done);
+  ASSERT_EQ(list.RowCount(), 2);
+  EXPECT_EQ(list.CellText(0, 0), "HD:Stamp Both Forms");
+  EXPECT_FALSE(list.CellText(0, kPrimaryForm).empty());
+  EXPECT_TRUE(UnreadShownColumns(doc, filters).empty());
+
+  // An emptied list has nothing to read again.
+  SetColumnVisible(filters, kPrimaryForm, false);
+  Run(filters, {"Name", "No Such Filter%"});
+  SetColumnVisible(filters, kPrimaryForm, true);
+  EXPECT_TRUE(UnreadShownColumns(doc, filters).empty());
+  EXPECT_TRUE(ui.messages.empty());
+  ColumnTable() = kept;
 }
 
 TEST_F(SearchRouteRunTest, AFailedSearchIsNoAnswer) {

@@ -1,6 +1,8 @@
 #include "app/ui/alpha_toolbar.h"
 
 #include <wx/image.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include "common/command_prompts.h"
 #include "common/ui/embedded_images.h"
@@ -8,6 +10,9 @@
 
 namespace veltrane {
 namespace {
+
+// How often a hot tool checks that the pointer is still over it.
+constexpr int kHotCheckMs = 100;
 
 // The toolkit keeps pictures as R G B (and alpha apart); the pixel rules work on B G R (A) as
 // a bitmap section holds them. With alpha the picture is 32-bit and keeps its transparency;
@@ -122,6 +127,8 @@ bool CAlphaToolBar::LoadAlphaToolBar(int resourceId, bool withStates) {
   }
   if (m_images.GetImageList(ToolbarImageKind::Hot) != nullptr) {
     Bind(wxEVT_TOOL_ENTER, &CAlphaToolBar::OnToolEnter, this);
+    m_hotCheck.SetOwner(this);
+    Bind(wxEVT_TIMER, &CAlphaToolBar::OnHotCheck, this);
   }
   return Realize();
 }
@@ -134,7 +141,35 @@ void CAlphaToolBar::OnToolEnter(wxCommandEvent& event) {
   if (entered == m_hotTool) return;
   if (m_hotTool != wxID_ANY) ShowImage(m_hotTool, ToolbarImageKind::Normal);
   m_hotTool = entered;
-  if (m_hotTool != wxID_ANY) ShowImage(m_hotTool, ToolbarImageKind::Hot);
+  if (m_hotTool != wxID_ANY) {
+    ShowImage(m_hotTool, ToolbarImageKind::Hot);
+    m_hotCheck.Start(kHotCheckMs);
+  } else {
+    m_hotCheck.Stop();
+  }
+}
+
+// The toolkit tells a tool that the pointer left it only while no other window holds the
+// pointer: a modal box opened from the tool (the login of a new server window) takes that
+// news with it, and the tool would stay hot and its prompt in the status bar. So while a tool
+// is hot, it is checked that the pointer is still over it in the active main window; once not,
+// the tool is left as the pointer leaves it ("Ready" and the plain picture come back).
+void CAlphaToolBar::OnHotCheck(wxTimerEvent&) {
+  if (m_hotTool == wxID_ANY) {
+    m_hotCheck.Stop();
+    return;
+  }
+  auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+  if (top != nullptr && top->IsActive() && PointerOverTool(m_hotTool)) return;
+  OnMouseEnter(wxID_ANY);
+}
+
+bool CAlphaToolBar::PointerOverTool(int toolId) const {
+  if (!IsShownOnScreen()) return false;
+  const wxPoint pointer = ScreenToClient(wxGetMousePosition());
+  if (!GetClientRect().Contains(pointer)) return false;
+  const wxToolBarToolBase* tool = FindToolForPosition(pointer.x, pointer.y);
+  return tool != nullptr && tool->GetId() == toolId;
 }
 
 void CAlphaToolBar::ShowImage(int toolId, ToolbarImageKind kind) {

@@ -3,6 +3,7 @@
 // picture per button by the pixel rules of app/toolbar_images.h.
 
 #include <wx/bitmap.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include <string>
@@ -47,14 +48,19 @@ class CAlphaToolBar : public wxToolBar {
 
   /// The images of the three kinds.
   const CAlphaImageList& Images() const { return m_images; }
+  /// The tool that shows its hot image, or wxID_ANY.
+  int HotTool() const { return m_hotTool; }
 
  private:
   void OnToolEnter(wxCommandEvent& event);
+  void OnHotCheck(wxTimerEvent& event);
+  bool PointerOverTool(int toolId) const;
   void ShowImage(int toolId, ToolbarImageKind kind);
 
   CAlphaImageList m_images;
   std::vector<std::pair<int, std::size_t>> m_imageOfTool;  // tool id, image index
   int m_hotTool = wxID_ANY;
+  wxTimer m_hotCheck;
 };
 
 }  // namespace veltrane

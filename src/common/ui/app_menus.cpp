@@ -1,6 +1,7 @@
 #include "common/ui/app_menus.h"
 
 #include "common/command_prompts.h"
+#include "common/ui/window_menu.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -38,12 +39,7 @@ wxMenuBar* CreateAppMenuBar(bool withWindowMenu) {
   bar->Append(file, "&File");
   bar->Append(view, "&View");
   bar->Append(tools, "Tools");
-  if (withWindowMenu) {
-    auto* window = new wxMenu;
-    AppendCommand(window, ids::kWindowCascade, "&Cascade");
-    AppendCommand(window, ids::kWindowTile, "&Tile");
-    bar->Append(window, "&Window");
-  }
+  if (withWindowMenu) bar->Append(NewWindowMenu(), "&Window");
   bar->Append(help, "&Help");
   return bar;
 }

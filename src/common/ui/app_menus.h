@@ -1,6 +1,6 @@
 #pragma once
-// The menu bars of the main frame (menu 120) and of the server and analysis windows
-// (menu 50014, the same with a Window menu).
+// The menu bars of the main frame (menu 120) and of the windows inside it (menu 50014, the same
+// with a Window menu).
 
 #include <wx/menu.h>
 

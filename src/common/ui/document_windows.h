@@ -29,6 +29,10 @@ class VltView : public wxView {
   /// toolkit's choice.
   virtual wxWindow* InitialFocus() const { return nullptr; }
 
+  /// The control that gets the keyboard focus when the window comes forward again (another one
+  /// closed, or it was chosen from the Window menu); by default the initial one.
+  virtual wxWindow* ReturnFocus() const { return InitialFocus(); }
+
  protected:
   /// Builds a hidden child frame (VltChildFrame) for this view in the main frame, titled with
   /// the document's title. Call from OnCreate.

@@ -1,5 +1,6 @@
 #include "common/ui/export_def_dialog.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -21,12 +22,19 @@ SortState& ExportDefSortState() {
   return state;
 }
 
+// Without a window of its own the dialog belongs to the main window: it opens centred on it and
+// stays above it, rather than in the middle of the screen.
+wxWindow* OwnerOf(wxWindow* parent) {
+  if (parent != nullptr) return wxGetTopLevelParent(parent);
+  return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+}
+
 }  // namespace
 
 ExportDef::ExportDef(wxWindow* parent, const DefinitionPairs& pairs, std::string fileName,
                      const arapi::ARControlStruct& control)
-    : wxDialog(parent, ids::kExportDefDialog, "Export to Definition File", wxDefaultPosition,
-               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(OwnerOf(parent), ids::kExportDefDialog, "Export to Definition File",
+               wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_fileName(std::move(fileName)),
       m_control(control) {
   m_rows.AddColumn("Object Type");

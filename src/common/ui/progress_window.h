@@ -82,7 +82,6 @@ class CProgressWnd : public Progress {
   std::unique_ptr<wxWindowDisabler> m_disabler;
   /// The windows that paint nothing until the operation has lasted a second or ended.
   std::vector<wxWindow*> m_frozen;
-  bool m_escapeCancels = true;
 };
 
 /// A progress window titled title, modal over the main window until destroyed; it shows once

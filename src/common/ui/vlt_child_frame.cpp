@@ -1,11 +1,34 @@
 #include "common/ui/vlt_child_frame.h"
 
 #include <wx/app.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <vector>
+
+#include "common/ui/app_menus.h"
+#include "common/ui/document_windows.h"
+#include "common/ui/focus_later.h"
 #include "common/ui/tab_close_button.h"
+#include "common/ui/tab_walk.h"
 
 namespace veltrane {
+namespace {
+
+bool Contains(const wxWindow* window, const wxWindow* descendant) {
+  for (; descendant != nullptr; descendant = descendant->GetParent()) {
+    if (descendant == window) return true;
+  }
+  return false;
+}
+
+// Whether the control uses Tab itself (a text that takes tab characters).
+bool TakesTab(const wxWindow* control) {
+  return control != nullptr && dynamic_cast<const wxTextCtrl*>(control) != nullptr &&
+         control->HasFlag(wxTE_PROCESS_TAB);
+}
+
+}  // namespace
 
 VltChildFrame::VltChildFrame(wxDocument* doc, wxView* view, const wxPoint& position,
                              const wxSize& size)
@@ -13,7 +36,39 @@ VltChildFrame::VltChildFrame(wxDocument* doc, wxView* view, const wxPoint& posit
                          wxID_ANY, doc->GetUserReadableName(), position, size,
                          wxDEFAULT_FRAME_STYLE) {
   Hide();
+  // The toolkit made the frame before it knew that the frame takes no focus of its own.
+  SetCanFocus(false);
+  // Every window keeps the Window menu, so that the others can be reached from any of them.
+  SetMenuBar(CreateAppMenuBar(true));
   ShowTabCloseButton(this);
+  Bind(wxEVT_CHAR_HOOK, &VltChildFrame::OnCharHook, this);
+}
+
+VltChildFrame::~VltChildFrame() {
+  if (wxTheApp == nullptr) return;
+  // The focus was in this window: once the window that comes forward in its place is active,
+  // it gets the focus, so that the keyboard goes on working there.
+  wxWeakRef<wxMDIParentFrame> parent(GetMDIParent());
+  wxTheApp->CallAfter([parent] {
+    if (parent && !parent->IsBeingDeleted()) FocusChildWindow(parent->GetActiveChild());
+  });
+}
+
+// Tab and Shift+Tab go from control to control of this window and round, never to the frame
+// itself or out of it to its tab.
+void VltChildFrame::OnCharHook(wxKeyEvent& event) {
+  const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+  wxWindow* focus = FindFocus();
+  if (event.GetKeyCode() != WXK_TAB || modifiers != wxMOD_NONE || TakesTab(focus)) {
+    event.Skip();
+    return;
+  }
+  wxWindow* next = NextTabStop(this, focus, !event.ShiftDown());
+  if (next == nullptr) {
+    event.Skip();
+    return;
+  }
+  next->SetFocusFromKbd();
 }
 
 void VltChildFrame::CloseLater() {
@@ -42,6 +97,20 @@ bool IsCloseChildKey(const wxKeyEvent& event) {
   if (event.GetModifiers() != wxMOD_CONTROL) return false;
   const int key = event.GetKeyCode();
   return key == WXK_F4 || key == 'W';
+}
+
+void FocusChildWindow(wxMDIChildFrame* child) {
+  if (child == nullptr || child->IsBeingDeleted()) return;
+  if (Contains(child, wxWindow::FindFocus())) return;
+  wxWindow* target = nullptr;
+  if (auto* docChild = dynamic_cast<wxDocMDIChildFrame*>(child)) {
+    if (auto* view = dynamic_cast<VltView*>(docChild->GetView())) target = view->ReturnFocus();
+  }
+  if (target == nullptr || !target->IsShownOnScreen()) {
+    const std::vector<wxWindow*> stops = TabStops(child);
+    target = stops.empty() ? nullptr : stops.front();
+  }
+  FocusLater(target);
 }
 
 }  // namespace veltrane

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "common/ui/app_menus.h"
 #include "common/ui/wx_string.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/ui/child_status_bar.h"
@@ -31,7 +30,6 @@ wxSplitterWindow* NewSplitter(wxWindow* parent) {
 
 CChildFrame::CChildFrame(CVeltraneDoc* doc, CLeftView* view)
     : VltChildFrame(doc, view), m_doc(doc) {
-  SetMenuBar(CreateAppMenuBar(true));
   OnCreateClient(doc, view);
 }
 

@@ -65,6 +65,8 @@ wxWindow* CLeftView::InitialFocus() const {
   return Frame() != nullptr ? Frame()->SearchBar()->searchEdit : nullptr;
 }
 
+wxWindow* CLeftView::ReturnFocus() const { return m_tree; }
+
 // The tree shows the type whose criteria and list show, so that a click on any other item,
 // the root too, changes them.
 void CLeftView::SelectCurrentType() {

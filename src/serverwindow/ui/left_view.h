@@ -27,6 +27,8 @@ class CLeftView : public VltView {
   void OnInitialUpdate() override;
   /// The search text of the Forms criteria.
   wxWindow* InitialFocus() const override;
+  /// The tree.
+  wxWindow* ReturnFocus() const override;
 
   /// Makes the tree control inside parent (called by the frame while it builds its panes).
   wxTreeCtrl* CreateTree(wxWindow* parent);

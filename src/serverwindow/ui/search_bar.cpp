@@ -65,6 +65,14 @@ void VeltraneSearch::CreateControls() {
   searchEdit->SetMinSize(wxSize(FromDIP(120), -1));
   sqlEdit->SetMinSize(wxSize(FromDIP(120), -1));
   SetSizer(BuildSizers());
+  // Tab goes through the controls as they stand: the View By line, then the criterion line;
+  // the statement, then its buttons.
+  const std::array<wxWindow*, kSearchControlCount> tabOrder = {
+      viewByButton, viewByCheck, criterionEdit,     criteriaButton, searchEdit,
+      searchButton, sqlEdit,     sqlCommandsButton, expandButton,   runSqlButton};
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    tabOrder[i]->MoveAfterInTabOrder(tabOrder[i - 1]);
+  }
 
   const auto controls = Controls();
   for (int i = 0; i < kSearchControlCount; ++i) controls[i]->Show(controlInfo[i].visibleAtFirst);

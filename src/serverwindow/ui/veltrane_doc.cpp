@@ -3,13 +3,17 @@
 #include <wx/app.h>
 #include <wx/docmdi.h>
 
+#include <vector>
+
 #include "common/password_wipe.h"
 #include "common/quick_export.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
+#include "serverwindow/search_routes.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/column_preferences_dialog.h"
 #include "serverwindow/ui/items_to_export_dialog.h"
+#include "serverwindow/ui/search_bar.h"
 #include "serverwindow/ui/veltrane_view.h"
 
 namespace veltrane {
@@ -51,6 +55,21 @@ void CVeltraneDoc::OnColumnPreferences(wxCommandEvent&) {
   if (frame == nullptr) return;
   for (ObjectType type : kCriteriaTypes) {
     frame->ResultsView()->ApplyColumnPreferences(type);
+  }
+  // A costly column switched on shows only once read: the searches that left it unread run
+  // again, as they ran, the list on show first.
+  std::vector<ObjectType> again;
+  if (!UnreadShownColumns(*this, currentType).empty()) again.push_back(currentType);
+  for (ObjectType type : kCriteriaTypes) {
+    if (type != currentType && !UnreadShownColumns(*this, type).empty()) again.push_back(type);
+  }
+  for (ObjectType type : again) {
+    const SearchOutcome outcome = RunSearchAgain(*this, type);
+    if (type == currentType) {
+      frame->SearchBar()->FinishSearch(type, outcome);
+    } else {
+      frame->ResultsView()->ApplyColumnPreferences(type);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/ui/model_list_ctrl.h"
 #include "serverwindow/result_columns.h"
 #include "serverwindow/result_list_sort.h"
+#include "serverwindow/search_routes.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/veltrane_doc.h"
 
@@ -63,8 +64,11 @@ ListModel& CVeltraneView::Model(ObjectType objectType) { return m_doc->resultLis
 
 void CVeltraneView::ApplyColumnPreferences(ObjectType objectType) {
   if (!IsObjectType(objectType)) return;
-  veltrane::ApplyColumnPreferences(m_doc->resultLists[objectType], objectType,
-                                   m_lists[objectType]->Measurer());
+  ListModel& list = m_doc->resultLists[objectType];
+  veltrane::ApplyColumnPreferences(list, objectType, m_lists[objectType]->Measurer());
+  // A column the list's search did not read would show empty cells as if they were the
+  // objects' values: it shows once a search has read it.
+  for (int column : UnreadShownColumns(*m_doc, objectType)) list.SetColumnHidden(column, true);
 }
 
 }  // namespace veltrane

@@ -6,7 +6,9 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <chrono>
@@ -164,6 +166,57 @@ bool SelectTreeItem(wxTreeCtrl* tree, const std::string& text) {
     }
   }
   return false;
+}
+
+namespace {
+
+// Polls for a window and runs a script on it; deletes itself when done or given up.
+class ShownWatch : public wxTimer {
+ public:
+  ShownWatch(std::function<wxWindow*()> find, std::function<void(wxWindow*)> script, int timeoutMs)
+      : m_find(std::move(find)),
+        m_script(std::move(script)),
+        m_end(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)) {
+    Start(50);
+  }
+
+  void Notify() override {
+    wxWindow* window = m_find();
+    if (window != nullptr && window->IsShownOnScreen()) {
+      Stop();
+      m_script(window);
+      wxTheApp->CallAfter([this] { delete this; });
+    } else if (std::chrono::steady_clock::now() > m_end) {
+      Stop();
+      ADD_FAILURE() << "the window to drive did not show";
+      wxTheApp->CallAfter([this] { delete this; });
+    }
+  }
+
+ private:
+  std::function<wxWindow*()> m_find;
+  std::function<void(wxWindow*)> m_script;
+  std::chrono::steady_clock::time_point m_end;
+};
+
+}  // namespace
+
+void WhenShown(std::function<wxWindow*()> find, std::function<void(wxWindow*)> script,
+               int timeoutMs) {
+  new ShownWatch(std::move(find), std::move(script), timeoutMs);
+}
+
+bool HasFocusIn(const wxWindow* window) {
+  for (const wxWindow* focus = wxWindow::FindFocus(); focus != nullptr;
+       focus = focus->GetParent()) {
+    if (focus == window) return true;
+  }
+  return false;
+}
+
+void PressTab(bool forward) {
+  wxUIActionSimulator simulator;
+  simulator.Char(WXK_TAB, forward ? wxMOD_NONE : wxMOD_SHIFT);
 }
 
 CMainFrame* MainFrame() { return dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()); }

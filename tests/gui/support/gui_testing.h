@@ -97,6 +97,18 @@ class AllowRealModalDialogs {
   AllowRealModalDialogs& operator=(const AllowRealModalDialogs&) = delete;
 };
 
+/// Once the window that find returns shows on the screen (it is looked for every 50 ms, also
+/// inside a modal loop that runs then), runs script on it; gives up after timeoutMs. For a test
+/// that drives a dialog which really shows.
+void WhenShown(std::function<wxWindow*()> find, std::function<void(wxWindow*)> script,
+               int timeoutMs = 5000);
+
+/// Whether the keyboard focus is on window or inside it.
+bool HasFocusIn(const wxWindow* window);
+
+/// Presses Tab, or Shift+Tab, as the keyboard does.
+void PressTab(bool forward = true);
+
 /// The main frame, once the application started.
 CMainFrame* MainFrame();
 

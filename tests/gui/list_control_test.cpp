@@ -117,30 +117,58 @@ TEST_F(ListControlTest, HeaderClickSortsAndASecondClickReverses) {
   EXPECT_EQ(FromWx(m_list->GetItemText(0, 1)), m_model.CellText(0, 1));
 }
 
-TEST_F(ListControlTest, HiddenColumnStaysAtWidthZero) {
+// The widget's column c shows which caption (empty past its last column).
+std::vector<std::string> WidgetCaptions(ModelListCtrl* list) {
+  std::vector<std::string> captions;
+  for (int c = 0; c < list->GetColumnCount(); ++c) {
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(c, item);
+    captions.push_back(FromWx(item.GetText()));
+  }
+  return captions;
+}
+
+// A hidden column is not drawn at all: no slivers of its texts, no second grid line. A column
+// dragged as narrow as the widget lets it go is hidden the same way, and left out of exports.
+TEST_F(ListControlTest, HiddenColumnsAreNotDrawn) {
   Fill(20);
   m_model.SetColumnHidden(2, true);
-  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
-  m_model.SetColumnWidth(2, 300);  // a hidden column keeps showing as 0
-  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
+  EXPECT_EQ(WidgetCaptions(m_list), (std::vector<std::string>{"Name", "Number", "Notes"}));
+  EXPECT_EQ(FromWx(m_list->GetItemText(4, 2)), m_model.CellText(4, 3));
+  m_model.SetColumnWidth(2, 300);  // a hidden column stays hidden
+  EXPECT_EQ(m_list->GetColumnCount(), 3);
 
-  // Dragging the header divider where the hidden column lies leaves it hidden.
+  // Dragging the divider after "Number" all the way to the left.
   const wxRect area = m_list->ItemArea()->GetScreenRect();
-  const wxPoint divider(area.x + m_model.ColumnLeft(3), m_list->GetScreenRect().y + 5);
+  const wxPoint divider(area.x + m_model.ColumnLeft(2) - 1, m_list->GetScreenRect().y + 5);
   wxUIActionSimulator simulator;
   simulator.MouseMove(divider);
   gui::Settle(30);
   simulator.MouseDown();
   gui::Settle(30);
-  simulator.MouseMove(divider + wxPoint(60, 0));
+  simulator.MouseMove(divider - wxPoint(m_model.ShownWidth(1) + 40, 0));
   gui::Settle(30);
   simulator.MouseUp();
+  ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsColumnShown(1); }))
+      << m_model.Column(1).width;
+  EXPECT_LE(m_model.Column(1).width, kNarrowestShownColumn);
+  EXPECT_EQ(WidgetCaptions(m_list), (std::vector<std::string>{"Name", "Notes"}));
+  EXPECT_EQ(m_model.ColumnAt(m_model.ColumnLeft(3)), 3);
+  m_model.SetColumnWidth(3, 150);
   gui::Settle(100);
-  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
-  EXPECT_EQ(m_model.ShownWidth(2), 0);
+  gui::SaveScreenshot(m_frame, "list_control_hidden_columns");
 
   m_model.SetColumnHidden(2, false);
+  m_model.SetColumnWidth(1, 100);
+  EXPECT_EQ(WidgetCaptions(m_list),
+            (std::vector<std::string>{"Name", "Number", "Secret", "Notes"}));
   EXPECT_EQ(m_list->GetColumnWidth(2), 300);
+
+  // With every column hidden the list shows its rows without columns.
+  for (int c = 0; c < m_model.ColumnCount(); ++c) m_model.SetColumnHidden(c, true);
+  gui::Settle(50);
+  EXPECT_EQ(m_list->GetColumnCount(), 0);
 }
 
 TEST_F(ListControlTest, ClicksSelectRowsInTheModelAndTheModelSelectsOnScreen) {

@@ -109,7 +109,6 @@ void ModelListCtrl::BindEvents(bool bind) {
   wire(wxEVT_LIST_ITEM_CHECKED, &ModelListCtrl::OnCheckEvent);
   wire(wxEVT_LIST_ITEM_UNCHECKED, &ModelListCtrl::OnCheckEvent);
   wire(wxEVT_LIST_COL_CLICK, &ModelListCtrl::OnColumnClick);
-  wire(wxEVT_LIST_COL_BEGIN_DRAG, &ModelListCtrl::OnColumnBeginDrag);
   wire(wxEVT_LIST_COL_END_DRAG, &ModelListCtrl::OnColumnEndDrag);
   // A click or key may select a whole range while the widget tells of only some rows, or of
   // none; once the click or key is done, the selection is read back.
@@ -152,8 +151,14 @@ void ModelListCtrl::AutoSizeColumns(int column) {
   veltrane::AutoSizeColumns(*m_model, column, *m_measurer);
 }
 
+int ModelListCtrl::ModelColumn(long shownColumn) const {
+  return shownColumn >= 0 && shownColumn < static_cast<long>(m_shownColumns.size())
+             ? m_shownColumns[static_cast<std::size_t>(shownColumn)]
+             : -1;
+}
+
 wxString ModelListCtrl::OnGetItemText(long item, long column) const {
-  return ToWx(m_model->CellText(static_cast<int>(item), static_cast<int>(column)));
+  return ToWx(m_model->CellText(static_cast<int>(item), ModelColumn(column)));
 }
 
 bool ModelListCtrl::OnGetItemIsChecked(long item) const {
@@ -190,25 +195,37 @@ void ModelListCtrl::OnListChanged(const ListModel&, ListChange change, int first
   }
 }
 
+// Only the columns that show are the widget's: a column of width 0 would still leave slivers of
+// its texts and a second grid line where it lies, and could not be told from one a person
+// dragged almost shut.
 void ModelListCtrl::ShowColumns() {
   SyncGuard guard(m_syncing);
-  const int count = m_model->ColumnCount();
-  if (GetColumnCount() != count) {
+  std::vector<int> shown;
+  for (int c = 0; c < m_model->ColumnCount(); ++c) {
+    if (m_model->IsColumnShown(c)) shown.push_back(c);
+  }
+  if (shown != m_shownColumns || GetColumnCount() != static_cast<int>(shown.size())) {
     DeleteAllColumns();
-    for (int c = 0; c < count; ++c) {
+    m_shownColumns = std::move(shown);
+    for (std::size_t i = 0; i < m_shownColumns.size(); ++i) {
+      const int c = m_shownColumns[i];
       const ListColumn& column = m_model->Column(c);
-      InsertColumn(c, ToWx(column.caption), WxAlign(column.align), m_model->ShownWidth(c));
+      InsertColumn(static_cast<long>(i), ToWx(column.caption), WxAlign(column.align),
+                   m_model->ShownWidth(c));
     }
+    Refresh();
     return;
   }
-  for (int c = 0; c < count; ++c) {
+  for (std::size_t i = 0; i < m_shownColumns.size(); ++i) {
+    const int c = m_shownColumns[i];
+    const int at = static_cast<int>(i);
     const ListColumn& column = m_model->Column(c);
     wxListItem item;
     item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
     item.SetText(ToWx(column.caption));
     item.SetAlign(static_cast<wxListColumnFormat>(WxAlign(column.align)));
-    SetColumn(c, item);
-    if (GetColumnWidth(c) != m_model->ShownWidth(c)) SetColumnWidth(c, m_model->ShownWidth(c));
+    SetColumn(at, item);
+    if (GetColumnWidth(at) != m_model->ShownWidth(c)) SetColumnWidth(at, m_model->ShownWidth(c));
   }
 }
 
@@ -280,28 +297,22 @@ void ModelListCtrl::OnCheckEvent(wxListEvent& event) {
 }
 
 void ModelListCtrl::OnColumnClick(wxListEvent& event) {
-  SortOnColumn(event.GetColumn());
+  SortOnColumn(ModelColumn(event.GetColumn()));
   event.Skip();
 }
 
-// A hidden column stays at width 0: its divider cannot be dragged.
-void ModelListCtrl::OnColumnBeginDrag(wxListEvent& event) {
-  if (m_model->Column(event.GetColumn()).hidden) {
-    event.Veto();
-    return;
-  }
-  event.Skip();
-}
-
+// A column dragged as narrow as the widget allows is hidden from then on: the model hears of
+// its width, and the widget lets go of the column.
 void ModelListCtrl::OnColumnEndDrag(wxListEvent& event) {
-  const int column = event.GetColumn();
-  if (column >= 0 && column < m_model->ColumnCount() && !m_model->Column(column).hidden) {
+  const int shown = event.GetColumn();
+  const int column = ModelColumn(shown);
+  if (column >= 0) {
     // The widget reports the new width only after this event.
-    CallAfter([this, column] {
-      if (column < GetColumnCount() && !m_model->Column(column).hidden) {
-        SyncGuard guard(m_syncing);
-        m_model->SetColumnWidth(column, GetColumnWidth(column));
-      }
+    CallAfter([this, shown, column] {
+      if (ModelColumn(shown) != column) return;
+      const int width = GetColumnWidth(shown);
+      SyncGuard guard(m_syncing);
+      m_model->SetColumnWidth(column, width);
     });
   }
   event.Skip();

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/list_helpers.h"
 #include "common/list_model.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
@@ -169,6 +170,20 @@ TEST_F(ListControlTest, HiddenColumnsAreNotDrawn) {
   for (int c = 0; c < m_model.ColumnCount(); ++c) m_model.SetColumnHidden(c, true);
   gui::Settle(50);
   EXPECT_EQ(m_list->GetColumnCount(), 0);
+}
+
+// A cell of several lines shows on one line, each break a mark; a cell of 1,536 characters
+// does not push the other columns out of view. The model keeps the texts as they are.
+TEST_F(ListControlTest, LongAndMultiLineCellsStayOnOneLineAndInView) {
+  m_model.AppendRow({"first\r\nsecond\nthird", "1", "x", "y"});
+  m_model.AppendRow({std::string(1536, 'w'), "2", "x", "y"});
+  m_list->AutoSizeColumns(-1);
+  EXPECT_EQ(FromWx(m_list->GetItemText(0, 0)), "first\u00b6second\u00b6third");
+  EXPECT_EQ(m_model.CellText(0, 0), "first\r\nsecond\nthird");
+  EXPECT_EQ(m_list->GetColumnWidth(0), m_list->FromDIP(kWidestFittedColumn));
+  EXPECT_LT(m_model.ColumnLeft(2), m_list->GetClientSize().x);
+  gui::Settle(100);
+  gui::SaveScreenshot(m_frame, "list_control_long_cells");
 }
 
 TEST_F(ListControlTest, ClicksSelectRowsInTheModelAndTheModelSelectsOnScreen) {

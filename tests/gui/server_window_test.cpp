@@ -22,6 +22,7 @@
 #include "app/ui/main_frame.h"
 #include "common/app_folders.h"
 #include "common/date_tools.h"
+#include "common/list_helpers.h"
 #include "common/list_model.h"
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/date_field.h"
@@ -388,6 +389,22 @@ TEST_F(ServerWindowTest, ATypedStatementFillsTheSqlResultsUnderItsColumnNames) {
   EXPECT_GT(frame->ResultsView()->List(ObjectType::SqlResults)->GetColumnWidth(0), 0);
   gui::Settle(200);
   gui::SaveScreenshot(MainFrame(), "sql_results");
+
+  // A value of several lines shows on one line; a value of 1,536 characters leaves the columns
+  // after it in view. Copy and export still have the whole texts.
+  bar->sqlEdit->ChangeValue(
+      "select 'one' || char(13, 10) || 'two' AS lines, substr(replace(hex(zeroblob(768)), '0', "
+      "'x'), 1, 1536) AS long_value, name from arschema");
+  bar->OnRunSql(none);
+  ModelListCtrl* list = frame->ResultsView()->List(ObjectType::SqlResults);
+  ASSERT_EQ(results.ColumnCount(), 3);
+  EXPECT_EQ(results.CellText(0, 0), "one\r\ntwo");
+  EXPECT_EQ(results.CellText(0, 1).size(), 1536u);
+  EXPECT_EQ(FromWx(list->GetItemText(0, 0)), "one\u00b6two");
+  EXPECT_LE(results.ShownWidth(1), list->FromDIP(kWidestFittedColumn) + 30);
+  EXPECT_LT(results.ColumnLeft(2), list->GetClientSize().x);
+  gui::Settle(200);
+  gui::SaveScreenshot(MainFrame(), "sql_results_long_cells");
 
   // A refused statement shows the server's message; the list is left empty.
   bar->sqlEdit->ChangeValue("DELETE FROM arschema");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "common/shown_cell_text.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -28,6 +29,8 @@ class WxTextMeasurer : public TextMeasurer {
   int HeaderWidth(int, std::string_view caption) const override {
     return m_list.GetTextExtent(ToWx(std::string(caption))).x + m_list.FromDIP(16);
   }
+
+  int WidestFit() const override { return m_list.FromDIP(kWidestFittedColumn); }
 
  private:
   int TextWidth(std::string_view text) const {
@@ -158,7 +161,8 @@ int ModelListCtrl::ModelColumn(long shownColumn) const {
 }
 
 wxString ModelListCtrl::OnGetItemText(long item, long column) const {
-  return ToWx(m_model->CellText(static_cast<int>(item), ModelColumn(column)));
+  const std::string_view text = m_model->CellText(static_cast<int>(item), ModelColumn(column));
+  return HasLineBreak(text) ? ToWx(OneLineCellText(text)) : ToWx(text);
 }
 
 bool ModelListCtrl::OnGetItemIsChecked(long item) const {

@@ -218,6 +218,18 @@ TEST_F(ListControlTest, CheckBoxesAreTheModelsCheckMarks) {
   Click(m_list->ItemArea()->ClientToScreen(wxPoint(cell.x + 10, cell.y + cell.height / 2)));
   ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsChecked(3); }));
   EXPECT_EQ(m_model.CheckedCount(), 1);
+
+  // Space ticks and clears the focused row, as a click on its box does.
+  gui::Settle(600);  // not a double click
+  Click(CellPoint(5, 1));
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.FocusedRow() == 5; }));
+  wxUIActionSimulator simulator;
+  simulator.Char(' ');
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.IsChecked(5); }));
+  EXPECT_TRUE(m_list->IsItemChecked(5));
+  simulator.Char(' ');
+  ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsChecked(5); }));
+  EXPECT_EQ(m_model.SelectedRows(), std::vector<int>{5});
 }
 
 TEST_F(ListControlTest, CellAtFindsRowAndColumnUnderThePoint) {

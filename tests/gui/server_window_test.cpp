@@ -487,6 +487,34 @@ TEST_F(ServerWindowTest, ColumnPreferencesSwitchAColumnOff) {
   EXPECT_EQ(ColumnTable(), DefaultColumnTable());
 }
 
+// A person at the keyboard switches a column off and on with Space.
+TEST_F(ServerWindowTest, SpaceTogglesAColumnInColumnPreferences) {
+  ColumnPreferences dialog(MainFrame());
+  dialog.Move(950, 50);
+  dialog.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+  gui::Settle(200);
+  wxCheckListBox* forms = dialog.columnLists[ObjectType::Forms];
+  int heard = 0;
+  forms->Bind(wxEVT_CHECKLISTBOX, [&heard](wxCommandEvent& event) {
+    heard = event.GetInt();
+    event.Skip();
+  });
+  forms->SetFocus();
+  forms->SetSelection(4);  // "Fields"
+  gui::Settle(100);
+  ASSERT_TRUE(forms->IsChecked(4));
+  wxUIActionSimulator simulator;
+  simulator.Char(' ');
+  ASSERT_TRUE(gui::WaitUntil([&] { return !forms->IsChecked(4); }));
+  EXPECT_EQ(heard, 4);
+  EXPECT_TRUE(forms->IsChecked(3));
+  gui::SaveScreenshot(&dialog, "column_preferences_space");
+  simulator.Char(' ');
+  EXPECT_TRUE(gui::WaitUntil([&] { return forms->IsChecked(4); }));
+  dialog.Hide();
+}
+
 TEST_F(ServerWindowTest, DateConversionConvertsBothWays) {
   DateConvert dialog(MainFrame());
   wxCommandEvent none;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "common/shown_cell_text.h"
+#include "common/ui/check_list_keys.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -90,6 +91,7 @@ ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, ListModel* model, 
   ShowColumns();
   ShowRows();
   BindEvents(true);
+  ToggleChecksWithSpace(this);  // once check boxes show
 }
 
 // The base class still sends events while it takes its rows down; this part is gone by then.

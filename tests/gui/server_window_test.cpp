@@ -15,6 +15,8 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/ui/accounts_dialog.h"
@@ -352,6 +354,58 @@ TEST_F(ServerWindowTest, ViewByListsTheServersForms) {
   };
   wxCommandEvent none;
   wxTEST_DIALOG(bar->OnViewBy(none), wxExpectModal<ViewBy>(wxID_CANCEL, look));
+}
+
+// The dialog opens over the middle of the server window, whose search bar is only a strip at
+// its top.
+TEST_F(ServerWindowTest, ViewByOpensOverTheServerWindow) {
+  Select("Active Links");
+  auto look = [this](ViewBy* dialog) {
+    EXPECT_EQ(dialog->GetParent(), frame);
+    const wxRect window = frame->GetScreenRect();
+    const wxPoint middle = dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2;
+    const wxPoint windowMiddle = window.GetPosition() + window.GetSize() / 2;
+    EXPECT_LE(std::abs(middle.x - windowMiddle.x), 2) << middle.x << " " << windowMiddle.x;
+    EXPECT_LE(std::abs(middle.y - windowMiddle.y), 2) << middle.y << " " << windowMiddle.y;
+    return wxID_CANCEL;
+  };
+  wxCommandEvent none;
+  wxTEST_DIALOG(bar->OnViewBy(none), wxExpectModal<ViewBy>(wxID_CANCEL, look));
+}
+
+// Typing a name in either list moves the selection to the first form that starts with it.
+TEST_F(ServerWindowTest, ViewByListsFollowTypedNames) {
+  ViewByInput input;
+  for (int i = 0; i < 2000; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Form %04d", i);
+    input.serverForms.push_back({name, std::to_string(1000 + i)});
+  }
+  input.serverForms.push_back({"HD Incident", "3"});
+  input.serverForms.push_back({"HD Task", "4"});
+  input.serverForms.push_back({"User", "5"});
+  input.chosenNames = {"User", "Form 0007"};
+  ViewBy dialog(frame, input);
+  dialog.Move(950, 50);
+  dialog.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+  gui::Settle(200);
+  auto typeInto = [](wxListCtrl* list, const char* text) {
+    list->SetFocus();
+    gui::Settle(100);
+    wxUIActionSimulator simulator;
+    simulator.Text(text);
+    gui::Settle(200);
+    const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row < 0 ? std::string() : FromWx(list->GetItemText(row));
+  };
+  EXPECT_EQ(typeInto(dialog.availableList, "hd t"), "HD Task");
+  EXPECT_EQ(dialog.availableList->GetSelectedItemCount(), 1);
+  gui::SaveScreenshot(&dialog, "view_by_type_ahead");
+  gui::Settle(1100);  // a pause starts a new name
+  EXPECT_EQ(typeInto(dialog.availableList, "Form 1999"), "Form 1999");
+  EXPECT_EQ(typeInto(dialog.viewByList, "u"), "User");
+  dialog.Hide();
 }
 
 TEST_F(ServerWindowTest, TextEditorEditsTheSqlStatement) {

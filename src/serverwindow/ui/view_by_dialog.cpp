@@ -7,6 +7,7 @@
 
 #include "common/messages.h"
 #include "common/ui/dialog_buttons.h"
+#include "common/ui/list_type_ahead.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -79,6 +80,7 @@ wxListCtrl* ViewBy::NewList(int id) {
                               wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
   list->AppendColumn("Form Name");
   list->AppendColumn("ID");
+  EnableTypeAhead(list);
   return list;
 }
 

@@ -11,7 +11,6 @@
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/timectrl.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -26,6 +25,7 @@
 #include "common/date_tools.h"
 #include "common/list_helpers.h"
 #include "common/list_model.h"
+#include "common/time_field_text.h"
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/date_field.h"
 #include "common/ui/document_windows.h"
@@ -33,6 +33,7 @@
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/status_list_dialog.h"
 #include "common/ui/text_expand_dialog.h"
+#include "common/ui/time_field.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
@@ -612,8 +613,7 @@ TEST_F(ServerWindowTest, DateAndTimePickersHoldOneMoment) {
   picker.pickedTime = 1000000000;  // 2001-09-09 01:46:40
   picker.ShowPickedTime();
   EXPECT_EQ(FromWx(picker.datePicker->GetValue()), "2001/09/09");
-  EXPECT_EQ(picker.timePicker->GetValue().GetHour(), 1);
-  EXPECT_EQ(picker.timePicker->GetValue().GetMinute(), 46);
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "01:46:40");
 }
 
 // A date typed over the shown one: the years typed on the way are no dates, the time of day
@@ -638,11 +638,8 @@ TEST_F(ServerWindowTest, ATypedDateKeepsTheTimeOfDayAndTheDialogReturnsWhatItSho
   typeDate("2024/02/29");
   EXPECT_EQ(FromWx(picker.datePicker->GetValue()), "2024/02/29");
   EXPECT_EQ(picker.pickedTime, typed);
-  EXPECT_EQ(picker.timePicker->GetValue().GetHour(), 1);
-  EXPECT_EQ(picker.timePicker->GetValue().GetMinute(), 46);
-  EXPECT_EQ(picker.timePicker->GetValue().GetSecond(), 40);
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "01:46:40");
   EXPECT_TRUE(picker.CheckMoment());
-  gui::SaveScreenshot(&picker, "date_and_time_typed");
 
   typeDate("1969/12/31");
   EXPECT_EQ(picker.pickedTime, typed);
@@ -652,7 +649,61 @@ TEST_F(ServerWindowTest, ATypedDateKeepsTheTimeOfDayAndTheDialogReturnsWhatItSho
   EXPECT_EQ(picker.pickedTime, typed);
   wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
                 gui::ExpectMessageBox(BadDateFieldText("2037/01/02"), wxOK));
+  typeDate("2024/02/29");
+
+  // A time typed lands as typed, hours, minutes and seconds.
+  auto typeTime = [&](const char* text) {
+    picker.timePicker->SetFocus();
+    picker.timePicker->SelectAll();
+    gui::Settle(50);
+    wxUIActionSimulator simulator;
+    simulator.Text(text);
+    gui::Settle(200);
+  };
+  typeTime("22:13:50");
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "22:13:50");
+  EXPECT_EQ(picker.pickedTime, FromLocalMoment({2024, 2, 29, 22, 13, 50}));
+  EXPECT_TRUE(picker.CheckMoment());
+  gui::SaveScreenshot(&picker, "date_and_time_typed");
+  typeTime("25:00");
+  EXPECT_EQ(picker.pickedTime, FromLocalMoment({2024, 2, 29, 22, 13, 50}));
+  wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
+                gui::ExpectMessageBox(BadTimeFieldText("25:00"), wxOK));
+  typeTime("22:13:50");
+
+  // The last date is taken: the time of day gives way to the end of the range, and a later
+  // time typed is refused with the end named.
+  typeDate("2037/01/01");
+  EXPECT_EQ(picker.pickedTime, LatestPickableTime());
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "00:00:00");
+  EXPECT_TRUE(picker.CheckMoment());
+  typeTime("10:00:00");
+  EXPECT_EQ(picker.pickedTime, LatestPickableTime());
+  wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
+                gui::ExpectMessageBox(PastPickableRangeText("2037/01/01", "10:00:00"), wxOK));
+
   picker.Hide();
+}
+
+// Enter in the time field presses OK, as it does in the date field.
+TEST_F(ServerWindowTest, EnterInTheTimeFieldPressesOk) {
+  DateAndTime picker(MainFrame());
+  picker.pickedTime = 1000000000;  // 2001-09-09 01:46:40
+  picker.CallAfter([&picker] {
+    gui::WaitUntil([&] { return picker.IsShownOnScreen(); });
+    gui::Settle(200);
+    picker.timePicker->SetFocus();
+    picker.timePicker->SelectAll();
+    gui::Settle(50);
+    wxUIActionSimulator simulator;
+    simulator.Text("22:13:50");
+    gui::Settle(100);
+    simulator.Char(WXK_RETURN);
+    if (!gui::WaitUntil([&] { return !picker.IsModal(); }, 3000)) picker.EndModal(wxID_CANCEL);
+  });
+  gui::AllowRealModalDialogs realModal;
+  EXPECT_EQ(picker.ShowModal(), wxID_OK);
+  EXPECT_EQ(picker.pickedTime, FromLocalMoment({2001, 9, 9, 22, 13, 50}));
 }
 
 TEST_F(ServerWindowTest, EscClosesTheDateConversionWhichHasItsIcon) {

@@ -570,6 +570,35 @@ TEST_F(ServerWindowTest, SpaceTogglesAColumnInColumnPreferences) {
   dialog.Hide();
 }
 
+// A long statement in ADDITIONAL INFORMATION shows whole, wrapped inside the box; the dashed
+// lines that frame each message do not wrap.
+TEST_F(ServerWindowTest, TheStatusListShowsLongLinesWhole) {
+  std::string statement = "SELECT a.name, a.helpText FROM actlink a";
+  while (statement.size() < 600) statement += " AND a.name LIKE '%Incident%'";
+  const std::string text = "\r\n" + std::string(89, '-') +
+                           "\r\nMESSAGE_TYPE - ERROR\r\nMESSAGE_NUMBER - 9112\r\n"
+                           "MESSAGE_TEXT - The SQL statement failed\r\nAPPENDED_TEXT - no such "
+                           "table: actlink\r\nADDITIONAL INFORMATION - " +
+                           statement + "\r\n" + std::string(89, '-') + "\r\n";
+  StatusList dialog(MainFrame(), text);
+  auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ids::kStatusListText));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->HasFlag(wxHSCROLL));
+  EXPECT_GE(edit->GetSize().x, edit->GetTextExtent(wxString('-', 89)).x);
+  dialog.Move(950, 50);
+  dialog.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+  gui::Settle(200);
+  // The statement's end lies inside the box, on a line below its start.
+  const long start = static_cast<long>(text.find("SELECT"));
+  const wxPoint first = edit->PositionToCoords(start);
+  const wxPoint last = edit->PositionToCoords(start + static_cast<long>(statement.size()) - 1);
+  EXPECT_LT(last.x, edit->GetClientSize().x);
+  EXPECT_GT(last.y, first.y);
+  gui::SaveScreenshot(&dialog, "status_list_long_statement");
+  dialog.Hide();
+}
+
 TEST_F(ServerWindowTest, DateConversionConvertsBothWays) {
   DateConvert dialog(MainFrame());
   wxCommandEvent none;

@@ -156,8 +156,10 @@ TEST_F(ListControlTest, HiddenColumnsAreNotDrawn) {
   EXPECT_LE(m_model.Column(1).width, kNarrowestShownColumn);
   EXPECT_EQ(WidgetCaptions(m_list), (std::vector<std::string>{"Name", "Notes"}));
   EXPECT_EQ(m_model.ColumnAt(m_model.ColumnLeft(3)), 3);
-  m_model.SetColumnWidth(3, 150);
-  gui::Settle(100);
+  // The column that took the dragged one's place keeps its own width.
+  gui::Settle(200);
+  EXPECT_EQ(m_list->GetColumnWidth(1), 150);
+  EXPECT_EQ(m_model.ShownWidth(3), 150);
   gui::SaveScreenshot(m_frame, "list_control_hidden_columns");
 
   m_model.SetColumnHidden(2, false);

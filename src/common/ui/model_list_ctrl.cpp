@@ -119,9 +119,11 @@ void ModelListCtrl::BindEvents(bool bind) {
   // none; once the click or key is done, the selection is read back.
   wxWindow* area = ItemArea();
   if (bind) {
+    Bind(wxEVT_IDLE, &ModelListCtrl::OnIdle, this);
     area->Bind(wxEVT_LEFT_UP, &ModelListCtrl::OnInputDone, this);
     area->Bind(wxEVT_KEY_UP, &ModelListCtrl::OnInputDone, this);
   } else {
+    Unbind(wxEVT_IDLE, &ModelListCtrl::OnIdle, this);
     area->Unbind(wxEVT_LEFT_UP, &ModelListCtrl::OnInputDone, this);
     area->Unbind(wxEVT_KEY_UP, &ModelListCtrl::OnInputDone, this);
   }
@@ -308,20 +310,28 @@ void ModelListCtrl::OnColumnClick(wxListEvent& event) {
 }
 
 // A column dragged as narrow as the widget allows is hidden from then on: the model hears of
-// its width, and the widget lets go of the column.
+// its width, and the widget lets go of the column. The widget's header sets the column's final
+// width only when it is next idle, by the column's place; so the model takes the width one idle
+// round later, when the widget's columns are as the person left them.
 void ModelListCtrl::OnColumnEndDrag(wxListEvent& event) {
-  const int shown = event.GetColumn();
-  const int column = ModelColumn(shown);
-  if (column >= 0) {
-    // The widget reports the new width only after this event.
-    CallAfter([this, shown, column] {
-      if (ModelColumn(shown) != column) return;
-      const int width = GetColumnWidth(shown);
-      SyncGuard guard(m_syncing);
-      m_model->SetColumnWidth(column, width);
-    });
-  }
+  const int column = ModelColumn(event.GetColumn());
+  if (column >= 0) m_dragged = {event.GetColumn(), column, 0};
   event.Skip();
+}
+
+void ModelListCtrl::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (m_dragged.modelColumn < 0) return;
+  if (++m_dragged.idleRounds < 2) {
+    event.RequestMore();
+    return;
+  }
+  const DraggedColumn dragged = m_dragged;
+  m_dragged = {};
+  if (ModelColumn(dragged.shownColumn) != dragged.modelColumn) return;
+  const int width = GetColumnWidth(dragged.shownColumn);
+  SyncGuard guard(m_syncing);
+  m_model->SetColumnWidth(dragged.modelColumn, width);
 }
 
 // ---- Geometry ----------------------------------------------------------------------------------

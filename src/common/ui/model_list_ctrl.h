@@ -79,6 +79,7 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   void OnCheckEvent(wxListEvent& event);
   void OnColumnClick(wxListEvent& event);
   void OnColumnEndDrag(wxListEvent& event);
+  void OnIdle(wxIdleEvent& event);
 
   std::unique_ptr<ListModel> m_ownModel;
   ListModel* m_model;
@@ -91,6 +92,13 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   // Set while the control itself writes to the widget or the model, so that the echo of its
   // own change is not taken for the person's.
   bool m_syncing = false;
+  // A column whose divider a person let go of, until the model takes its width.
+  struct DraggedColumn {
+    int shownColumn = -1;
+    int modelColumn = -1;
+    int idleRounds = 0;
+  };
+  DraggedColumn m_dragged;
   bool m_readPending = false;
 };
 

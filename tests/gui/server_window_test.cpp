@@ -391,6 +391,10 @@ TEST_F(ServerWindowTest, ViewByListsFollowTypedNames) {
   dialog.Show();
   ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
   gui::Settle(200);
+  // The keyboard starts in the forms to pick from.
+  const wxWindow* focus = wxWindow::FindFocus();
+  EXPECT_TRUE(focus == dialog.availableList ||
+              (focus != nullptr && focus->GetParent() == dialog.availableList));
   auto typeInto = [](wxListCtrl* list, const char* text) {
     list->SetFocus();
     gui::Settle(100);

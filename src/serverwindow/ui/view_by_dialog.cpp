@@ -90,6 +90,11 @@ void ViewBy::BindEvents() {
   Bind(wxEVT_BUTTON, &ViewBy::OnRemoveSelected, this, ids::kViewByRemoveSelected);
   Bind(wxEVT_BUTTON, &ViewBy::OnRemoveAll, this, ids::kViewByRemoveAll);
   Bind(wxEVT_BUTTON, &ViewBy::OnOK, this, wxID_OK);
+  // The keyboard starts in the forms to pick from, so that a name typed at once finds its form.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    availableList->SetFocus();
+  });
   availableList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
     wxCommandEvent none;
     OnAddSelected(none);

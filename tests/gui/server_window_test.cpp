@@ -791,6 +791,18 @@ TEST_F(ServerWindowTest, TheTreeStartsOnFormsWideEnoughForEveryLabel) {
     EXPECT_LE(text.GetRight(), tree->GetClientSize().x) << FromWx(tree->GetItemText(item));
   }
 
+  // A splitter made narrow for a moment (as while a window manager maps the main window) holds
+  // the sash back; once it widens, the tree has its width again.
+  wxSplitterWindow* outer = frame->OuterSplitter();
+  const int fitted = outer->GetSashPosition();
+  const wxSize full = outer->GetSize();
+  outer->SetSize(wxSize(fitted - 20, full.y));
+  gui::Settle(100);
+  EXPECT_LT(outer->GetSashPosition(), fitted);
+  outer->SetSize(full);
+  EXPECT_TRUE(gui::WaitUntil([&] { return outer->GetSashPosition() == fitted; }))
+      << outer->GetSashPosition();
+
   // A click on the root changes the type, as a click on any other item does.
   wxRect root;
   ASSERT_TRUE(tree->GetBoundingRect(tree->GetRootItem(), root, true));

@@ -11,9 +11,14 @@ namespace {
 
 constexpr int kSilentMessage = 66;
 
+// The message and the server's own reason for it (the missing table, the locked file), which
+// the appended text carries.
 std::string FirstMessage(const arapi::ARStatusList& status) {
   if (status.empty()) return {};
-  return status.statusList.front().messageText.value_or(std::string());
+  const arapi::ARStatusStruct& first = status.statusList.front();
+  std::string text = first.messageText.value_or("error " + std::to_string(first.messageNum));
+  if (first.appendedText && !first.appendedText->empty()) text += " (" + *first.appendedText + ")";
+  return text;
 }
 
 std::string RunFormatCommand(arapi::ARControlStruct control, const std::string& command) {

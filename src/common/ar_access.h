@@ -16,7 +16,7 @@ namespace veltrane {
 /// What became of a statement, for callers that must not read a failure as an answer.
 struct SqlOutcome {
   bool failed = false;  ///< the server refused the statement (a message 66 is not a failure)
-  std::string message;  ///< the server's first message text when it failed
+  std::string message;  ///< when it failed: the first message, its appended reason in brackets
 };
 
 /// Runs one statement with no row limit into rows (emptied first). Returns 0 only after the

@@ -93,10 +93,15 @@ std::optional<std::int64_t> InPickableRange(const LocalMoment& moment) {
 
 }  // namespace
 
+// The date decides whether it can be picked: 2037/01/01 can, and a time of day that would carry
+// it past the last moment of the range is held back to that moment.
 std::optional<std::int64_t> MomentOnDate(std::int64_t held, const LocalMoment& date) {
   const auto time = ToLocalMoment(held);
-  if (!time) return std::nullopt;
-  return InPickableRange({date.year, date.month, date.day, time->hour, time->minute, time->second});
+  if (!time || !InPickableRange({date.year, date.month, date.day, 0, 0, 0})) return std::nullopt;
+  const auto moment =
+      FromLocalMoment({date.year, date.month, date.day, time->hour, time->minute, time->second});
+  if (!moment) return std::nullopt;
+  return ClampToPickableRange(*moment);
 }
 
 std::optional<std::int64_t> MomentAtTime(std::int64_t held, int hour, int minute, int second) {

@@ -33,7 +33,8 @@ std::string DateFieldText(std::int64_t seconds);
 std::optional<LocalMoment> ParseDateFieldText(const std::string& text);
 
 /// The held moment on another date, at its own time of day: what the Date and Time dialog holds
-/// after its date changed. No value when that moment lies outside the picker's range.
+/// after its date changed. No value when the date lies outside the picker's range; on the last
+/// date, a time of day past the range's end gives the end.
 std::optional<std::int64_t> MomentOnDate(std::int64_t held, const LocalMoment& date);
 /// The held moment on its own date at another time of day; no value outside the range.
 std::optional<std::int64_t> MomentAtTime(std::int64_t held, int hour, int minute, int second);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/list_model.h"
+#include "common/shown_cell_text.h"
 
 namespace veltrane {
 
@@ -75,11 +76,14 @@ std::vector<std::string_view> MeasuredTexts(const ListModel& list, int column) {
 namespace {
 
 int WidthOf(const ListModel& list, int column, const TextMeasurer& measure) {
-  int width = measure.HeaderWidth(column, list.Column(column).caption);
+  const int header = measure.HeaderWidth(column, list.Column(column).caption);
+  int cells = 0;
   for (const std::string_view text : MeasuredTexts(list, column)) {
-    width = std::max(width, measure.CellWidth(column, text));
+    const int width = HasLineBreak(text) ? measure.CellWidth(column, OneLineCellText(text))
+                                         : measure.CellWidth(column, text);
+    cells = std::max(cells, width);
   }
-  return width;
+  return std::max(header, std::min(cells, measure.WidestFit()));
 }
 
 }  // namespace

@@ -31,13 +31,21 @@ enum class MovePlace {
 /// when all is set (from is then empty), else the selected rows, in order.
 void MoveRows(ListModel& from, ListModel& to, bool all, MovePlace place = MovePlace::End);
 
+/// The widest a column is made to fit its texts, in pixels at the standard resolution: a column
+/// of long cells is cut there, so that the columns after it stay in view. A person can still
+/// drag it wider.
+inline constexpr int kWidestFittedColumn = 500;
+
 /// How the widget showing a list measures the texts of a column, in pixels, with the margins
 /// (and check box) it draws around them.
 class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
+  /// The width of a cell's text as the list draws it (on one line, see OneLineCellText).
   virtual int CellWidth(int column, std::string_view text) const = 0;
   virtual int HeaderWidth(int column, std::string_view caption) const = 0;
+  /// kWidestFittedColumn in the widget's pixels.
+  virtual int WidestFit() const { return kWidestFittedColumn; }
 };
 
 /// How many of a long list's rows are measured as they are: the first rows, which the list shows
@@ -51,7 +59,9 @@ inline constexpr int kFirstMeasuredRows = 100;
 /// changes.
 std::vector<std::string_view> MeasuredTexts(const ListModel& list, int column);
 
-/// The width that fits each column's caption and its widest text among MeasuredTexts.
+/// The width that fits each column's caption and its widest text among MeasuredTexts, each text
+/// measured on one line as the list draws it; for the texts no more than WidestFit (a caption
+/// wider than that still fits).
 std::vector<int> FitWidths(const ListModel& list, const TextMeasurer& measure);
 
 /// FitWidths of one column; 0 for a column that does not exist.

@@ -32,7 +32,7 @@ void ListModel::ClearColumns() {
 int ListModel::ShownWidth(int column) const {
   if (column < 0 || column >= ColumnCount()) return 0;
   const ListColumn& c = Column(column);
-  return c.hidden ? 0 : c.width;
+  return c.hidden || c.width <= kNarrowestShownColumn ? 0 : c.width;
 }
 
 int ListModel::ColumnLeft(int column) const {

@@ -16,6 +16,10 @@ namespace veltrane {
 /// How a column's texts are aligned.
 enum class ColumnAlign { Left, Right, Centre };
 
+/// The narrowest the list widget lets a person drag a column. A column at or below this width
+/// counts as hidden: it is not drawn and not exported.
+inline constexpr int kNarrowestShownColumn = 7;
+
 /// One column of a list.
 struct ListColumn {
   std::string caption;
@@ -85,7 +89,8 @@ class ListModel {
   int ColumnCount() const { return static_cast<int>(m_columns.size()); }
   /// The column at index; index must exist.
   const ListColumn& Column(int index) const { return m_columns[static_cast<std::size_t>(index)]; }
-  /// The width the column shows with: 0 when hidden, else its width.
+  /// The width the column shows with: 0 when hidden or at most kNarrowestShownColumn wide, else
+  /// its width.
   int ShownWidth(int column) const;
   /// Whether the column shows (a width above 0); exports write only these columns.
   bool IsColumnShown(int column) const { return ShownWidth(column) > 0; }

@@ -26,7 +26,7 @@ std::optional<ContainerRecord> ReadContainer(arapi::ARControlStruct control,
 ContainerCommon ContainerCommonOf(arapi::ARControlStruct control, const ContainerRecord& record,
                                   PermissionKind permissionKind, LoadFailures& failures) {
   const arapi::ARGroupInfoList groups = ReadGroups(control, failures);
-  return {record.label, record.description,
+  return {record.label, HelpTextForEdit(record.description),
           PermissionRows(record.permissions, groups, permissionKind),
           HistoryTextsOf(control, record.change), HelpTextForEdit(record.change.help)};
 }

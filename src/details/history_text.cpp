@@ -14,19 +14,31 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
+std::string HelpTextForEdit(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      lines += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      lines += text[i];
+    }
+  }
+  return lines;
+}
+
+// The edit boxes of the toolkit take "\n" for a line break on every platform; a CR handed to
+// them is a break of its own on GTK.
 std::string FormatHistory(const arapi::ARDiaryList& diary) {
   std::string text;
   for (const arapi::ARDiaryStruct& entry : diary.diaryList) {
     text += FormatTimestamp(false, entry.timeVal);
-    text += std::string(11, ' ') + entry.user + "\r\n   ";
-    text += ReplaceAll(entry.value.value_or(""), "\n", "\r\n   ");
-    text += "\r\n\r\n";
+    text += std::string(11, ' ') + entry.user + "\n   ";
+    text += ReplaceAll(HelpTextForEdit(entry.value.value_or("")), "\n", "\n   ");
+    text += "\n\n";
   }
   return text;
-}
-
-std::string HelpTextForEdit(const std::string& helpText) {
-  return ReplaceAll(helpText, "\n", "\r\n");
 }
 
 HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const ChangeRecord& record) {
@@ -34,8 +46,11 @@ HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const ChangeRecord& 
   arapi::ARStatusList status;
   arapi::ARDecodeDiary(&control, record.diary, &diary, &status);
   arapi::FreeARStatusList(&status);
-  HistoryTexts texts{record.owner, record.lastChanged, FormatTimestamp(false, record.timestamp),
-                     FormatHistory(diary)};
+  // An object the server keeps no time for shows none rather than the first second of 1970.
+  HistoryTexts texts{
+      record.owner, record.lastChanged,
+      record.timestamp == 0 ? std::string() : FormatTimestamp(false, record.timestamp),
+      FormatHistory(diary)};
   arapi::FreeARDiaryList(&diary);
   return texts;
 }

@@ -2,6 +2,7 @@
 // The texts of the Change History and Help Text pages, and what a get call gives for them.
 
 #include <string>
+#include <string_view>
 
 #include "arvocab/ar_definitions.h"
 #include "arvocab/ar_types.h"
@@ -12,7 +13,7 @@ namespace veltrane {
 struct HistoryTexts {
   std::string owner;
   std::string lastChangedBy;
-  std::string lastChangedTime;  ///< FormatTimestamp text
+  std::string lastChangedTime;  ///< FormatTimestamp text; empty when the object has no time
   std::string diary;            ///< FormatHistory text
 };
 
@@ -26,17 +27,19 @@ struct ChangeRecord {
 };
 
 /// The Change History texts of the record: the diary decoded by the server and laid out (empty
-/// when it cannot be decoded), the owner, the last changer and the time of the last change.
+/// when it cannot be decoded), the owner, the last changer and the time of the last change
+/// (empty when the record has none).
 HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const ChangeRecord& record);
 
 /// The change diary as the Change History page shows it: per entry, in diary order, the time
 /// (FormatTimestamp), eleven blanks and the user, a line break, three blanks, the text with every
-/// line feed turned into a line break and three blanks, and an empty line. Line breaks are
-/// CR LF; a CR already in the text stays.
+/// line break followed by three blanks, and an empty line. Line breaks are "\n", as the edit box
+/// takes them; a CR LF or a lone CR of the text counts as one break.
 std::string FormatHistory(const arapi::ARDiaryList& diary);
 
-/// A help text for a multi-line edit: every line feed turned into CR LF.
-std::string HelpTextForEdit(const std::string& helpText);
+/// A stored text (help, description, message) for a multi-line edit box: each CR LF, lone CR
+/// and LF becomes one "\n", so that text saved on Windows shows no empty line after each line.
+std::string HelpTextForEdit(std::string_view text);
 
 /// text with every occurrence of from replaced by to.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);

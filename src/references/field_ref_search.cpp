@@ -20,7 +20,11 @@ namespace veltrane {
 namespace {
 
 constexpr const char* kRelatedText = "Searching Related Workflow";
-constexpr const char* kForeignText = "Searching Foreign Workflow";
+// Each of the other forms' stages has its own text, so that the note on a stage ended early
+// says which kind of workflow was cut short.
+constexpr const char* kForeignActiveLinksText = "Searching Foreign Active Links";
+constexpr const char* kForeignFiltersText = "Searching Foreign Filters";
+constexpr const char* kForeignEscalationsText = "Searching Foreign Escalations";
 constexpr const char* kMenuTypeText = "Menu";
 
 bool Failed(int result) { return result >= static_cast<int>(arapi::AR_RETURN_ERROR); }
@@ -132,7 +136,7 @@ class FieldRefSearch {
   }
 
   void SearchForeignActiveLinks(const std::vector<std::string>& forms) {
-    StageProgress progress(kForeignText, static_cast<int>(forms.size()));
+    StageProgress progress(kForeignActiveLinksText, static_cast<int>(forms.size()));
     for (std::size_t row = 0; row < forms.size(); ++row) {
       ActiveLinkBatch batch;
       if (ReadActiveLinks(forms[row], false, batch)) {
@@ -157,7 +161,9 @@ class FieldRefSearch {
   // Unlike the field's own form, every other form's filters can take long to read, so this
   // stage shows its progress and honours Stop and Cancel as the active link stages do.
   void SearchForeignFilters(FilterKind kind, const std::vector<std::string>& forms) {
-    StageProgress progress(kForeignText, static_cast<int>(forms.size()));
+    StageProgress progress(
+        kind == FilterKind::Filter ? kForeignFiltersText : kForeignEscalationsText,
+        static_cast<int>(forms.size()));
     for (std::size_t row = 0; row < forms.size(); ++row) {
       FilterBatch batch;
       if (ReadFilters(kind, forms[row], batch)) {

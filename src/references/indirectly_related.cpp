@@ -17,34 +17,49 @@ namespace {
 constexpr int kStageCount = 16;
 
 // Stages 1 to 9 read what the form window's cross reference page reads, in its order; they name
-// their references in their own words.
+// their references in their own words. Each also says what it reads, for the note on what could
+// not be read.
 struct ReferringStage {
   const char* progressText;
+  const char* what;
   const char* objectType;
   const char* referenceType;
   int helpColumn;
 };
 constexpr ReferringStage kReferringStages[] = {
-    {"Searching Active Link Push Field Actions.....", "Active Link", "Push Fields Action", 2},
-    {"Searching Filter Push Field Actions.....", "Filter", "Push Fields Action", 2},
-    {"Searching Escalation Push Field Actions.....", "Escalation", "Action - Push Fields", 2},
-    {"Searching Active Link Set Field Actions.....", "Active Link", "Action - Set Fields", 2},
-    {"Searching Filter Set Field Actions.....", "Filter", "Action - Set Fields", 2},
-    {"Searching Escalation Set Field Actions.....", "Escalation", "Action - Set Fields", 2},
-    {"Searching Open Window Actions.....", "Active Link", "Action - Open Window", 2},
-    {"Searching Join Form Mappings.....", "Join Form", "Join Form", 1},
-    {"Searching Table Fields.....", "Table Field", "Table Field", 1},
+    {"Searching Active Link Push Field Actions.....", "the active links' Push Fields actions",
+     "Active Link", "Push Fields Action", 2},
+    {"Searching Filter Push Field Actions.....", "the filters' Push Fields actions", "Filter",
+     "Push Fields Action", 2},
+    {"Searching Escalation Push Field Actions.....", "the escalations' Push Fields actions",
+     "Escalation", "Action - Push Fields", 2},
+    {"Searching Active Link Set Field Actions.....", "the active links' Set Fields actions",
+     "Active Link", "Action - Set Fields", 2},
+    {"Searching Filter Set Field Actions.....", "the filters' Set Fields actions", "Filter",
+     "Action - Set Fields", 2},
+    {"Searching Escalation Set Field Actions.....", "the escalations' Set Fields actions",
+     "Escalation", "Action - Set Fields", 2},
+    {"Searching Open Window Actions.....", "the active links' Open Window actions", "Active Link",
+     "Action - Open Window", 2},
+    {"Searching Join Form Mappings.....", "the join forms", "Join Form", "Join Form", 1},
+    {"Searching Table Fields.....", "the table fields", "Table Field", "Table Field", 1},
 };
 
 // Stages 10 to 16 are the directly related statements.
-constexpr std::pair<const char*, const char*> kAttachedStages[] = {
-    {"Searching Active Links.....", "Directly Related Workflow"},
-    {"Searching Filters.....", "Directly Related Workflow"},
-    {"Searching Escalations.....", "Directly Related Workflow"},
-    {"Searching Active Link Guides.....", "Directly Related Workflow"},
-    {"Searching Filter Guides.....", "Directly Related Workflow"},
-    {"Searching Menus.....", "Menu"},
-    {"Searching Fields.....", "Field"},
+struct AttachedStage {
+  const char* progressText;
+  const char* what;
+  const char* referenceType;
+};
+constexpr AttachedStage kAttachedStages[] = {
+    {"Searching Active Links.....", "the active links of the form", "Directly Related Workflow"},
+    {"Searching Filters.....", "the filters of the form", "Directly Related Workflow"},
+    {"Searching Escalations.....", "the escalations of the form", "Directly Related Workflow"},
+    {"Searching Active Link Guides.....", "the active link guides of the form",
+     "Directly Related Workflow"},
+    {"Searching Filter Guides.....", "the filter guides of the form", "Directly Related Workflow"},
+    {"Searching Menus.....", "the search menus on the form", "Menu"},
+    {"Searching Fields.....", "the fields of the form", "Field"},
 };
 
 // The rows collected while the stages run, each object (type and name) once.
@@ -75,14 +90,15 @@ std::vector<ReferenceStage> IndirectlyRelatedStages(const std::string& formName)
   const std::vector<FormReferenceSearch> searches = FormReferenceSearches(formName);
   for (std::size_t i = 0; i < std::size(kReferringStages) && i < searches.size(); ++i) {
     const ReferringStage& stage = kReferringStages[i];
-    stages.push_back({stage.progressText, searches[i].statement, stage.objectType,
+    stages.push_back({stage.progressText, stage.what, searches[i].statement, stage.objectType,
                       stage.referenceType, searches[i].nameColumn, searches[i].formColumn,
                       stage.helpColumn});
   }
   const std::vector<RelatedStatement> attached = DirectlyRelatedStatements(formName);
   for (std::size_t i = 0; i < std::size(kAttachedStages) && i < attached.size(); ++i) {
-    stages.push_back({kAttachedStages[i].first, attached[i].statement, attached[i].kindText,
-                      kAttachedStages[i].second, 0, -1, 1});
+    stages.push_back({kAttachedStages[i].progressText, kAttachedStages[i].what,
+                      attached[i].statement, attached[i].kindText, kAttachedStages[i].referenceType,
+                      0, -1, 1});
   }
   return stages;
 }
@@ -103,8 +119,8 @@ FormReferencesResult SearchFormReferences(const arapi::ARControlStruct& control,
     const ReferenceStage& stage = stages[static_cast<std::size_t>(number - 1)];
     progress->SetText(stage.progressText);
     progress->PumpMessages();
-    const auto rows = RunAnalysisStatement(control, stage.statement, true, stage.progressText,
-                                           result.found.unreadable);
+    const auto rows =
+        RunAnalysisStatement(control, stage.statement, true, stage.what, result.found.unreadable);
     const int count = rows ? static_cast<int>(rows->numItems()) : 0;
     for (int row = 0; row < count && !progress->Cancelled() && !progress->Stopped(); ++row) {
       collected.Add({stage.referenceType, stage.objectType,

@@ -16,9 +16,11 @@ namespace veltrane {
 /// Help Text".
 std::vector<std::string> FormReferencesColumns();
 
-/// One stage: its progress text, statement, and what its rows are.
+/// One stage: its progress text, what it reads (for a person: "the table fields"), its
+/// statement, and what its rows are.
 struct ReferenceStage {
   std::string progressText;
+  std::string what;
   std::string statement;
   std::string objectType;
   std::string referenceType;
@@ -40,7 +42,7 @@ struct FormReferencesResult {
 
 /// Runs the stages under a progress window titled "Progress" (range 0 to 17, the stage number
 /// + 1 as each row is read). A statement the server refuses shows the "Status List" dialog and
-/// its stage (by progress text) goes to unreadable. Cancel ends at once (the caller keeps its
+/// what its stage reads goes to unreadable. Cancel ends at once (the caller keeps its
 /// list); Stop keeps the rows read so far and runs no later stage.
 FormReferencesResult SearchFormReferences(const arapi::ARControlStruct& control,
                                           const std::string& formName);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "arapi/ar_operations.h"
+#include "arserver/definition_text.h"
 #include "common/sql_cells.h"
 #include "common/sql_text.h"
 #include "common/ui_port.h"
-#include "arapi/ar_operations.h"
-#include "arserver/definition_text.h"
 #include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
 #include "support/test_server.h"
@@ -44,7 +44,8 @@ TEST_F(ArAccessTest, RefusedStatementShowsStatusListOrReportsFailureQuietly) {
   SqlOutcome outcome;
   EXPECT_EQ(RunSQL(bad, &rows, m_admin, {}, false, &outcome), 1);
   EXPECT_TRUE(outcome.failed);
-  EXPECT_FALSE(outcome.message.empty());
+  // The server's own reason comes with its message.
+  EXPECT_EQ(outcome.message, "The SQL statement failed (near \"nothing\": syntax error)");
   EXPECT_EQ(m_ui.statusLists.size(), 1u);
 }
 

@@ -73,6 +73,23 @@ TEST(CsvTextTest, EdgeCasesOfTheTwoWriters) {
   }
 }
 
+// A column dragged as narrow as the list allows counts as hidden, as the tip says.
+TEST(CsvTextTest, AColumnDraggedShutIsLeftOutOfTheResults) {
+  const std::string two = "\"NAME\",\"NOTE\"\r\n\"a\",\"x\"\r\n";
+  const std::string three = "\"NAME\",\"ID\",\"NOTE\"\r\n\"a\",\"1\",\"x\"\r\n";
+  const struct {
+    int width;
+    const std::string& results;
+  } cases[] = {{0, two}, {kNarrowestShownColumn, two}, {kNarrowestShownColumn + 1, three}};
+  for (const auto& c : cases) {
+    ListModel list;
+    Fill(list, {{"a", "1", "x"}}, {0});
+    list.SetColumnWidth(1, c.width);
+    EXPECT_EQ(ResultsCsvText(list), c.results) << c.width;
+    EXPECT_EQ(ListCsvText(list), three) << c.width;
+  }
+}
+
 TEST(CsvTextTest, OneColumnAndUpperCasedCaptions) {
   ListModel list;
   list.AddColumn("Modified by");

@@ -53,11 +53,14 @@ TEST(DateTools, PickerRangeAndHalves) {
   ASSERT_TRUE(moved);
   EXPECT_EQ(ToLocalMoment(*moved), (LocalMoment{2001, 3, 1, 13, 45, 10}));
   EXPECT_EQ(MomentAtTime(*moved, 8, 5, 0), FromLocalMoment({2001, 3, 1, 8, 5, 0}));
-  // Outside the range nothing is clamped: the moment is refused.
+  // A date outside the range is refused; the last date is taken, its time of day held back to
+  // the range's end rather than refused with a message that names that very date.
   EXPECT_EQ(MomentOnDate(held, {1969, 12, 31, 0, 0, 0}), std::nullopt);
-  EXPECT_EQ(MomentOnDate(held, {2037, 1, 1, 0, 0, 0}), std::nullopt);  // 13:45:10 is too late
+  EXPECT_EQ(MomentOnDate(held, {2037, 1, 2, 0, 0, 0}), std::nullopt);
+  EXPECT_EQ(MomentOnDate(held, {2037, 1, 1, 0, 0, 0}), LatestPickableTime());
   EXPECT_EQ(MomentOnDate(*FromLocalMoment({2000, 1, 1, 0, 0, 0}), {2037, 1, 1, 0, 0, 0}),
             LatestPickableTime());
+  EXPECT_EQ(MomentOnDate(held, {1970, 1, 1, 0, 0, 0}), FromLocalMoment({1970, 1, 1, 13, 45, 10}));
   EXPECT_EQ(MomentAtTime(LatestPickableTime(), 0, 0, 1), std::nullopt);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,35 @@ TEST(ListHelpers, AutoSizeColumnsFitsContentAndCaption) {
   EXPECT_EQ(list.ShownWidth(1), 27 + 30);  // the others 30 pixels more
   EXPECT_EQ(list.ShownWidth(2), 0);
   EXPECT_EQ(list.Column(2).width, 7 * 13 + 20 + 30);  // its caption is the widest
+}
+
+// A cell is measured as the list draws it, on one line; a cell of 1,536 characters does not
+// push the other columns out of view, while a caption wider than the limit still fits.
+TEST(ListHelpers, FittedWidthsMeasureOneLineAndStopAtTheWidest) {
+  class RecordingMeasurer : public FixedMeasurer {
+   public:
+    int CellWidth(int column, std::string_view text) const override {
+      texts.emplace_back(text);
+      return FixedMeasurer::CellWidth(column, text);
+    }
+    mutable std::vector<std::string> texts;
+  };
+  ListModel list;
+  list.AddColumn("Query");
+  list.AddColumn(std::string(80, 'C'));
+  list.AppendRow({"SELECT a\r\nFROM b", "x"});
+  list.AppendRow({std::string(1536, 'q'), "y"});
+  list.AppendRow({"short"});
+  const RecordingMeasurer measure;
+  EXPECT_EQ(FitWidth(list, 0, measure), kWidestFittedColumn);
+  EXPECT_EQ(FitWidth(list, 1, measure), 7 * 80 + 20);
+  EXPECT_NE(std::find(measure.texts.begin(), measure.texts.end(), "SELECT a\u00b6FROM b"),
+            measure.texts.end());
+  for (const std::string& text : measure.texts) {
+    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
+  }
+  list.DeleteRow(1);
+  EXPECT_EQ(FitWidth(list, 0, measure), 7 * 16 + 10);  // "SELECT a", the mark, "FROM b"
 }
 
 // A long list is sized by its first rows and its longest texts: a wide cell far down is found,

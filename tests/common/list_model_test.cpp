@@ -211,6 +211,12 @@ TEST(ListModel, HiddenColumnsShowWithWidthZeroAndAreSkippedByPosition) {
   EXPECT_EQ(list.ColumnAt(50), 1);
   list.SetColumnWidth(0, -3);
   EXPECT_EQ(list.ShownWidth(0), 0);
+  // A column dragged as narrow as the list widget allows is hidden too.
+  list.SetColumnWidth(0, kNarrowestShownColumn);
+  EXPECT_FALSE(list.IsColumnShown(0));
+  EXPECT_EQ(list.ColumnAt(0), 1);
+  list.SetColumnWidth(0, kNarrowestShownColumn + 1);
+  EXPECT_EQ(list.ShownWidth(0), kNarrowestShownColumn + 1);
 }
 
 TEST(ListModel, ObserversHearEachChangeAndABatchOnceAtItsEnd) {

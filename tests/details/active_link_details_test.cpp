@@ -74,8 +74,8 @@ TEST_F(ActiveLinkDetailsTest, PermissionsAndChangeDiary) {
   EXPECT_EQ(details.permissions.rows.back(),
             (std::vector<std::string>{"Help Desk Staff", "1000", "Change"}));
   EXPECT_EQ(details.history.diary,
-            "2023/11/14 10:13:20 PM           Demo\r\n   Created.\r\n\r\n"
-            "2023/11/15 12:13:20 AM           Support\r\n   Reviewed by the support team.\r\n\r\n");
+            "2023/11/14 10:13:20 PM           Demo\n   Created.\n\n"
+            "2023/11/15 12:13:20 AM           Support\n   Reviewed by the support team.\n\n");
 }
 
 TEST_F(ActiveLinkDetailsTest, MissingActiveLinkGivesNothing) {

@@ -48,7 +48,7 @@ TEST_F(FieldDetailsTest, PermissionsHistoryAndHelpOfTheField) {
   EXPECT_EQ(details->history.owner, "Demo");
   EXPECT_EQ(details->history.lastChangedBy, "Demo");
   EXPECT_EQ(details->history.lastChangedTime, FormatTimestamp(false, 1700000000));
-  EXPECT_NE(details->history.diary.find("   Label changed to Summary.\r\n"), std::string::npos);
+  EXPECT_NE(details->history.diary.find("   Label changed to Summary.\n"), std::string::npos);
   EXPECT_EQ(details->help, "One line that says what the incident is about.");
   EXPECT_EQ(details->permissions.columns,
             (std::vector<std::string>{"Name", "ID", "Type", "Permission"}));

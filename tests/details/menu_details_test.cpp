@@ -20,8 +20,8 @@ TEST_F(MenuDetailsTest, HistoryAndHelpOfTheMenu) {
   EXPECT_EQ(details->history.lastChangedBy, "Support");
   EXPECT_EQ(details->history.lastChangedTime, FormatTimestamp(false, 1700300700));
   const std::string& diary = details->history.diary;
-  const auto teams = diary.find("   Teams added.\r\n\r\n");
-  const auto joined = diary.find("   Li Wei joined the second line.\r\n\r\n");
+  const auto teams = diary.find("   Teams added.\n\n");
+  const auto joined = diary.find("   Li Wei joined the second line.\n\n");
   ASSERT_NE(teams, std::string::npos);
   ASSERT_NE(joined, std::string::npos);
   EXPECT_LT(teams, joined);

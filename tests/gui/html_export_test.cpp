@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -261,6 +262,28 @@ TEST_F(HtmlExportTest, OptionsDialogShowsTheHelpOfTheSelectedRow) {
   EXPECT_TRUE(dialog->objectList->IsItemChecked(2));
   EXPECT_TRUE(dialog->Collected().filters == 1);
   gui::SaveScreenshot(dialog, "html_options_dialog");
+  dialog->Destroy();
+  gui::Settle();
+}
+
+// Space ticks and clears the focused row of an option list, as a click on its box does.
+TEST_F(HtmlExportTest, SpaceTogglesTheFocusedRowOfTheOptionLists) {
+  auto* dialog = new HTMLObjects(nullptr, false);
+  dialog->Move(950, 50);
+  dialog->Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog->IsShownOnScreen(); }));
+  gui::Settle(200);
+  wxListCtrl* list = dialog->layoutList;
+  list->SetFocus();
+  list->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  gui::Settle(100);
+  const bool before = list->IsItemChecked(1);
+  wxUIActionSimulator simulator;
+  simulator.Char(' ');
+  EXPECT_TRUE(gui::WaitUntil([&] { return list->IsItemChecked(1) != before; }));
+  simulator.Char(' ');
+  EXPECT_TRUE(gui::WaitUntil([&] { return list->IsItemChecked(1) == before; }));
   dialog->Destroy();
   gui::Settle();
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/list_helpers.h"
 #include "common/list_model.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
@@ -117,30 +118,74 @@ TEST_F(ListControlTest, HeaderClickSortsAndASecondClickReverses) {
   EXPECT_EQ(FromWx(m_list->GetItemText(0, 1)), m_model.CellText(0, 1));
 }
 
-TEST_F(ListControlTest, HiddenColumnStaysAtWidthZero) {
+// The widget's column c shows which caption (empty past its last column).
+std::vector<std::string> WidgetCaptions(ModelListCtrl* list) {
+  std::vector<std::string> captions;
+  for (int c = 0; c < list->GetColumnCount(); ++c) {
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(c, item);
+    captions.push_back(FromWx(item.GetText()));
+  }
+  return captions;
+}
+
+// A hidden column is not drawn at all: no slivers of its texts, no second grid line. A column
+// dragged as narrow as the widget lets it go is hidden the same way, and left out of exports.
+TEST_F(ListControlTest, HiddenColumnsAreNotDrawn) {
   Fill(20);
   m_model.SetColumnHidden(2, true);
-  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
-  m_model.SetColumnWidth(2, 300);  // a hidden column keeps showing as 0
-  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
+  EXPECT_EQ(WidgetCaptions(m_list), (std::vector<std::string>{"Name", "Number", "Notes"}));
+  EXPECT_EQ(FromWx(m_list->GetItemText(4, 2)), m_model.CellText(4, 3));
+  m_model.SetColumnWidth(2, 300);  // a hidden column stays hidden
+  EXPECT_EQ(m_list->GetColumnCount(), 3);
 
-  // Dragging the header divider where the hidden column lies leaves it hidden.
+  // Dragging the divider after "Number" all the way to the left.
   const wxRect area = m_list->ItemArea()->GetScreenRect();
-  const wxPoint divider(area.x + m_model.ColumnLeft(3), m_list->GetScreenRect().y + 5);
+  const wxPoint divider(area.x + m_model.ColumnLeft(2) - 1, m_list->GetScreenRect().y + 5);
   wxUIActionSimulator simulator;
   simulator.MouseMove(divider);
   gui::Settle(30);
   simulator.MouseDown();
   gui::Settle(30);
-  simulator.MouseMove(divider + wxPoint(60, 0));
+  simulator.MouseMove(divider - wxPoint(m_model.ShownWidth(1) + 40, 0));
   gui::Settle(30);
   simulator.MouseUp();
-  gui::Settle(100);
-  EXPECT_EQ(m_list->GetColumnWidth(2), 0);
-  EXPECT_EQ(m_model.ShownWidth(2), 0);
+  ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsColumnShown(1); }))
+      << m_model.Column(1).width;
+  EXPECT_LE(m_model.Column(1).width, kNarrowestShownColumn);
+  EXPECT_EQ(WidgetCaptions(m_list), (std::vector<std::string>{"Name", "Notes"}));
+  EXPECT_EQ(m_model.ColumnAt(m_model.ColumnLeft(3)), 3);
+  // The column that took the dragged one's place keeps its own width.
+  gui::Settle(200);
+  EXPECT_EQ(m_list->GetColumnWidth(1), 150);
+  EXPECT_EQ(m_model.ShownWidth(3), 150);
+  gui::SaveScreenshot(m_frame, "list_control_hidden_columns");
 
   m_model.SetColumnHidden(2, false);
+  m_model.SetColumnWidth(1, 100);
+  EXPECT_EQ(WidgetCaptions(m_list),
+            (std::vector<std::string>{"Name", "Number", "Secret", "Notes"}));
   EXPECT_EQ(m_list->GetColumnWidth(2), 300);
+
+  // With every column hidden the list shows its rows without columns.
+  for (int c = 0; c < m_model.ColumnCount(); ++c) m_model.SetColumnHidden(c, true);
+  gui::Settle(50);
+  EXPECT_EQ(m_list->GetColumnCount(), 0);
+}
+
+// A cell of several lines shows on one line, each break a mark; a cell of 1,536 characters
+// does not push the other columns out of view. The model keeps the texts as they are.
+TEST_F(ListControlTest, LongAndMultiLineCellsStayOnOneLineAndInView) {
+  m_model.AppendRow({"first\r\nsecond\nthird", "1", "x", "y"});
+  m_model.AppendRow({std::string(1536, 'w'), "2", "x", "y"});
+  m_list->AutoSizeColumns(-1);
+  EXPECT_EQ(FromWx(m_list->GetItemText(0, 0)), "first\u00b6second\u00b6third");
+  EXPECT_EQ(m_model.CellText(0, 0), "first\r\nsecond\nthird");
+  EXPECT_EQ(m_list->GetColumnWidth(0), m_list->FromDIP(kWidestFittedColumn));
+  EXPECT_LT(m_model.ColumnLeft(2), m_list->GetClientSize().x);
+  gui::Settle(100);
+  gui::SaveScreenshot(m_frame, "list_control_long_cells");
 }
 
 TEST_F(ListControlTest, ClicksSelectRowsInTheModelAndTheModelSelectsOnScreen) {
@@ -175,6 +220,18 @@ TEST_F(ListControlTest, CheckBoxesAreTheModelsCheckMarks) {
   Click(m_list->ItemArea()->ClientToScreen(wxPoint(cell.x + 10, cell.y + cell.height / 2)));
   ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsChecked(3); }));
   EXPECT_EQ(m_model.CheckedCount(), 1);
+
+  // Space ticks and clears the focused row, as a click on its box does.
+  gui::Settle(600);  // not a double click
+  Click(CellPoint(5, 1));
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.FocusedRow() == 5; }));
+  wxUIActionSimulator simulator;
+  simulator.Char(' ');
+  ASSERT_TRUE(gui::WaitUntil([this] { return m_model.IsChecked(5); }));
+  EXPECT_TRUE(m_list->IsItemChecked(5));
+  simulator.Char(' ');
+  ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsChecked(5); }));
+  EXPECT_EQ(m_model.SelectedRows(), std::vector<int>{5});
 }
 
 TEST_F(ListControlTest, CellAtFindsRowAndColumnUnderThePoint) {

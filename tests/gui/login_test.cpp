@@ -7,13 +7,13 @@
 #include <wx/treectrl.h>
 
 #include "app/account_list.h"
-#include "common/list_model.h"
 #include "app/server_login.h"
 #include "app/servers_file.h"
-#include "app/ui/accounts_dialog.h"
-#include "common/ui/document_windows.h"
 #include "app/ui/account_edit_list.h"
+#include "app/ui/accounts_dialog.h"
 #include "app/ui/main_frame.h"
+#include "common/list_model.h"
+#include "common/ui/document_windows.h"
 #include "common/ui/status_list_dialog.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
@@ -64,6 +64,15 @@ TEST(LoginStartUp, FirstLoginShowsBeforeTheMainWindow) {
   }));
   gui::Settle(300);
   gui::SaveScreenshot(MainFrame(), "server_window_logged_in");
+  // The first window's tree is as wide as its longest label, as every later window's is.
+  wxTreeCtrl* tree = dynamic_cast<CLeftView*>(windows[0]->GetFirstView())->Tree();
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+       item = tree->GetNextChild(tree->GetRootItem(), cookie)) {
+    wxRect text;
+    ASSERT_TRUE(tree->GetBoundingRect(item, text, true));
+    EXPECT_LE(text.GetRight(), tree->GetClientSize().x) << FromWx(tree->GetItemText(item));
+  }
 }
 
 class LoginTest : public ::testing::Test {

@@ -134,7 +134,9 @@ TEST_F(ResultListsTest, ColumnPreferencesHideAColumn) {
   FillForms();
   Select("Forms");
   ListModel& forms = w.results->Model(ObjectType::Forms);
-  EXPECT_GT(w.results->List(ObjectType::Forms)->GetColumnWidth(5), 0);
+  ModelListCtrl* list = w.results->List(ObjectType::Forms);
+  EXPECT_GT(forms.ShownWidth(5), 0);
+  EXPECT_EQ(list->GetColumnCount(), 9);
   auto switchOff = [](ColumnPreferences* dialog) {
     dialog->columnLists[ObjectType::Forms]->Check(4, false);  // Forms "Fields" (column 5)
     dialog->OnOK(*std::make_unique<wxCommandEvent>());
@@ -144,11 +146,15 @@ TEST_F(ResultListsTest, ColumnPreferencesHideAColumn) {
   wxTEST_DIALOG(w.frame->ProcessWindowEvent(command),
                 wxExpectModal<ColumnPreferences>(wxID_CANCEL, switchOff));
   EXPECT_TRUE(forms.Column(5).hidden);
-  EXPECT_EQ(w.results->List(ObjectType::Forms)->GetColumnWidth(5), 0);
-  EXPECT_GT(w.results->List(ObjectType::Forms)->GetColumnWidth(6), 0);
+  EXPECT_EQ(forms.ShownWidth(5), 0);
+  // The list draws no column for it: the column after it takes its place.
+  ASSERT_EQ(list->GetColumnCount(), 8);
+  EXPECT_EQ(list->GetColumnWidth(5), forms.ShownWidth(6));
+  EXPECT_EQ(FromWx(list->GetItemText(0, 5)), forms.CellText(0, 6));
   ResetColumnSettings();
   w.results->ApplyColumnPreferences(ObjectType::Forms);
-  EXPECT_GT(w.results->List(ObjectType::Forms)->GetColumnWidth(5), 0);
+  EXPECT_GT(forms.ShownWidth(5), 0);
+  EXPECT_EQ(list->GetColumnCount(), 9);
 }
 
 TEST_F(ResultListsTest, CopyPutsTheRightClickedCellOnTheClipboard) {

@@ -11,11 +11,12 @@
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/timectrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/ui/accounts_dialog.h"
@@ -23,7 +24,9 @@
 #include "app/ui/main_frame.h"
 #include "common/app_folders.h"
 #include "common/date_tools.h"
+#include "common/list_helpers.h"
 #include "common/list_model.h"
+#include "common/time_field_text.h"
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/date_field.h"
 #include "common/ui/document_windows.h"
@@ -31,6 +34,7 @@
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/status_list_dialog.h"
 #include "common/ui/text_expand_dialog.h"
+#include "common/ui/time_field.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
@@ -354,6 +358,62 @@ TEST_F(ServerWindowTest, ViewByListsTheServersForms) {
   wxTEST_DIALOG(bar->OnViewBy(none), wxExpectModal<ViewBy>(wxID_CANCEL, look));
 }
 
+// The dialog opens over the middle of the server window, whose search bar is only a strip at
+// its top.
+TEST_F(ServerWindowTest, ViewByOpensOverTheServerWindow) {
+  Select("Active Links");
+  auto look = [this](ViewBy* dialog) {
+    EXPECT_EQ(dialog->GetParent(), frame);
+    const wxRect window = frame->GetScreenRect();
+    const wxPoint middle = dialog->GetScreenRect().GetPosition() + dialog->GetSize() / 2;
+    const wxPoint windowMiddle = window.GetPosition() + window.GetSize() / 2;
+    EXPECT_LE(std::abs(middle.x - windowMiddle.x), 2) << middle.x << " " << windowMiddle.x;
+    EXPECT_LE(std::abs(middle.y - windowMiddle.y), 2) << middle.y << " " << windowMiddle.y;
+    return wxID_CANCEL;
+  };
+  wxCommandEvent none;
+  wxTEST_DIALOG(bar->OnViewBy(none), wxExpectModal<ViewBy>(wxID_CANCEL, look));
+}
+
+// Typing a name in either list moves the selection to the first form that starts with it.
+TEST_F(ServerWindowTest, ViewByListsFollowTypedNames) {
+  ViewByInput input;
+  for (int i = 0; i < 2000; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Form %04d", i);
+    input.serverForms.push_back({name, std::to_string(1000 + i)});
+  }
+  input.serverForms.push_back({"HD Incident", "3"});
+  input.serverForms.push_back({"HD Task", "4"});
+  input.serverForms.push_back({"User", "5"});
+  input.chosenNames = {"User", "Form 0007"};
+  ViewBy dialog(frame, input);
+  dialog.Move(950, 50);
+  dialog.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+  gui::Settle(200);
+  // The keyboard starts in the forms to pick from.
+  const wxWindow* focus = wxWindow::FindFocus();
+  EXPECT_TRUE(focus == dialog.availableList ||
+              (focus != nullptr && focus->GetParent() == dialog.availableList));
+  auto typeInto = [](wxListCtrl* list, const char* text) {
+    list->SetFocus();
+    gui::Settle(100);
+    wxUIActionSimulator simulator;
+    simulator.Text(text);
+    gui::Settle(200);
+    const long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return row < 0 ? std::string() : FromWx(list->GetItemText(row));
+  };
+  EXPECT_EQ(typeInto(dialog.availableList, "hd t"), "HD Task");
+  EXPECT_EQ(dialog.availableList->GetSelectedItemCount(), 1);
+  gui::SaveScreenshot(&dialog, "view_by_type_ahead");
+  gui::Settle(1100);  // a pause starts a new name
+  EXPECT_EQ(typeInto(dialog.availableList, "Form 1999"), "Form 1999");
+  EXPECT_EQ(typeInto(dialog.viewByList, "u"), "User");
+  dialog.Hide();
+}
+
 TEST_F(ServerWindowTest, TextEditorEditsTheSqlStatement) {
   Select("SQL");
   bar->sqlEdit->ChangeValue("SELECT name FROM arschema");
@@ -389,6 +449,22 @@ TEST_F(ServerWindowTest, ATypedStatementFillsTheSqlResultsUnderItsColumnNames) {
   EXPECT_GT(frame->ResultsView()->List(ObjectType::SqlResults)->GetColumnWidth(0), 0);
   gui::Settle(200);
   gui::SaveScreenshot(MainFrame(), "sql_results");
+
+  // A value of several lines shows on one line; a value of 1,536 characters leaves the columns
+  // after it in view. Copy and export still have the whole texts.
+  bar->sqlEdit->ChangeValue(
+      "select 'one' || char(13, 10) || 'two' AS lines, substr(replace(hex(zeroblob(768)), '0', "
+      "'x'), 1, 1536) AS long_value, name from arschema");
+  bar->OnRunSql(none);
+  ModelListCtrl* list = frame->ResultsView()->List(ObjectType::SqlResults);
+  ASSERT_EQ(results.ColumnCount(), 3);
+  EXPECT_EQ(results.CellText(0, 0), "one\r\ntwo");
+  EXPECT_EQ(results.CellText(0, 1).size(), 1536u);
+  EXPECT_EQ(FromWx(list->GetItemText(0, 0)), "one\u00b6two");
+  EXPECT_LE(results.ShownWidth(1), list->FromDIP(kWidestFittedColumn) + 30);
+  EXPECT_LT(results.ColumnLeft(2), list->GetClientSize().x);
+  gui::Settle(200);
+  gui::SaveScreenshot(MainFrame(), "sql_results_long_cells");
 
   // A refused statement shows the server's message; the list is left empty.
   bar->sqlEdit->ChangeValue("DELETE FROM arschema");
@@ -538,6 +614,63 @@ TEST_F(ServerWindowTest, EscapeClosesTheCriteriaMenuBackToItsButton) {
   EXPECT_EQ(FromWx(bar->criterionEdit->GetValue()), "All");
 }
 
+// A person at the keyboard switches a column off and on with Space.
+TEST_F(ServerWindowTest, SpaceTogglesAColumnInColumnPreferences) {
+  ColumnPreferences dialog(MainFrame());
+  dialog.Move(950, 50);
+  dialog.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+  gui::Settle(200);
+  wxCheckListBox* forms = dialog.columnLists[ObjectType::Forms];
+  int heard = 0;
+  forms->Bind(wxEVT_CHECKLISTBOX, [&heard](wxCommandEvent& event) {
+    heard = event.GetInt();
+    event.Skip();
+  });
+  forms->SetFocus();
+  forms->SetSelection(4);  // "Fields"
+  gui::Settle(100);
+  ASSERT_TRUE(forms->IsChecked(4));
+  wxUIActionSimulator simulator;
+  simulator.Char(' ');
+  ASSERT_TRUE(gui::WaitUntil([&] { return !forms->IsChecked(4); }));
+  EXPECT_EQ(heard, 4);
+  EXPECT_TRUE(forms->IsChecked(3));
+  gui::SaveScreenshot(&dialog, "column_preferences_space");
+  simulator.Char(' ');
+  EXPECT_TRUE(gui::WaitUntil([&] { return forms->IsChecked(4); }));
+  dialog.Hide();
+}
+
+// A long statement in ADDITIONAL INFORMATION shows whole, wrapped inside the box; the dashed
+// lines that frame each message do not wrap.
+TEST_F(ServerWindowTest, TheStatusListShowsLongLinesWhole) {
+  std::string statement = "SELECT a.name, a.helpText FROM actlink a";
+  while (statement.size() < 600) statement += " AND a.name LIKE '%Incident%'";
+  const std::string text = "\r\n" + std::string(89, '-') +
+                           "\r\nMESSAGE_TYPE - ERROR\r\nMESSAGE_NUMBER - 9112\r\n"
+                           "MESSAGE_TEXT - The SQL statement failed\r\nAPPENDED_TEXT - no such "
+                           "table: actlink\r\nADDITIONAL INFORMATION - " +
+                           statement + "\r\n" + std::string(89, '-') + "\r\n";
+  StatusList dialog(MainFrame(), text);
+  auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ids::kStatusListText));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->HasFlag(wxHSCROLL));
+  EXPECT_GE(edit->GetSize().x, edit->GetTextExtent(wxString('-', 89)).x);
+  dialog.Move(950, 50);
+  dialog.Show();
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog.IsShownOnScreen(); }));
+  gui::Settle(200);
+  // The statement's end lies inside the box, on a line below its start.
+  const long start = static_cast<long>(text.find("SELECT"));
+  const wxPoint first = edit->PositionToCoords(start);
+  const wxPoint last = edit->PositionToCoords(start + static_cast<long>(statement.size()) - 1);
+  EXPECT_LT(last.x, edit->GetClientSize().x);
+  EXPECT_GT(last.y, first.y);
+  gui::SaveScreenshot(&dialog, "status_list_long_statement");
+  dialog.Hide();
+}
+
 TEST_F(ServerWindowTest, DateConversionConvertsBothWays) {
   DateConvert dialog(MainFrame());
   wxCommandEvent none;
@@ -581,8 +714,7 @@ TEST_F(ServerWindowTest, DateAndTimePickersHoldOneMoment) {
   picker.pickedTime = 1000000000;  // 2001-09-09 01:46:40
   picker.ShowPickedTime();
   EXPECT_EQ(FromWx(picker.datePicker->GetValue()), "2001/09/09");
-  EXPECT_EQ(picker.timePicker->GetValue().GetHour(), 1);
-  EXPECT_EQ(picker.timePicker->GetValue().GetMinute(), 46);
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "01:46:40");
 }
 
 // A date typed over the shown one: the years typed on the way are no dates, the time of day
@@ -607,11 +739,8 @@ TEST_F(ServerWindowTest, ATypedDateKeepsTheTimeOfDayAndTheDialogReturnsWhatItSho
   typeDate("2024/02/29");
   EXPECT_EQ(FromWx(picker.datePicker->GetValue()), "2024/02/29");
   EXPECT_EQ(picker.pickedTime, typed);
-  EXPECT_EQ(picker.timePicker->GetValue().GetHour(), 1);
-  EXPECT_EQ(picker.timePicker->GetValue().GetMinute(), 46);
-  EXPECT_EQ(picker.timePicker->GetValue().GetSecond(), 40);
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "01:46:40");
   EXPECT_TRUE(picker.CheckMoment());
-  gui::SaveScreenshot(&picker, "date_and_time_typed");
 
   typeDate("1969/12/31");
   EXPECT_EQ(picker.pickedTime, typed);
@@ -621,7 +750,61 @@ TEST_F(ServerWindowTest, ATypedDateKeepsTheTimeOfDayAndTheDialogReturnsWhatItSho
   EXPECT_EQ(picker.pickedTime, typed);
   wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
                 gui::ExpectMessageBox(BadDateFieldText("2037/01/02"), wxOK));
+  typeDate("2024/02/29");
+
+  // A time typed lands as typed, hours, minutes and seconds.
+  auto typeTime = [&](const char* text) {
+    picker.timePicker->SetFocus();
+    picker.timePicker->SelectAll();
+    gui::Settle(50);
+    wxUIActionSimulator simulator;
+    simulator.Text(text);
+    gui::Settle(200);
+  };
+  typeTime("22:13:50");
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "22:13:50");
+  EXPECT_EQ(picker.pickedTime, FromLocalMoment({2024, 2, 29, 22, 13, 50}));
+  EXPECT_TRUE(picker.CheckMoment());
+  gui::SaveScreenshot(&picker, "date_and_time_typed");
+  typeTime("25:00");
+  EXPECT_EQ(picker.pickedTime, FromLocalMoment({2024, 2, 29, 22, 13, 50}));
+  wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
+                gui::ExpectMessageBox(BadTimeFieldText("25:00"), wxOK));
+  typeTime("22:13:50");
+
+  // The last date is taken: the time of day gives way to the end of the range, and a later
+  // time typed is refused with the end named.
+  typeDate("2037/01/01");
+  EXPECT_EQ(picker.pickedTime, LatestPickableTime());
+  EXPECT_EQ(FromWx(picker.timePicker->GetValue()), "00:00:00");
+  EXPECT_TRUE(picker.CheckMoment());
+  typeTime("10:00:00");
+  EXPECT_EQ(picker.pickedTime, LatestPickableTime());
+  wxTEST_DIALOG(EXPECT_FALSE(picker.CheckMoment()),
+                gui::ExpectMessageBox(PastPickableRangeText("2037/01/01", "10:00:00"), wxOK));
+
   picker.Hide();
+}
+
+// Enter in the time field presses OK, as it does in the date field.
+TEST_F(ServerWindowTest, EnterInTheTimeFieldPressesOk) {
+  DateAndTime picker(MainFrame());
+  picker.pickedTime = 1000000000;  // 2001-09-09 01:46:40
+  picker.CallAfter([&picker] {
+    gui::WaitUntil([&] { return picker.IsShownOnScreen(); });
+    gui::Settle(200);
+    picker.timePicker->SetFocus();
+    picker.timePicker->SelectAll();
+    gui::Settle(50);
+    wxUIActionSimulator simulator;
+    simulator.Text("22:13:50");
+    gui::Settle(100);
+    simulator.Char(WXK_RETURN);
+    if (!gui::WaitUntil([&] { return !picker.IsModal(); }, 3000)) picker.EndModal(wxID_CANCEL);
+  });
+  gui::AllowRealModalDialogs realModal;
+  EXPECT_EQ(picker.ShowModal(), wxID_OK);
+  EXPECT_EQ(picker.pickedTime, FromLocalMoment({2001, 9, 9, 22, 13, 50}));
 }
 
 TEST_F(ServerWindowTest, EscClosesTheDateConversionWhichHasItsIcon) {
@@ -675,6 +858,18 @@ TEST_F(ServerWindowTest, TheTreeStartsOnFormsWideEnoughForEveryLabel) {
     ASSERT_TRUE(tree->GetBoundingRect(item, text, true));
     EXPECT_LE(text.GetRight(), tree->GetClientSize().x) << FromWx(tree->GetItemText(item));
   }
+
+  // A splitter made narrow for a moment (as while a window manager maps the main window) holds
+  // the sash back; once it widens, the tree has its width again.
+  wxSplitterWindow* outer = frame->OuterSplitter();
+  const int fitted = outer->GetSashPosition();
+  const wxSize full = outer->GetSize();
+  outer->SetSize(wxSize(fitted - 20, full.y));
+  gui::Settle(100);
+  EXPECT_LT(outer->GetSashPosition(), fitted);
+  outer->SetSize(full);
+  EXPECT_TRUE(gui::WaitUntil([&] { return outer->GetSashPosition() == fitted; }))
+      << outer->GetSashPosition();
 
   // A click on the root changes the type, as a click on any other item does.
   wxRect root;

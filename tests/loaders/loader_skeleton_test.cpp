@@ -213,7 +213,10 @@ TEST_F(LoaderSkeletonTest, AFailedStatementIsReportedAndEmptiesTheList) {
     EXPECT_EQ(ui.statusLists.size(), showErrors ? 1u : 0u);
     ASSERT_EQ(ui.messages.size(), showErrors ? 0u : 1u);
     if (!showErrors) {
-      EXPECT_EQ(ui.messages[0].text.rfind("The search of Active Links failed", 0), 0u);
+      // The message says what failed, in the server's words.
+      EXPECT_EQ(ui.messages[0].text.rfind("The search of Active Links failed: ", 0), 0u);
+      EXPECT_NE(ui.messages[0].text.find("(no such column: no_such_column)"), std::string::npos)
+          << ui.messages[0].text;
     }
     EXPECT_TRUE(ui.progresses.empty());
     EXPECT_FALSE(ui.busy);

@@ -126,10 +126,15 @@ TEST_F(FieldRefSearchTest, EveryRowFindsEveryPlaceInTheOrderOfTheStages) {
   EXPECT_EQ(m_counts.statements, 1);
   EXPECT_EQ(m_counts.listCalls, 3 + 3 + 2);
   EXPECT_EQ(m_counts.getSeveralCalls, 3 + 2 + 1);
-  // The active link stages show their progress; Stop and Cancel were not pressed.
+  // The stages that show their progress, each under its own text, so that a note on a stage
+  // ended early says which one it was; Stop and Cancel were not pressed.
   ASSERT_EQ(m_ui.progresses.size(), 4u);
-  EXPECT_EQ(m_ui.progresses.front().texts, std::vector<std::string>{"Searching Related Workflow"});
-  EXPECT_EQ(m_ui.progresses.back().texts, std::vector<std::string>{"Searching Foreign Workflow"});
+  const char* const texts[] = {"Searching Related Workflow", "Searching Foreign Active Links",
+                               "Searching Foreign Filters", "Searching Foreign Escalations"};
+  std::size_t i = 0;
+  for (const auto& progress : m_ui.progresses) {
+    EXPECT_EQ(progress.texts, std::vector<std::string>{texts[i++]});
+  }
 }
 
 TEST_F(FieldRefSearchTest, OnlyTheTickedRowsAreReadAndScanned) {

@@ -237,7 +237,15 @@ TEST_F(IndirectlyRelatedTest, RefusedStagesAreShownAndNamed) {
   EXPECT_TRUE(result.found.rows.empty());
   EXPECT_EQ(result.found.unreadable.size(), 16u);
   EXPECT_EQ(m_ui.statusLists.size(), 16u);
-  EXPECT_EQ(result.found.unreadable[8], "Searching Table Fields.....");
+  // The note names what could not be read, not the progress text of its stage.
+  EXPECT_EQ(result.found.unreadable[8], "the table fields");
+  const std::string note = UnreadableText(result.found.unreadable);
+  EXPECT_EQ(note.rfind("Could not be read from the server: the active links' Push Fields actions, "
+                       "the filters' Push Fields actions, ",
+                       0),
+            0u)
+      << note;
+  EXPECT_EQ(note.find(".."), std::string::npos) << note;
 }
 
 TEST(IndirectlyRelatedStages, SixteenStagesWithTheFormQuotedAndEscaped) {

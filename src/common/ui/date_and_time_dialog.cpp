@@ -1,30 +1,25 @@
 #include "common/ui/date_and_time_dialog.h"
 
 #include <wx/button.h>
-#include <wx/dateevt.h>
 #include <wx/sizer.h>
-#include <wx/timectrl.h>
 
 #include <ctime>
 
 #include "common/date_tools.h"
 #include "common/messages.h"
+#include "common/time_field_text.h"
 #include "common/ui/date_field.h"
 #include "common/ui/dialog_buttons.h"
+#include "common/ui/time_field.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
 namespace veltrane {
-namespace {
-
-wxDateTime ToWxTime(std::int64_t seconds) { return wxDateTime(static_cast<time_t>(seconds)); }
-
-}  // namespace
 
 DateAndTime::DateAndTime(wxWindow* parent)
     : wxDialog(parent, ids::kDateAndTimeDialog, "Date and Time") {
   datePicker = new DateField(this, ids::kDatePicker);
-  timePicker = new wxTimePickerCtrl(this, ids::kTimePicker);
+  timePicker = new TimeField(this, ids::kTimePicker);
 
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   const wxSizerFlags row = wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, FromDIP(10));
@@ -38,7 +33,7 @@ DateAndTime::DateAndTime(wxWindow* parent)
   Bind(wxEVT_INIT_DIALOG, &DateAndTime::OnInitDialog, this);
   Bind(wxEVT_BUTTON, &DateAndTime::OnOK, this, wxID_OK);
   datePicker->Bind(wxEVT_TEXT, &DateAndTime::OnDateChange, this);
-  timePicker->Bind(wxEVT_TIME_CHANGED, &DateAndTime::OnTimeChange, this);
+  timePicker->Bind(wxEVT_TEXT, &DateAndTime::OnTimeChange, this);
 }
 
 void DateAndTime::OnInitDialog(wxInitDialogEvent& event) {
@@ -51,38 +46,56 @@ void DateAndTime::ShowPickedTime() {
   pickedTime = ClampToPickableRange(pickedTime);
   datePicker->SetMoment(pickedTime);
   datePicker->MarkRefused(false);
-  timePicker->SetValue(ToWxTime(pickedTime));
+  timePicker->SetMoment(pickedTime);
+  timePicker->MarkRefused(false);
 }
 
 // Only a whole date in the range moves the held moment; anything else (a year half typed) is
-// marked and leaves the moment as it was.
+// marked and leaves the moment as it was. On the last date the time of day may have given way.
 void DateAndTime::OnDateChange(wxCommandEvent& event) {
   event.Skip();
   const auto date = datePicker->Date();
   const auto moved = date ? MomentOnDate(pickedTime, *date) : std::nullopt;
   if (moved) pickedTime = *moved;
   datePicker->MarkRefused(!moved);
-}
-
-// A time of day that would take the moment past the range is turned back.
-void DateAndTime::OnTimeChange(wxDateEvent& event) {
-  const wxDateTime time = event.GetDate();
-  const auto moved =
-      time.IsValid() ? MomentAtTime(pickedTime, time.GetHour(), time.GetMinute(), time.GetSecond())
-                     : std::nullopt;
-  if (moved) {
-    pickedTime = *moved;
-  } else {
-    timePicker->SetValue(ToWxTime(pickedTime));
+  const auto shown = timePicker->Time();
+  if (moved && shown && TimeFieldText(*shown) != TimeFieldText(pickedTime)) {
+    timePicker->SetMoment(pickedTime);
+    timePicker->MarkRefused(false);
   }
 }
 
+// Likewise only a whole time of day that keeps the moment in the range moves it.
+void DateAndTime::OnTimeChange(wxCommandEvent& event) {
+  event.Skip();
+  const auto time = timePicker->Time();
+  const auto moved =
+      time ? MomentAtTime(pickedTime, time->hour, time->minute, time->second) : std::nullopt;
+  if (moved) pickedTime = *moved;
+  timePicker->MarkRefused(!moved);
+}
+
 bool DateAndTime::CheckMoment() {
+  const std::string dateText = FromWx(datePicker->GetValue());
   const auto date = datePicker->Date();
-  if (date && MomentOnDate(pickedTime, *date)) return true;
-  ShowMessage(BadDateFieldText(FromWx(datePicker->GetValue())), true);
-  datePicker->SetFocus();
-  return false;
+  if (!date || !MomentOnDate(pickedTime, *date)) {
+    ShowMessage(BadDateFieldText(dateText), true);
+    datePicker->SetFocus();
+    return false;
+  }
+  const std::string timeText = FromWx(timePicker->GetValue());
+  const auto time = timePicker->Time();
+  if (!time) {
+    ShowMessage(BadTimeFieldText(timeText), true);
+    timePicker->SetFocus();
+    return false;
+  }
+  if (!MomentAtTime(pickedTime, time->hour, time->minute, time->second)) {
+    ShowMessage(PastPickableRangeText(dateText, TimeFieldText(*time)), true);
+    timePicker->SetFocus();
+    return false;
+  }
+  return true;
 }
 
 void DateAndTime::OnOK(wxCommandEvent&) {

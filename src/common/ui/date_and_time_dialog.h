@@ -1,19 +1,18 @@
 #pragma once
 // "Date and Time": picks one moment, the date in one field and the time of day in the other.
-// Both always show the moment the dialog holds and returns: a date typed keeps the time of day,
-// and a date the dialog cannot take (unfinished, wrong, outside 1970/01/01 to 2037/01/01) is
-// marked and refused by OK rather than changed into another.
+// Both always show the moment the dialog holds and returns: a date typed keeps the time of day
+// (on 2037/01/01, the last date, a later time gives way to the range's end), and a date or time
+// the dialog cannot take (unfinished, wrong, outside 1970/01/01 00:00:00 to 2037/01/01
+// 00:00:00) is marked and refused by OK rather than changed into another.
 
 #include <wx/dialog.h>
 
 #include <cstdint>
 
-class wxDateEvent;
-class wxTimePickerCtrl;
-
 namespace veltrane {
 
 class DateField;
+class TimeField;
 
 class DateAndTime : public wxDialog {
  public:
@@ -24,18 +23,18 @@ class DateAndTime : public wxDialog {
   std::int64_t pickedTime = 0;
 
   DateField* datePicker = nullptr;
-  wxTimePickerCtrl* timePicker = nullptr;
+  TimeField* timePicker = nullptr;
 
   /// Shows pickedTime in both pickers (the preset, or now when there is none).
   void ShowPickedTime();
-  /// Whether OK may return the moment shown; when the typed date cannot be taken, says why
-  /// and gives the date field the focus.
+  /// Whether OK may return the moment shown; when the typed date or time cannot be taken, says
+  /// why and gives that field the focus.
   bool CheckMoment();
 
  private:
   void OnInitDialog(wxInitDialogEvent& event);
   void OnDateChange(wxCommandEvent& event);
-  void OnTimeChange(wxDateEvent& event);
+  void OnTimeChange(wxCommandEvent& event);
   void OnOK(wxCommandEvent& event);
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "common/shown_cell_text.h"
+#include "common/ui/check_list_keys.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -28,6 +30,8 @@ class WxTextMeasurer : public TextMeasurer {
   int HeaderWidth(int, std::string_view caption) const override {
     return m_list.GetTextExtent(ToWx(std::string(caption))).x + m_list.FromDIP(16);
   }
+
+  int WidestFit() const override { return m_list.FromDIP(kWidestFittedColumn); }
 
  private:
   int TextWidth(std::string_view text) const {
@@ -87,6 +91,7 @@ ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, ListModel* model, 
   ShowColumns();
   ShowRows();
   BindEvents(true);
+  ToggleChecksWithSpace(this);  // once check boxes show
 }
 
 // The base class still sends events while it takes its rows down; this part is gone by then.
@@ -109,15 +114,16 @@ void ModelListCtrl::BindEvents(bool bind) {
   wire(wxEVT_LIST_ITEM_CHECKED, &ModelListCtrl::OnCheckEvent);
   wire(wxEVT_LIST_ITEM_UNCHECKED, &ModelListCtrl::OnCheckEvent);
   wire(wxEVT_LIST_COL_CLICK, &ModelListCtrl::OnColumnClick);
-  wire(wxEVT_LIST_COL_BEGIN_DRAG, &ModelListCtrl::OnColumnBeginDrag);
   wire(wxEVT_LIST_COL_END_DRAG, &ModelListCtrl::OnColumnEndDrag);
   // A click or key may select a whole range while the widget tells of only some rows, or of
   // none; once the click or key is done, the selection is read back.
   wxWindow* area = ItemArea();
   if (bind) {
+    Bind(wxEVT_IDLE, &ModelListCtrl::OnIdle, this);
     area->Bind(wxEVT_LEFT_UP, &ModelListCtrl::OnInputDone, this);
     area->Bind(wxEVT_KEY_UP, &ModelListCtrl::OnInputDone, this);
   } else {
+    Unbind(wxEVT_IDLE, &ModelListCtrl::OnIdle, this);
     area->Unbind(wxEVT_LEFT_UP, &ModelListCtrl::OnInputDone, this);
     area->Unbind(wxEVT_KEY_UP, &ModelListCtrl::OnInputDone, this);
   }
@@ -152,8 +158,15 @@ void ModelListCtrl::AutoSizeColumns(int column) {
   veltrane::AutoSizeColumns(*m_model, column, *m_measurer);
 }
 
+int ModelListCtrl::ModelColumn(long shownColumn) const {
+  return shownColumn >= 0 && shownColumn < static_cast<long>(m_shownColumns.size())
+             ? m_shownColumns[static_cast<std::size_t>(shownColumn)]
+             : -1;
+}
+
 wxString ModelListCtrl::OnGetItemText(long item, long column) const {
-  return ToWx(m_model->CellText(static_cast<int>(item), static_cast<int>(column)));
+  const std::string_view text = m_model->CellText(static_cast<int>(item), ModelColumn(column));
+  return HasLineBreak(text) ? ToWx(OneLineCellText(text)) : ToWx(text);
 }
 
 bool ModelListCtrl::OnGetItemIsChecked(long item) const {
@@ -190,25 +203,37 @@ void ModelListCtrl::OnListChanged(const ListModel&, ListChange change, int first
   }
 }
 
+// Only the columns that show are the widget's: a column of width 0 would still leave slivers of
+// its texts and a second grid line where it lies, and could not be told from one a person
+// dragged almost shut.
 void ModelListCtrl::ShowColumns() {
   SyncGuard guard(m_syncing);
-  const int count = m_model->ColumnCount();
-  if (GetColumnCount() != count) {
+  std::vector<int> shown;
+  for (int c = 0; c < m_model->ColumnCount(); ++c) {
+    if (m_model->IsColumnShown(c)) shown.push_back(c);
+  }
+  if (shown != m_shownColumns || GetColumnCount() != static_cast<int>(shown.size())) {
     DeleteAllColumns();
-    for (int c = 0; c < count; ++c) {
+    m_shownColumns = std::move(shown);
+    for (std::size_t i = 0; i < m_shownColumns.size(); ++i) {
+      const int c = m_shownColumns[i];
       const ListColumn& column = m_model->Column(c);
-      InsertColumn(c, ToWx(column.caption), WxAlign(column.align), m_model->ShownWidth(c));
+      InsertColumn(static_cast<long>(i), ToWx(column.caption), WxAlign(column.align),
+                   m_model->ShownWidth(c));
     }
+    Refresh();
     return;
   }
-  for (int c = 0; c < count; ++c) {
+  for (std::size_t i = 0; i < m_shownColumns.size(); ++i) {
+    const int c = m_shownColumns[i];
+    const int at = static_cast<int>(i);
     const ListColumn& column = m_model->Column(c);
     wxListItem item;
     item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
     item.SetText(ToWx(column.caption));
     item.SetAlign(static_cast<wxListColumnFormat>(WxAlign(column.align)));
-    SetColumn(c, item);
-    if (GetColumnWidth(c) != m_model->ShownWidth(c)) SetColumnWidth(c, m_model->ShownWidth(c));
+    SetColumn(at, item);
+    if (GetColumnWidth(at) != m_model->ShownWidth(c)) SetColumnWidth(at, m_model->ShownWidth(c));
   }
 }
 
@@ -280,31 +305,33 @@ void ModelListCtrl::OnCheckEvent(wxListEvent& event) {
 }
 
 void ModelListCtrl::OnColumnClick(wxListEvent& event) {
-  SortOnColumn(event.GetColumn());
+  SortOnColumn(ModelColumn(event.GetColumn()));
   event.Skip();
 }
 
-// A hidden column stays at width 0: its divider cannot be dragged.
-void ModelListCtrl::OnColumnBeginDrag(wxListEvent& event) {
-  if (m_model->Column(event.GetColumn()).hidden) {
-    event.Veto();
+// A column dragged as narrow as the widget allows is hidden from then on: the model hears of
+// its width, and the widget lets go of the column. The widget's header sets the column's final
+// width only when it is next idle, by the column's place; so the model takes the width one idle
+// round later, when the widget's columns are as the person left them.
+void ModelListCtrl::OnColumnEndDrag(wxListEvent& event) {
+  const int column = ModelColumn(event.GetColumn());
+  if (column >= 0) m_dragged = {event.GetColumn(), column, 0};
+  event.Skip();
+}
+
+void ModelListCtrl::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (m_dragged.modelColumn < 0) return;
+  if (++m_dragged.idleRounds < 2) {
+    event.RequestMore();
     return;
   }
-  event.Skip();
-}
-
-void ModelListCtrl::OnColumnEndDrag(wxListEvent& event) {
-  const int column = event.GetColumn();
-  if (column >= 0 && column < m_model->ColumnCount() && !m_model->Column(column).hidden) {
-    // The widget reports the new width only after this event.
-    CallAfter([this, column] {
-      if (column < GetColumnCount() && !m_model->Column(column).hidden) {
-        SyncGuard guard(m_syncing);
-        m_model->SetColumnWidth(column, GetColumnWidth(column));
-      }
-    });
-  }
-  event.Skip();
+  const DraggedColumn dragged = m_dragged;
+  m_dragged = {};
+  if (ModelColumn(dragged.shownColumn) != dragged.modelColumn) return;
+  const int width = GetColumnWidth(dragged.shownColumn);
+  SyncGuard guard(m_syncing);
+  m_model->SetColumnWidth(dragged.modelColumn, width);
 }
 
 // ---- Geometry ----------------------------------------------------------------------------------

@@ -24,7 +24,8 @@ struct ListCell {
 class ModelListCtrl : public wxListCtrl, private ListModelObserver {
  public:
   /// A report list over model; with no model the control owns an empty one. A model destroyed
-  /// before the control leaves it showing an empty list of its own. style is added to wxLC_REPORT | wxLC_VIRTUAL.
+  /// before the control leaves it showing an empty list of its own. style is added to
+  /// wxLC_REPORT | wxLC_VIRTUAL.
   ModelListCtrl(wxWindow* parent, wxWindowID id, ListModel* model = nullptr, long style = 0,
                 const wxSize& size = wxDefaultSize);
   ~ModelListCtrl() override;
@@ -67,6 +68,8 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   /// A model that goes before the control (a closing window's document) leaves it empty.
   void OnListGone(const ListModel& model) override;
   void BindEvents(bool bind);
+  /// The model's column shown as the widget's column shownColumn; -1 when there is none.
+  int ModelColumn(long shownColumn) const;
   void ShowColumns();
   void ShowRows();
   void ShowSelection();
@@ -75,12 +78,13 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   void OnInputDone(wxEvent& event);
   void OnCheckEvent(wxListEvent& event);
   void OnColumnClick(wxListEvent& event);
-  void OnColumnBeginDrag(wxListEvent& event);
   void OnColumnEndDrag(wxListEvent& event);
+  void OnIdle(wxIdleEvent& event);
 
   std::unique_ptr<ListModel> m_ownModel;
   ListModel* m_model;
   std::unique_ptr<TextMeasurer> m_measurer;
+  std::vector<int> m_shownColumns;  // the model's column of each of the widget's columns
   std::vector<int> m_sortKinds;
   bool m_sorting = false;
   SortState m_ownSortState;
@@ -88,6 +92,13 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   // Set while the control itself writes to the widget or the model, so that the echo of its
   // own change is not taken for the person's.
   bool m_syncing = false;
+  // A column whose divider a person let go of, until the model takes its width.
+  struct DraggedColumn {
+    int shownColumn = -1;
+    int modelColumn = -1;
+    int idleRounds = 0;
+  };
+  DraggedColumn m_dragged;
   bool m_readPending = false;
 };
 

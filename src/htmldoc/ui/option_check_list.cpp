@@ -2,6 +2,7 @@
 
 #include <wx/settings.h>
 
+#include "common/ui/check_list_keys.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -13,6 +14,7 @@ OptionCheckList::OptionCheckList(wxWindow* parent, wxWindowID id, HtmlOptionsCho
       m_choices(choices),
       m_list(list) {
   EnableCheckBoxes(true);
+  ToggleChecksWithSpace(this);
   AppendColumn(wxString());
   ShowRows();
   Bind(wxEVT_LIST_ITEM_CHECKED, &OptionCheckList::OnCheck, this);

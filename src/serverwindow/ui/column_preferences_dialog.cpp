@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "common/ui/check_list_keys.h"
 #include "common/ui/dialog_buttons.h"
 #include "common/ui/embedded_images.h"
 #include "common/ui/wx_string.h"
@@ -50,6 +51,7 @@ void ColumnPreferences::CreateControls() {
     columnLists[type] =
         new wxCheckListBox(this, ids::kColumnLists[TypeNumber(type)], wxDefaultPosition,
                            type == ObjectType::Forms ? formsBox : otherBox);
+    ToggleChecksWithSpace(columnLists[type]);
     columnLists[type]->Show(type == ObjectType::Forms);
     m_boxes->Add(columnLists[type], wxSizerFlags().Expand());
   }

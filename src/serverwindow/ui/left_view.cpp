@@ -30,6 +30,8 @@ CLeftView::~CLeftView() {
   if (m_tree != nullptr && GetDocChildFrame() != nullptr) {
     m_tree->Unbind(wxEVT_SIZE, &CLeftView::OnSize, this);
     m_tree->Unbind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelChangedTree, this);
+    m_tree->GetParent()->Unbind(wxEVT_SIZE, &CLeftView::OnSplitterSize, this);
+    m_tree->GetParent()->Unbind(wxEVT_SPLITTER_SASH_POS_CHANGING, &CLeftView::OnSashDragged, this);
   }
 }
 
@@ -39,6 +41,8 @@ wxTreeCtrl* CLeftView::CreateTree(wxWindow* parent) {
   MeasureEveryTreeLabel(m_tree);
   m_tree->Bind(wxEVT_SIZE, &CLeftView::OnSize, this);
   m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CLeftView::OnSelChangedTree, this);
+  parent->Bind(wxEVT_SIZE, &CLeftView::OnSplitterSize, this);
+  parent->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, &CLeftView::OnSashDragged, this);
   return m_tree;
 }
 
@@ -55,10 +59,7 @@ void CLeftView::OnInitialUpdate() {
   Frame()->ResultsView()->OnInitialUpdate();
   SelectCurrentType();
   // The tree measures its items once it shows.
-  wxWeakRef<wxTreeCtrl> tree(m_tree);
-  CallAfter([this, tree] {
-    if (tree && GetDocChildFrame() != nullptr) FitTreeWidth();
-  });
+  FitTreeWidthLater();
 }
 
 wxWindow* CLeftView::InitialFocus() const {
@@ -82,11 +83,34 @@ void CLeftView::SelectCurrentType() {
   }
 }
 
-// The tree starts wide enough for its longest label in the font the toolkit gives it.
+void CLeftView::FitTreeWidthLater() {
+  wxWeakRef<wxTreeCtrl> tree(m_tree);
+  CallAfter([this, tree] {
+    if (tree && GetDocChildFrame() != nullptr) FitTreeWidth();
+  });
+}
+
+// The tree is as wide as its longest label in the font the toolkit gives it. A new window's
+// splitter is sized several times while the window is laid out, for a moment too narrow for the
+// tree at times (the first window is laid out while the main window maps under a window
+// manager), and the splitter then holds the sash back; so the width is set again whenever the
+// splitter's size changes, until a person moves the sash.
 void CLeftView::FitTreeWidth() {
+  if (m_sashMoved) return;
   wxSplitterWindow* outer = Frame()->OuterSplitter();
   const int width = TreeWidthToFit(m_tree, outer->GetSashPosition());
   if (width != outer->GetSashPosition()) outer->SetSashPosition(width);
+}
+
+void CLeftView::OnSplitterSize(wxSizeEvent& event) {
+  event.Skip();
+  if (m_initialised != 0 && !m_sashMoved && GetDocChildFrame() != nullptr) FitTreeWidthLater();
+}
+
+// Where a person puts the sash, it stays.
+void CLeftView::OnSashDragged(wxSplitterEvent& event) {
+  event.Skip();
+  m_sashMoved = true;
 }
 
 void FillObjectTree(wxTreeCtrl* tree, const std::string& serverName) {

@@ -3,6 +3,7 @@
 // the window's frame; choosing an item makes its type the document's chosen type, and when the
 // document tells of that change the frame shows the type's list, count and criteria.
 
+#include <wx/splitter.h>
 #include <wx/treectrl.h>
 
 #include "common/ui/document_windows.h"
@@ -41,10 +42,14 @@ class CLeftView : public VltView {
   void OnSize(wxSizeEvent& event);
   void SelectCurrentType();
   void FitTreeWidth();
+  void FitTreeWidthLater();
+  void OnSplitterSize(wxSizeEvent& event);
+  void OnSashDragged(wxSplitterEvent& event);
   void OnSelChangedTree(wxTreeEvent& event);
 
   wxTreeCtrl* m_tree = nullptr;
   int m_initialised = 0;
+  bool m_sashMoved = false;  // by a person: the tree keeps the width they gave it
 
   wxDECLARE_DYNAMIC_CLASS(CLeftView);
 };

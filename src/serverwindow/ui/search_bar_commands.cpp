@@ -82,7 +82,9 @@ void VeltraneSearch::OnSqlCommands(wxCommandEvent&) {
 void VeltraneSearch::OnViewBy(wxCommandEvent&) {
   const ServerAnswer<std::vector<FormRow>> forms = m_doc->reads.readForms(m_doc->connection);
   if (!forms.value && !forms.failure.empty()) ShowMessage(forms.failure, true);
-  ViewBy dialog(this, {forms.value.value_or(std::vector<FormRow>{}), m_doc->viewByForms});
+  // Over the whole server window: centred on the search bar, the dialog would rise over the
+  // main window's title.
+  ViewBy dialog(Frame(), {forms.value.value_or(std::vector<FormRow>{}), m_doc->viewByForms});
   if (dialog.ShowModal() != wxID_OK) return;
   m_doc->viewByClause = dialog.Choice().clause;
   m_doc->viewByForms = dialog.Choice().forms;

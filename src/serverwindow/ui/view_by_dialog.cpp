@@ -7,6 +7,7 @@
 
 #include "common/messages.h"
 #include "common/ui/dialog_buttons.h"
+#include "common/ui/list_type_ahead.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -79,6 +80,7 @@ wxListCtrl* ViewBy::NewList(int id) {
                               wxLC_REPORT | wxLC_HRULES | wxLC_VRULES);
   list->AppendColumn("Form Name");
   list->AppendColumn("ID");
+  EnableTypeAhead(list);
   return list;
 }
 
@@ -88,6 +90,11 @@ void ViewBy::BindEvents() {
   Bind(wxEVT_BUTTON, &ViewBy::OnRemoveSelected, this, ids::kViewByRemoveSelected);
   Bind(wxEVT_BUTTON, &ViewBy::OnRemoveAll, this, ids::kViewByRemoveAll);
   Bind(wxEVT_BUTTON, &ViewBy::OnOK, this, wxID_OK);
+  // The keyboard starts in the forms to pick from, so that a name typed at once finds its form.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    availableList->SetFocus();
+  });
   availableList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
     wxCommandEvent none;
     OnAddSelected(none);

@@ -1,5 +1,6 @@
 // Start-up, the main frame, its menus, toolbar and status bar, and the About box.
 
+#include <gtk/gtk.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -82,17 +83,25 @@ TEST_F(AppTest, DataFolderIsBuiltUnderTheLocalDataFolder) {
   EXPECT_EQ(StartFolder().back(), '/');
 }
 
-TEST_F(AppTest, MainFrameTitlePlaceAndSize) {
+// The frame opens at its default size (the window's own, as GTK sizes windows: a window
+// manager adds its frame around it) wherever the window manager puts it, and keeps the size
+// and place the person gives it when it is shown again.
+TEST_F(AppTest, MainFrameTitleAndSize) {
   CloseAllWindows();
   EXPECT_EQ(FromWx(MainFrame()->GetTitle()), "Veltrane 8.0");
   EXPECT_TRUE(MainFrame()->IsShown());
-  EXPECT_EQ(MainFrame()->GetSize(), wxSize(900, 700));
-  // Shown again after the person moved and sized it: back at 0,0 with 900 x 700.
-  MainFrame()->SetSize(40, 30, 500, 400);
+  int width = 0, height = 0;
+  gtk_window_get_size(GTK_WINDOW(MainFrame()->GetHandle()), &width, &height);
+  EXPECT_EQ(wxSize(width, height), wxSize(CMainFrame::kWidth, CMainFrame::kHeight));
+  MainFrame()->SetSize(40, 30, 600, 500);
+  ASSERT_TRUE(gui::WaitUntil([] { return MainFrame()->GetSize() == wxSize(600, 500); }));
   MainFrame()->Hide();
   MainFrame()->Show();
-  EXPECT_TRUE(gui::WaitUntil([] { return MainFrame()->GetSize() == wxSize(900, 700); }));
-  EXPECT_EQ(MainFrame()->GetPosition(), wxPoint(0, 0));
+  gui::Settle(300);
+  EXPECT_EQ(MainFrame()->GetSize(), wxSize(600, 500));
+  EXPECT_EQ(MainFrame()->GetPosition(), wxPoint(40, 30));
+  MainFrame()->SetSize(CMainFrame::kWidth, CMainFrame::kHeight);
+  gui::Settle();
 }
 
 TEST_F(AppTest, MenusOfTheMainFrame) {

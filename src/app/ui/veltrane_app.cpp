@@ -63,9 +63,13 @@ bool CVeltraneApp::OnInit() {
   OpenServerWindow(AskForLogin);
 
   frame->Show();
+  // Shown at once, the tip would be mapped before the frame, and the window manager would
+  // stack the frame over it.
   if (m_tipsAtStartup) {
-    Tips tips(frame);
-    tips.ShowModal();
+    frame->CallWhenOnScreen([frame] {
+      Tips tips(frame);
+      tips.ShowModal();
+    });
   }
   return true;
 }

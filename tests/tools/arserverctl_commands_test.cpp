@@ -178,6 +178,7 @@ TEST_F(ArserverctlTest, HelpAndVersionPrintOnStandardOutputAndSucceed) {
   const auto version = Ctl({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_NE(version.out.find("Veltrane 8.0"), std::string::npos);
+  EXPECT_EQ(Ctl({"-V"}).out, version.out);
 }
 
 TEST_F(ArserverctlTest, OptionsTakeAnEqualsSignAndUnknownOnesOrExtraWordsAreRefused) {

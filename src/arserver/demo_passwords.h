@@ -16,7 +16,7 @@ inline constexpr const char* kDemoUserPasswordVariable = "VELTRANE_DEMO_USER_PAS
 DemoPasswords DemoPasswordsFromEnvironment(std::string* madeUp);
 
 /// Writes text to path as a file only its owner may read or write (mode 0600); false when it
-/// cannot be written.
+/// cannot be written, also when path is a symbolic link (never written through).
 bool WritePrivateFile(const std::string& path, const std::string& text);
 
 }  // namespace arserver

@@ -354,6 +354,14 @@ int Demo(const Arguments& a, std::ostream& out, std::ostream& err) {
   std::string folder = arserver::InstalledDemoFolder().value_or("demo").string();
   if (const char* dir = std::getenv("VELTRANE_DEMO_DIR")) folder = dir;
   if (const auto dir = a.Option("demo-dir")) folder = *dir;
+  std::error_code ec;
+  if (std::filesystem::exists(*file, ec)) {
+    err << "arserverctl: the server \"" << a.positional[1] << "\" exists already (" << *file
+        << "). To build it anew, remove that file first (rm \"" << *file
+        << "\"); to build another demo server beside it, give it another name "
+           "(arserverctl demo demo2).\n";
+    return 1;
+  }
   std::string madeUp;
   const arserver::DemoPasswords passwords = arserver::DemoPasswordsFromEnvironment(&madeUp);
   arapi::ARStatusList status;

@@ -4,9 +4,12 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "app/ui/about_dialog.h"
@@ -108,12 +111,45 @@ TEST_F(AppTest, MenusOfTheMainFrame) {
   CloseAllWindows();
   wxMenuBar* bar = MainFrame()->GetMenuBar();
   ASSERT_EQ(bar->GetMenuCount(), 4u);
-  const char* titles[] = {"&File", "&View", "Tools", "&Help"};
+  const char* titles[] = {"&File", "&View", "&Tools", "&Help"};
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(FromWx(bar->GetMenuLabel(i)), titles[i]);
-  EXPECT_EQ(FromWx(bar->GetLabel(ids::kFileNew)), "Veltrane Search");
-  EXPECT_EQ(FromWx(bar->GetLabel(ids::kQuickExport)), "Export Definitions");
+  EXPECT_EQ(FromWx(wxStripMenuCodes(bar->GetLabel(ids::kFileNew))), "Veltrane Search");
+  EXPECT_EQ(FromWx(wxStripMenuCodes(bar->GetLabel(ids::kQuickExport))), "Export Definitions");
   EXPECT_EQ(FromWx(bar->GetLabel(ids::kAppAbout)), "&About Veltrane...");
   EXPECT_EQ(FromWx(bar->GetHelpString(ids::kFileNew)), "Open a new server window");
+  // Every menu and every item has a mnemonic of its own within its menu.
+  for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+    std::set<wxChar> letters;
+    for (const wxMenuItem* item : bar->GetMenu(i)->GetMenuItems()) {
+      if (item->IsSeparator()) continue;
+      const wxString label = item->GetItemLabel().BeforeFirst('\t');
+      const int amp = label.Find('&');
+      ASSERT_NE(amp, wxNOT_FOUND) << FromWx(label);
+      EXPECT_TRUE(letters.insert(wxToupper(label[static_cast<size_t>(amp) + 1])).second)
+          << FromWx(label);
+    }
+  }
+}
+
+// Ctrl+Q quits, from wherever the keyboard is in the main window.
+TEST_F(AppTest, CtrlQQuits) {
+  const wxMenuItem* exit = MainFrame()->GetMenuBar()->FindItem(ids::kAppExit);
+  ASSERT_NE(exit, nullptr);
+  const std::unique_ptr<wxAcceleratorEntry> accel(exit->GetAccel());
+  ASSERT_NE(accel, nullptr);
+  EXPECT_EQ(accel->GetFlags(), wxACCEL_CTRL);
+  EXPECT_EQ(accel->GetKeyCode(), 'Q');
+  // The key reaches the Exit command (which would end the test program: it is caught here).
+  int exits = 0;
+  const auto catchExit = [&exits](wxCommandEvent&) { ++exits; };
+  MainFrame()->Bind(wxEVT_MENU, catchExit, ids::kAppExit);
+  MainFrame()->Raise();
+  MainFrame()->SetFocus();
+  gui::Settle(200);
+  wxUIActionSimulator input;
+  input.Char('q', wxMOD_CONTROL);
+  EXPECT_TRUE(gui::WaitUntil([&] { return exits == 1; }));
+  MainFrame()->Unbind(wxEVT_MENU, catchExit, ids::kAppExit);
 }
 
 TEST_F(AppTest, ToolbarButtonsTooltipsAndPrompts) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "common/ui/list_shortcuts.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -87,6 +88,7 @@ ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, ListModel* model, 
   ShowColumns();
   ShowRows();
   BindEvents(true);
+  BindListShortcuts(*this);
 }
 
 // The base class still sends events while it takes its rows down; this part is gone by then.

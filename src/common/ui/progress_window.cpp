@@ -48,7 +48,7 @@ class ProgressFrame : public wxFrame {
                               static_cast<wxWindow*>(m_stop)}) {
       control->SetFont(font);
     }
-    Layout(panel, font);
+    PlaceControls(panel, font);
     BindEvents();
   }
 
@@ -59,7 +59,7 @@ class ProgressFrame : public wxFrame {
   bool escapeCancels = true;
 
  private:
-  void Layout(wxPanel* panel, const wxFont& font) {
+  void PlaceControls(wxPanel* panel, const wxFont& font) {
     wxClientDC dc(panel);
     dc.SetFont(font);
     wxCoord width = 0;

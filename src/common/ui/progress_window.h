@@ -76,7 +76,6 @@ class CProgressWnd : public Progress {
   wxWindow* m_parent = nullptr;
   wxWindow* m_mainWindow = nullptr;
   std::unique_ptr<wxWindowDisabler> m_disabler;
-  bool m_escapeCancels = true;
 };
 
 /// A progress window titled title, modal over the main window until destroyed; it shows once

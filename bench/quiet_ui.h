@@ -35,7 +35,9 @@ class QuietUi : public veltrane::Ui {
   void ShowStatusList(const std::string& text) override {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
-  std::optional<std::string> PickFolder(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> PickFolder(const veltrane::FolderRequest&) override {
+    return std::nullopt;
+  }
   std::optional<std::string> PickSaveFile(const veltrane::SaveFileRequest&) override {
     return std::nullopt;
   }

@@ -20,6 +20,19 @@ std::string Reasons(const arapi::ARStatusList& status) {
   return text;
 }
 
+// The password of user among "user: password" lines; empty when user has none there.
+std::string PasswordOf(const std::string& lines, const std::string& user) {
+  const std::string tag = user + ": ";
+  for (std::size_t at = 0; at < lines.size();) {
+    std::size_t end = lines.find('\n', at);
+    if (end == std::string::npos) end = lines.size();
+    if (lines.compare(at, tag.size(), tag) == 0)
+      return lines.substr(at + tag.size(), end - at - tag.size());
+    at = end + 1;
+  }
+  return {};
+}
+
 }  // namespace
 
 FirstRunSetup PrepareFirstRun(const std::string& accountsPath,
@@ -61,11 +74,13 @@ std::string FirstRunText(const FirstRunSetup& setup) {
   if (!setup.accountWritten) return {};
   std::string text = "The demo server \"demo\" is your default account. Log in as Demo ";
   if (!setup.serverBuilt) return text + "with the password it was built with.";
-  if (setup.madeUpPasswords.empty()) {
-    return text + "with the password set in VELTRANE_DEMO_PASSWORD.";
-  }
-  if (setup.passwordFile.empty()) return text + "with the password printed on standard output.";
-  return text + "with the password kept in " + setup.passwordFile + " (only you can read it).";
+  const std::string password = PasswordOf(setup.madeUpPasswords, arserver::kDemoAdministrator);
+  if (password.empty()) return text + "with the password set in VELTRANE_DEMO_PASSWORD.";
+  // The password is the person's own, made up for a server on their own machine: it is shown
+  // here, once, rather than left for them to find in a hidden file.
+  text += "with the password " + password + "\n\nIt was made up for you";
+  if (setup.passwordFile.empty()) return text + " and could not be kept in a file: note it down.";
+  return text + "; it is also kept in " + setup.passwordFile + ", which only you can read.";
 }
 
 }  // namespace veltrane

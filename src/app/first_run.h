@@ -35,7 +35,8 @@ FirstRunSetup PrepareFirstRun(const std::string& accountsPath,
                               const std::string& passwordFile);
 
 /// What the program tells the person after a first run that built or found the demo server:
-/// with whom to log in and where the password is; empty when nothing was prepared.
+/// with whom to log in and, when it was made up, the password itself and where it is kept;
+/// empty when nothing was prepared.
 std::string FirstRunText(const FirstRunSetup& setup);
 
 }  // namespace veltrane

@@ -1,27 +1,32 @@
 #pragma once
-// What veltrane makes of its command line before any window: --help and --version print and
-// end the program, as other programs do; every other word goes on to the toolkit (which takes
-// its own options such as --display).
+// The texts of veltrane's own command line: --help and --version print and end the program, as
+// other programs do, and any other option or word is refused with the usage line. The toolkit
+// reads the command line (see app/ui/program_arguments.h).
 
-#include <optional>
 #include <string>
-#include <vector>
 
 namespace veltrane {
 
-/// What to print and the exit status when the command line asks for no window.
+/// What to print, where, and the exit status when the command line asks for no window.
 struct CommandLineAnswer {
   std::string text;
   int exitStatus = 0;
+  bool toStandardError = false;
 };
-
-/// The answer to --help (-h) or --version (-V) anywhere among the words after the program
-/// name; no value when the program is to start.
-std::optional<CommandLineAnswer> AnswerCommandLine(const std::vector<std::string>& words);
 
 /// The usage text that --help prints.
 std::string ProgramUsage();
+/// The usage line alone, which a refused command line prints.
+std::string ProgramUsageLine();
 /// The version line that --version prints.
 std::string ProgramVersion();
+
+/// The answer to --help and to --version.
+CommandLineAnswer HelpAnswer();
+CommandLineAnswer VersionAnswer();
+/// The answer to a command line the program does not take: problem (as the parser words it,
+/// such as "Unknown long option 'bogus'"), the usage line and a pointer to --help, on the
+/// standard error, with status 2.
+CommandLineAnswer RefusedAnswer(const std::string& problem);
 
 }  // namespace veltrane

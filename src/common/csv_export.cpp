@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/export_folders.h"
 #include "common/file_replace.h"
 #include "common/list_model.h"
 #include "common/messages.h"
@@ -82,8 +83,8 @@ void ExportCsv(const ListModel& list, const std::string& defaultFileName, bool r
     ShowMessage(kNoItemsToExport, true);
     return;
   }
-  const std::optional<std::string> path =
-      CurrentUi().PickSaveFile({{}, defaultFileName, ".csv", "csv files (*.csv)|*.csv||", {}});
+  const std::optional<std::string> path = PickExportFile(
+      ExportKind::Csv, {{}, defaultFileName, ".csv", "csv files (*.csv)|*.csv||", {}});
   if (!path) return;
   FileWriteResult written;
   {
@@ -94,7 +95,7 @@ void ExportCsv(const ListModel& list, const std::string& defaultFileName, bool r
     ShowMessage(FileNotWrittenText(*path, written.reason), true);
     return;
   }
-  ShowPlainMessage(kExportComplete);
+  ShowPlainMessage(FileExportedText(*path));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string ListCsvText(const ListModel& list);
 /// Writes the selected rows of a result list to a CSV file the person chooses (the Save dialog
 /// offers defaultFileName). An empty list says "No items to export."; a cancelled dialog ends
 /// silently; a file that cannot be written is named with the reason and left as it was;
-/// otherwise "Export complete.".
+/// otherwise "Export complete." and the file. The dialog starts in the folder used last.
 void ExportResultsToCSV(const ListModel& list, const std::string& defaultFileName);
 
 /// The same for the lists of the other windows (every column, cells cut at 1023 characters).

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arapi/ar_operations.h"
+#include "common/export_folders.h"
 #include "common/file_replace.h"
 #include "common/list_model.h"
 #include "common/messages.h"
@@ -78,8 +79,8 @@ void WriteDefinitionFile(const std::vector<DefinitionItem>& items, const std::st
     ShowMessage(kNoItemsToExport, true);
     return;
   }
-  const std::optional<std::string> path =
-      CurrentUi().PickSaveFile({{}, fileName, ".def", "def files (*.def)|*.def||", {}});
+  const std::optional<std::string> path = PickExportFile(
+      ExportKind::Definitions, {{}, fileName, ".def", "def files (*.def)|*.def||", {}});
   if (!path) return;
   ExportedDefinitions exported;
   FileWriteResult written;
@@ -95,7 +96,7 @@ void WriteDefinitionFile(const std::vector<DefinitionItem>& items, const std::st
   } else if (!exported.failures.empty()) {
     ShowMessage(PartlyExportedText(*path, exported), true);
   } else {
-    ShowPlainMessage(kExportComplete);
+    ShowPlainMessage(FileExportedText(*path));
   }
 }
 

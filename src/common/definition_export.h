@@ -80,7 +80,8 @@ std::string NothingExportedText(const std::string& path, const ExportedDefinitio
 
 /// Exports the objects of a list of (type text, name) rows, every row, into a .def file the
 /// person chooses (the Save dialog offers fileName). An empty list says "No items to export.";
-/// a cancelled dialog ends silently. "Export complete." only when every object was written.
+/// a cancelled dialog ends silently. "Export complete." and the file only when every object was
+/// written. The dialog starts in the folder used last.
 void ExportDefinitions(const ListModel& list, const std::string& fileName,
                        arapi::ARControlStruct control);
 

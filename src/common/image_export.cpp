@@ -4,6 +4,7 @@
 
 #include "arapi/ar_operations.h"
 #include "common/export_file_names.h"
+#include "common/export_folders.h"
 #include "common/file_replace.h"
 #include "common/list_model.h"
 #include "common/messages.h"
@@ -73,7 +74,8 @@ ImageExportResult WriteImageFiles(arapi::ARControlStruct control,
 void ExportImages(const ListModel& list, arapi::ARControlStruct control) {
   const std::vector<int> rows = list.SelectedRows();
   if (rows.empty()) return;
-  const std::optional<std::string> folder = CurrentUi().PickFolder(kImageFolderPrompt);
+  const std::optional<std::string> folder =
+      PickExportFolder(ExportKind::Images, kImageFolderTitle, kImageFolderPrompt);
   if (!folder) return;
   std::vector<std::string> names;
   for (int row : rows) names.emplace_back(list.CellText(row, 0));
@@ -83,7 +85,7 @@ void ExportImages(const ListModel& list, arapi::ARControlStruct control) {
     result = WriteImageFiles(control, names, *folder);
   }
   if (result.failures.empty()) {
-    CurrentUi().ShowPlainMessage("Export complete.");
+    ShowPlainMessage(FolderExportedText(*folder));
   } else {
     ShowMessage(FailuresText(result), true);
   }

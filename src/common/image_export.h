@@ -11,7 +11,8 @@ namespace veltrane {
 
 class ListModel;
 
-/// The prompt of the folder picker.
+/// The title of the folder picker, and the warning it shows.
+inline constexpr const char* kImageFolderTitle = "Image Export: Destination Folder";
 inline constexpr const char* kImageFolderPrompt =
     "Warning: If you choose a folder containing files with the same name they will be over "
     "written.";
@@ -35,8 +36,8 @@ ImageExportResult WriteImageFiles(arapi::ARControlStruct control,
                                   const std::vector<std::string>& names, const std::string& folder);
 
 /// The command "File" of the Images list: nothing without a selected row; else asks for the
-/// folder, writes the selected images (column 0 the name) and says "Export complete." when
-/// every one was written, else which were not.
+/// folder (starting in the one used last), writes the selected images (column 0 the name) and
+/// says "Export complete." and the folder when every one was written, else which were not.
 void ExportImages(const ListModel& list, arapi::ARControlStruct control);
 
 }  // namespace veltrane

@@ -11,6 +11,13 @@ namespace veltrane {
 inline constexpr const char* kNoItemsToExport = "No items to export.";
 inline constexpr const char* kExportComplete = "Export complete.";
 
+/// "Export complete." and where the file went: the message after an export into one file.
+std::string FileExportedText(const std::string& file);
+
+/// complete ("Export complete.") and the folder the files went into.
+std::string FolderExportedText(const std::string& folder,
+                               const std::string& complete = kExportComplete);
+
 /// A message box with an OK button, captioned with the application title: the error icon when
 /// isError, else the warning icon.
 inline void ShowMessage(const std::string& text, bool isError) {

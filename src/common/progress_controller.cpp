@@ -10,8 +10,6 @@ namespace {
 constexpr auto kPumpInterval = std::chrono::milliseconds(50);
 // A bar and a caption redrawn 20 times a second look continuous.
 constexpr auto kDrawingInterval = std::chrono::milliseconds(50);
-// Most searches end within a second; their windows need not show the blocked look at all.
-constexpr auto kBlockedLookDelay = std::chrono::seconds(1);
 // A window that comes and goes within a tenth of a second only flickers; making it, pumping
 // for it and destroying it would also cost a short search a good part of its time.
 constexpr auto kWindowDelay = std::chrono::milliseconds(100);
@@ -63,8 +61,7 @@ void ProgressController::WindowFailed() { m_windowExists = false; }
 bool ProgressController::BeginModal() {
   if (!m_windowExists) return false;
   m_modal = true;
-  m_modalSince = m_clock();
-  m_windowDue = *m_modalSince + kWindowDelay;
+  m_windowDue = m_clock() + kWindowDelay;
   return true;
 }
 
@@ -73,12 +70,6 @@ void ProgressController::DeferWindow() { m_deferred = true; }
 bool ProgressController::TimeToShowWindow() {
   if (!WindowDeferred() || !m_modal || m_clock() < *m_windowDue) return false;
   m_deferred = false;
-  return true;
-}
-
-bool ProgressController::TimeToShowBlocked() {
-  if (!m_modal || !m_modalSince || m_clock() - *m_modalSince < kBlockedLookDelay) return false;
-  m_modalSince.reset();
   return true;
 }
 

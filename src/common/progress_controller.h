@@ -103,11 +103,6 @@ class ProgressController {
   /// once the first time), and never while the window is deferred or once Cancel was pressed.
   /// Counts as a pump when true.
   bool TimeToPump();
-  /// Whether the windows the modal phase blocks may show their blocked look now. They stay
-  /// as they were during the first second, so that a short operation does not repaint them
-  /// twice (blocked, then free again); a longer one shows them blocked. True once, at the
-  /// first call a second or more after BeginModal; never outside the modal phase.
-  bool TimeToShowBlocked();
 
   /// Whether the pump goes on dispatching: until Stop or Cancel is pressed.
   bool KeepPumping() const { return !m_stopped && !m_cancelled; }
@@ -140,7 +135,6 @@ class ProgressController {
   Clock m_clock;
   std::optional<std::chrono::steady_clock::time_point> m_lastPump;
   std::optional<std::chrono::steady_clock::time_point> m_lastDrawing;
-  std::optional<std::chrono::steady_clock::time_point> m_modalSince;
   std::optional<std::chrono::steady_clock::time_point> m_windowDue;
   int m_drawnPercent = 0;
   bool m_cancelled = false;

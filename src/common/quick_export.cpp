@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_container_definitions.h"
 #include "arvocab/ar_struct_items.h"
 #include "common/definition_export.h"
+#include "common/export_folders.h"
 #include "common/file_replace.h"
 #include "common/messages.h"
 #include "common/safe_file_name.h"
@@ -90,7 +94,81 @@ std::uint32_t TypeCodeOf(QuickExportKind kind) {
 // The most problems the message names one by one.
 constexpr std::size_t kNamedProblems = 10;
 
+// The server's text of each export call opens with comment lines that name its format; the
+// calls after the first leave them out, so that the file holds them once.
+std::string_view WithoutLeadingComments(std::string_view text) {
+  while (!text.empty() && text.front() == '#') {
+    const std::size_t end = text.find('\n');
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return text;
+}
+
+// One kind's objects exported a batch at a time, so that the progress window moves and the
+// windows paint while the server writes a large kind; Stop keeps what was exported so far,
+// Cancel drops the kind.
+class QuickExportBatches {
+ public:
+  QuickExportBatches(const arapi::ARControlStruct& control, Progress* progress,
+                     std::size_t batchSize)
+      : m_control(control),
+        m_progress(progress),
+        m_batchSize(std::max<std::size_t>(batchSize, 1)) {}
+
+  ExportedDefinitions Export(std::uint32_t type, const std::vector<std::string>& names) {
+    ExportedDefinitions all;
+    for (std::size_t first = 0; first < names.size() && !Ended(); first += m_batchSize) {
+      std::vector<DefinitionItem> items;
+      const std::size_t last = std::min(names.size(), first + m_batchSize);
+      for (std::size_t i = first; i < last; ++i) items.push_back({type, names[i], {}});
+      ExportedDefinitions batch = ExportDefinitionItems(m_control, items);
+      all.text +=
+          all.exported == 0 ? std::string_view(batch.text) : WithoutLeadingComments(batch.text);
+      all.exported += batch.exported;
+      all.calls += batch.calls;
+      for (std::string& failure : batch.failures) all.failures.push_back(std::move(failure));
+      m_done += static_cast<int>(last - first);
+      Step();
+    }
+    return all;
+  }
+
+  bool Cancelled() const { return m_progress != nullptr && m_progress->Cancelled(); }
+  bool Stopped() const { return m_progress != nullptr && m_progress->Stopped(); }
+  bool Ended() const { return Cancelled() || Stopped(); }
+
+ private:
+  void Step() {
+    if (m_progress == nullptr) return;
+    m_progress->SetPos(m_done);
+    m_progress->PumpMessages(true);
+  }
+
+  arapi::ARControlStruct m_control;
+  Progress* m_progress;
+  std::size_t m_batchSize;
+  int m_done = 0;
+};
+
 }  // namespace
+
+const char* QuickExportKindName(QuickExportKind kind) {
+  switch (kind) {
+    case QuickExportKind::Forms:
+      return "Forms";
+    case QuickExportKind::ActiveLinks:
+      return "Active Links";
+    case QuickExportKind::Filters:
+      return "Filters";
+    case QuickExportKind::Escalations:
+      return "Escalations";
+    case QuickExportKind::Menus:
+      return "Menus";
+    case QuickExportKind::Containers:
+      return "Containers";
+  }
+  return "";
+}
 
 const char* QuickExportKindWord(QuickExportKind kind) {
   switch (kind) {
@@ -131,23 +209,41 @@ std::string QuickExportFileName(const std::string& folder, QuickExportKind kind,
 }
 
 QuickExportResult RunQuickExport(arapi::ARControlStruct control, const std::string& folder,
-                                 const QuickExportChoice& choice, const std::string& timeText) {
+                                 const QuickExportChoice& choice, const std::string& timeText,
+                                 Progress* progress, std::size_t batchSize) {
   QuickExportResult result;
   const std::string server(control.server, strnlen(control.server, arapi::kMaxServerLength));
+  if (progress != nullptr) progress->SetText("Reading the names of the objects");
+  // Every kind's names first, so that the bar can count every object of the export.
+  std::array<KindNames, kQuickExportKindCount> kinds;
+  int total = 0;
   for (std::size_t i = 0; i < kQuickExportKindCount; ++i) {
     if (!choice[i]) continue;
     const auto kind = static_cast<QuickExportKind>(i);
-    const char* word = QuickExportKindWord(kind);
-    const KindNames names = NamesOf(control, kind);
-    if (!names.failure.empty()) {
-      result.problems.push_back(
-          fmt::format("{}: the names could not be read: {}", word, names.failure));
-      continue;
+    kinds[i] = NamesOf(control, kind);
+    if (!kinds[i].failure.empty()) {
+      result.problems.push_back(fmt::format("{}: the names could not be read: {}",
+                                            QuickExportKindWord(kind), kinds[i].failure));
     }
-    if (names.names.empty()) continue;
-    std::vector<DefinitionItem> items;
-    for (const std::string& name : names.names) items.push_back({TypeCodeOf(kind), name, {}});
-    const ExportedDefinitions exported = ExportDefinitionItems(control, items);
+    total += static_cast<int>(kinds[i].names.size());
+    if (progress != nullptr) {
+      progress->PumpMessages(true);
+      if (progress->Cancelled()) {
+        result.cancelled = true;
+        return result;
+      }
+    }
+  }
+  if (progress != nullptr) progress->SetRange(0, total, 1);
+  QuickExportBatches batches{control, progress, batchSize};
+  for (std::size_t i = 0; i < kQuickExportKindCount && !batches.Ended(); ++i) {
+    if (kinds[i].names.empty()) continue;
+    const auto kind = static_cast<QuickExportKind>(i);
+    const char* word = QuickExportKindWord(kind);
+    if (progress != nullptr)
+      progress->SetText(fmt::format("Exporting {}", QuickExportKindName(kind)));
+    const ExportedDefinitions exported = batches.Export(TypeCodeOf(kind), kinds[i].names);
+    if (batches.Cancelled()) break;
     const std::string path = QuickExportFileName(folder, kind, exported.exported, server, timeText);
     for (const std::string& failure : exported.failures) {
       result.problems.push_back(fmt::format("{} ({}): {}", word, path, failure));
@@ -161,16 +257,37 @@ QuickExportResult RunQuickExport(arapi::ARControlStruct control, const std::stri
     }
     result.written.push_back(path);
   }
+  result.cancelled = batches.Cancelled();
+  result.stopped = batches.Stopped();
   return result;
 }
 
-std::string QuickExportMessage(const QuickExportResult& result) {
-  if (result.problems.empty()) return "Export Complete.";
-  std::string text = result.written.empty()
-                         ? std::string("Nothing was exported.")
-                         : fmt::format("{} files were written; not everything could be exported.",
-                                       result.written.size());
-  text += " These failed:";
+std::string QuickExportMessage(const QuickExportResult& result, const std::string& folder) {
+  if (result.problems.empty() && !result.cancelled && !result.stopped) {
+    if (result.written.empty()) return "Export Complete.\nThere was nothing to export.";
+    return FolderExportedText(folder, "Export Complete.");
+  }
+  std::string text;
+  if (result.cancelled || result.stopped) {
+    text = fmt::format("The export was {} before every kind was written; {}.",
+                       result.cancelled ? "cancelled" : "stopped",
+                       result.written.empty()
+                           ? std::string("no file was written")
+                           : fmt::format("{} written into \"{}\"",
+                                         result.written.size() == 1
+                                             ? std::string("1 file was")
+                                             : fmt::format("{} files were", result.written.size()),
+                                         folder));
+    if (result.problems.empty()) return text;
+    text += "\n";
+  } else {
+    text = result.written.empty()
+               ? std::string("Nothing was exported.")
+               : fmt::format("{} files were written; not everything could be exported.",
+                             result.written.size());
+    text += " ";
+  }
+  text += "These failed:";
   for (std::size_t i = 0; i < result.problems.size() && i < kNamedProblems; ++i) {
     text += "\n" + result.problems[i];
   }
@@ -181,18 +298,21 @@ std::string QuickExportMessage(const QuickExportResult& result) {
 }
 
 void QuickExport(arapi::ARControlStruct control, const QuickExportChoice& choice) {
-  const std::optional<std::string> folder = CurrentUi().PickFolder(kQuickExportPrompt);
+  const std::optional<std::string> folder =
+      PickExportFolder(ExportKind::QuickExport, kQuickExportTitle, kQuickExportPrompt);
   if (!folder) return;
   QuickExportResult result;
   {
     BusyCursor busy;
+    const std::unique_ptr<Progress> progress = CurrentUi().BeginProgress("Progress");
     const std::tm local = LocalTime(std::time(nullptr)).value_or(std::tm{});
-    result = RunQuickExport(control, *folder, choice, QuickExportTimeText(local));
+    result = RunQuickExport(control, *folder, choice, QuickExportTimeText(local), progress.get());
   }
+  const std::string message = QuickExportMessage(result, *folder);
   if (result.problems.empty()) {
-    ShowPlainMessage(QuickExportMessage(result));
+    ShowPlainMessage(message);
   } else {
-    ShowMessage(QuickExportMessage(result), true);
+    ShowMessage(message, true);
   }
 }
 

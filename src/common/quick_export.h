@@ -23,6 +23,8 @@ using QuickExportChoice = std::array<bool, kQuickExportKindCount>;
 
 /// The word of the kind in file names and messages ("Forms", "Activelinks", ...).
 const char* QuickExportKindWord(QuickExportKind kind);
+/// The kind's name as the progress window shows it ("Forms", "Active Links", ...).
+const char* QuickExportKindName(QuickExportKind kind);
 
 /// The export's time as the file names carry it: "%B %d %Y [%I %M %S %p]" with English month
 /// names, for example "May 07 2024 [03 04 05 PM]".
@@ -37,23 +39,39 @@ std::string QuickExportFileName(const std::string& folder, QuickExportKind kind,
 struct QuickExportResult {
   std::vector<std::string> written;   ///< the files written, in kind order
   std::vector<std::string> problems;  ///< each failed look-up, export or write, by kind and file
+  bool cancelled = false;             ///< Cancel ended it: the kind under way was not written
+  bool stopped = false;  ///< Stop ended it: the kind under way was written as far as it got
 };
 
-/// Exports the chosen kinds of the server of control into folder. A kind without objects writes
-/// no file.
-QuickExportResult RunQuickExport(arapi::ARControlStruct control, const std::string& folder,
-                                 const QuickExportChoice& choice, const std::string& timeText);
+/// How many objects one export call asks the server for.
+inline constexpr std::size_t kQuickExportBatchSize = 100;
 
-/// The folder picker's prompt.
+class Progress;
+
+/// Exports the chosen kinds of the server of control into folder. A kind without objects writes
+/// no file. Each kind is asked of the server batchSize objects at a time; its file holds them
+/// all, as one call would have given them. With a progress window the bar counts the objects
+/// and the window is pumped after every batch; Cancel ends the export before the next file,
+/// Stop writes the objects of the kind under way exported so far, and neither touches the
+/// files already written.
+QuickExportResult RunQuickExport(arapi::ARControlStruct control, const std::string& folder,
+                                 const QuickExportChoice& choice, const std::string& timeText,
+                                 Progress* progress = nullptr,
+                                 std::size_t batchSize = kQuickExportBatchSize);
+
+/// The folder picker's title, and what it says.
+inline constexpr const char* kQuickExportTitle = "Quick Export: Destination Folder";
 inline constexpr const char* kQuickExportPrompt =
     "This option will backup all Form and Workflow definitions.\nSelect the destination folder:";
 
-/// Quick Export of the chosen kinds: asks for the folder (a cancelled picker ends it silently),
-/// exports with the hourglass shown, then says "Export Complete." or what went wrong.
+/// Quick Export of the chosen kinds: asks for the folder (starting in the one used last; a
+/// cancelled picker ends it silently), exports under the progress window, then says
+/// "Export Complete." and the folder, or what went wrong.
 void QuickExport(arapi::ARControlStruct control, const QuickExportChoice& choice);
 
-/// The message after a Quick Export: "Export Complete." when every chosen kind was written (or
-/// had nothing to write), else what went wrong.
-std::string QuickExportMessage(const QuickExportResult& result);
+/// The message after a Quick Export into folder: "Export Complete." and the folder when every
+/// chosen kind was written (or that there was nothing to export), else what was written, that it
+/// was cancelled or stopped, and what went wrong.
+std::string QuickExportMessage(const QuickExportResult& result, const std::string& folder);
 
 }  // namespace veltrane

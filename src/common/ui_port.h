@@ -21,6 +21,13 @@ struct SaveFileRequest {
   std::string initialFolder;     ///< empty for the toolkit's default
 };
 
+/// What a folder picker asks for.
+struct FolderRequest {
+  std::string title;          ///< caption of the dialog: short, one line
+  std::string prompt;         ///< what the dialog says above its buttons (a warning); may be empty
+  std::string initialFolder;  ///< the folder it opens in; empty for the toolkit's default
+};
+
 /// The progress window of long operations: range, text and position per item, and the
 /// person's choice of Stop or Cancel. Destroying it ends the modal phase.
 class Progress {
@@ -52,7 +59,7 @@ class Ui {
   /// The "Status List" dialog with a ready text (see StatusListText).
   virtual void ShowStatusList(const std::string& text) = 0;
   /// The folder picker; no value when the person cancelled or chose no file-system folder.
-  virtual std::optional<std::string> PickFolder(const std::string& prompt) = 0;
+  virtual std::optional<std::string> PickFolder(const FolderRequest& request) = 0;
   /// The Save dialog; no value when cancelled. The path has the default extension when the
   /// person typed none, and names an existing file only when the person agreed to replace it.
   virtual std::optional<std::string> PickSaveFile(const SaveFileRequest& request) = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/ar_access.h"
+#include "common/export_folders.h"
 #include "common/messages.h"
 #include "htmldoc/active_link_guide_pages.h"
 #include "htmldoc/active_link_pages.h"
@@ -135,20 +136,30 @@ std::string NameList(const std::vector<std::string>& names) {
   return text;
 }
 
+// Whether the export wrote every page it was to write, and nothing else is to be said.
+bool Complete(const ExportTally& tally) {
+  return !tally.cancelled && tally.pagesWritten > 0 && !HtmlExportFailed(tally) && !tally.stopped &&
+         tally.pagesExisting.empty() && tally.namesMissing.empty() && tally.namesSharing.empty() &&
+         tally.groupsFailure.empty() && tally.supportKept.empty();
+}
+
 // Whether the message has nothing to tell but pages written and support files of the folder's
 // own that were kept: news, not a warning.
 bool OnlyKeptSupportFiles(const ExportTally& tally) {
   ExportTally plain = tally;
   plain.supportKept.clear();
-  return plain.pagesWritten > 0 && HtmlExportMessage(plain, {}) == "Export complete.";
+  return Complete(plain);
 }
 
-void ShowExportMessage(const ExportTally& tally, const std::string& folder) {
-  const std::string text = HtmlExportMessage(tally, folder);
-  if (text == "Export complete." || OnlyKeptSupportFiles(tally)) {
-    ShowPlainMessage(text);
+// The message at the end; a complete export of one page names its file.
+void ShowExportMessage(const ExportTally& tally, const std::string& folder,
+                       const std::string& page = {}) {
+  if (Complete(tally)) {
+    ShowPlainMessage(page.empty() ? HtmlExportMessage(tally, folder) : FileExportedText(page));
+  } else if (OnlyKeptSupportFiles(tally)) {
+    ShowPlainMessage(HtmlExportMessage(tally, folder));
   } else {
-    ShowMessage(text, HtmlExportFailed(tally));
+    ShowMessage(HtmlExportMessage(tally, folder), HtmlExportFailed(tally));
   }
 }
 
@@ -166,7 +177,7 @@ void RunSinglePageExport(ObjectType type, const ListModel& list,
   std::optional<ListPageExport> result = WriteListHTML(list, SinglePageName(type), control.server);
   if (!result) return;
   AddSupportFiles(result->tally, result->folder);
-  ShowExportMessage(result->tally, result->folder);
+  ShowExportMessage(result->tally, result->folder, result->file);
 }
 
 // The column of a caption; -1 when the list has none.
@@ -210,7 +221,8 @@ void RunKindExport(const KindExport& kind, const ListModel& list,
   const int groupsRead = GetGroupList(control, &groups);
   const std::vector<int> selected = list.SelectedRows();
   if (selected.empty()) return;
-  const std::optional<std::string> picked = CurrentUi().PickFolder(kHtmlFolderPrompt);
+  const std::optional<std::string> picked =
+      PickExportFolder(ExportKind::Html, kHtmlFolderTitle, kHtmlFolderPrompt);
   if (!picked) return;
   const std::optional<std::string> folderPath = ExportFolderPath(*picked);
   if (!folderPath) return;
@@ -258,11 +270,7 @@ std::string HtmlExportMessage(const ExportTally& tally, const std::string& folde
     return "The export was cancelled. The pages it had written into " + folder +
            " were removed again.";
   }
-  const bool complete = tally.pagesWritten > 0 && !HtmlExportFailed(tally) && !tally.stopped &&
-                        tally.pagesExisting.empty() && tally.namesMissing.empty() &&
-                        tally.namesSharing.empty() && tally.groupsFailure.empty() &&
-                        tally.supportKept.empty();
-  if (complete) return "Export complete.";
+  if (Complete(tally)) return FolderExportedText(folder);
   std::string text =
       tally.pagesWritten > 0
           ? "The export wrote " +

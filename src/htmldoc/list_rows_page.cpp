@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/export_folders.h"
 #include "common/file_replace.h"
 #include "common/messages.h"
 #include "htmldoc/html_pieces.h"
@@ -42,11 +43,12 @@ std::optional<ListPageExport> WriteListHTML(const ListModel& list,
   request.defaultName = defaultFileName;
   request.defaultExtension = ".html";
   request.filter = "html files (*.html)|*.html||";
-  const std::optional<std::string> path = CurrentUi().PickSaveFile(request);
+  const std::optional<std::string> path = PickExportFile(ExportKind::Html, request);
   if (!path) return std::nullopt;
 
   const std::filesystem::path file = std::filesystem::absolute(*path);
   ListPageExport result;
+  result.file = file.string();
   result.folder = file.parent_path().string() + "/";
   BusyCursor busy;
   const std::string page = ListRowsPage(list, file.filename().string(), serverName, settings);

@@ -18,13 +18,15 @@ namespace veltrane {
 std::string ListRowsPage(const ListModel& list, const std::string& title,
                          const std::string& serverName, const HtmlSettings& settings);
 
-/// What WriteListHTML did: the folder of the saved page (ending in "/") and the tally.
+/// What WriteListHTML did: the saved page, its folder (ending in "/") and the tally.
 struct ListPageExport {
+  std::string file;
   std::string folder;
   ExportTally tally;
 };
 
-/// Reads the saved options, asks for the file with a Save dialog (defaultFileName, ".html") and
+/// Reads the saved options, asks for the file with a Save dialog (defaultFileName, ".html",
+/// starting in the folder of the last HTML export) and
 /// writes the page there, titled with the chosen file's name, replacing a file the person chose to
 /// replace. A list without rows shows "No items to export." and asks nothing. None when nothing was
 /// to be done (no rows, or the dialog was cancelled).

@@ -62,18 +62,30 @@ const T* At(const std::vector<T>& list, std::size_t i) {
   return i < list.size() ? &list[i] : nullptr;
 }
 
-// The progress window of one stage, and its end by Stop or Cancel.
-class StageProgress {
+// The progress of the whole search: one window whose bar only moves forward, each stage that
+// shows progress taking an equal share of it. Stop and Cancel end the stage under way; a later
+// stage comes with a new window that goes on where the bar was.
+class SearchProgress {
  public:
-  StageProgress(const char* text, int count) : m_text(text) {
-    m_progress = CurrentUi().BeginProgress("Progress");
-    m_progress->SetRange(0, count, 1);
+  explicit SearchProgress(int stages) : m_stages(std::max(stages, 1)) {}
+
+  void BeginStage(const char* text, int count) {
+    m_count = std::max(count, 1);
+    if (m_progress == nullptr || m_progress->Cancelled() || m_progress->Stopped()) {
+      m_progress = CurrentUi().BeginProgress("Progress");
+      m_progress->SetRange(0, m_stages * kStageSteps, 1);
+    }
     m_progress->SetText(text);
+    m_progress->SetPos(Position(0));
   }
-  /// Moves the bar past an item that is not the last; false when the person pressed Stop or
-  /// Cancel (after the last item the stage is done, whatever they press).
+  void EndStage() {
+    ++m_stage;
+    if (m_progress != nullptr) m_progress->SetPos(Position(0));
+  }
+  /// Moves the bar past item position of the stage and handles input; false when the person
+  /// pressed Stop or Cancel.
   bool Step(int position) {
-    m_progress->SetPos(position);
+    m_progress->SetPos(Position(position));
     m_progress->PumpMessages(true);
     if (m_progress->Cancelled()) {
       SetCancelFlag(1);
@@ -85,21 +97,69 @@ class StageProgress {
     }
     return true;
   }
+
+ private:
+  static constexpr int kStageSteps = 1000;
+
+  int Position(int item) const {
+    const long long within =
+        std::clamp<long long>(static_cast<long long>(item) * kStageSteps / m_count, 0, kStageSteps);
+    return static_cast<int>(
+        std::min<long long>(static_cast<long long>(m_stage) * kStageSteps + within,
+                            static_cast<long long>(m_stages) * kStageSteps));
+  }
+
+  int m_stages;
+  int m_stage = 0;
+  int m_count = 1;
+  std::unique_ptr<Progress> m_progress;
+};
+
+// One stage's part of the search's progress, and its end by Stop or Cancel.
+class StageProgress {
+ public:
+  StageProgress(SearchProgress& search, const char* text, int count)
+      : m_search(search), m_text(text) {
+    m_search.BeginStage(text, count);
+  }
+  ~StageProgress() { m_search.EndStage(); }
+  StageProgress(const StageProgress&) = delete;
+  StageProgress& operator=(const StageProgress&) = delete;
+  /// Moves the bar past an item that is not the last; false when the person pressed Stop or
+  /// Cancel (after the last item the stage is done, whatever they press).
+  bool Step(int position) { return m_search.Step(position); }
   const char* Text() const { return m_text; }
 
  private:
+  SearchProgress& m_search;
   const char* m_text;
-  std::unique_ptr<Progress> m_progress;
 };
+
+// The stages that show the progress window, as the options switch them on.
+int ProgressStages(const FieldRefSearchOptions& options) {
+  int stages = options.activeLinkRunIf || options.activeLinkActions ? 1 : 0;
+  if (options.foreignWorkflow) {
+    for (bool actions :
+         {options.activeLinkActions, options.filterActions, options.escalationActions}) {
+      if (actions) ++stages;
+    }
+  }
+  return stages;
+}
 
 class FieldRefSearch {
  public:
   FieldRefSearch(const arapi::ARControlStruct& control, const FieldRefSubject& subject,
                  const FieldRefChecks& checks, FieldRefSearchCounts& counts)
-      : m_control(control), m_subject(subject), m_checks(checks), m_counts(counts) {}
+      : m_control(control),
+        m_subject(subject),
+        m_checks(checks),
+        m_counts(counts),
+        m_options(GetSearchOptions(checks)),
+        m_progress(ProgressStages(m_options)) {}
 
   FieldRefHits Run() {
-    const FieldRefSearchOptions options = GetSearchOptions(m_checks);
+    const FieldRefSearchOptions& options = m_options;
     if (options.activeLinkRunIf || options.activeLinkActions) {
       SearchActiveLinks(options.activeLinkRunIf, options.activeLinkActions);
     }
@@ -128,7 +188,7 @@ class FieldRefSearch {
     if (!ReadActiveLinks(m_subject.FormName(), runIf, batch)) return;
     const std::size_t count = batch.names.nameList.size();
     if (count == 0) return;
-    StageProgress progress(kRelatedText, static_cast<int>(count));
+    StageProgress progress(m_progress, kRelatedText, static_cast<int>(count));
     for (std::size_t i = 0; i < count; ++i) {
       if (Exists(batch.exist, i)) ScanActiveLink(batch, i, runIf, actions, nullptr);
       if (i + 1 < count && !progress.Step(static_cast<int>(i))) return EndedEarly(progress);
@@ -136,7 +196,7 @@ class FieldRefSearch {
   }
 
   void SearchForeignActiveLinks(const std::vector<std::string>& forms) {
-    StageProgress progress(kForeignActiveLinksText, static_cast<int>(forms.size()));
+    StageProgress progress(m_progress, kForeignActiveLinksText, static_cast<int>(forms.size()));
     for (std::size_t row = 0; row < forms.size(); ++row) {
       ActiveLinkBatch batch;
       if (ReadActiveLinks(forms[row], false, batch)) {
@@ -161,9 +221,9 @@ class FieldRefSearch {
   // Unlike the field's own form, every other form's filters can take long to read, so this
   // stage shows its progress and honours Stop and Cancel as the active link stages do.
   void SearchForeignFilters(FilterKind kind, const std::vector<std::string>& forms) {
-    StageProgress progress(
-        kind == FilterKind::Filter ? kForeignFiltersText : kForeignEscalationsText,
-        static_cast<int>(forms.size()));
+    StageProgress progress(m_progress,
+                           kind == FilterKind::Filter ? kForeignFiltersText : kForeignEscalationsText,
+                           static_cast<int>(forms.size()));
     for (std::size_t row = 0; row < forms.size(); ++row) {
       FilterBatch batch;
       if (ReadFilters(kind, forms[row], batch)) {
@@ -357,6 +417,8 @@ class FieldRefSearch {
   const FieldRefSubject& m_subject;
   const FieldRefChecks& m_checks;
   FieldRefSearchCounts& m_counts;
+  FieldRefSearchOptions m_options;
+  SearchProgress m_progress;
   FieldRefHits m_hits;
 };
 

@@ -44,16 +44,50 @@ TEST_F(FirstRunTest, AnInstalledFirstRunBuildsTheDemoAndItsAccountAsTheRunComman
   EXPECT_EQ(setup.madeUpPasswords.rfind("Demo: ", 0), 0u);
   EXPECT_EQ(fs::status(passwords).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
+  // The message shows Demo's own password, not where to dig for it.
+  const std::string demoPassword =
+      setup.madeUpPasswords.substr(6, setup.madeUpPasswords.find('\n') - 6);
+  ASSERT_FALSE(demoPassword.empty());
   EXPECT_EQ(FirstRunText(setup),
-            "The demo server \"demo\" is your default account. Log in as Demo with the password "
-            "kept in " +
-                passwords + " (only you can read it).");
+            "The demo server \"demo\" is your default account. Log in as Demo with the password " +
+                demoPassword + "\n\nIt was made up for you; it is also kept in " + passwords +
+                ", which only you can read.");
 
   // A later run finds the accounts file and does nothing.
   const FirstRunSetup again = PrepareFirstRun(accounts, demo, passwords);
   EXPECT_FALSE(again.serverBuilt);
   EXPECT_FALSE(again.accountWritten);
   EXPECT_EQ(FirstRunText(again), "");
+}
+
+// Demo's password given, only Support's is made up: the message sends Demo to the setting; a
+// password file that cannot be written leaves the password to note down.
+TEST_F(FirstRunTest, TheMessageNamesThePasswordToLogInWith) {
+  FirstRunSetup setup;
+  setup.accountWritten = setup.serverBuilt = true;
+  setup.madeUpPasswords = "Support: s3cret\n";
+  setup.passwordFile = passwords;
+  EXPECT_EQ(FirstRunText(setup),
+            "The demo server \"demo\" is your default account. Log in as Demo with the password "
+            "set in VELTRANE_DEMO_PASSWORD.");
+  setup.madeUpPasswords = "Demo: a'b%c_d\nSupport: s3cret\n";
+  setup.passwordFile.clear();
+  EXPECT_EQ(FirstRunText(setup),
+            "The demo server \"demo\" is your default account. Log in as Demo with the password "
+            "a'b%c_d\n\nIt was made up for you and could not be kept in a file: note it down.");
+}
+
+// A link in the password file's place is not written through: the password is shown to be
+// noted down instead.
+TEST_F(FirstRunTest, APasswordFileIsNeverWrittenThroughALink) {
+  const std::string elsewhere = data.File("elsewhere");
+  testing::WriteFileBytes(elsewhere, "left alone");
+  fs::create_symlink(elsewhere, passwords);
+  const FirstRunSetup setup = PrepareFirstRun(accounts, demo, passwords);
+  EXPECT_TRUE(setup.serverBuilt);
+  EXPECT_TRUE(setup.passwordFile.empty());
+  EXPECT_EQ(testing::ReadFileBytes(elsewhere), "left alone");
+  EXPECT_NE(FirstRunText(setup).find("note it down"), std::string::npos);
 }
 
 TEST_F(FirstRunTest, AServerThereAlreadyIsKeptAndOnlyTheAccountIsWritten) {

@@ -118,7 +118,7 @@ TEST_F(CsvExportTest, WritesTheChosenFileAndSaysSo) {
   EXPECT_EQ(testing::ReadFileBytes(path), ResultsCsvText(list));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(ui.messages[0].plain);
-  EXPECT_EQ(ui.messages[0].text, kExportComplete);
+  EXPECT_EQ(ui.messages[0].text, "Export complete.\nThe file is \"" + path + "\".");
   EXPECT_FALSE(ui.busy);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

@@ -108,7 +108,7 @@ TEST_F(DefinitionExportTest, TheFileHoldsCrLfLines) {
   EXPECT_EQ(ui.saveRequests[0].filter, "def files (*.def)|*.def||");
   EXPECT_EQ(testing::ReadFileBytes(path), DefinitionFileText(ServerText({{1, "HD Task"}})));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, kExportComplete);
+  EXPECT_EQ(ui.messages[0].text, FileExportedText(path));
   EXPECT_FALSE(ui.busy);
 }
 
@@ -130,7 +130,7 @@ TEST_F(DefinitionExportTest, AFailedExportLeavesTheFileAndNeverSaysComplete) {
   ui.saveFileAnswers.push_back(path);
   ExportDefinitions(list, "Forms.def", testing::ControlFor("demo", "Demo", "wrong password"));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_NE(ui.messages[0].text, kExportComplete);
+  EXPECT_EQ(ui.messages[0].text.find(kExportComplete), std::string::npos);
   EXPECT_EQ(testing::ReadFileBytes(path), "old bytes");
 
   // A folder that cannot take the file.

@@ -61,8 +61,10 @@ TEST_F(ImageExportTest, TheDemosImagesAreWrittenByteForByte) {
   ExportImages(m_list, AdministratorControl("demo"));
   ASSERT_EQ(m_ui.folderPrompts.size(), 1u);
   EXPECT_EQ(m_ui.folderPrompts[0], kImageFolderPrompt);
+  EXPECT_EQ(m_ui.folderRequests[0].title, kImageFolderTitle);
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, "Export complete.");
+  EXPECT_EQ(m_ui.messages[0].text,
+            "Export complete.\nThe files are in \"" + m_folder.Path().string() + "\".");
   EXPECT_EQ(FilesInFolder(),
             (std::vector<std::string>{"HD Banner.jpg", "HD Broken Picture.png", "HD Logo.png",
                                       "HD Priority Bar.bmp", "HD Status3 New2Open.gif",

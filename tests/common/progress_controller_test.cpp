@@ -82,25 +82,6 @@ TEST(ProgressController, PumpsAboutEveryFiftyMilliseconds) {
   EXPECT_FALSE(progress.TimeToPump());
 }
 
-// A search that ends within a second leaves the blocked windows' look alone; a longer
-// operation shows them blocked once, a second after the modal phase began.
-TEST(ProgressController, BlockedLookShowsOnceAfterASecondOfTheModalPhase) {
-  auto now = std::chrono::steady_clock::time_point{};
-  ProgressController progress("Progress", [&] { return now; });
-  now += 5s;
-  EXPECT_FALSE(progress.TimeToShowBlocked());  // not modal: nothing is blocked
-  ASSERT_TRUE(progress.BeginModal());
-  now += 999ms;
-  EXPECT_FALSE(progress.TimeToShowBlocked());
-  now += 1ms;
-  EXPECT_TRUE(progress.TimeToShowBlocked());
-  now += 1s;
-  EXPECT_FALSE(progress.TimeToShowBlocked());
-  progress.EndWindow();
-  now += 1s;
-  EXPECT_FALSE(progress.TimeToShowBlocked());
-}
-
 // A deferred window is due a tenth of a second into the modal phase, once; until then nothing
 // is pumped, while range, text and position are kept for the window.
 TEST(ProgressController, DeferredWindowIsDueATenthOfASecondIntoTheModalPhase) {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include "arapi/ar_operations.h"
 #include "common/definition_export.h"
 #include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
+#include "support/temp_folder.h"
 
 namespace veltrane {
 namespace {
@@ -78,7 +80,7 @@ TEST_F(QuickExportTest, EveryKindToItsFileAndBackIntoAFreshServer) {
   const arapi::ARControlStruct control = testing::AdministratorControl("demo");
   const QuickExportResult result = RunQuickExport(control, m_folder.Path().string(), kAll, "T");
   EXPECT_TRUE(result.problems.empty()) << result.problems.front();
-  EXPECT_EQ(QuickExportMessage(result), "Export Complete.");
+  EXPECT_EQ(QuickExportMessage(result, "/out"), "Export Complete.\nThe files are in \"/out\".");
   const auto files = FilesOf(m_folder.Path());
   ASSERT_EQ(files.size(), 6u);
   std::vector<std::string> words;
@@ -131,7 +133,7 @@ TEST_F(QuickExportTest, OnlyTheChosenKindsAndNoFileForAnEmptyKind) {
   EXPECT_TRUE(none.problems.empty());
   EXPECT_TRUE(none.written.empty());
   EXPECT_TRUE(FilesOf(m_folder.Path()).empty());
-  EXPECT_EQ(QuickExportMessage(none), "Export Complete.");
+  EXPECT_EQ(QuickExportMessage(none, "/out"), "Export Complete.\nThere was nothing to export.");
 
   QuickExportChoice menusOnly{};
   menusOnly[static_cast<std::size_t>(QuickExportKind::Menus)] = true;
@@ -163,7 +165,7 @@ TEST_F(QuickExportTest, AFailedWriteLeavesTheOlderFileAndIsReported) {
   EXPECT_NE(result.problems[0].find("Forms"), std::string::npos);
   EXPECT_NE(result.problems[0].find(forms), std::string::npos);
   ASSERT_EQ(result.written.size(), 1u);
-  const std::string message = QuickExportMessage(result);
+  const std::string message = QuickExportMessage(result, m_folder.Path().string());
   EXPECT_EQ(message.find("Export Complete."), std::string::npos);
   EXPECT_NE(message.find(forms), std::string::npos);
 }
@@ -173,16 +175,80 @@ TEST_F(QuickExportTest, TheCommandAsksForAFolderAndSaysHowItWent) {
   m_ui.folderAnswers.push_back(std::nullopt);
   QuickExport(control, kAll);
   EXPECT_EQ(m_ui.folderPrompts, (std::vector<std::string>{kQuickExportPrompt}));
+  ASSERT_EQ(m_ui.folderRequests.size(), 1u);
+  EXPECT_EQ(m_ui.folderRequests[0].title, kQuickExportTitle);
+  EXPECT_EQ(m_ui.folderRequests[0].title.find('\n'), std::string::npos);
   EXPECT_TRUE(m_ui.messages.empty());
+  EXPECT_TRUE(m_ui.progresses.empty());
   EXPECT_TRUE(FilesOf(m_folder.Path()).empty());
 
   m_ui.folderAnswers.push_back(m_folder.Path().string());
   QuickExport(control, kAll);
   ASSERT_EQ(m_ui.messages.size(), 1u);
-  EXPECT_EQ(m_ui.messages[0].text, "Export Complete.");
+  EXPECT_EQ(m_ui.messages[0].text,
+            "Export Complete.\nThe files are in \"" + m_folder.Path().string() + "\".");
   EXPECT_TRUE(m_ui.messages[0].plain);
   EXPECT_FALSE(m_ui.busy);
   EXPECT_EQ(FilesOf(m_folder.Path()).size(), 6u);
+  // The export showed its progress, over every object of the six kinds, only ever forward.
+  ASSERT_EQ(m_ui.progresses.size(), 1u);
+  const testing::ProgressRecord& progress = m_ui.progresses.front();
+  EXPECT_TRUE(progress.destroyed);
+  ASSERT_FALSE(progress.positions.empty());
+  EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
+  EXPECT_EQ(progress.positions.back(), progress.upper);
+  EXPECT_GT(progress.upper, 6);
+}
+
+// Asked of the server a few objects at a time, each kind's file holds the same text as one
+// call would give: the server's heading once, then every object.
+TEST_F(QuickExportTest, BatchesWriteTheFilesOneCallWould) {
+  const arapi::ARControlStruct control = testing::AdministratorControl("demo");
+  const QuickExportResult whole = RunQuickExport(control, m_folder.Path().string(), kAll, "T");
+  testing::TempFolder batched;
+  const QuickExportResult parts =
+      RunQuickExport(control, batched.Path().string(), kAll, "T", nullptr, 2);
+  EXPECT_TRUE(parts.problems.empty());
+  EXPECT_EQ(FilesOf(batched.Path()), FilesOf(m_folder.Path()));
+  EXPECT_EQ(parts.written.size(), whole.written.size());
+}
+
+// Cancel leaves the kind under way unwritten; Stop writes what of it was exported, its count in
+// the file's name; neither touches the files written before.
+TEST_F(QuickExportTest, CancelAndStopEndTheExportBetweenBatches) {
+  const arapi::ARControlStruct control = testing::AdministratorControl("demo");
+  QuickExportChoice formsAndLinks{};
+  formsAndLinks[static_cast<std::size_t>(QuickExportKind::Forms)] = true;
+  formsAndLinks[static_cast<std::size_t>(QuickExportKind::ActiveLinks)] = true;
+  struct Case {
+    testing::ProgressScript script;
+    bool cancelled;
+    std::vector<std::string> filesStartingWith;
+  };
+  // The person presses the button once the forms' first batch is exported.
+  const Case cases[] = {
+      {{-1, 0}, true, {}},
+      {{0, -1}, false, {"Forms - 2 - demo - T.def"}},
+  };
+  for (const Case& test : cases) {
+    testing::TempFolder folder;
+    m_ui.progressScript = test.script;
+    const std::unique_ptr<Progress> progress = m_ui.BeginProgress("Progress");
+    const QuickExportResult result =
+        RunQuickExport(control, folder.Path().string(), formsAndLinks, "T", progress.get(), 2);
+    EXPECT_EQ(result.cancelled, test.cancelled);
+    EXPECT_EQ(result.stopped, !test.cancelled);
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : FilesOf(folder.Path())) names.push_back(name);
+    ASSERT_EQ(names.size(), test.filesStartingWith.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_TRUE(names[i].starts_with(test.filesStartingWith[i])) << names[i];
+    }
+    const std::string message = QuickExportMessage(result, folder.Path().string());
+    EXPECT_TRUE(
+        message.starts_with(test.cancelled ? "The export was cancelled" : "The export was stopped"))
+        << message;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/list_model.h"
+#include "common/messages.h"
 #include "common/ui/wx_string.h"
 #include "references/ui/analysis_list.h"
 #include "references/ui/form_analysis_views.h"
@@ -71,7 +72,7 @@ class AnalysisWindowsTest : public gui::SearchWindowTest {
           wxCommandEvent event(wxEVT_MENU, ids::kExportCsv);
           list->ProcessWindowEvent(event);
         },
-        wxExpectModal<wxFileDialog>(path), gui::ExpectMessageBox("Export complete.", wxOK));
+        wxExpectModal<wxFileDialog>(path), gui::ExpectMessageBox(FileExportedText(path), wxOK));
     return testing::ReadFileBytes(path);
   }
 

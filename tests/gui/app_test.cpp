@@ -1,5 +1,6 @@
 // Start-up, the main frame, its menus, toolbar and status bar, and the About box.
 
+#include <gtk/gtk.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -7,6 +8,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "app/ui/about_dialog.h"
@@ -83,29 +86,70 @@ TEST_F(AppTest, DataFolderIsBuiltUnderTheLocalDataFolder) {
   EXPECT_EQ(StartFolder().back(), '/');
 }
 
-TEST_F(AppTest, MainFrameTitlePlaceAndSize) {
+// The frame opens at its default size (the window's own, as GTK sizes windows: a window
+// manager adds its frame around it) wherever the window manager puts it, and keeps the size
+// and place the person gives it when it is shown again.
+TEST_F(AppTest, MainFrameTitleAndSize) {
   CloseAllWindows();
   EXPECT_EQ(FromWx(MainFrame()->GetTitle()), "Veltrane 8.0");
   EXPECT_TRUE(MainFrame()->IsShown());
-  EXPECT_EQ(MainFrame()->GetSize(), wxSize(900, 700));
-  // Shown again after the person moved and sized it: back at 0,0 with 900 x 700.
-  MainFrame()->SetSize(40, 30, 500, 400);
+  int width = 0, height = 0;
+  gtk_window_get_size(GTK_WINDOW(MainFrame()->GetHandle()), &width, &height);
+  EXPECT_EQ(wxSize(width, height), wxSize(CMainFrame::kWidth, CMainFrame::kHeight));
+  MainFrame()->SetSize(40, 30, 600, 500);
+  ASSERT_TRUE(gui::WaitUntil([] { return MainFrame()->GetSize() == wxSize(600, 500); }));
   MainFrame()->Hide();
   MainFrame()->Show();
-  EXPECT_TRUE(gui::WaitUntil([] { return MainFrame()->GetSize() == wxSize(900, 700); }));
-  EXPECT_EQ(MainFrame()->GetPosition(), wxPoint(0, 0));
+  gui::Settle(300);
+  EXPECT_EQ(MainFrame()->GetSize(), wxSize(600, 500));
+  EXPECT_EQ(MainFrame()->GetPosition(), wxPoint(40, 30));
+  MainFrame()->SetSize(CMainFrame::kWidth, CMainFrame::kHeight);
+  gui::Settle();
 }
 
 TEST_F(AppTest, MenusOfTheMainFrame) {
   CloseAllWindows();
   wxMenuBar* bar = MainFrame()->GetMenuBar();
   ASSERT_EQ(bar->GetMenuCount(), 4u);
-  const char* titles[] = {"&File", "&View", "Tools", "&Help"};
+  const char* titles[] = {"&File", "&View", "&Tools", "&Help"};
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(FromWx(bar->GetMenuLabel(i)), titles[i]);
-  EXPECT_EQ(FromWx(bar->GetLabel(ids::kFileNew)), "Veltrane Search");
-  EXPECT_EQ(FromWx(bar->GetLabel(ids::kQuickExport)), "Export Definitions");
+  EXPECT_EQ(FromWx(wxStripMenuCodes(bar->GetLabel(ids::kFileNew))), "Veltrane Search");
+  EXPECT_EQ(FromWx(wxStripMenuCodes(bar->GetLabel(ids::kQuickExport))), "Export Definitions");
   EXPECT_EQ(FromWx(bar->GetLabel(ids::kAppAbout)), "&About Veltrane...");
   EXPECT_EQ(FromWx(bar->GetHelpString(ids::kFileNew)), "Open a new server window");
+  // Every menu and every item has a mnemonic of its own within its menu.
+  for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+    std::set<wxChar> letters;
+    for (const wxMenuItem* item : bar->GetMenu(i)->GetMenuItems()) {
+      if (item->IsSeparator()) continue;
+      const wxString label = item->GetItemLabel().BeforeFirst('\t');
+      const int amp = label.Find('&');
+      ASSERT_NE(amp, wxNOT_FOUND) << FromWx(label);
+      EXPECT_TRUE(letters.insert(wxToupper(label[static_cast<size_t>(amp) + 1])).second)
+          << FromWx(label);
+    }
+  }
+}
+
+// Ctrl+Q quits, from wherever the keyboard is in the main window.
+TEST_F(AppTest, CtrlQQuits) {
+  const wxMenuItem* exit = MainFrame()->GetMenuBar()->FindItem(ids::kAppExit);
+  ASSERT_NE(exit, nullptr);
+  const std::unique_ptr<wxAcceleratorEntry> accel(exit->GetAccel());
+  ASSERT_NE(accel, nullptr);
+  EXPECT_EQ(accel->GetFlags(), wxACCEL_CTRL);
+  EXPECT_EQ(accel->GetKeyCode(), 'Q');
+  // The key reaches the Exit command (which would end the test program: it is caught here).
+  int exits = 0;
+  const auto catchExit = [&exits](wxCommandEvent&) { ++exits; };
+  MainFrame()->Bind(wxEVT_MENU, catchExit, ids::kAppExit);
+  MainFrame()->Raise();
+  MainFrame()->SetFocus();
+  gui::Settle(200);
+  wxUIActionSimulator input;
+  input.Char('q', wxMOD_CONTROL);
+  EXPECT_TRUE(gui::WaitUntil([&] { return exits == 1; }));
+  MainFrame()->Unbind(wxEVT_MENU, catchExit, ids::kAppExit);
 }
 
 TEST_F(AppTest, ToolbarButtonsTooltipsAndPrompts) {

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "app/ui/main_frame.h"
+#include "common/messages.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/status_list_dialog.h"
 #include "common/ui/wx_string.h"
@@ -157,7 +158,7 @@ TEST_F(BrowseDataWindowTest, BuildAQualificationAndSearch) {
   const std::string path = folder.File("SearchResults.csv");
   wxCommandEvent exportCsv(wxEVT_MENU, ids::kExportCsv);
   wxTEST_DIALOG(panel->ProcessWindowEvent(exportCsv), wxExpectModal<wxFileDialog>(path),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FileExportedText(path), wxOK));
   const std::string csv = testing::ReadFileBytes(path);
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\"SUMMARY\",\"STATUS\",\"PRIORITY\"");
   std::size_t lines = 0;

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "common/list_model.h"
+#include "common/messages.h"
 #include "common/ui/export_def_dialog.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
@@ -140,7 +141,7 @@ TEST_F(FieldReferencesTest, SearchOpenAndExportTheReferencesOfAField) {
   EXPECT_EQ(results.SelectedCount(), results.RowCount());
   const std::string csvPath = folder.File("FieldReferenceResults.csv");
   wxTEST_DIALOG(Command(hitsView, ids::kExportCsv), wxExpectModal<wxFileDialog>(csvPath),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FileExportedText(csvPath), wxOK));
   const std::string csv = testing::ReadFileBytes(csvPath);
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\"OBJECT TYPE\",\"OBJECT NAME\",\"RESULT\"");
   std::size_t lines = 0;
@@ -164,7 +165,7 @@ TEST_F(FieldReferencesTest, SearchOpenAndExportTheReferencesOfAField) {
                                  dialog->Export();
                                  return wxID_OK;
                                }),
-      wxExpectModal<wxFileDialog>(defPath), gui::ExpectMessageBox("Export complete.", wxOK));
+      wxExpectModal<wxFileDialog>(defPath), gui::ExpectMessageBox(FileExportedText(defPath), wxOK));
   ASSERT_FALSE(listed.empty());
   EXPECT_LE(listed.size(), static_cast<std::size_t>(results.RowCount()));
   EXPECT_NE(std::find(listed.begin(), listed.end(), "Active Link: " + name), listed.end());

@@ -13,6 +13,7 @@
 
 #include "app/ui/main_frame.h"
 #include "common/list_helpers.h"
+#include "common/messages.h"
 #include "common/text_compare.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/status_list_dialog.h"
@@ -120,7 +121,7 @@ class FormWindowTest : public gui::WindowsClosedTest {
   static std::string ExportCsv(PPWorkflow* page, const std::string& path) {
     wxCommandEvent command(wxEVT_MENU, ids::kExportCsv);
     wxTEST_DIALOG(page->ProcessWindowEvent(command), wxExpectModal<wxFileDialog>(path),
-                  gui::ExpectMessageBox("Export complete.", wxOK));
+                  gui::ExpectMessageBox(FileExportedText(path), wxOK));
     return testing::ReadFileBytes(path);
   }
 

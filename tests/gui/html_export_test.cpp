@@ -13,6 +13,7 @@
 #include "app/ui/main_frame.h"
 #include "arapi/ar_operations.h"
 #include "common/list_model.h"
+#include "common/messages.h"
 #include "common/ui/wx_string.h"
 #include "htmldoc/html_settings.h"
 #include "htmldoc/page_names.h"
@@ -109,7 +110,7 @@ TEST_F(HtmlExportTest, ActiveLinksThroughTheDialogsIntoValidPages) {
                       dialog->titleEdit->ChangeValue("Help Desk <Demo>");
                       return wxID_OK;
                     }),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FolderExportedText(Folder()), wxOK));
   EXPECT_TRUE(greyed);
 
   // The options were saved, and the pages follow them.
@@ -155,7 +156,7 @@ TEST_F(HtmlExportTest, FiltersAndEscalationsThroughTheDialogsIntoValidPages) {
     fs::create_directory(folder);
     wxTEST_DIALOG(Command(ids::kExportHtml), gui::PickFolder(folder),
                   wxExpectModal<HTMLObjects>(wxID_OK),
-                  gui::ExpectMessageBox("Export complete.", wxOK));
+                  gui::ExpectMessageBox(FolderExportedText(folder), wxOK));
     EXPECT_EQ(testing::FolderFiles(folder).size(), 7u);  // 3 pages, the list, 3 support files
     EXPECT_TRUE(fs::exists(folder + kind.listPage));
     EXPECT_TRUE(testing::ValidXhtmlFolder(folder));
@@ -175,7 +176,7 @@ TEST_F(HtmlExportTest, FiltersAndEscalationsThroughTheDialogsIntoValidPages) {
   fs::create_directory(folder);
   wxTEST_DIALOG(Command(ids::kExportHtml), gui::PickFolder(folder),
                 wxExpectModal<HTMLObjects>(wxID_OK),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FolderExportedText(folder), wxOK));
   EXPECT_NE(
       testing::ReadFileBytes(folder + review).find("The 1st and 15th of every month at 01:05 PM"),
       std::string::npos);
@@ -211,7 +212,7 @@ TEST_F(HtmlExportTest, EveryFormOfTheServerIntoOneLinkedSite) {
                       greyed = dialog->Choices().Rows(OptionList::Objects).front().greyed;
                       return wxID_OK;
                     }),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FolderExportedText(Folder()), wxOK));
   EXPECT_FALSE(greyed);
   const std::string form(list.CellText(0, 0));
   const std::string page = ObjectPageName(ObjectType::Forms, form);
@@ -241,7 +242,7 @@ TEST_F(HtmlExportTest, SqlResultsWriteOnePageOfTheSelectedRows) {
   list.SetAllSelected(true);
   const std::string path = Folder() + "rows.html";
   wxTEST_DIALOG(Command(ids::kExportHtml), SaveAs(path),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FileExportedText(path), wxOK));
   EXPECT_TRUE(testing::ValidXhtml({path}));
   EXPECT_NE(testing::ReadFileBytes(path).find("&lt;b&gt;HD &amp; Co&lt;/b&gt;"), std::string::npos);
   EXPECT_TRUE(fs::exists(Folder() + "veltrane.css"));

@@ -5,10 +5,12 @@
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
+#include <wx/uiaction.h>
 
 #include "app/ui/main_frame.h"
 #include "common/copy_text.h"
 #include "common/list_model.h"
+#include "common/ui/clipboard_text.h"
 #include "common/ui/document_windows.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
@@ -31,6 +33,13 @@ namespace veltrane {
 namespace {
 
 using gui::MainFrame;
+
+std::string ClipboardText() {
+  wxTextDataObject data;
+  wxClipboardLocker clipboard;
+  if (!clipboard || !wxTheClipboard->GetData(data)) return {};
+  return FromWx(data.GetText());
+}
 
 struct Window {
   CVeltraneDoc* doc = nullptr;
@@ -179,6 +188,41 @@ TEST_F(ResultListsTest, CopyPutsTheRightClickedCellOnTheClipboard) {
   w.results->OnRClickList(-1, 2);
   EXPECT_EQ(w.doc->lastRow, -1);
   EXPECT_TRUE(CopyText().empty());
+}
+
+// The context menu shows the shortcuts of Select All and Copy, and the list takes them: Ctrl+A
+// selects every row, Ctrl+C copies the focused row's cell in the column last clicked, and does
+// nothing while the menu greys Copy.
+TEST_F(ResultListsTest, TheMenusShortcutsWorkInTheList) {
+  FillForms();
+  Select("Forms");
+  ListModel& forms = w.results->Model(ObjectType::Forms);
+  {
+    const std::unique_ptr<wxMenu> menu(w.results->NewContextMenu(0));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(FromWx(menu->FindItem(ids::kSelectAllRows)->GetItemLabel()), "Select All\tCtrl+A");
+    EXPECT_EQ(FromWx(menu->FindItem(ids::kCopyCell)->GetItemLabel()), "Copy\tCtrl+C");
+  }
+  ModelListCtrl* list = w.results->List(ObjectType::Forms);
+  wxWindow* rows = list->ItemArea();
+  gui::Settle(200);
+  // A click on the cell of row 1, column 4 ("Demo") makes it the current cell.
+  const wxRect cell = list->CellRect(1, 4);
+  ASSERT_FALSE(cell.IsEmpty());
+  wxUIActionSimulator input;
+  input.MouseMove(rows->ClientToScreen(cell.GetPosition() + wxPoint(4, cell.height / 2)));
+  input.MouseClick();
+  ASSERT_TRUE(gui::WaitUntil([&] { return forms.SelectedRows() == std::vector<int>{1}; }));
+  PutTextOnClipboard("before");
+  input.Char('c', wxMOD_CONTROL);
+  EXPECT_TRUE(gui::WaitUntil([] { return ClipboardText() == "Demo"; })) << ClipboardText();
+
+  input.Char('a', wxMOD_CONTROL);
+  EXPECT_TRUE(gui::WaitUntil([&] { return forms.SelectedCount() == forms.RowCount(); }));
+  PutTextOnClipboard("before");
+  input.Char('c', wxMOD_CONTROL);
+  gui::Settle(200);
+  EXPECT_EQ(ClipboardText(), "before");  // several rows: Copy is greyed
 }
 
 TEST_F(ResultListsTest, ContextMenuGreying) {

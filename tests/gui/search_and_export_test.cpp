@@ -7,9 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "app/ui/main_frame.h"
 #include "common/list_model.h"
+#include "common/messages.h"
 #include "common/ui/export_def_dialog.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
@@ -29,6 +31,41 @@ class SearchAndExportTest : public gui::SearchWindowTest {
   testing::TempFolder folder;
 };
 
+// Answers a Save dialog with path, keeping the folder the dialog opened in.
+class SaveAs : public wxExpectModalBase<wxFileDialog, SaveAs> {
+ public:
+  SaveAs(std::string path, std::string* openedIn) : m_path(std::move(path)), m_openedIn(openedIn) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* dialog) const override {
+    *m_openedIn = FromWx(dialog->GetDirectory());
+    dialog->SetPath(ToWx(m_path));
+    return wxID_OK;
+  }
+
+ private:
+  std::string m_path;
+  std::string* m_openedIn;
+};
+
+// The first Save dialog of the program opens in the home folder, the next one in the folder the
+// person chose for that kind of export.
+TEST_F(SearchAndExportTest, TheSaveDialogOpensInTheFolderLastUsed) {
+  Select("Forms", ObjectType::Forms);
+  Criterion(ids::kCriterionAll);
+  PressSearch();
+  ASSERT_GT(Results(ObjectType::Forms).RowCount(), 0);
+  std::string first, second;
+  const std::string lists = folder.File("lists");
+  std::filesystem::create_directory(lists);
+  wxTEST_DIALOG(Command(ids::kExportCsv), SaveAs(lists + "/One.csv", &first),
+                gui::ExpectMessageBox(FileExportedText(lists + "/One.csv"), wxOK));
+  wxTEST_DIALOG(Command(ids::kExportCsv), SaveAs(lists + "/Two.csv", &second),
+                gui::ExpectMessageBox(FileExportedText(lists + "/Two.csv"), wxOK));
+  EXPECT_EQ(first, std::string(std::getenv("HOME")));
+  EXPECT_EQ(second, lists);
+}
+
 TEST_F(SearchAndExportTest, FormsAreSearchedAndExportedToCsv) {
   Select("Forms", ObjectType::Forms);
   Criterion(ids::kCriterionAll);
@@ -46,7 +83,7 @@ TEST_F(SearchAndExportTest, FormsAreSearchedAndExportedToCsv) {
   Command(ids::kSelectAllRows);
   const std::string path = folder.File("Forms.csv");
   wxTEST_DIALOG(Command(ids::kExportCsv), wxExpectModal<wxFileDialog>(path),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FileExportedText(path), wxOK));
   const std::string csv = testing::ReadFileBytes(path);
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
             "\"FORM\",\"ID\",\"TYPE\",\"MODIFIED\",\"MODIFIED BY\",\"FIELDS\",\"VIEWS\","
@@ -78,7 +115,7 @@ TEST_F(SearchAndExportTest, AnExistingFileIsReplacedOnlyAfterAYes) {
   EXPECT_EQ(testing::ReadFileBytes(path), "mine");
   wxTEST_DIALOG(Command(ids::kExportCsv), wxExpectModal<wxFileDialog>(typed),
                 gui::ExpectMessageBox(question, wxYES, wxICON_QUESTION),
-                gui::ExpectMessageBox("Export complete.", wxOK));
+                gui::ExpectMessageBox(FileExportedText(path), wxOK));
   EXPECT_TRUE(testing::ReadFileBytes(path).starts_with("\"FORM\",\"ID\""));
   EXPECT_FALSE(std::filesystem::exists(typed));
 }
@@ -102,7 +139,8 @@ TEST_F(SearchAndExportTest, AFormWithItsRelatedItemsGoesToADefinitionFile) {
                                            dialog->Export();
                                            return wxID_OK;
                                          }),
-                wxExpectModal<wxFileDialog>(path), gui::ExpectMessageBox("Export complete.", wxOK));
+                wxExpectModal<wxFileDialog>(path),
+                gui::ExpectMessageBox(FileExportedText(path), wxOK));
   ASSERT_GE(types.size(), 2u);
   EXPECT_EQ(types[0], "Form");
   EXPECT_EQ(types[1], "Active Link");

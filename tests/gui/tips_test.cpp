@@ -3,6 +3,10 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <optional>
 
 #include "app/tip_settings.h"
 #include "app/tip_texts.h"
@@ -11,8 +15,10 @@
 #include "common/app_folders.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
+#include "serverwindow/ui/veltrane_doc.h"
 #include "support/gui_testing.h"
 #include "support/temp_folder.h"
+#include "support/x_stacking.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::Tips);
 
@@ -41,33 +47,62 @@ std::string SettingsFile() {
 
 std::string SettingsBytes() { return testing::ReadFileBytes(SettingsFile()); }
 
-// Runs first: the program starts with no settings file, so the first tip shows over the main
-// window once it is up.
-TEST(Tips, FirstStartShowsTipOneAndClosingStoresTheNext) {
+// The modal dialog of type T on the screen.
+template <class T>
+T* ShownModal() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = dynamic_cast<T*>(window);
+    if (dialog != nullptr && dialog->IsModal() && dialog->IsShownOnScreen()) return dialog;
+  }
+  return nullptr;
+}
+
+// Runs first: the program starts with no settings file, so the first tip shows once the main
+// window is up: stacked above the main window, with the keyboard, as a window manager shows it
+// (and the X server without one). Every dialog of the start is shown for real and answered by
+// a timer from inside its modal loop, wherever the start shows it.
+TEST(Tips, FirstStartShowsTipOneOverTheMainWindowAndClosingStoresTheNext) {
   gui::UseDemoServer();
   std::remove(SettingsFile().c_str());
+  gui::AllowRealModalDialogs realDialogs;
   int shownAtStart = 0;
-  std::string caption;
-  const bool started = gui::StartApplicationScripted([&] {
-    bool result = false;
-    wxTEST_DIALOG(result = wxTheApp->CallOnInit(), gui::ExpectLogin(gui::LogInAsAdministrator()),
-                  wxExpectModal<Tips>(wxID_CANCEL, [&](Tips* dialog) {
-                    dialog->InitDialog();
-                    shownAtStart = dialog->TipNumber();
-                    caption = FromWx(dialog->GetTitle());
-                    EXPECT_TRUE(dialog->showAtStartupCheck->GetValue());
-                    EXPECT_EQ(ShownText(dialog), TipText(1));
-                    EXPECT_TRUE(MainFrame()->IsShown());
-                    EXPECT_EQ(SettingsBytes(), "[TIPOFTHEDAY]YES\r\n[TIPNUMBER]1");
-                    Press(dialog, wxID_CANCEL);
-                    return wxID_CANCEL;
-                  }));
-    return result;
+  std::string caption, settingsWhileShown;
+  bool showAtStartup = false, above = false, focused = false, done = false;
+  std::optional<std::chrono::steady_clock::time_point> giveUp;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (Login* login = ShownModal<Login>()) {
+      login->EndModal(gui::LogInAsAdministrator()(login));
+      return;
+    }
+    Tips* tip = ShownModal<Tips>();
+    if (tip == nullptr || done) return;
+    if (!giveUp) giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    above = gui::StackingPosition(tip) > gui::StackingPosition(MainFrame());
+    const wxWindow* focus = wxWindow::FindFocus();
+    focused = gui::HasXFocus(tip) && focus != nullptr &&
+              wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == tip;
+    if (!(above && focused) && std::chrono::steady_clock::now() < *giveUp) return;
+    done = true;
+    shownAtStart = tip->TipNumber();
+    caption = FromWx(tip->GetTitle());
+    showAtStartup = tip->showAtStartupCheck->GetValue();
+    settingsWhileShown = SettingsBytes();
+    gui::SaveScreenshot(MainFrame(), "tip_of_the_day_at_start");
+    Press(tip, wxID_CANCEL);
   });
-  ASSERT_TRUE(started);
+  timer.Start(50);
+  ASSERT_TRUE(gui::StartApplicationScripted([] { return wxTheApp->CallOnInit(); }));
+  EXPECT_TRUE(gui::WaitUntil([&] { return done && ShownModal<Tips>() == nullptr; }, 20000));
+  timer.Stop();
+  EXPECT_TRUE(above);
+  EXPECT_TRUE(focused);
   EXPECT_EQ(shownAtStart, 1);
   EXPECT_EQ(caption, "Veltrane Tips and Tricks     Tip: 1 of 15");
+  EXPECT_TRUE(showAtStartup);
+  EXPECT_EQ(settingsWhileShown, "[TIPOFTHEDAY]YES\r\n[TIPNUMBER]1");
   EXPECT_EQ(SettingsBytes(), "[TIPOFTHEDAY]YES\r\n[TIPNUMBER]2");
+  EXPECT_NE(CVeltraneDoc::GetActiveSearchDoc(), nullptr);
 }
 
 TEST(Tips, ButtonsStepAroundAndTheCommandOpensTheDialog) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arapi/ar_operations.h"
+#include "common/messages.h"
 #include "common/ui_port.h"
 #include "htmldoc/html_export_commands.h"
 #include "htmldoc/page_names.h"
@@ -221,7 +222,7 @@ TEST_F(DemoSiteTest, EveryFormOfTheServerIsOneLinkedSite) {
   ExportFolder folder(site.Path().string() + "/");
   ASSERT_EQ(WriteFormsHTML(folder, control, forms.nameList, HtmlSettings(), groups), 1);
   folder.Tally().supportFailed = CopyHTMLSupportFiles(folder.Path()).failed;
-  EXPECT_EQ(HtmlExportMessage(folder.Tally(), folder.Path()), "Export complete.");
+  EXPECT_EQ(HtmlExportMessage(folder.Tally(), folder.Path()), FolderExportedText(folder.Path()));
   EXPECT_GT(folder.Tally().pagesWritten, static_cast<int>(forms.nameList.size()) * 3);
   EXPECT_GT(testing::LinkCount(site.Path()), 500u);
   EXPECT_TRUE(testing::AllLinksResolve(site.Path(), true));

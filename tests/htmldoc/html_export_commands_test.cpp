@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/messages.h"
 #include "htmldoc/support_files.h"
 #include "resources/ids.h"
 #include "support/html_sample_server.h"
@@ -42,11 +43,12 @@ TEST_F(HtmlExportCommandsTest, ExportsTheSelectedActiveLinksWithTheirSupportFile
   Run(ids::kExportHtml, ObjectType::ActiveLinks);
   ASSERT_EQ(ui.folderPrompts.size(), 1u);
   EXPECT_EQ(ui.folderPrompts[0], kHtmlFolderPrompt);
+  EXPECT_EQ(ui.folderRequests[0].title, kHtmlFolderTitle);
   EXPECT_EQ(optionsAsked, std::vector<bool>{true});
   EXPECT_EQ(Files(), (std::vector<std::string>{"al_Step 01.html", "al_Step 03.html", "bg.jpg",
                                                "logo.jpg", "veltrane.css", "~activelinks.html"}));
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Export complete.");
+  EXPECT_EQ(ui.messages[0].text, FolderExportedText(Folder()));
   EXPECT_TRUE(ui.messages[0].plain);
   EXPECT_TRUE(testing::ValidXhtmlFolder(Folder()));
   EXPECT_FALSE(ui.busy);
@@ -151,7 +153,7 @@ TEST_F(HtmlExportCommandsTest, FormsAndFieldsLists) {
   ui.folderAnswers.push_back(Folder());
   Run(ids::kExportFormsHtmlDetails, ObjectType::Forms);
   EXPECT_EQ(optionsAsked, std::vector<bool>{false});
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Export complete."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{FolderExportedText(Folder())});
   for (const char* file : {"~Home.html", "form_Third Form.html", "form_Third Form_fields.html",
                            "fld_Third Form_Status.html", "veltrane.css"}) {
     EXPECT_TRUE(std::filesystem::exists(Folder() + file)) << file;
@@ -166,7 +168,7 @@ TEST_F(HtmlExportCommandsTest, FormsAndFieldsLists) {
   ui.ClearRecords();
   RunHtmlExport(ids::kExportHtml, ObjectType::Fields, fieldList, Control(),
                 [](bool) { return HtmlSettings(); });
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Export complete."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{FolderExportedText(fields.Path().string() + "/")});
   EXPECT_TRUE(std::filesystem::exists(fields.File("fld_HD Incident_Status.html")));
 }
 
@@ -177,7 +179,7 @@ TEST_F(HtmlExportCommandsTest, TheMenusListWritesMenuPages) {
   ui.folderAnswers.push_back(Folder());
   Run(ids::kExportHtml, ObjectType::Menus);
   EXPECT_EQ(optionsAsked, std::vector<bool>{true});
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Export complete."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{FolderExportedText(Folder())});
   EXPECT_EQ(Files(), (std::vector<std::string>{"bg.jpg", "logo.jpg", "menu_Menu 6m7 & 9Co9.html",
                                                "veltrane.css", "~menus.html"}));
   const std::string page = Page("menu_Menu 6m7 & 9Co9.html");
@@ -196,7 +198,7 @@ TEST_F(HtmlExportCommandsTest, SinglePageListsPutTheSupportFilesBesideThePage) {
   EXPECT_TRUE(optionsAsked.empty());
   EXPECT_EQ(Files(),
             (std::vector<std::string>{"Messages.html", "bg.jpg", "logo.jpg", "veltrane.css"}));
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Export complete."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{FileExportedText(Folder() + "Messages.html")});
   const struct {
     ObjectType type;
     const char* name;
@@ -218,7 +220,7 @@ TEST(HtmlExportMessageTest, SaysWhatWasWrittenAndWhatWasNot) {
 
   ExportTally clean;
   clean.pagesWritten = 5;
-  EXPECT_EQ(HtmlExportMessage(clean, "/out/"), "Export complete.");
+  EXPECT_EQ(HtmlExportMessage(clean, "/out/"), "Export complete.\nThe files are in \"/out/\".");
   EXPECT_FALSE(HtmlExportFailed(clean));
 
   ExportTally partial;

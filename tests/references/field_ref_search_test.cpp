@@ -126,15 +126,19 @@ TEST_F(FieldRefSearchTest, EveryRowFindsEveryPlaceInTheOrderOfTheStages) {
   EXPECT_EQ(m_counts.statements, 1);
   EXPECT_EQ(m_counts.listCalls, 3 + 3 + 2);
   EXPECT_EQ(m_counts.getSeveralCalls, 3 + 2 + 1);
-  // The stages that show their progress, each under its own text, so that a note on a stage
-  // ended early says which one it was; Stop and Cancel were not pressed.
-  ASSERT_EQ(m_ui.progresses.size(), 4u);
-  const char* const texts[] = {"Searching Related Workflow", "Searching Foreign Active Links",
-                               "Searching Foreign Filters", "Searching Foreign Escalations"};
-  std::size_t i = 0;
-  for (const auto& progress : m_ui.progresses) {
-    EXPECT_EQ(progress.texts, std::vector<std::string>{texts[i++]});
-  }
+  // The four stages that show progress share one window whose bar only moves forward, to its
+  // end, each stage under its own text, so that a note on a stage ended early says which one it
+  // was; Stop and Cancel were not pressed.
+  ASSERT_EQ(m_ui.progresses.size(), 1u);
+  const testing::ProgressRecord& progress = m_ui.progresses.front();
+  EXPECT_EQ(progress.texts,
+            (std::vector<std::string>{"Searching Related Workflow", "Searching Foreign Active Links",
+                                      "Searching Foreign Filters", "Searching Foreign Escalations"}));
+  ASSERT_FALSE(progress.positions.empty());
+  EXPECT_TRUE(std::is_sorted(progress.positions.begin(), progress.positions.end()));
+  EXPECT_EQ(progress.positions.front(), progress.lower);
+  EXPECT_EQ(progress.positions.back(), progress.upper);
+  EXPECT_TRUE(progress.destroyed);
 }
 
 TEST_F(FieldRefSearchTest, OnlyTheTickedRowsAreReadAndScanned) {
@@ -179,6 +183,15 @@ TEST_F(FieldRefSearchTest, CancelEndsOnlyTheActiveLinkStageAndTheOthersStillRun)
   // The one other form was read whole before Cancel could end its stages.
   EXPECT_EQ(hits.endedEarly, std::vector<std::string>{"Searching Related Workflow"});
   EXPECT_EQ(ReferencesFoundText(hits).rfind("At least ", 0), 0u);
+  // Cancel closed the window; the next stages came with a new one, its bar going on from
+  // where the first one's was.
+  ASSERT_EQ(m_ui.progresses.size(), 2u);
+  const testing::ProgressRecord& first = m_ui.progresses.front();
+  const testing::ProgressRecord& second = m_ui.progresses.back();
+  EXPECT_TRUE(first.cancelled);
+  ASSERT_FALSE(second.positions.empty());
+  EXPECT_GE(second.positions.front(), first.positions.back());
+  EXPECT_EQ(second.positions.back(), second.upper);
 }
 
 TEST_F(FieldRefSearchTest, AServerThatCannotBeReadIsNeverTakenForNoReferences) {

@@ -8,6 +8,7 @@
 #include "common/csv_export.h"
 #include "common/definition_export.h"
 #include "common/list_helpers.h"
+#include "common/messages.h"
 #include "references/field_ref_search.h"
 #include "references/field_ref_subject.h"
 #include "support/field_ref_fixture.h"
@@ -85,7 +86,7 @@ TEST_F(FieldRefExportTest, TheSelectedHitsGoToACsvFileWithEveryColumn) {
   ASSERT_EQ(ui.saveRequests.size(), 1u);
   EXPECT_EQ(ui.saveRequests[0].defaultName, "FieldReferenceResults.csv");
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Export complete.");
+  EXPECT_EQ(ui.messages[0].text, FileExportedText(path));
 
   std::string expected = "\"OBJECT TYPE\",\"OBJECT NAME\",\"RESULT\"\r\n";
   for (const int row : results.SelectedRows()) {
@@ -115,7 +116,7 @@ TEST_F(FieldRefExportTest, TheSelectedHitsObjectsGoToADefinitionFileOnceEach) {
   ASSERT_EQ(ui.saveRequests.size(), 1u);
   EXPECT_EQ(ui.saveRequests[0].defaultName, "FieldReferenceResults.def");
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Export complete.");
+  EXPECT_EQ(ui.messages[0].text, FileExportedText(path));
 
   const std::string text = testing::ReadFileBytes(path);
   const std::vector<std::string> objects = ObjectLines(text);

@@ -81,9 +81,10 @@ bool ScriptedUi::AskYesNo(const std::string& text, bool) {
 
 void ScriptedUi::ShowStatusList(const std::string& text) { statusLists.push_back(text); }
 
-std::optional<std::string> ScriptedUi::PickFolder(const std::string& prompt) {
-  folderPrompts.push_back(prompt);
-  return TakeAnswer(folderAnswers, prompt).value_or(std::nullopt);
+std::optional<std::string> ScriptedUi::PickFolder(const FolderRequest& request) {
+  folderPrompts.push_back(request.prompt);
+  folderRequests.push_back(request);
+  return TakeAnswer(folderAnswers, request.prompt).value_or(std::nullopt);
 }
 
 std::optional<std::string> ScriptedUi::PickSaveFile(const SaveFileRequest& request) {
@@ -104,6 +105,7 @@ void ScriptedUi::ClearRecords() {
   questions.clear();
   statusLists.clear();
   folderPrompts.clear();
+  folderRequests.clear();
   saveRequests.clear();
   progresses.clear();
 }

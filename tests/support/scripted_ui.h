@@ -46,7 +46,7 @@ class ScriptedUi : public Ui {
   Answer AskYesNoCancel(const std::string& text) override;
   bool AskYesNo(const std::string& text, bool defaultNo) override;
   void ShowStatusList(const std::string& text) override;
-  std::optional<std::string> PickFolder(const std::string& prompt) override;
+  std::optional<std::string> PickFolder(const FolderRequest& request) override;
   std::optional<std::string> PickSaveFile(const SaveFileRequest& request) override;
   void SetBusy(bool busy) override;
   std::unique_ptr<Progress> BeginProgress(const std::string& title) override;
@@ -55,7 +55,8 @@ class ScriptedUi : public Ui {
   std::vector<ShownMessage> messages;
   std::vector<std::string> questions;
   std::vector<std::string> statusLists;
-  std::vector<std::string> folderPrompts;
+  std::vector<std::string> folderPrompts;  ///< the prompt of each folder picker
+  std::vector<FolderRequest> folderRequests;
   std::vector<SaveFileRequest> saveRequests;
   std::list<ProgressRecord> progresses;  // a list: records stay where they are
   bool busy = false;

@@ -191,6 +191,21 @@ TEST_F(ArserverctlTest, DemoMakesUpPasswordsAndKeepsThemPrivate) {
   EXPECT_EQ(stored.find(password), std::string::npos);
 }
 
+// A demo server that is there already is left alone, and the message says what to do.
+TEST_F(ArserverctlTest, DemoOverAnExistingServerSaysHowToBuildItAnew) {
+  const std::string demo = (SourceDir() / "demo").string();
+  ASSERT_EQ(Ctl({"demo", "demo", "--demo-dir", demo}).code, 0);
+  const std::string before = ReadFileBytes(m_servers.ServerFile("demo"));
+  const auto again = Ctl({"demo", "demo", "--demo-dir", demo});
+  EXPECT_EQ(again.code, 1);
+  EXPECT_EQ(again.out, "");
+  EXPECT_NE(again.err.find("exists already"), std::string::npos) << again.err;
+  EXPECT_NE(again.err.find("rm \"" + m_servers.ServerFile("demo") + "\""), std::string::npos)
+      << again.err;
+  EXPECT_NE(again.err.find("arserverctl demo demo2"), std::string::npos) << again.err;
+  EXPECT_EQ(ReadFileBytes(m_servers.ServerFile("demo")), before);
+}
+
 TEST_F(ArserverctlTest, HelpAndVersionPrintOnStandardOutputAndSucceed) {
   const auto help = Ctl({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -200,6 +215,7 @@ TEST_F(ArserverctlTest, HelpAndVersionPrintOnStandardOutputAndSucceed) {
   const auto version = Ctl({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_NE(version.out.find("Veltrane 8.0"), std::string::npos);
+  EXPECT_EQ(Ctl({"-V"}).out, version.out);
 }
 
 TEST_F(ArserverctlTest, OptionsTakeAnEqualsSignAndUnknownOnesOrExtraWordsAreRefused) {

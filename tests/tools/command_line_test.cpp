@@ -36,6 +36,7 @@ TEST(CommandLine, HelpVersionAndWhatIsRefused) {
   EXPECT_EQ(ReadCommandLine({"--help"}, kCommands).kind, CommandLine::Kind::Help);
   EXPECT_EQ(ReadCommandLine({"create", "hd", "-h"}, kCommands).kind, CommandLine::Kind::Help);
   EXPECT_EQ(ReadCommandLine({"--version"}, kCommands).kind, CommandLine::Kind::Version);
+  EXPECT_EQ(ReadCommandLine({"-V"}, kCommands).kind, CommandLine::Kind::Version);
   // After "--" the word is the statement, not a request for help.
   const CommandLine statement = ReadCommandLine({"sql", "hd", "--", "--help"}, kCommands);
   EXPECT_EQ(statement.kind, CommandLine::Kind::Run);

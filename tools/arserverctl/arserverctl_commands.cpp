@@ -53,7 +53,8 @@ constexpr const char* kUsage =
     "           [--filters <n>] [--escalations <n>] [--menus <n>] [--containers <n>]\n"
     "           [--images <n>] [--entries <n>] [--big-form-entries <n>] [--max-entries <n>]\n"
     "  demo <server> [--demo-dir <folder>] [--password-file <file>]\n"
-    "  --help, --version\n"
+    "  -h, --help      print this text\n"
+    "  -V, --version   print the version\n"
     "Passwords come from VELTRANE_PASSWORD or a prompt (a new one is asked twice; demo:\n"
     "VELTRANE_DEMO_PASSWORD and VELTRANE_DEMO_USER_PASSWORD, made up when not set). Servers live\n"
     "in VELTRANE_SERVER_DIR. The demo's definitions are taken from --demo-dir, VELTRANE_DEMO_DIR,\n"
@@ -411,6 +412,14 @@ int Demo(const Arguments& a, std::ostream& out, std::ostream& err) {
   std::string folder = arserver::InstalledDemoFolder().value_or("demo").string();
   if (const char* dir = std::getenv("VELTRANE_DEMO_DIR")) folder = dir;
   if (const auto dir = a.Option("demo-dir")) folder = *dir;
+  std::error_code ec;
+  if (std::filesystem::exists(*file, ec)) {
+    err << "arserverctl: the server \"" << a.positional[1] << "\" exists already (" << *file
+        << "). To build it anew, remove that file first (rm \"" << *file
+        << "\"); to build another demo server beside it, give it another name "
+           "(arserverctl demo demo2).\n";
+    return 1;
+  }
   std::string madeUp;
   const arserver::DemoPasswords passwords = arserver::DemoPasswordsFromEnvironment(&madeUp);
   arapi::ARStatusList status;

@@ -45,7 +45,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args,
       line.kind = CommandLine::Kind::Help;
       return line;
     }
-    if (word == "--version") {
+    if (word == "--version" || word == "-V") {
       CommandLine line;
       line.kind = CommandLine::Kind::Version;
       return line;

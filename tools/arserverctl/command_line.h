@@ -42,7 +42,8 @@ struct CommandLine {
   std::string problem;                   ///< for Bad: what is wrong, for a message
 };
 
-/// Reads the command line. --help (-h) and --version anywhere before a "--" ask for those; "--"
+/// Reads the command line. --help (-h) and --version (-V) anywhere before a "--" ask for those;
+/// "--"
 /// ends the options, so the words after it may start with "-".
 CommandLine ReadCommandLine(const std::vector<std::string>& args,
                             std::span<const CommandSpec> commands);

@@ -3,6 +3,10 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "app/ui/alpha_toolbar.h"
 #include "common/application_info.h"
 #include "common/ui/app_menus.h"
@@ -18,15 +22,40 @@ namespace {
 constexpr int kStatusPanes = 4;
 constexpr int kPaneCap = 1, kPaneNum = 2, kPaneScroll = 3;
 
+// Without a window manager the frame is on the screen almost at once; with one, once the
+// manager has framed and mapped it, which may take a while on a loaded machine.
+constexpr auto kOnScreenWait = std::chrono::seconds(2);
+constexpr int kOnScreenPollMs = 20;
+
+// Whether the X server has mapped the window: the toolkit hears of it after the window
+// manager has placed and framed it.
+bool IsMappedOnScreen(wxWindow* window) {
+  if (!window->IsShown()) return false;
+#ifdef __WXGTK__
+  GtkWidget* widget = window->GetHandle();
+  GdkWindow* gdk = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+  return gdk != nullptr && (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN) == 0;
+#else
+  return window->IsShownOnScreen();
+#endif
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* manager)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, kAppTitle, wxPoint(kLeft, kTop),
-                          wxSize(kWidth, kHeight), wxDEFAULT_FRAME_STYLE) {
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, kAppTitle, wxDefaultPosition,
+                          wxSize(kWidth, kHeight), wxDEFAULT_FRAME_STYLE),
+      m_onScreenTimer(this) {
+#ifdef __WXGTK__
+  // The toolkit would realize the frame at a size of 2 by 1 and wait for the window manager's
+  // frame size before showing it, laying the toolbar, the status bar and the tabs out at that
+  // size first (each a warning of GTK's); shown at once, the frame takes its own size.
+  m_deferShow = false;
+#endif
   SetIcons(ProgramIcons());
   SetMenuBar(CreateAppMenuBar(false));
 
-  Bind(wxEVT_SHOW, &CMainFrame::OnShowWindow, this);
+  Bind(wxEVT_TIMER, &CMainFrame::OnOnScreenTimer, this, m_onScreenTimer.GetId());
   Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNeedsServerWindow, this, ids::kQuickExport);
@@ -60,9 +89,26 @@ bool CMainFrame::OnCreate() {
   return true;
 }
 
-void CMainFrame::OnShowWindow(wxShowEvent& event) {
-  event.Skip();
-  if (event.IsShown()) SetSize(kLeft, kTop, kWidth, kHeight);
+void CMainFrame::CallWhenOnScreen(std::function<void()> action) {
+  m_onScreenAction = std::move(action);
+  m_onScreenDeadline = std::chrono::steady_clock::now() + kOnScreenWait;
+  m_onScreenSeen = false;
+  m_onScreenTimer.Start(kOnScreenPollMs);
+}
+
+void CMainFrame::OnOnScreenTimer(wxTimerEvent&) {
+  const bool late = std::chrono::steady_clock::now() >= m_onScreenDeadline;
+  // The toolkit hears of the mapping before it handles the events that came with it, such as
+  // the place the window manager gave the frame; they are handled by the next tick.
+  if (!late && !(m_onScreenSeen && IsMappedOnScreen(this))) {
+    m_onScreenSeen = IsMappedOnScreen(this);
+    return;
+  }
+  m_onScreenTimer.Stop();
+  // The action may run a modal dialog, which dispatches events, this timer's among them.
+  std::function<void()> action = std::move(m_onScreenAction);
+  m_onScreenAction = nullptr;
+  if (action) action();
 }
 
 // Ctrl+F4 and Ctrl+W close the active window inside the main window, wherever the focus is in

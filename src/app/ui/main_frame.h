@@ -3,6 +3,10 @@
 // analysis windows.
 
 #include <wx/docmdi.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <functional>
 
 namespace veltrane {
 
@@ -15,11 +19,16 @@ class CMainFrame : public wxDocMDIParentFrame {
   /// Builds toolbar and status bar; false when the toolbar pictures cannot be loaded.
   bool OnCreate();
 
-  /// The place and size the frame takes whenever it is shown.
-  static constexpr int kLeft = 0, kTop = 0, kWidth = 900, kHeight = 700;
+  /// The size the frame opens with; the window manager chooses its place.
+  static constexpr int kWidth = 900, kHeight = 700;
+
+  /// Runs action once the frame is on the screen (the window manager has mapped it), so that a
+  /// window opened then stacks above the frame; at the latest after two seconds. A later call
+  /// replaces an action still waiting.
+  void CallWhenOnScreen(std::function<void()> action);
 
  private:
-  void OnShowWindow(wxShowEvent& event);
+  void OnOnScreenTimer(wxTimerEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnUpdateNeedsServerWindow(wxUpdateUIEvent& event);
@@ -34,6 +43,10 @@ class CMainFrame : public wxDocMDIParentFrame {
 
   CAlphaToolBar* m_toolBar = nullptr;
   wxString m_lastTitle;
+  wxTimer m_onScreenTimer;
+  std::function<void()> m_onScreenAction;
+  std::chrono::steady_clock::time_point m_onScreenDeadline;
+  bool m_onScreenSeen = false;
 };
 
 }  // namespace veltrane

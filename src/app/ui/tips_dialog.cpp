@@ -63,6 +63,7 @@ Tips::Tips(wxWindow* parent, std::string settingsPath)
   next->SetDefault();
 
   Bind(wxEVT_INIT_DIALOG, &Tips::OnInitDialog, this);
+  Bind(wxEVT_SHOW, &Tips::OnShow, this);
   Bind(wxEVT_BUTTON, &Tips::OnOK, this, wxID_OK);
   Bind(wxEVT_BUTTON, &Tips::OnPreviousTip, this, ids::kPreviousTip);
   Bind(wxEVT_BUTTON, &Tips::OnCancel, this, wxID_CANCEL);
@@ -75,6 +76,18 @@ void Tips::OnInitDialog(wxInitDialogEvent& event) {
   tipNumber = settings.tipNumber;
   LoadTips();
   ShowTip();
+}
+
+// The tip opens over a window that has just come up; it asks to be the active window, so
+// that the window manager stacks it on top and gives it the keyboard.
+void Tips::OnShow(wxShowEvent& event) {
+  event.Skip();
+  if (!event.IsShown()) return;
+  CallAfter([this] {
+    if (!IsShown()) return;
+    Raise();
+    if (wxWindow* next = FindWindow(wxID_OK)) next->SetFocus();
+  });
 }
 
 void Tips::LoadTips() {

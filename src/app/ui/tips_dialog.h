@@ -29,6 +29,7 @@ class Tips : public wxDialog {
 
  private:
   void OnInitDialog(wxInitDialogEvent& event);
+  void OnShow(wxShowEvent& event);
   void OnOK(wxCommandEvent& event);
   void OnPreviousTip(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);

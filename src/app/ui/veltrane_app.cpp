@@ -3,8 +3,6 @@
 #include <wx/image.h>
 #include <wx/stdpaths.h>
 
-#include <iostream>
-
 #include "app/first_run.h"
 #include "app/servers_file.h"
 #include "app/tip_settings.h"
@@ -63,9 +61,13 @@ bool CVeltraneApp::OnInit() {
   OpenServerWindow(AskForLogin);
 
   frame->Show();
+  // Shown at once, the tip would be mapped before the frame, and the window manager would
+  // stack the frame over it.
   if (m_tipsAtStartup) {
-    Tips tips(frame);
-    tips.ShowModal();
+    frame->CallWhenOnScreen([frame] {
+      Tips tips(frame);
+      tips.ShowModal();
+    });
   }
   return true;
 }
@@ -96,12 +98,10 @@ bool CVeltraneApp::OnExceptionInMainLoop() {
 void CVeltraneApp::PrepareInstalledFirstRun() {
   const std::string passwordFile =
       LocalAppDataFolder() + "/" + kVendorFolder + "/" + kDemoPasswordFileName;
+  // The made-up password is shown in the message below, not printed: a program started from the
+  // desktop's menu has its standard output in a log.
   const FirstRunSetup setup =
       PrepareFirstRun(ServersFilePath(), arserver::InstalledDemoFolder(), passwordFile);
-  if (!setup.madeUpPasswords.empty()) {
-    std::cout << "The demo server's made-up passwords (kept in " << passwordFile << "):\n"
-              << setup.madeUpPasswords << std::flush;
-  }
   const std::string text = FirstRunText(setup);
   if (!text.empty()) ShowMessage(text, !setup.failure.empty());
 }

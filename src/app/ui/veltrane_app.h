@@ -7,9 +7,6 @@
 
 #include <memory>
 
-// The program's main answers --help and --version before the toolkit starts.
-#include "app/program_command_line.h"
-
 namespace veltrane {
 
 class CMainFrame;

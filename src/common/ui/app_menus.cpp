@@ -17,28 +17,29 @@ void AppendCommand(wxMenu* menu, int command, const char* caption,
 
 wxMenuBar* CreateAppMenuBar(bool withWindowMenu) {
   auto* file = new wxMenu;
-  AppendCommand(file, ids::kAppExit, "E&xit");
+  // Ctrl+Q quits, as it does in every GTK program.
+  AppendCommand(file, ids::kAppExit, "E&xit\tCtrl+Q");
 
   auto* view = new wxMenu;
   AppendCommand(view, ids::kViewToolbar, "&Toolbar", wxITEM_CHECK);
   AppendCommand(view, ids::kViewStatusBar, "&Status Bar", wxITEM_CHECK);
 
   auto* tools = new wxMenu;
-  AppendCommand(tools, ids::kFileNew, "Veltrane Search");
-  AppendCommand(tools, ids::kDateConversion, "Date Conversion");
+  AppendCommand(tools, ids::kFileNew, "Veltrane &Search");
+  AppendCommand(tools, ids::kDateConversion, "&Date Conversion");
   tools->AppendSeparator();
-  AppendCommand(tools, ids::kQuickExport, "Export Definitions");
-  AppendCommand(tools, ids::kColumnPreferences, "Column Preferences");
+  AppendCommand(tools, ids::kQuickExport, "&Export Definitions");
+  AppendCommand(tools, ids::kColumnPreferences, "&Column Preferences");
 
   auto* help = new wxMenu;
-  AppendCommand(help, ids::kTips, "Tips");
+  AppendCommand(help, ids::kTips, "&Tips");
   help->AppendSeparator();
   AppendCommand(help, ids::kAppAbout, "&About Veltrane...");
 
   auto* bar = new wxMenuBar;
   bar->Append(file, "&File");
   bar->Append(view, "&View");
-  bar->Append(tools, "Tools");
+  bar->Append(tools, "&Tools");
   if (withWindowMenu) bar->Append(NewWindowMenu(), "&Window");
   bar->Append(help, "&Help");
   return bar;

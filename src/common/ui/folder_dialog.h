@@ -9,8 +9,10 @@ namespace veltrane {
 
 class CFolderDialog {
  public:
-  /// title is shown above the folder tree; initialFolder (may be empty) is preselected.
-  CFolderDialog(const std::string& title, const std::string& initialFolder, wxWindow* owner);
+  /// title is the dialog's caption; prompt (may be empty) is shown in the dialog, above its
+  /// buttons; initialFolder (may be empty) is the folder it opens in.
+  CFolderDialog(const std::string& title, const std::string& prompt,
+                const std::string& initialFolder, wxWindow* owner);
 
   /// 1 when a folder was chosen (its path is then in Path()), -1 when cancelled.
   int DoModal();
@@ -19,6 +21,7 @@ class CFolderDialog {
 
  private:
   std::string m_title;
+  std::string m_prompt;
   std::string m_initialFolder;
   wxWindow* m_owner;
   std::string m_path;

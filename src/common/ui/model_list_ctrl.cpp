@@ -7,6 +7,7 @@
 
 #include "common/shown_cell_text.h"
 #include "common/ui/check_list_keys.h"
+#include "common/ui/list_shortcuts.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -92,6 +93,7 @@ ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, ListModel* model, 
   ShowRows();
   BindEvents(true);
   ToggleChecksWithSpace(this);  // once check boxes show
+  BindListShortcuts(*this);
 }
 
 // The base class still sends events while it takes its rows down; this part is gone by then.

@@ -48,7 +48,7 @@ class ProgressFrame : public wxFrame {
                               static_cast<wxWindow*>(m_stop)}) {
       control->SetFont(font);
     }
-    LayOutControls(panel, font);
+    PlaceControls(panel, font);
     BindEvents();
   }
 
@@ -59,7 +59,7 @@ class ProgressFrame : public wxFrame {
   bool escapeCancels = true;
 
  private:
-  void LayOutControls(wxPanel* panel, const wxFont& font) {
+  void PlaceControls(wxPanel* panel, const wxFont& font) {
     wxClientDC dc(panel);
     dc.SetFont(font);
     wxCoord width = 0;
@@ -164,29 +164,11 @@ int CProgressWnd::BeginModal(const char*, int) {
   return 1;
 }
 
+// The other windows keep painting all along: a window that holds back its painting shows
+// black wherever the window manager uncovers it (a closed dialog, a moved progress window).
 void CProgressWnd::BlockOtherWindows() {
-  HoldBackPainting();
   m_disabler = std::make_unique<wxWindowDisabler>(m_window);
   m_window->Enable();
-}
-
-// Disabling a window changes the look of every control in it, and enabling it again changes
-// it back: two repaints of the whole window, which cost a short search more than its own
-// work. The windows the disabler is about to disable paint nothing meanwhile.
-void CProgressWnd::HoldBackPainting() {
-  for (wxWindow* window : wxTopLevelWindows) {
-    if (window == m_window || !window->IsShown() || !window->IsEnabled()) continue;
-    window->Freeze();
-    m_frozen.emplace_back(window);
-  }
-}
-
-void CProgressWnd::ResumePainting() {
-  // A window destroyed meanwhile has left the list of top-level windows.
-  for (wxWindow* window : m_frozen) {
-    if (wxTopLevelWindows.Find(window) != nullptr && window->IsFrozen()) window->Thaw();
-  }
-  m_frozen.clear();
 }
 
 // Closing the main window while an operation runs would pull the windows from under it; it
@@ -242,7 +224,6 @@ void CProgressWnd::ShowDeferredWindow() {
 void CProgressWnd::PumpMessages(bool escapeCancels) {
   if (m_state.TimeToShowWindow()) ShowDeferredWindow();
   if (!m_state.TimeToPump()) return;
-  if (m_state.TimeToShowBlocked()) ResumePainting();
   if (m_window != nullptr) {
     m_window->escapeCancels = escapeCancels;
     const wxWindow* focus = wxWindow::FindFocus();
@@ -299,7 +280,6 @@ void CProgressWnd::DestroyWindow() {
   }
   if (m_state.EndWindow()) {
     m_disabler.reset();
-    ResumePainting();
     if (m_mainWindow != nullptr) {
       m_mainWindow->Unbind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnMainWindowClose, this);
     }

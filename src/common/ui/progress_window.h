@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "common/progress_controller.h"
 #include "common/ui_port.h"
@@ -35,10 +34,9 @@ class CProgressWnd : public Progress {
   CProgressWnd(const CProgressWnd&) = delete;
   CProgressWnd& operator=(const CProgressWnd&) = delete;
 
-  /// Makes the window modal over the main window (every other window is disabled). The
-  /// disabled windows keep their look during the first second, so a short operation does not
-  /// repaint them; a longer one shows them disabled. Creates the window when there is none and
-  /// it is not deferred; returns 0 when that fails, else 1.
+  /// Makes the window modal over the main window (every other window is disabled, and goes on
+  /// painting). Creates the window when there is none and it is not deferred; returns 0 when
+  /// that fails, else 1.
   int BeginModal(const char* title = "Progress", int smooth = 0);
 
   void SetRange(int lower, int upper, int step) override;
@@ -71,8 +69,6 @@ class CProgressWnd : public Progress {
   void SavePosition();
   void PressButton(ProgressController::ButtonEffect effect);
   void OnMainWindowClose(wxCloseEvent& event);
-  void HoldBackPainting();
-  void ResumePainting();
 
   ProgressController m_state;
   ProgressFrame* m_window = nullptr;
@@ -80,8 +76,6 @@ class CProgressWnd : public Progress {
   wxWindow* m_parent = nullptr;
   wxWindow* m_mainWindow = nullptr;
   std::unique_ptr<wxWindowDisabler> m_disabler;
-  /// The windows that paint nothing until the operation has lasted a second or ended.
-  std::vector<wxWindow*> m_frozen;
 };
 
 /// A progress window titled title, modal over the main window until destroyed; it shows once

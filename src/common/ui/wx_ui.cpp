@@ -52,8 +52,8 @@ void WxUi::ShowStatusList(const std::string& text) {
   dialog.ShowModal();
 }
 
-std::optional<std::string> WxUi::PickFolder(const std::string& prompt) {
-  CFolderDialog dialog(prompt, std::string(), nullptr);
+std::optional<std::string> WxUi::PickFolder(const FolderRequest& request) {
+  CFolderDialog dialog(request.title, request.prompt, request.initialFolder, nullptr);
   if (dialog.DoModal() != 1) return std::nullopt;
   return dialog.Path();
 }

@@ -15,7 +15,7 @@ class WxUi : public Ui {
   Answer AskYesNoCancel(const std::string& text) override;
   bool AskYesNo(const std::string& text, bool defaultNo) override;
   void ShowStatusList(const std::string& text) override;
-  std::optional<std::string> PickFolder(const std::string& prompt) override;
+  std::optional<std::string> PickFolder(const FolderRequest& request) override;
   std::optional<std::string> PickSaveFile(const SaveFileRequest& request) override;
   void SetBusy(bool busy) override;
   std::unique_ptr<Progress> BeginProgress(const std::string& title) override;

@@ -6,6 +6,7 @@
 #include "common/csv_export.h"
 #include "common/list_helpers.h"
 #include "common/ui/clipboard_text.h"
+#include "common/ui/list_shortcuts.h"
 #include "common/ui/model_list_ctrl.h"
 #include "details/ui/details_openers.h"
 #include "details/workflow_rows.h"
@@ -59,9 +60,9 @@ void PPWorkflow::OnRightClick(wxMouseEvent& event) {
   auto* exports = new wxMenu;
   exports->Append(ids::kExportCsv, "CSV File");
   menu.AppendSubMenu(exports, "Export");
-  menu.Append(ids::kSelectAllRows, "Select All");
+  menu.Append(ids::kSelectAllRows, ListMenuCaption(ids::kSelectAllRows, "Select All"));
   menu.AppendSeparator();
-  menu.Append(ids::kCopyCell, "Copy");
+  menu.Append(ids::kCopyCell, ListMenuCaption(ids::kCopyCell, "Copy"));
   PopupMenu(&menu);
 }
 

@@ -5,6 +5,7 @@
 #include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/ui/clipboard_text.h"
+#include "common/ui/list_shortcuts.h"
 #include "details/text_table.h"
 #include "resources/ids.h"
 
@@ -67,9 +68,9 @@ bool AnalysisList::RightClickAt(const wxPoint& point, bool showMenu) {
   if (m_menu.exportDefinitions) exports->Append(ids::kExportDefinitions, "Definition File");
   wxMenu menu;
   menu.AppendSubMenu(exports, "Export");
-  menu.Append(ids::kSelectAllRows, "Select All");
+  menu.Append(ids::kSelectAllRows, ListMenuCaption(ids::kSelectAllRows, "Select All"));
   menu.AppendSeparator();
-  menu.Append(ids::kCopyCell, "Copy");
+  menu.Append(ids::kCopyCell, ListMenuCaption(ids::kCopyCell, "Copy"));
   PopupMenu(&menu);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "common/password_wipe.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/export_def_dialog.h"
+#include "common/ui/list_shortcuts.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "common/ui_port.h"
@@ -80,9 +81,9 @@ wxMenu* FieldRefView::NewContextMenu(int row, int column) {
   exports->Append(ids::kExportDefinitions, "Definition File");
   auto* menu = new wxMenu;
   menu->AppendSubMenu(exports, "Export");
-  menu->Append(ids::kSelectAllRows, "Select All");
+  menu->Append(ids::kSelectAllRows, ListMenuCaption(ids::kSelectAllRows, "Select All"));
   menu->AppendSeparator();
-  menu->Append(ids::kCopyCell, "Copy");
+  menu->Append(ids::kCopyCell, ListMenuCaption(ids::kCopyCell, "Copy"));
   return menu;
 }
 

@@ -8,9 +8,10 @@
 #include <wx/textctrl.h>
 
 #include "common/copy_text.h"
-#include "common/list_helpers.h"
 #include "common/csv_export.h"
+#include "common/list_helpers.h"
 #include "common/ui/clipboard_text.h"
+#include "common/ui/list_shortcuts.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "details/details_request.h"
@@ -126,9 +127,9 @@ wxMenu* BrowseDataView::NewContextMenu() {
   auto* exportMenu = new wxMenu;
   exportMenu->Append(ids::kExportCsv, "CSV File");
   menu->AppendSubMenu(exportMenu, "Export");
-  menu->Append(ids::kSelectAllRows, "Select All");
+  menu->Append(ids::kSelectAllRows, ListMenuCaption(ids::kSelectAllRows, "Select All"));
   menu->AppendSeparator();
-  menu->Append(ids::kCopyCell, "Copy");
+  menu->Append(ids::kCopyCell, ListMenuCaption(ids::kCopyCell, "Copy"));
   return menu;
 }
 

@@ -1,5 +1,6 @@
 #include "serverwindow/ui/menu_builder.h"
 
+#include "common/ui/list_shortcuts.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -12,7 +13,7 @@ wxMenu* BuildMenu(const MenuItems& items) {
     } else if (entry.IsSubmenu()) {
       menu->AppendSubMenu(BuildMenu(entry.submenu), ToWx(entry.caption));
     } else {
-      menu->Append(entry.id, ToWx(entry.caption));
+      menu->Append(entry.id, ListMenuCaption(entry.id, ToWx(entry.caption)));
     }
   }
   return menu;

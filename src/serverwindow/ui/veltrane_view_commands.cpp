@@ -1,12 +1,17 @@
 // The result lists' own commands: Select All, Remove, Copy, Count and Convert to Date/Time.
 
+#include <algorithm>
+#include <vector>
+
 #include "common/copy_text.h"
 #include "common/list_helpers.h"
 #include "common/messages.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
+#include "resources/ids.h"
 #include "serverwindow/result_columns.h"
+#include "serverwindow/result_menus.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
@@ -27,7 +32,17 @@ void CVeltraneView::OnRemove(wxCommandEvent&) {
   Frame()->SetStatusText(RemainingRowsText(type, m_doc->resultLists[type].RowCount()));
 }
 
-void CVeltraneView::OnCopyCell(wxCommandEvent&) { PutTextOnClipboard(CopyText()); }
+// Ctrl+C comes here too; like the menu item it does nothing while the menu greys Copy (several
+// rows selected: there is no one cell to copy).
+void CVeltraneView::OnCopyCell(wxCommandEvent&) {
+  const ObjectType type = m_doc->currentType;
+  if (IsObjectType(type)) {
+    const std::vector<int> greyed =
+        GreyedResultCommands(type, m_doc->resultLists[type].SelectedCount(), {});
+    if (std::find(greyed.begin(), greyed.end(), ids::kCopyCell) != greyed.end()) return;
+  }
+  PutTextOnClipboard(CopyText());
+}
 
 void CVeltraneView::OnCount(wxCommandEvent&) {
   const ListModel& forms = m_doc->resultLists[ObjectType::Forms];

@@ -319,6 +319,21 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name) {
   return path;
 }
 
+std::string SaveScreenshotOfArea(const wxRect& area, const std::string& name) {
+  const char* folder = std::getenv("VELTRANE_SCREENSHOTS");
+  if (folder == nullptr) return {};
+  std::filesystem::create_directories(folder);
+  wxImage image;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Settle(100);
+    image = CaptureScreen(area);
+    if (!IsFlat(image)) break;
+  }
+  const std::string path = std::string(folder) + "/" + name + ".png";
+  image.SaveFile(ToWx(path), wxBITMAP_TYPE_PNG);
+  return path;
+}
+
 std::string TestDataHome() { return g_dataHome; }
 
 ExpectMessageBox::ExpectMessageBox(const std::string& text, int answer, long icon)

@@ -122,6 +122,10 @@ void Settle(int delayMs = 100);
 /// variable VELTRANE_SCREENSHOTS names; does nothing when it is not set. Returns the path.
 std::string SaveScreenshot(wxWindow* window, const std::string& name);
 
+/// Saves a PNG of that area of the screen as <name>.png, as SaveScreenshot does, for windows that
+/// are the toolkit's own (GTK's file chooser); waits until the area has been drawn.
+std::string SaveScreenshotOfArea(const wxRect& area, const std::string& name);
+
 /// The folder the test run uses as $XDG_DATA_HOME (made fresh for each test program).
 std::string TestDataHome();
 

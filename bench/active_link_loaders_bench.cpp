@@ -21,7 +21,7 @@
 #include "active_link_columns.h"
 #include "arapi/ar_operations.h"
 #include "bare_sqlite.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "generated_server.h"
 #include "goal_table.h"
 #include "heap_peak.h"

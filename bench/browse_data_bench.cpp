@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bare_sqlite.h"
-#include "common/list_helpers.h"
+#include "common/list/list_helpers.h"
 #include "details/details_request.h"
 #include "generated_server.h"
 #include "goal_table.h"

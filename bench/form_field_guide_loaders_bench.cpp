@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "bare_sqlite.h"
-#include "common/ar_access.h"
-#include "common/definition_export.h"
-#include "common/list_model.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/list/list_model.h"
+#include "exports/definition_export.h"
 #include "generated_server.h"
 #include "goal_table.h"
 #include "loaders/container_loaders.h"

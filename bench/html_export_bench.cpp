@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "generated_server.h"
 #include "heap_peak.h"
 #include "htmldoc/active_link_pages.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "common/list_helpers.h"
-#include "common/list_model.h"
-#include "common/list_sorting.h"
-#include "common/time_texts.h"
+#include "common/list/list_helpers.h"
+#include "common/list/list_model.h"
+#include "common/list/list_sorting.h"
+#include "common/texts/time_texts.h"
 #include "goal_table.h"
 #include "heap_peak.h"
 #include "serverwindow/object_types.h"

@@ -29,7 +29,7 @@
 #include "active_link_columns.h"
 #include "app/servers_file.h"
 #include "arapi/server_session.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/ui/wx_string.h"
 #include "core_login.h"
 #include "generated_server.h"

@@ -13,7 +13,7 @@
 
 #include "active_link_columns.h"
 #include "bare_sqlite.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "generated_server.h"
 #include "goal_table.h"
 #include "loaders/active_link_loaders.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bare_sqlite.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "generated_server.h"
 #include "goal_table.h"
 #include "loaders/escalation_loaders.h"

@@ -30,12 +30,19 @@ function(veltrane_warnings target)
   endif()
 endfunction()
 
-# veltrane_sources(<var> <dir>...): the .cpp files directly inside each folder (not below).
+# veltrane_sources(<var> <dir>...): the .cpp files inside each folder and its sub-folders, but
+# not in its ui/ folder, which is a library of its own.
 function(veltrane_sources var)
   set(result)
   foreach(dir IN LISTS ARGN)
-    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND result ${found})
+    get_filename_component(top ${dir} ABSOLUTE)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${top}/*.cpp)
+    foreach(file IN LISTS found)
+      string(FIND ${file} ${top}/ui/ at)
+      if(NOT at EQUAL 0)
+        list(APPEND result ${file})
+      endif()
+    endforeach()
   endforeach()
   set(${var} ${result} PARENT_SCOPE)
 endfunction()

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/archive_codec.h"
+#include "common/settings/archive_codec.h"
 #include "fuzz_check.h"
 #include "serverwindow/column_preferences.h"
 

@@ -1,7 +1,7 @@
 #include "app/account_list.h"
 
-#include "common/in_place_edit.h"
-#include "common/list_model.h"
+#include "common/list/in_place_edit.h"
+#include "common/list/list_model.h"
 
 namespace veltrane {
 

@@ -1,8 +1,8 @@
 #include "app/profile_file.h"
 
 #include "arvocab/ar_excerpt.h"
-#include "common/app_folders.h"
-#include "common/settings_file.h"
+#include "common/settings/app_folders.h"
+#include "common/settings/settings_file.h"
 
 namespace veltrane {
 namespace {

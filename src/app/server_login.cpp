@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/ar_access.h"
-#include "common/list_sorting.h"
+#include "arapi/ar_operations.h"
+#include "common/ar/ar_access.h"
+#include "common/list/list_sorting.h"
 #include "common/messages.h"
 #include "common/password_wipe.h"
-#include "common/status_list_text.h"
-#include "arapi/ar_operations.h"
+#include "common/texts/status_list_text.h"
 
 namespace veltrane {
 namespace {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "common/server_connection.h"
 #include "app/servers_file.h"
 #include "arvocab/ar_types.h"
+#include "common/ar/server_connection.h"
 
 namespace veltrane {
 

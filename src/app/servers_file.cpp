@@ -1,8 +1,8 @@
 #include "app/servers_file.h"
 
-#include "common/app_folders.h"
-#include "common/file_replace.h"
-#include "common/settings_file.h"
+#include "common/settings/app_folders.h"
+#include "common/settings/settings_file.h"
+#include "exports/file_replace.h"
 
 namespace veltrane {
 namespace {

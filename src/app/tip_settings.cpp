@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/tip_texts.h"
-#include "common/app_folders.h"
-#include "common/file_replace.h"
-#include "common/list_sorting.h"
-#include "common/settings_file.h"
+#include "common/list/list_sorting.h"
+#include "common/settings/app_folders.h"
+#include "common/settings/settings_file.h"
+#include "exports/file_replace.h"
 
 namespace veltrane {
 namespace {

@@ -1,8 +1,8 @@
 #include "details/active_link_details.h"
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 #include "details/details_layout.h"
 #include "details/permission_rows.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "details/active_link_details.h"
 #include "details/details_layout.h"
 #include "details/permission_rows.h"

@@ -1,7 +1,7 @@
 #include "details/form_details.h"
 
 #include "arapi/ar_operations.h"
-#include "common/code_texts.h"
+#include "common/texts/code_texts.h"
 #include "details/active_link_details.h"
 #include "details/details_layout.h"
 #include "details/form_field_catalog.h"

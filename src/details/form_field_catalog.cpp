@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "arapi/ar_operations.h"
-#include "common/code_texts.h"
+#include "common/texts/code_texts.h"
 #include "details/page_reads.h"
 
 namespace veltrane {

@@ -4,9 +4,9 @@
 
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_quoting.h"
-#include "common/code_texts.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
+#include "common/texts/code_texts.h"
 #include "details/page_reads.h"
 
 namespace veltrane {

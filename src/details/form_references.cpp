@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
 #include "details/page_reads.h"
 
 namespace veltrane {

@@ -4,8 +4,8 @@
 
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_filter_definitions.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
 #include "details/page_reads.h"
 
 namespace veltrane {

@@ -1,7 +1,7 @@
 #include "details/history_text.h"
 
 #include "arapi/ar_operations.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 
 namespace veltrane {
 

@@ -1,6 +1,6 @@
 #include "details/load_failures.h"
 
-#include "common/status_list_text.h"
+#include "common/texts/status_list_text.h"
 
 namespace veltrane {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "common/code_texts.h"
+#include "common/texts/code_texts.h"
 
 namespace veltrane {
 namespace {

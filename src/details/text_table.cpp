@@ -1,6 +1,6 @@
 #include "details/text_table.h"
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 
 namespace veltrane {
 namespace {

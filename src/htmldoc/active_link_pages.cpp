@@ -1,7 +1,7 @@
 #include "htmldoc/active_link_pages.h"
 
 #include "arapi/ar_operations.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "htmldoc/form_field_names.h"
 #include "htmldoc/html_pieces.h"
 #include "htmldoc/page_names.h"

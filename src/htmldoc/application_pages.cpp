@@ -3,7 +3,7 @@
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
 #include "common/operation_flags.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "htmldoc/container_objects.h"
 #include "htmldoc/form_pages.h"
 #include "htmldoc/home_pages.h"

@@ -1,7 +1,7 @@
 #include "htmldoc/container_objects.h"
 
 #include "arapi/ar_operations.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "htmldoc/html_pieces.h"
 #include "htmldoc/workflow_texts.h"
 

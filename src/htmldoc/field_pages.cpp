@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "arapi/ar_operations.h"
-#include "common/code_texts.h"
-#include "common/time_texts.h"
+#include "common/texts/code_texts.h"
+#include "common/texts/time_texts.h"
 #include "htmldoc/html_pieces.h"
 #include "htmldoc/page_names.h"
 #include "htmldoc/workflow_texts.h"

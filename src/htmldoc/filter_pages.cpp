@@ -2,8 +2,8 @@
 
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_filter_definitions.h"
-#include "common/ar_access.h"
-#include "common/time_texts.h"
+#include "common/ar/ar_access.h"
+#include "common/texts/time_texts.h"
 #include "htmldoc/html_pieces.h"
 #include "htmldoc/run_if_texts.h"
 #include "htmldoc/workflow_texts.h"

@@ -1,8 +1,8 @@
 #include "htmldoc/form_field_names.h"
 
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
 
 namespace veltrane {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <functional>
 
-#include "common/ar_access.h"
-#include "common/export_folders.h"
+#include "common/ar/ar_access.h"
 #include "common/messages.h"
+#include "exports/export_folders.h"
 #include "htmldoc/active_link_guide_pages.h"
 #include "htmldoc/active_link_pages.h"
 #include "htmldoc/application_pages.h"

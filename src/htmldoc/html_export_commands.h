@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "arvocab/ar_types.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/object_type.h"
 #include "htmldoc/html_settings.h"
 #include "htmldoc/page_files.h"

@@ -2,7 +2,7 @@
 
 #include "arapi/ar_operations.h"
 #include "common/application_info.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "details/history_text.h"
 
 namespace veltrane {

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "common/app_folders.h"
-#include "common/archive_codec.h"
-#include "common/file_replace.h"
 #include "common/messages.h"
-#include "common/settings_file.h"
+#include "common/settings/app_folders.h"
+#include "common/settings/archive_codec.h"
+#include "common/settings/settings_file.h"
+#include "exports/file_replace.h"
 
 namespace veltrane {
 namespace {

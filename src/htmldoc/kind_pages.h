@@ -12,7 +12,7 @@
 
 #include "arvocab/ar_types.h"
 #include "common/object_type.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "htmldoc/html_settings.h"
 #include "htmldoc/page_files.h"
 

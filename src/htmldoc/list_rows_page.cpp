@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "common/export_folders.h"
-#include "common/file_replace.h"
 #include "common/messages.h"
+#include "exports/export_folders.h"
+#include "exports/file_replace.h"
 #include "htmldoc/html_pieces.h"
 #include "htmldoc/html_settings.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "htmldoc/html_settings.h"
 #include "htmldoc/page_files.h"
 

@@ -2,7 +2,7 @@
 
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_menu_definitions.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "htmldoc/html_pieces.h"
 #include "loaders/menu_code_texts.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/object_type.h"
-#include "common/safe_file_name.h"
+#include "exports/safe_file_name.h"
 
 namespace veltrane {
 

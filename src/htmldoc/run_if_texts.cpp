@@ -1,7 +1,7 @@
 #include "htmldoc/run_if_texts.h"
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 
 namespace veltrane {
 

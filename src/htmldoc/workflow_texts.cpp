@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/group_list_cache.h"
 

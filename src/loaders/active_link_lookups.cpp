@@ -8,8 +8,8 @@
 
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_action_index.h"
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_statements.h"
 #include "loaders/lookup_cells.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "common/sql_text.h"
+#include "common/ar/sql_text.h"
 #include "loaders/active_link_code_texts.h"
 
 namespace veltrane {

@@ -1,7 +1,7 @@
 #include "loaders/container_lookups.h"
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "loaders/form_lookups.h"
 #include "loaders/whole_number.h"
 

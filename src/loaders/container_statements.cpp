@@ -1,6 +1,6 @@
 #include "loaders/container_statements.h"
 
-#include "common/sql_text.h"
+#include "common/ar/sql_text.h"
 
 namespace veltrane {
 namespace {

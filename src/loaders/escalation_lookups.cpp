@@ -1,7 +1,7 @@
 #include "loaders/escalation_lookups.h"
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "loaders/escalation_schedule_texts.h"
 #include "loaders/escalation_statements.h"
 #include "loaders/filter_code_texts.h"

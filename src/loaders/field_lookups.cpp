@@ -4,9 +4,9 @@
 #include <set>
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
-#include "common/code_texts.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/texts/code_texts.h"
 #include "loaders/field_code_texts.h"
 #include "loaders/field_statements.h"
 

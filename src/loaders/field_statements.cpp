@@ -1,7 +1,7 @@
 #include "loaders/field_statements.h"
 
-#include "common/code_texts.h"
-#include "common/sql_text.h"
+#include "common/ar/sql_text.h"
+#include "common/texts/code_texts.h"
 
 namespace veltrane {
 namespace {

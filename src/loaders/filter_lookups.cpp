@@ -1,7 +1,7 @@
 #include "loaders/filter_lookups.h"
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "loaders/filter_code_texts.h"
 #include "loaders/filter_statements.h"
 #include "loaders/lookup_cells.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
 #include "loaders/form_lookups.h"
 #include "loaders/form_statements.h"

@@ -1,9 +1,9 @@
 #include "loaders/form_lookups.h"
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
-#include "common/code_texts.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/texts/code_texts.h"
 #include "loaders/form_statements.h"
 #include "loaders/whole_number.h"
 

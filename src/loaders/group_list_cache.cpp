@@ -1,6 +1,6 @@
 #include "loaders/group_list_cache.h"
 
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 
 namespace veltrane {
 

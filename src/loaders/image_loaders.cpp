@@ -1,6 +1,6 @@
 #include "loaders/image_loaders.h"
 
-#include "common/sql_text.h"
+#include "common/ar/sql_text.h"
 
 namespace veltrane {
 namespace {

@@ -6,13 +6,13 @@
 #include <unordered_set>
 
 #include "arapi/server_session.h"
-#include "common/ar_access.h"
-#include "common/list_model.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
 #include "common/operation_flags.h"
-#include "common/sql_cells.h"
-#include "common/time_texts.h"
-#include "common/unicode_case.h"
+#include "common/texts/time_texts.h"
+#include "common/texts/unicode_case.h"
 
 namespace veltrane {
 namespace {

@@ -1,7 +1,7 @@
 #include "loaders/look_up.h"
 
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 
 namespace veltrane {
 

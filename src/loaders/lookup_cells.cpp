@@ -1,7 +1,7 @@
 #include "loaders/lookup_cells.h"
 
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 
 namespace veltrane {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "common/sql_text.h"
+#include "common/ar/sql_text.h"
 
 namespace veltrane {
 namespace {

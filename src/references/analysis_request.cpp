@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "details/details_request.h"
 #include "resources/ids.h"
 

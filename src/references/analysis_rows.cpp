@@ -1,6 +1,6 @@
 #include "references/analysis_rows.h"
 
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 
 namespace veltrane {
 

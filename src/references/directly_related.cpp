@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
 #include "common/messages.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
 
 namespace veltrane {
 

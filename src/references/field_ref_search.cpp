@@ -7,10 +7,10 @@
 
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_filter_definitions.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
 #include "common/operation_flags.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
 #include "common/ui_port.h"
 #include "references/action_dispatchers.h"
 #include "references/menu_scanners.h"

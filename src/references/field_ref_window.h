@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "common/definition_export.h"
-#include "common/list_model.h"
-#include "common/list_sorting.h"
+#include "common/list/list_model.h"
+#include "common/list/list_sorting.h"
+#include "exports/definition_export.h"
 #include "references/analysis_request.h"
 #include "references/field_ref_checklist.h"
 #include "references/field_ref_hits.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
-#include "common/time_texts.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
+#include "common/texts/time_texts.h"
 
 namespace veltrane {
 namespace {

@@ -5,8 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "common/ar/sql_cells.h"
 #include "common/operation_flags.h"
-#include "common/sql_cells.h"
 #include "common/ui_port.h"
 #include "details/form_references.h"
 #include "references/directly_related.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
 #include "common/operation_flags.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
 #include "common/ui_port.h"
 
 namespace veltrane {

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "common/ar_access.h"
-#include "common/code_texts.h"
-#include "common/sql_cells.h"
-#include "common/sql_text.h"
-#include "common/status_list_text.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/sql_text.h"
+#include "common/texts/code_texts.h"
+#include "common/texts/status_list_text.h"
+#include "common/texts/value_text.h"
 #include "common/ui_port.h"
-#include "common/value_text.h"
 #include "details/details_request.h"
 
 namespace veltrane {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "arvocab/ar_types.h"
-#include "common/form_entries.h"
-#include "common/list_model.h"
-#include "common/list_sorting.h"
+#include "common/ar/form_entries.h"
+#include "common/list/list_model.h"
+#include "common/list/list_sorting.h"
 
 namespace veltrane {
 

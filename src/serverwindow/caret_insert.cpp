@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/unicode_case.h"
+#include "common/texts/unicode_case.h"
 
 namespace veltrane {
 namespace {

@@ -1,6 +1,6 @@
 #include "serverwindow/qualification_builder.h"
 
-#include "common/sql_text.h"
+#include "common/ar/sql_text.h"
 
 namespace veltrane {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "common/list_helpers.h"
-#include "common/list_model.h"
-#include "common/list_sorting.h"
-#include "common/time_texts.h"
+#include "common/list/list_helpers.h"
+#include "common/list/list_model.h"
+#include "common/list/list_sorting.h"
+#include "common/texts/time_texts.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
 

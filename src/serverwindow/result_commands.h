@@ -6,9 +6,9 @@
 #include <functional>
 #include <map>
 
-#include "common/list_model.h"
+#include "common/ar/server_connection.h"
+#include "common/list/list_model.h"
 #include "common/object_type.h"
-#include "common/server_connection.h"
 #include "resources/ids.h"
 
 namespace veltrane {

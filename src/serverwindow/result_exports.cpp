@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "common/ar_access.h"
-#include "common/list_model.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
+#include "common/list/list_model.h"
 #include "loaders/whole_number.h"
 
 namespace veltrane {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/definition_export.h"
+#include "common/ar/server_connection.h"
 #include "common/object_type.h"
-#include "common/server_connection.h"
+#include "exports/definition_export.h"
 
 namespace veltrane {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "common/list_sorting.h"
+#include "common/list/list_sorting.h"
 #include "common/object_type.h"
 
 namespace veltrane {

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "arvocab/ar_types.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/object_type.h"
 #include "details/details_request.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 
 namespace veltrane {
 

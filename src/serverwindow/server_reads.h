@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/server_connection.h"
+#include "common/ar/server_connection.h"
 #include "serverwindow/view_by.h"
 
 namespace veltrane {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/list_model.h"
-#include "common/server_connection.h"
+#include "common/ar/server_connection.h"
+#include "common/list/list_model.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_commands.h"
 #include "serverwindow/search_routes.h"

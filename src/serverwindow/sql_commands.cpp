@@ -1,10 +1,10 @@
 #include "serverwindow/sql_commands.h"
 
-#include "common/list_model.h"
+#include "common/ar/sql_cells.h"
+#include "common/ar/user_sql.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
-#include "common/sql_cells.h"
-#include "common/status_list_text.h"
-#include "common/user_sql.h"
+#include "common/texts/status_list_text.h"
 #include "serverwindow/server_window_data.h"
 #include "serverwindow/sql_select_columns.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arvocab/ar_types.h"
-#include "common/user_sql.h"
+#include "common/ar/user_sql.h"
 
 namespace veltrane {
 

@@ -1,7 +1,7 @@
 #include "serverwindow/sql_select_columns.h"
 
-#include "common/list_model.h"
-#include "common/text_compare.h"
+#include "common/list/list_model.h"
+#include "common/texts/text_compare.h"
 
 namespace veltrane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "common/settings_file.h"
+#include "common/settings/settings_file.h"
 #include "support/full_disk.h"
 #include "support/odd_files.h"
 #include "support/temp_folder.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "arserver/definition_text.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "support/demo_server_suite.h"
 #include "support/test_server.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 
 namespace veltrane {
 namespace {

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "app/ui/main_frame.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"

@@ -8,9 +8,9 @@
 #include <wx/filedlg.h>
 
 #include "app/ui/main_frame.h"
-#include "common/copy_text.h"
-#include "common/list_helpers.h"
-#include "common/list_model.h"
+#include "common/list/copy_text.h"
+#include "common/list/list_helpers.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
 #include "common/ui/wx_string.h"
 #include "references/ui/analysis_list.h"

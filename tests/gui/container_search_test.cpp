@@ -3,7 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "app/ui/main_frame.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/search_bar.h"
 #include "support/gui_testing.h"

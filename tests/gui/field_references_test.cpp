@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
-#include "common/ui/export_def_dialog.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
+#include "exports/ui/export_def_dialog.h"
 #include "references/field_ref_checklist.h"
 #include "references/ui/field_ref_views.h"
 #include "resources/ids.h"

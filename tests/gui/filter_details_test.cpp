@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/ui/main_frame.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/details_escalation_view.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/ui/main_frame.h"
-#include "common/list_helpers.h"
+#include "common/list/list_helpers.h"
 #include "common/messages.h"
-#include "common/text_compare.h"
+#include "common/texts/text_compare.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/status_list_dialog.h"
 #include "common/ui/wx_string.h"

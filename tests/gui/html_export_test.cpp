@@ -12,7 +12,7 @@
 
 #include "app/ui/main_frame.h"
 #include "arapi/ar_operations.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
 #include "common/ui/wx_string.h"
 #include "htmldoc/html_settings.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "common/list_helpers.h"
-#include "common/list_model.h"
+#include "common/list/list_helpers.h"
+#include "common/list/list_model.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "support/gui_testing.h"

@@ -12,7 +12,7 @@
 #include "app/ui/account_edit_list.h"
 #include "app/ui/accounts_dialog.h"
 #include "app/ui/main_frame.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/ui/document_windows.h"
 #include "common/ui/status_list_dialog.h"
 #include "common/ui/wx_string.h"

@@ -1,7 +1,7 @@
 // Quick Export, the command of the server window's document on the demo server: "Items to Export",
 // the folder picker, one definition file per chosen kind.
 
-#include "common/quick_export.h"
+#include "exports/quick_export.h"
 
 #include <wx/checkbox.h>
 #include <wx/menu.h>

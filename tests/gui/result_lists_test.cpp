@@ -8,8 +8,8 @@
 #include <wx/uiaction.h>
 
 #include "app/ui/main_frame.h"
-#include "common/copy_text.h"
-#include "common/list_model.h"
+#include "common/list/copy_text.h"
+#include "common/list/list_model.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/document_windows.h"
 #include "common/ui/model_list_ctrl.h"

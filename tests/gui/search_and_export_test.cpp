@@ -10,10 +10,10 @@
 #include <string>
 
 #include "app/ui/main_frame.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
-#include "common/ui/export_def_dialog.h"
 #include "common/ui/wx_string.h"
+#include "exports/ui/export_def_dialog.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/search_bar.h"
 #include "serverwindow/ui/veltrane_doc.h"

@@ -6,11 +6,11 @@
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
 
-#include "common/list_model.h"
 #include "app/ui/main_frame.h"
+#include "arapi/server_directory.h"
+#include "common/list/list_model.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
-#include "arapi/server_directory.h"
 #include "resources/ids.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/ui/child_frame.h"

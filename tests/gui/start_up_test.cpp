@@ -9,7 +9,7 @@
 
 #include "app/profile_file.h"
 #include "app/ui/profile_config.h"
-#include "common/app_folders.h"
+#include "common/settings/app_folders.h"
 #include "serverwindow/column_preferences.h"
 #include "support/gui_testing.h"
 #include "support/odd_files.h"

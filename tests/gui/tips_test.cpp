@@ -12,7 +12,7 @@
 #include "app/tip_texts.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/tips_dialog.h"
-#include "common/app_folders.h"
+#include "common/settings/app_folders.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "serverwindow/ui/veltrane_doc.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arapi/ar_operations.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "details/active_link_details.h"
 #include "support/html_sample_server.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/app_folders.h"
+#include "common/settings/app_folders.h"
 #include "support/temp_folder.h"
 
 namespace veltrane {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "arserver/definition_text.h"
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "common/operation_flags.h"
 #include "loaders/active_link_lookups.h"
 #include "loaders/active_link_statements.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "common/operation_flags.h"
 #include "loaders/escalation_lookups.h"
 #include "loaders/escalation_statements.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/ar_access.h"
+#include "common/ar/ar_access.h"
 #include "common/operation_flags.h"
 #include "loaders/filter_lookups.h"
 #include "loaders/filter_statements.h"

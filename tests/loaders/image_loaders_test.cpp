@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "support/loader_fixture.h"
 
 namespace veltrane {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "common/operation_flags.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "support/loader_fixture.h"
 
 namespace veltrane {

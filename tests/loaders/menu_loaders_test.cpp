@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "arserver/definition_text.h"
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "loaders/menu_statements.h"
 #include "support/loader_fixture.h"
 #include "support/sample_definitions.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "resources/ids.h"
 
 namespace veltrane {

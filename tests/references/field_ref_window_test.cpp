@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <sstream>
 
-#include "common/csv_export.h"
-#include "common/definition_export.h"
-#include "common/list_helpers.h"
+#include "common/list/list_helpers.h"
 #include "common/messages.h"
+#include "exports/csv_export.h"
+#include "exports/definition_export.h"
 #include "references/field_ref_search.h"
 #include "references/field_ref_subject.h"
 #include "support/field_ref_fixture.h"

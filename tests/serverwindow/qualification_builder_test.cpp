@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 #include "common/ui_port.h"
 #include "support/demo_server_suite.h"
 #include "support/scripted_ui.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/list_helpers.h"
-#include "common/list_model.h"
+#include "common/list/list_helpers.h"
+#include "common/list/list_model.h"
 #include "serverwindow/column_preferences.h"
 
 namespace veltrane {

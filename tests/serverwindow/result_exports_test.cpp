@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "serverwindow/result_columns.h"
 #include "support/loader_fixture.h"
 

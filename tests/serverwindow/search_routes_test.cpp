@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/criteria_menus.h"
 #include "serverwindow/object_types.h"

@@ -6,7 +6,7 @@
 
 #include "arapi/ar_operations.h"
 #include "arserver/user_directory.h"
-#include "common/app_folders.h"
+#include "common/settings/app_folders.h"
 
 namespace veltrane::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "support/loader_fixture.h"
 
 #include "arapi/ar_operations.h"
-#include "common/sql_cells.h"
+#include "common/ar/sql_cells.h"
 #include "serverwindow/result_columns.h"
 #include "support/test_server.h"
 

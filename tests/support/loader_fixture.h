@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/object_type.h"
 #include "common/ui_port.h"
 #include "loaders/loader_skeleton.h"

@@ -5,8 +5,8 @@
 
 #include "app/account_list.h"
 #include "app/ui/account_edit_list.h"
-#include "common/list_helpers.h"
-#include "common/list_model.h"
+#include "common/list/list_helpers.h"
+#include "common/list/list_model.h"
 #include "common/messages.h"
 #include "common/ui/dialog_buttons.h"
 #include "resources/ids.h"

@@ -7,9 +7,9 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "common/date_tools.h"
 #include "common/messages.h"
-#include "common/time_texts.h"
+#include "common/texts/date_tools.h"
+#include "common/texts/time_texts.h"
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/embedded_images.h"
 #include "common/ui/wx_string.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "common/server_connection.h"
 #include "app/servers_file.h"
+#include "common/ar/server_connection.h"
 #include "common/ui/bdialog.h"
 
 class wxComboBox;

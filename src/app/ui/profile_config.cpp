@@ -1,8 +1,8 @@
 #include "app/ui/profile_config.h"
 
 #include "common/application_info.h"
-#include "common/file_replace.h"
 #include "common/ui/wx_string.h"
+#include "exports/file_replace.h"
 
 namespace veltrane {
 

@@ -5,9 +5,9 @@
 
 #include <ctime>
 
-#include "common/date_tools.h"
 #include "common/messages.h"
-#include "common/time_field_text.h"
+#include "common/texts/date_tools.h"
+#include "common/texts/time_field_text.h"
 #include "common/ui/date_field.h"
 #include "common/ui/dialog_buttons.h"
 #include "common/ui/time_field.h"

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "common/date_tools.h"
+#include "common/texts/date_tools.h"
 
 namespace veltrane {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "common/in_place_edit.h"
+#include "common/list/in_place_edit.h"
 #include "common/ui/model_list_ctrl.h"
 
 namespace veltrane {

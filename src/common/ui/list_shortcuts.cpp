@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/copy_text.h"
+#include "common/list/copy_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "resources/ids.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "common/type_ahead.h"
+#include "common/list/type_ahead.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "common/shown_cell_text.h"
+#include "common/list/shown_cell_text.h"
 #include "common/ui/check_list_keys.h"
 #include "common/ui/list_shortcuts.h"
 #include "common/ui/wx_string.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "common/list_helpers.h"
-#include "common/list_model.h"
-#include "common/list_sorting.h"
+#include "common/list/list_helpers.h"
+#include "common/list/list_model.h"
+#include "common/list/list_sorting.h"
 
 namespace veltrane {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/time_field_text.h"
+#include "common/texts/time_field_text.h"
 
 namespace veltrane {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "arvocab/ar_types.h"
-#include "common/status_list_text.h"
+#include "common/texts/status_list_text.h"
 #include "common/ui_port.h"
 #include "details/details_request.h"
 #include "details/workflow_actions.h"

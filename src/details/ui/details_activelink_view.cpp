@@ -1,6 +1,6 @@
 #include "details/ui/details_activelink_view.h"
 
-#include "common/status_list_text.h"
+#include "common/texts/status_list_text.h"
 #include "common/ui_port.h"
 #include "details/active_link_details.h"
 #include "details/ui/pp_actions.h"

@@ -1,6 +1,6 @@
 #include "details/ui/details_form_view.h"
 
-#include "common/status_list_text.h"
+#include "common/texts/status_list_text.h"
 #include "common/ui_port.h"
 #include "details/form_details.h"
 #include "details/ui/pp_form_definitions.h"

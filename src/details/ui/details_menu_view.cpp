@@ -1,6 +1,6 @@
 #include "details/ui/details_menu_view.h"
 
-#include "common/status_list_text.h"
+#include "common/texts/status_list_text.h"
 #include "common/ui_port.h"
 #include "details/menu_details.h"
 

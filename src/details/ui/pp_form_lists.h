@@ -2,7 +2,7 @@
 // The list pages of the form window: its views, its indexes, the fields of its results list
 // and its sort order.
 
-#include "common/list_sorting.h"
+#include "common/list/list_sorting.h"
 #include "details/ui/pp_list_page.h"
 
 namespace veltrane {

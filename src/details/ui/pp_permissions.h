@@ -3,7 +3,7 @@
 
 #include <wx/panel.h>
 
-#include "common/list_sorting.h"
+#include "common/list/list_sorting.h"
 #include "details/text_table.h"
 
 class wxCheckBox;

@@ -2,14 +2,14 @@
 
 #include <wx/menu.h>
 
-#include "common/copy_text.h"
-#include "common/csv_export.h"
-#include "common/list_helpers.h"
+#include "common/list/copy_text.h"
+#include "common/list/list_helpers.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/list_shortcuts.h"
 #include "common/ui/model_list_ctrl.h"
 #include "details/ui/details_openers.h"
 #include "details/workflow_rows.h"
+#include "exports/csv_export.h"
 #include "resources/ids.h"
 
 namespace veltrane {

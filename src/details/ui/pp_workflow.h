@@ -8,7 +8,7 @@
 #include <string>
 
 #include "arvocab/ar_types.h"
-#include "common/list_sorting.h"
+#include "common/list/list_sorting.h"
 #include "details/ui/pp_list_page.h"
 
 namespace veltrane {

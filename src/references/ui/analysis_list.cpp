@@ -2,8 +2,8 @@
 
 #include <wx/menu.h>
 
-#include "common/copy_text.h"
-#include "common/list_helpers.h"
+#include "common/list/copy_text.h"
+#include "common/list/list_helpers.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/list_shortcuts.h"
 #include "details/text_table.h"

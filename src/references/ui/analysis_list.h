@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/list_sorting.h"
+#include "common/list/list_sorting.h"
 #include "common/ui/model_list_ctrl.h"
 
 class wxMouseEvent;

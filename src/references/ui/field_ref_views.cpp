@@ -6,18 +6,18 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
-#include "common/copy_text.h"
-#include "common/csv_export.h"
-#include "common/list_helpers.h"
+#include "common/list/copy_text.h"
+#include "common/list/list_helpers.h"
 #include "common/messages.h"
 #include "common/password_wipe.h"
 #include "common/ui/clipboard_text.h"
-#include "common/ui/export_def_dialog.h"
 #include "common/ui/list_shortcuts.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "common/ui_port.h"
 #include "details/ui/details_openers.h"
+#include "exports/csv_export.h"
+#include "exports/ui/export_def_dialog.h"
 #include "references/field_ref_search.h"
 #include "references/field_ref_subject.h"
 #include "resources/ids.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/ui/document_windows.h"
 #include "references/field_ref_hits.h"
 #include "references/field_ref_window.h"

@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "common/csv_export.h"
 #include "common/ui/wx_string.h"
+#include "exports/csv_export.h"
 #include "references/directly_related.h"
 #include "references/indirectly_related.h"
 #include "references/ui/analysis_list.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/list_sorting.h"
+#include "common/list/list_sorting.h"
 #include "common/ui/document_windows.h"
 
 class wxStaticText;

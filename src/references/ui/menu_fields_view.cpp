@@ -4,8 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "common/csv_export.h"
 #include "common/ui/wx_string.h"
+#include "exports/csv_export.h"
 #include "references/menu_fields.h"
 #include "references/ui/analysis_list.h"
 #include "references/ui/analysis_windows.h"

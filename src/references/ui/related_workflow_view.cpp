@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "common/csv_export.h"
-#include "common/definition_export.h"
 #include "common/ui/wx_string.h"
+#include "exports/csv_export.h"
+#include "exports/definition_export.h"
 #include "references/guide_workflow.h"
 #include "references/ui/analysis_list.h"
 #include "references/ui/analysis_windows.h"

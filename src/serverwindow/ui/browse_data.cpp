@@ -7,14 +7,14 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "common/copy_text.h"
-#include "common/csv_export.h"
-#include "common/list_helpers.h"
+#include "common/list/copy_text.h"
+#include "common/list/list_helpers.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/list_shortcuts.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "details/details_request.h"
+#include "exports/csv_export.h"
 #include "resources/ids.h"
 #include "serverwindow/browse_data.h"
 #include "serverwindow/ui/qual_advanced.h"

@@ -3,7 +3,7 @@
 
 #include <wx/dialog.h>
 
-#include "common/quick_export.h"
+#include "exports/quick_export.h"
 
 class wxCheckBox;
 

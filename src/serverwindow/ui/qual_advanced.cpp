@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "common/ar_access.h"
-#include "common/sql_cells.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 #include "common/ui/dialog_buttons.h"
 #include "common/ui/embedded_images.h"
 #include "common/ui/model_list_ctrl.h"

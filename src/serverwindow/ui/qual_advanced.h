@@ -8,7 +8,7 @@
 #include <string>
 
 #include "arvocab/ar_types.h"
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 
 class wxFocusEvent;
 class wxListEvent;

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <string>
 
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "common/ui/embedded_images.h"
 #include "common/ui/focus_later.h"
 #include "common/ui/wx_string.h"

@@ -2,7 +2,7 @@
 
 #include <wx/textctrl.h>
 
-#include "common/time_texts.h"
+#include "common/texts/time_texts.h"
 #include "common/ui/date_and_time_dialog.h"
 #include "common/ui/wx_string.h"
 #include "loaders/active_link_code_texts.h"

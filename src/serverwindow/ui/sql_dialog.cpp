@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "common/list_helpers.h"
+#include "common/list/list_helpers.h"
 #include "common/messages.h"
 #include "common/ui/dialog_buttons.h"
 #include "common/ui/edit_list.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/password_wipe.h"
-#include "common/quick_export.h"
 #include "common/ui/wx_string.h"
+#include "exports/quick_export.h"
 #include "resources/ids.h"
 #include "serverwindow/search_routes.h"
 #include "serverwindow/ui/child_frame.h"

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "serverwindow/object_types.h"
 
 class wxMenu;

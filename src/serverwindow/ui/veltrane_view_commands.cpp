@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/copy_text.h"
-#include "common/list_helpers.h"
+#include "common/list/copy_text.h"
+#include "common/list/list_helpers.h"
 #include "common/messages.h"
 #include "common/ui/clipboard_text.h"
 #include "common/ui/model_list_ctrl.h"

@@ -1,9 +1,9 @@
 // The result lists' exports: CSV files of the selected rows and definition files of their
 // objects.
 
-#include "common/csv_export.h"
 #include "common/messages.h"
-#include "common/ui/export_def_dialog.h"
+#include "exports/csv_export.h"
+#include "exports/ui/export_def_dialog.h"
 #include "serverwindow/result_exports.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"

@@ -1,6 +1,6 @@
 // The Images list's export of picture files.
 
-#include "common/image_export.h"
+#include "exports/image_export.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
 

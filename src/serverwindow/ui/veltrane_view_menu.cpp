@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/copy_text.h"
+#include "common/list/copy_text.h"
 #include "common/ui/model_list_ctrl.h"
 #include "resources/ids.h"
 #include "serverwindow/result_commands.h"

@@ -26,7 +26,7 @@
 
 #include "app/servers_file.h"
 #include "app/ui/main_frame.h"
-#include "common/app_folders.h"
+#include "common/settings/app_folders.h"
 #include "common/ui/document_windows.h"
 #include "common/ui/wx_string.h"
 #include "serverwindow/ui/server_window_templates.h"

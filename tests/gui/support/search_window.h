@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "common/list_model.h"
+#include "common/list/list_model.h"
 #include "common/object_type.h"
 #include "support/details_windows.h"
 

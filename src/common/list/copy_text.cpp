@@ -1,0 +1,10 @@
+#include "common/list/copy_text.h"
+
+namespace veltrane {
+
+std::string& CopyText() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace veltrane

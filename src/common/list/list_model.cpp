@@ -1,0 +1,440 @@
+#include "common/list/list_model.h"
+
+#include <algorithm>
+
+#include "common/list/text_sort_key.h"
+#include "common/texts/text_compare.h"
+
+namespace veltrane {
+namespace {
+
+// Lists that edit their cells are small; a long list is filled once and let go whole.
+constexpr std::size_t kCompactAbove = 256 * 1024;
+
+}  // namespace
+
+// ---- Columns -----------------------------------------------------------------------------------
+
+int ListModel::AddColumn(std::string caption, int width, ColumnAlign align) {
+  m_columns.push_back({std::move(caption), std::max(width, 0), false, align});
+  m_longest.emplace_back(kLongestColumnTexts);
+  if (!m_rows.empty()) m_longestStale = true;  // rows may hold cells of the new column
+  Notify(ListChange::Columns);
+  return ColumnCount() - 1;
+}
+
+void ListModel::ClearColumns() {
+  m_columns.clear();
+  m_longest.clear();
+  Notify(ListChange::Columns);
+}
+
+int ListModel::ShownWidth(int column) const {
+  if (column < 0 || column >= ColumnCount()) return 0;
+  const ListColumn& c = Column(column);
+  return c.hidden || c.width <= kNarrowestShownColumn ? 0 : c.width;
+}
+
+int ListModel::ColumnLeft(int column) const {
+  int left = 0;
+  for (int c = 0; c < column && c < ColumnCount(); ++c) left += ShownWidth(c);
+  return left;
+}
+
+int ListModel::ColumnAt(int x) const {
+  if (x < 0) return -1;
+  int left = 0;
+  for (int c = 0; c < ColumnCount(); ++c) {
+    const int width = ShownWidth(c);
+    if (x < left + width) return c;
+    left += width;
+  }
+  return -1;
+}
+
+void ListModel::SetColumnWidth(int column, int width) {
+  if (column < 0 || column >= ColumnCount()) return;
+  m_columns[static_cast<std::size_t>(column)].width = std::max(width, 0);
+  Notify(ListChange::Columns);
+}
+
+void ListModel::SetColumnHidden(int column, bool hidden) {
+  if (column < 0 || column >= ColumnCount()) return;
+  m_columns[static_cast<std::size_t>(column)].hidden = hidden;
+  Notify(ListChange::Columns);
+}
+
+void ListModel::SetColumnCaption(int column, std::string caption) {
+  if (column < 0 || column >= ColumnCount()) return;
+  m_columns[static_cast<std::size_t>(column)].caption = std::move(caption);
+  Notify(ListChange::Columns);
+}
+
+// ---- Rows --------------------------------------------------------------------------------------
+
+int ListModel::AppendRow(std::vector<std::string> cells, std::int64_t itemData) {
+  return InsertRow(RowCount(), std::move(cells), itemData);
+}
+
+void ListRows::Add(const std::vector<std::string>& cells, std::int64_t itemData) {
+  m_rows.push_back({m_cells.NewRow(cells), itemData});
+}
+
+std::string_view ListRows::CellText(std::size_t row, std::size_t column) const {
+  return row < m_rows.size() ? m_rows[row].cells.Text(column) : std::string_view();
+}
+
+int ListModel::InsertRow(int index, std::vector<std::string> cells, std::int64_t itemData) {
+  PlaceSortedRows();
+  index = std::clamp(index, 0, RowCount());
+  m_rows.insert(m_rows.begin() + index, Row{m_cells.NewRow(cells), itemData});
+  OfferLongest(m_rows[static_cast<std::size_t>(index)]);
+  m_placed = m_rows.size();
+  if (m_focused >= index) ++m_focused;
+  Notify(ListChange::Rows);
+  return index;
+}
+
+void ListModel::InsertSorted(std::vector<std::string> cells, std::int64_t itemData) {
+  m_rows.push_back(Row{m_cells.NewRow(cells), itemData});
+  OfferLongest(m_rows.back());
+  Notify(ListChange::Rows);
+}
+
+void ListModel::InsertSorted(ListRows rows) {
+  // Without rows, nothing in the store is shown any more: the gathered store takes its place.
+  const bool adopt = m_rows.empty();
+  if (adopt) {
+    m_cells = std::move(rows.m_cells);
+    m_forgottenBytes = 0;
+  }
+  m_rows.reserve(m_rows.size() + rows.m_rows.size());
+  for (const ListRows::Row& row : rows.m_rows) {
+    m_rows.push_back(Row{adopt ? row.cells : m_cells.CopyRow(row.cells), row.itemData});
+    OfferLongest(m_rows.back());
+  }
+  Notify(ListChange::Rows);
+}
+
+// Inserting each row at its place would move half the list every time; instead the rows wait
+// at the end until someone reads, and then take their places in one stable merge. Rows of
+// equal text keep the order in which they came, after the rows that were there before.
+void ListModel::PlaceSortedRows() const {
+  if (m_placed >= m_rows.size()) return;
+  const auto before = [](const Row& a, const Row& b) {
+    return CompareTextsForSorting(a.Text(0), b.Text(0)) < 0;
+  };
+  const auto middle = m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed);
+  // Loaders hand their rows over in name order already; then one pass sees it. Otherwise each
+  // text is folded once into a key, and the rows are sorted by their keys.
+  if (!std::is_sorted(middle, m_rows.end(), before)) SortWaitingRows();
+  std::inplace_merge(m_rows.begin(), middle, m_rows.end(), before);
+  m_placed = m_rows.size();
+  RefindFocus();
+}
+
+void ListModel::SortWaitingRows() const {
+  const std::size_t count = m_rows.size() - m_placed;
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(count);
+  for (std::size_t i = m_placed; i < m_rows.size(); ++i) {
+    keys.emplace_back(TextSortKey(m_rows[i].Text(0)), i);
+  }
+  std::stable_sort(keys.begin(), keys.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Row> sorted;
+  sorted.reserve(count);
+  for (const auto& key : keys) sorted.push_back(m_rows[key.second]);
+  std::move(sorted.begin(), sorted.end(), m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed));
+}
+
+void ListModel::RefindFocus() const {
+  m_focused = -1;
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    if (m_rows[i].focused) {
+      m_focused = static_cast<int>(i);
+      return;
+    }
+  }
+}
+
+void ListModel::DeleteRow(int index) {
+  const Row* row = FindRow(index);
+  if (row == nullptr) return;
+  m_longestStale = true;
+  const std::size_t bytes = RowBytes(*row);
+  m_rows.erase(m_rows.begin() + index);
+  m_placed = m_rows.size();
+  if (m_focused == index) {
+    m_focused = -1;
+  } else if (m_focused > index) {
+    --m_focused;
+  }
+  Forget(bytes);
+  Notify(ListChange::Rows);
+}
+
+void ListModel::DeleteRows(const std::vector<int>& rows) {
+  PlaceSortedRows();
+  std::vector<bool> doomed(m_rows.size(), false);
+  bool any = false;
+  for (int row : rows) {
+    if (row >= 0 && row < RowCount()) doomed[static_cast<std::size_t>(row)] = any = true;
+  }
+  if (!any) return;
+  m_longestStale = true;
+  // One pass, so removing thousands of rows from a long list stays linear.
+  std::size_t kept = 0;
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    if (doomed[i]) {
+      bytes += RowBytes(m_rows[i]);
+      continue;
+    }
+    if (kept != i) m_rows[kept] = m_rows[i];
+    ++kept;
+  }
+  m_rows.resize(kept);
+  m_placed = m_rows.size();
+  RefindFocus();
+  Forget(bytes);
+  Notify(ListChange::Rows);
+}
+
+void ListModel::DeleteAllRows() {
+  m_rows.clear();
+  m_cells.Clear();
+  m_forgottenBytes = 0;
+  for (LongestTexts& longest : m_longest) longest.Clear();
+  m_longestStale = false;
+  m_placed = 0;
+  m_focused = -1;
+  Notify(ListChange::Rows);
+}
+
+const ListModel::Row* ListModel::FindRow(int row) const {
+  if (row < 0 || row >= RowCount()) return nullptr;
+  PlaceSortedRows();
+  return &m_rows[static_cast<std::size_t>(row)];
+}
+
+ListModel::Row* ListModel::FindRow(int row) {
+  return const_cast<Row*>(static_cast<const ListModel*>(this)->FindRow(row));
+}
+
+std::string_view ListModel::CellText(int row, int column) const {
+  const Row* r = FindRow(row);
+  if (r == nullptr || column < 0) return {};
+  return r->Text(static_cast<std::size_t>(column));
+}
+
+void ListModel::SetCellText(int row, int column, std::string_view text) {
+  Row* r = FindRow(row);
+  if (r == nullptr || column < 0) return;
+  const auto at = static_cast<std::size_t>(column);
+  std::size_t forgotten = 0;
+  ListCells::Row& cells = r->cells;
+  if (at >= cells.cellCount) {
+    // The row grows into new room; its old cells are left behind.
+    ListCells::Cell* grown = m_cells.NewCells(at + 1);
+    std::copy(cells.cells, cells.cells + cells.cellCount, grown);
+    forgotten += cells.cellCount * sizeof(ListCells::Cell);
+    cells = {grown, static_cast<std::uint32_t>(at + 1)};
+  }
+  ListCells::Cell& cell = cells.cells[at];
+  ForgetLongest(column, cell.size);
+  if (at < m_longest.size()) m_longest[at].Offer(text);
+  forgotten += cell.size;
+  m_cells.SetText(cell, text);
+  Forget(forgotten);
+  Notify(ListChange::Cells, row, row);
+}
+
+std::vector<std::string> ListModel::RowCells(int row) const {
+  const Row* r = FindRow(row);
+  std::vector<std::string> cells;
+  if (r == nullptr) return cells;
+  cells.reserve(r->cells.cellCount);
+  for (std::size_t c = 0; c < r->cells.cellCount; ++c) cells.emplace_back(r->Text(c));
+  return cells;
+}
+
+std::size_t ListModel::RowBytes(const Row& row) {
+  std::size_t bytes = row.cells.cellCount * sizeof(ListCells::Cell);
+  for (std::size_t c = 0; c < row.cells.cellCount; ++c) bytes += row.cells.cells[c].size;
+  return bytes;
+}
+
+void ListModel::Forget(std::size_t bytes) {
+  m_forgottenBytes += bytes;
+  if (m_forgottenBytes > kCompactAbove && m_forgottenBytes * 2 > m_cells.UsedBytes()) Compact();
+}
+
+void ListModel::Compact() {
+  ListCells fresh;
+  for (Row& row : m_rows) row.cells = fresh.CopyRow(row.cells);
+  m_cells = std::move(fresh);
+  m_forgottenBytes = 0;
+}
+
+const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
+  static const std::vector<std::string> kNone;
+  if (column < 0 || column >= ColumnCount()) return kNone;
+  if (m_longestStale) {
+    for (LongestTexts& longest : m_longest) longest.Clear();
+    for (const Row& row : m_rows) OfferLongest(row);
+    m_longestStale = false;
+  }
+  return m_longest[static_cast<std::size_t>(column)].Texts();
+}
+
+void ListModel::OfferLongest(const Row& row) const {
+  const std::size_t columns = std::min<std::size_t>(row.cells.cellCount, m_longest.size());
+  for (std::size_t c = 0; c < columns; ++c) m_longest[c].Offer(row.Text(c));
+}
+
+void ListModel::ForgetLongest(int column, std::size_t length) const {
+  if (static_cast<std::size_t>(column) < m_longest.size() &&
+      m_longest[static_cast<std::size_t>(column)].MayKeep(length) && length > 0) {
+    m_longestStale = true;
+  }
+}
+
+std::int64_t ListModel::ItemData(int row) const {
+  const Row* r = FindRow(row);
+  return r == nullptr ? 0 : r->itemData;
+}
+
+void ListModel::SetItemData(int row, std::int64_t data) {
+  if (Row* r = FindRow(row)) r->itemData = data;
+}
+
+// ---- Selection, focus and check marks ----------------------------------------------------------
+
+bool ListModel::IsSelected(int row) const {
+  const Row* r = FindRow(row);
+  return r != nullptr && r->selected;
+}
+
+void ListModel::SetSelected(int row, bool selected) {
+  Row* r = FindRow(row);
+  if (r == nullptr || r->selected == selected) return;
+  r->selected = selected;
+  Notify(ListChange::Selection);
+}
+
+void ListModel::SetAllSelected(bool selected) {
+  PlaceSortedRows();
+  for (Row& r : m_rows) r.selected = selected;
+  Notify(ListChange::Selection);
+}
+
+std::vector<int> ListModel::SelectedRows() const {
+  PlaceSortedRows();
+  std::vector<int> rows;
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    if (m_rows[i].selected) rows.push_back(static_cast<int>(i));
+  }
+  return rows;
+}
+
+int ListModel::SelectedCount() const {
+  return static_cast<int>(
+      std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.selected; }));
+}
+
+void ListModel::SetFocusedRow(int row) {
+  if (FindRow(row) == nullptr) row = -1;
+  if (row == m_focused) return;
+  if (Row* old = FindRow(m_focused)) old->focused = false;
+  if (Row* now = FindRow(row)) now->focused = true;
+  m_focused = row;
+  Notify(ListChange::Selection);
+}
+
+bool ListModel::IsChecked(int row) const {
+  const Row* r = FindRow(row);
+  return r != nullptr && r->checked;
+}
+
+void ListModel::SetChecked(int row, bool checked) {
+  Row* r = FindRow(row);
+  if (r == nullptr || r->checked == checked) return;
+  r->checked = checked;
+  Notify(ListChange::Checks);
+}
+
+int ListModel::CheckedCount() const {
+  return static_cast<int>(
+      std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.checked; }));
+}
+
+// ---- Order -------------------------------------------------------------------------------------
+
+bool ListModel::ReorderRows(const std::vector<int>& order) {
+  PlaceSortedRows();
+  if (order.size() != m_rows.size()) return false;
+  std::vector<bool> seen(order.size(), false);
+  for (int index : order) {
+    if (index < 0 || index >= RowCount() || seen[static_cast<std::size_t>(index)]) return false;
+    seen[static_cast<std::size_t>(index)] = true;
+  }
+  std::vector<Row> reordered;
+  reordered.reserve(m_rows.size());
+  for (int index : order) reordered.push_back(m_rows[static_cast<std::size_t>(index)]);
+  m_rows = std::move(reordered);
+  RefindFocus();
+  Notify(ListChange::Rows);
+  return true;
+}
+
+// ---- Change notification -----------------------------------------------------------------------
+
+ListModel::~ListModel() {
+  const std::vector<ListModelObserver*> observers = std::move(m_observers);
+  for (ListModelObserver* observer : observers) observer->OnListGone(*this);
+}
+
+void ListModel::AddObserver(ListModelObserver* observer) {
+  if (observer != nullptr &&
+      std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end()) {
+    m_observers.push_back(observer);
+  }
+}
+
+void ListModel::RemoveObserver(ListModelObserver* observer) {
+  m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer),
+                    m_observers.end());
+}
+
+void ListModel::Notify(ListChange change, int firstRow, int lastRow) {
+  ++m_version;
+  if (m_batchDepth > 0) {
+    m_batchChanges |=
+        1u << static_cast<unsigned>(change == ListChange::Cells ? ListChange::Rows : change);
+    return;
+  }
+  Deliver(change, firstRow, lastRow);
+}
+
+void ListModel::Deliver(ListChange change, int firstRow, int lastRow) {
+  // A copy: an observer may stop watching while it is told.
+  const std::vector<ListModelObserver*> observers = m_observers;
+  for (ListModelObserver* observer : observers) {
+    observer->OnListChanged(*this, change, firstRow, lastRow);
+  }
+}
+
+ListModel::Batch::Batch(ListModel& model) : m_model(model) { ++m_model.m_batchDepth; }
+
+ListModel::Batch::~Batch() {
+  if (--m_model.m_batchDepth > 0) return;
+  const unsigned changes = m_model.m_batchChanges;
+  m_model.m_batchChanges = 0;
+  for (ListChange change :
+       {ListChange::Columns, ListChange::Rows, ListChange::Selection, ListChange::Checks}) {
+    if ((changes & (1u << static_cast<unsigned>(change))) != 0) m_model.Deliver(change, -1, -1);
+  }
+}
+
+}  // namespace veltrane

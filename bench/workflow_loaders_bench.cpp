@@ -4,9 +4,15 @@
 // in the same round.
 //
 // The server's size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
+// --profile filters|escalations every|off|bare: one search (or the bare statement) at 1x, for a
+// profiler. --profile <kind> every-again|off-again: the same search once more after it, as the
+// rounds meet it (the server's answers kept from the search before).
+// --profile <kind> <what> <times>: the profiled work that many times, for a sampling profiler.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -87,11 +93,37 @@ struct Search {
   ListModel list;
 };
 
+// Apart so that a profiler can count it alone (callgrind --toggle-collect='*ProfiledWork*').
+[[gnu::noinline]] double ProfiledWork(const std::function<double()>& work) { return work(); }
+
+// One search of the kind (or its bare statement) at 1x after a warming search, times times, for
+// a profiler; prints the last one's time in ms.
+int ProfileOnce(const std::string& kind, const std::string& what, int times) {
+  if (kind != "filters" && kind != "escalations") return 2;
+  const bool again = what.ends_with("-again");
+  const bool every = what.starts_with("every");
+  Search search(kind == "filters" ? Filters() : Escalations());
+  search.BareMs();
+  search.SearchMs(again && every);
+  search.list.DeleteAllRows();
+  for (int i = 1; i < times; ++i) {
+    ProfiledWork([&] { return what == "bare" ? search.BareMs() : search.SearchMs(every); });
+    search.list.DeleteAllRows();
+  }
+  const double ms =
+      ProfiledWork([&] { return what == "bare" ? search.BareMs() : search.SearchMs(every); });
+  std::printf("%s %s: %.1f ms\n", kind.c_str(), what.c_str(), ms);
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   bench::QuietUi ui;
   ScopedUi installed(ui);
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--profile") {
+    return ProfileOnce(argv[2], argv[3], argc == 5 ? std::max(1, std::atoi(argv[4])) : 1);
+  }
   std::vector<std::unique_ptr<Search>> searches;
   searches.push_back(std::make_unique<Search>(Filters()));
   searches.push_back(std::make_unique<Search>(Escalations()));
@@ -104,8 +136,8 @@ int main() {
   std::vector<std::pair<int, int>> goals;
   for (const auto& search : searches) {
     const std::string all = std::string("\"All\" ") + search->kind.plural;
-    goals.emplace_back(table.Add(Goal{all + ", costly columns off", "ms", Limit::RatioAtMost, 2}),
-                       table.Add(Goal{all + ", every column", "ms", Limit::RatioAtMost, 10}));
+    goals.emplace_back(table.Add(Goal{all + ", costly columns off", "ms", Limit::RatioAtMost, 1.5}),
+                       table.Add(Goal{all + ", every column", "ms", Limit::RatioAtMost, 5}));
   }
   // A first search proves the login and warms the files; it is not counted.
   for (auto& search : searches) {

@@ -7,6 +7,7 @@
 #include "loaders/active_link_code_texts.h"
 #include "loaders/active_link_lookups.h"
 #include "loaders/active_link_statements.h"
+#include "loaders/completed_search.h"
 #include "loaders/whole_number.h"
 
 namespace veltrane {
@@ -15,21 +16,10 @@ namespace {
 constexpr const char* kKindName = "Active Links";
 
 // An active link search: its statement, the duplicate rule on the name, and the completion
-// of its kept rows, which lives as long as the description.
+// of its kept rows.
 LoaderDescription ActiveLinkDescription(const ActiveLinkStatement& statement,
-                                        std::shared_ptr<ActiveLinkCompletion> completion) {
-  LoaderDescription search;
-  search.kindName = kKindName;
-  search.statement = statement.text;
-  search.viewByAlias = statement.alias;
-  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  // One record serves every row, so that its texts' room does too.
-  search.complete = [completion, record = std::make_shared<CActivelink>()](const SqlRow& row,
-                                                                            ListRow& into) {
-    completion->Complete(row, *record);
-    ActiveLinkListRow(*record, into);
-  };
-  return search;
+                                        const std::shared_ptr<ActiveLinkCompletion>& completion) {
+  return CompletedSearch(kKindName, statement.text, statement.alias, completion, ActiveLinkListRow);
 }
 
 LoaderDescription ActiveLinkDescription(const LoaderTarget& target,
@@ -46,14 +36,12 @@ LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
 }  // namespace
 
 void ActiveLinkListRow(CActivelink& record, ListRow& into) {
-  std::string* cells[] = {&record.name,         &record.order,       &record.enabled,
-                          &record.primaryForm,  &record.modified,    &record.modifiedBy,
-                          &record.controlField, &record.focusField,  &record.executeOn,
-                          &record.ifActions,    &record.elseActions, &record.runIf,
-                          &record.permissions,  &record.helpText};
-  into.cells.resize(std::size(cells));
-  for (std::size_t i = 0; i < std::size(cells); ++i) into.cells[i].swap(*cells[i]);
-  into.itemData = 0;
+  std::string* const texts[] = {&record.name,         &record.order,       &record.enabled,
+                                &record.primaryForm,  &record.modified,    &record.modifiedBy,
+                                &record.controlField, &record.focusField,  &record.executeOn,
+                                &record.ifActions,    &record.elseActions, &record.runIf,
+                                &record.permissions,  &record.helpText};
+  SwapIntoRow(texts, into);
 }
 
 LoadOutcome FillActiveLinkRows(const LoaderTarget& target, const std::string& statement,

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "arapi/ar_operations.h"
-#include "arvocab/ar_action_index.h"
 #include "common/ar/ar_access.h"
 #include "common/ar/sql_cells.h"
 #include "loaders/active_link_code_texts.h"
@@ -29,40 +28,6 @@ void AddToIdList(std::string& list, const std::string& id) {
 
 bool IsNull(const arapi::ARSqlRows& rows, int row, int column) {
   return rows.DataType(static_cast<std::size_t>(row), column) == arapi::AR_DATA_TYPE_NULL;
-}
-
-// A number cell of the look-ups, read as the cell holds it when it holds an integer, as their ids
-// and numbers do: the whole-server look-ups read hundreds of thousands.
-int IntCell(const arapi::ARSqlRows& rows, int row, int column) {
-  const auto at = static_cast<std::size_t>(row);
-  if (rows.DataType(at, column) == arapi::AR_DATA_TYPE_INTEGER) {
-    return static_cast<int>(rows.IntVal(at, column));
-  }
-  return GetSQLInt(row, column, rows);
-}
-
-// An action of an active link, as the action types are kept: sorted by the key, an active
-// link's actions stand together in their order. Indexes are below 2^24, types below 2^8.
-std::uint64_t ActionTypeKey(int actlinkId, int index, int type) {
-  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(actlinkId)) << 32 |
-         static_cast<std::uint64_t>(static_cast<std::uint32_t>(index) & 0xffffff) << 8 |
-         (static_cast<std::uint32_t>(type) & 0xff);
-}
-
-// The keys in ascending order, sorted by their 16-bit digits from the lowest: a whole server's
-// actions are too many for a comparison sort to be cheap.
-void SortKeys(std::vector<std::uint64_t>& keys) {
-  std::vector<std::uint64_t> sorted(keys.size());
-  std::vector<std::size_t> counts(1 << 16);
-  for (int shift = 0; shift < 64; shift += 16) {
-    std::fill(counts.begin(), counts.end(), 0);
-    for (std::uint64_t key : keys) ++counts[(key >> shift) & 0xffff];
-    if (counts[(keys.front() >> shift) & 0xffff] == keys.size()) continue;  // one digit for all
-    std::size_t at = 0;
-    for (std::size_t& count : counts) at += std::exchange(count, at);
-    for (std::uint64_t key : keys) sorted[counts[(key >> shift) & 0xffff]++] = key;
-    keys.swap(sorted);
-  }
 }
 
 // A field of a form, as the field names are kept: the ids are the server's 32-bit numbers.
@@ -94,17 +59,19 @@ std::string GetActiveLinkPrimaryForm(arapi::ARControlStruct control, arapi::ARSt
 }
 
 ActiveLinkCompletion::ActiveLinkCompletion(const LoaderTarget& target, EnabledRule enabledRule)
-    : m_target(target), m_enabledRule(enabledRule), m_shown(target.shown), m_groups(target) {}
+    : m_target(target),
+      m_enabledRule(enabledRule),
+      m_shown(target.shown),
+      m_groups(target),
+      m_runIf(target, FormatQualification, Column::FormName, Column::Qualification,
+              ListColumn::RunIf),
+      m_every(target) {}
 
 // Every text of the record is assigned, so that a record used for the row before keeps nothing
 // of it.
 void ActiveLinkCompletion::Complete(const SqlRow& row, CActivelink& record) {
   row.TextInto(Column::Name, record.name);
-  if (m_shown(ListColumn::RunIf)) {
-    record.runIf.assign(RunIfText(row));
-  } else {
-    record.runIf.clear();
-  }
+  m_runIf.TextInto(row, record.runIf);
   row.TextInto(Column::Order, record.order);
   row.TextInto(Column::Id, record.actlinkId);
   row.TimestampTextInto(Column::Timestamp, record.modified);
@@ -149,13 +116,11 @@ void ActiveLinkCompletion::Complete(const SqlRow& row, CActivelink& record) {
 // the list is filled, when the search needs the most memory.
 void ActiveLinkCompletion::LetGoOfEveryRead() {
   m_primaryForms = {};
-  m_primaryFormIds = {};
-  m_formNames = {};
+  m_every.LetGo();
   m_fieldNames = {};
   m_everyFieldName = {};
-  m_runIfTexts = QualificationTexts();
+  m_runIf.LetGo();
   m_executeOnTexts = {};
-  m_actionTypes = {};
   m_permissionOf = {};
   m_permissionTexts = {};
   m_definitions = {};
@@ -165,8 +130,9 @@ void ActiveLinkCompletion::LetGoOfEveryRead() {
 // for the blocks after it: each row finds its texts in what was read.
 void ActiveLinkCompletion::Prepare(const std::vector<SqlRow>& rows) {
   if (!m_lookUpEvery && LooksUpAny()) {
-    m_lookUpEvery = ListsMostActiveLinks(rows.front().ResultRows());
-    if (*m_lookUpEvery) ReadEveryLookup();
+    // When the server refuses one of those statements, the blocks read their own.
+    m_lookUpEvery = m_every.ListsMost(rows.front().ResultRows(), ActiveLinkCountStatement()) &&
+                    ReadEveryLookup();
   }
   if (m_lookUpEvery.value_or(false)) return;
   ReadBlockLookups(rows);
@@ -209,84 +175,42 @@ void ActiveLinkCompletion::ReadBlockLookups(const std::vector<SqlRow>& rows) {
   if (!ids.empty()) ReadLookups(ids);
 }
 
-bool ActiveLinkCompletion::ListsMostActiveLinks(int resultRows) {
-  m_target.Count(&LoaderCounts::statements);
-  const std::optional<std::string> count =
-      FirstCell(ActiveLinkCountStatement(), m_target.control, m_target.status);
-  return count && static_cast<std::int64_t>(resultRows) * 2 >= std::atoll(count->c_str());
-}
-
 // The primary forms, the field names and the action types of every active link, each in one
 // statement of its own: the pairs of form and field are far fewer than the rows of active links
 // and forms, and the action tables hold each action's type without the rest of its definition.
-void ActiveLinkCompletion::ReadEveryLookup() {
+bool ActiveLinkCompletion::ReadEveryLookup() {
   if (m_shown(ListColumn::Permissions)) ReadEveryPermission();
-  if (ShowsActions()) ReadEveryActionType();
-  if (m_shown(ListColumn::PrimaryForm)) ReadEveryPrimaryForm();
-  if (m_shown(ListColumn::Button) || m_shown(ListColumn::Field)) ReadEveryFieldName();
-}
-
-void ActiveLinkCompletion::ReadEveryActionType() {
-  arapi::ARSqlRows found;
-  m_target.Count(&LoaderCounts::statements);
-  RunSQL(ActiveLinkActionTypesStatement(), &found, m_target.control, m_target.status, false);
-  m_actionTypes.reserve(found.numItems());
-  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    const int action = IntCell(found, row, 1);
-    m_actionTypes.push_back(ActionTypeKey(IntCell(found, row, 0), action / kActionTypeSpan,
-                                          action % kActionTypeSpan));
+  if (ShowsActions()) {
+    if (!m_every.ReadActionTypes(ActiveLinkActionTypesStatement())) return false;
+    m_every.IndexActionTypes();
   }
-  if (!m_actionTypes.empty()) SortKeys(m_actionTypes);
-  m_actionTypesAt.Build(m_actionTypes.size(),
-                        [&](std::size_t i) { return static_cast<int>(m_actionTypes[i] >> 32); });
+  if (m_shown(ListColumn::PrimaryForm) &&
+      !m_every.ReadPrimaryForms(ActiveLinkPrimaryFormIdsStatement())) {
+    return false;
+  }
+  return !(m_shown(ListColumn::Button) || m_shown(ListColumn::Field)) || ReadEveryFieldName();
 }
 
-void ActiveLinkCompletion::ReadEveryFieldName() {
+bool ActiveLinkCompletion::ReadEveryFieldName() {
   arapi::ARSqlRows found;
+  SqlOutcome ran;
   m_target.Count(&LoaderCounts::statements);
   RunSQL(ActiveLinkFieldNamesStatement(m_shown(ListColumn::Button), m_shown(ListColumn::Field)),
-         &found, m_target.control, m_target.status, false);
+         &found, m_target.control, m_target.status, false, &ran);
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_everyFieldName.Add(IntCell(found, row, 0), static_cast<std::uint32_t>(IntCell(found, row, 1)),
                          GetSQLText(row, 2, found));
   }
   m_everyFieldName.Index();
-}
-
-// The form of each active link by id, and the names of the forms, which are far fewer: the
-// names are made once per form and not once per active link.
-void ActiveLinkCompletion::ReadEveryPrimaryForm() {
-  arapi::ARSqlRows found;
-  m_target.Count(&LoaderCounts::statements);
-  RunSQL(ActiveLinkPrimaryFormIdsStatement(), &found, m_target.control, m_target.status, false);
-  m_primaryFormIds.reserve(found.numItems());
-  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    m_primaryFormIds.emplace_back(IntCell(found, row, 0), IntCell(found, row, 1));
-  }
-  if (!std::is_sorted(m_primaryFormIds.begin(), m_primaryFormIds.end())) {
-    std::sort(m_primaryFormIds.begin(), m_primaryFormIds.end());
-  }
-  m_primaryFormAt.Build(m_primaryFormIds.size(),
-                        [&](std::size_t i) { return m_primaryFormIds[i].first; });
-  m_target.Count(&LoaderCounts::statements);
-  RunSQL(FormNamesStatement(), &found, m_target.control, m_target.status, false);
-  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
-    m_formNames.Add(IntCell(found, row, 0), 0, GetSQLText(row, 1, found));
-  }
-  m_formNames.Index();
+  return !ran.failed;
 }
 
 // Of every active link when they were read at once, else of the block's.
 const std::string& ActiveLinkCompletion::PrimaryForm(int actlinkId) const {
   static const std::string kNone;
-  if (!m_lookUpEvery.value_or(false)) {
-    const auto found = m_primaryForms.find(actlinkId);
-    return found != m_primaryForms.end() ? found->second : kNone;
-  }
-  const std::optional<std::size_t> at = m_primaryFormAt.First(actlinkId);
-  if (!at) return kNone;
-  const std::string* name = m_formNames.Find(m_primaryFormIds[*at].second, 0);
-  return name != nullptr ? *name : kNone;
+  if (m_lookUpEvery.value_or(false)) return m_every.PrimaryForm(actlinkId);
+  const auto found = m_primaryForms.find(actlinkId);
+  return found != m_primaryForms.end() ? found->second : kNone;
 }
 
 // The group lists of every active link in one get call: the server reads its definitions in one
@@ -398,16 +322,7 @@ void ActiveLinkCompletion::ReadDefinitions(const std::vector<SqlRow>& rows) {
 
 void ActiveLinkCompletion::ReadActionTexts(int actlinkId, std::string& ifActions,
                                            std::string& elseActions) {
-  m_ifTypes.clear();
-  m_elseTypes.clear();
-  if (const std::optional<std::size_t> first = m_actionTypesAt.First(actlinkId)) {
-    for (auto at = m_actionTypes.begin() + static_cast<std::ptrdiff_t>(*first);
-         at != m_actionTypes.end() && static_cast<int>(*at >> 32) == actlinkId; ++at) {
-      const auto index = static_cast<int>((*at >> 8) & 0xffffff);
-      (index >= arapi::kFirstElseActionIndex ? m_elseTypes : m_ifTypes)
-          .push_back(static_cast<std::uint32_t>(*at & 0xff));
-    }
-  }
+  m_every.ActionTypes(actlinkId, m_ifTypes, m_elseTypes);
   ActiveLinkActionTypesTextInto(m_ifTypes, ifActions);
   ActiveLinkActionTypesTextInto(m_elseTypes, elseActions);
 }
@@ -432,16 +347,6 @@ void ActiveLinkCompletion::FillDefinitionParts(const SqlRow& row, CActivelink& r
   record.permissions.swap(found->permissions);
   record.ifActions.swap(found->ifActions);
   record.elseActions.swap(found->elseActions);
-}
-
-// The server's reply is the same for the same form and qualification.
-const std::string& ActiveLinkCompletion::RunIfText(const SqlRow& row) {
-  const std::string_view form = row.TextView(Column::FormName, m_formRoom);
-  const std::string_view qualification = row.TextView(Column::Qualification, m_qualificationRoom);
-  return m_runIfTexts.Get(form, qualification, [&] {
-    m_target.Count(&LoaderCounts::qualifications);
-    return FormatQualification(m_target.control, std::string(form), std::string(qualification));
-  });
 }
 
 // Most active links share a few settings.

@@ -15,9 +15,9 @@
 #include "loaders/active_link_loaders.h"
 #include "loaders/group_list_cache.h"
 #include "loaders/id_keyed_texts.h"
-#include "loaders/id_positions.h"
 #include "loaders/loader_skeleton.h"
-#include "loaders/qualification_texts.h"
+#include "loaders/run_if_cells.h"
+#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 
@@ -64,12 +64,9 @@ class ActiveLinkCompletion {
   bool LooksUpAny() const;
   bool ShowsActions() const;
   void ReadBlockLookups(const std::vector<SqlRow>& rows);
-  /// Whether a search of that many rows lists at least half the server's active links.
-  bool ListsMostActiveLinks(int resultRows);
-  void ReadEveryLookup();
-  void ReadEveryActionType();
-  void ReadEveryPrimaryForm();
-  void ReadEveryFieldName();
+  /// False when the server refused a statement.
+  bool ReadEveryLookup();
+  bool ReadEveryFieldName();
   const std::string& PrimaryForm(int actlinkId) const;
   void ReadEveryPermission();
   /// The permission text of the active link of that name, read with every one.
@@ -79,7 +76,6 @@ class ActiveLinkCompletion {
   /// The If and Else action texts of the active link from the action types of every one.
   void ReadActionTexts(int actlinkId, std::string& ifActions, std::string& elseActions);
   void FillDefinitionParts(const SqlRow& row, CActivelink& record);
-  const std::string& RunIfText(const SqlRow& row);
   const std::string& ExecuteOnText(std::uint32_t executeMask, int controlField);
   /// The field's name on the form, "~~Possible Orphan" when the form has no such field.
   const std::string& FieldName(int fieldId, int schemaId);
@@ -91,24 +87,17 @@ class ActiveLinkCompletion {
   // by form id and field id (FieldKey), as read for the blocks and one by one
   std::unordered_map<std::uint64_t, std::string> m_fieldNames;
   IdKeyedTexts m_everyFieldName;  // by form id and field id, as read for every active link
-  QualificationTexts m_runIfTexts;
-  std::string m_nameRoom, m_formRoom, m_qualificationRoom;  // for cells that hold no text
+  RunIfCells m_runIf;
+  std::string m_nameRoom;  // for a name cell that holds no text
   // by execute mask and whether a control field is set
   std::unordered_map<std::uint64_t, std::string> m_executeOnTexts;
   // Whether the primary forms, field names and action types are read for every active link at
   // once.
   std::optional<bool> m_lookUpEvery;
   std::unordered_map<int, std::string> m_primaryForms;  // of the prepared block, by id
-  // of every active link: its id and its form's id, by id, with where each id stands; and the
-  // names of the forms by id
-  std::vector<std::pair<int, int>> m_primaryFormIds;
-  IdPositions m_primaryFormAt;
-  IdKeyedTexts m_formNames;                    // by form id (and 0)
-  std::vector<DefinitionTexts> m_definitions;  // of the prepared block, in its order
-  // of every active link: its id, the action's index and type in one key (ActionTypeKey), with
-  // where each id stands
-  std::vector<std::uint64_t> m_actionTypes;
-  IdPositions m_actionTypesAt;
+  // the primary forms and action types of every active link, when read at once
+  WholeServerLookups m_every;
+  std::vector<DefinitionTexts> m_definitions;         // of the prepared block, in its order
   std::vector<std::uint32_t> m_ifTypes, m_elseTypes;  // of one active link, while read
   // of every active link: its name and the place of its text among the distinct ones, by name
   std::vector<std::pair<std::string, std::size_t>> m_permissionOf;

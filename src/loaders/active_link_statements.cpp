@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "common/ar/sql_text.h"
 #include "loaders/active_link_code_texts.h"
+#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 namespace {
@@ -127,8 +129,6 @@ std::string ActiveLinkPrimaryFormIdsStatement() {
   return "SELECT actlinkId, schemaId FROM actlink_mapping WHERE objIndex = 0";
 }
 
-std::string FormNamesStatement() { return "SELECT schemaId, name FROM arschema"; }
-
 // Most active links have no control or focus field, so the pairs wanted are gathered first,
 // without duplicates and in key order: the field table is then sought once per pair, each seek
 // near the one before. A join of each active link with its form's field reads fewer rows and
@@ -149,21 +149,16 @@ std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields) 
          ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
 }
 
-// The index and the type share one cell: the rows are many, and each cell read costs as much as
-// the row's look-up in its table.
 std::string ActiveLinkActionTypesStatement() {
   static_assert(kActionTables.size() < kActionTypeSpan);
-  std::string statement;
+  std::vector<std::pair<std::uint32_t, std::string_view>> tables;
   for (std::uint32_t type = 1; !ActiveLinkActionTypeName(type).empty(); ++type) {
     const auto table = std::find_if(kActionTables.begin(), kActionTables.end(), [&](auto& entry) {
       return entry.first == ActiveLinkActionTypeName(type);
     });
-    if (table == kActionTables.end()) continue;
-    if (!statement.empty()) statement += " UNION ALL ";
-    statement += "SELECT actlinkId, actionIndex * " + std::to_string(kActionTypeSpan) + " + " +
-                 std::to_string(type) + " FROM " + std::string(table->second);
+    if (table != kActionTables.end()) tables.emplace_back(type, table->second);
   }
-  return statement;
+  return ActionTypesStatement(tables, "actlinkId");
 }
 
 std::string ActiveLinkCountStatement() { return "SELECT count(*) FROM actlink"; }

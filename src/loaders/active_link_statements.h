@@ -75,20 +75,15 @@ std::string ActiveLinkBlockLookupsStatement(const std::string& actlinkIds);
 /// The primary form of every active link of the server: a row of active link id and the id of
 /// the form at its mapping position 0.
 std::string ActiveLinkPrimaryFormIdsStatement();
-/// Every form of the server: a row of its id and its name.
-std::string FormNamesStatement();
 
 /// The names of the control fields (controlFields) and focus fields (focusFields) of every
 /// active link of the server on each form it is mapped to: a row of form id, field id and
 /// field name for each such field that is on its form, each pair once.
 std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields);
 
-/// The type of every action of every active link of the server, read from the action tables: a
-/// row of active link id and action index (the Else actions from arapi::kFirstElseActionIndex
-/// on) times kActionTypeSpan plus the action type (1 to 18), in no particular order.
+/// The type of every action of every active link of the server, read from the action tables
+/// (see ActionTypesStatement; the types 1 to 18).
 std::string ActiveLinkActionTypesStatement();
-/// What one action type cell of ActiveLinkActionTypesStatement holds beside the index.
-inline constexpr int kActionTypeSpan = 32;
 
 /// The columns of ActiveLinkBlockLookupsStatement's rows.
 namespace ActiveLinkBlockColumn {

@@ -20,16 +20,12 @@ LoaderDescription EscalationDescription(const EscalationStatement& statement,
 
 }  // namespace
 
-ListRow EscalationListRow(CEscalation record) {
-  ListRow row;
-  row.cells.reserve(11);
-  for (std::string* cell :
-       {&record.name, &record.enabled, &record.primaryForm, &record.modified, &record.modifiedBy,
-        &record.scheduleType, &record.timeCriteria, &record.ifActions, &record.elseActions,
-        &record.runIf, &record.helpText}) {
-    row.cells.push_back(std::move(*cell));
-  }
-  return row;
+void EscalationListRow(CEscalation& record, ListRow& into) {
+  std::string* const texts[] = {&record.name,         &record.enabled,    &record.primaryForm,
+                                &record.modified,     &record.modifiedBy, &record.scheduleType,
+                                &record.timeCriteria, &record.ifActions,  &record.elseActions,
+                                &record.runIf,        &record.helpText};
+  SwapIntoRow(texts, into);
 }
 
 // Its statement runs without the "Status List" dialog; a failure is said in a message of the

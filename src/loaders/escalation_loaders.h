@@ -41,8 +41,9 @@ inline constexpr int RunIf = 9;
 inline constexpr int HelpText = 10;
 }  // namespace EscalationListColumn
 
-/// The record as a list row: the eleven columns.
-ListRow EscalationListRow(CEscalation record);
+/// The record as a list row: the eleven columns. The record's texts are swapped into the row's
+/// cells, so that the room of the cells serves the record again.
+void EscalationListRow(CEscalation& record, ListRow& into);
 
 /// "All", "Enabled", "Disabled", "Escalation Type" ("Interval Based" or "Time Based" as the
 /// text) and "Action" (the text names the action type). Anything else refuses.

@@ -1,5 +1,7 @@
 #include "loaders/escalation_lookups.h"
 
+#include <string_view>
+
 #include "arapi/ar_operations.h"
 #include "common/ar/ar_access.h"
 #include "loaders/escalation_schedule_texts.h"
@@ -13,10 +15,10 @@ namespace {
 namespace Column = EscalationColumn;
 namespace ListColumn = EscalationListColumn;
 
-std::string ScheduleTypeText(const std::string& cell) {
+const char* ScheduleTypeText(std::string_view cell) {
   if (cell == "1") return "Interval";
   if (cell == "2") return "Time";
-  return {};
+  return "";
 }
 
 void GetEscalations(arapi::ARControlStruct& control, const arapi::ARNameList& names,
@@ -31,11 +33,17 @@ void GetEscalations(arapi::ARControlStruct& control, const arapi::ARNameList& na
 constexpr WorkflowLookupKind kEscalationLookups = {
     Column::Id,
     Column::Name,
+    Column::FormName,
+    Column::Qualification,
     ListColumn::PrimaryForm,
     ListColumn::IfActions,
     ListColumn::ElseActions,
+    ListColumn::RunIf,
+    FormatQualification,
+    false,
     EscalationPrimaryFormsStatement,
     GetEscalations,
+    EscalationEveryObjectStatements,
 };
 
 }  // namespace
@@ -48,34 +56,27 @@ std::string GetEscalationPrimaryForm(arapi::ARControlStruct control, arapi::ARSt
 EscalationCompletion::EscalationCompletion(const LoaderTarget& target)
     : m_shown(target.shown), m_lookups(target, kEscalationLookups) {}
 
-CEscalation EscalationCompletion::Complete(const SqlRow& row) {
-  CEscalation record;
-  record.name = row.Text(Column::Name);
-  if (m_shown(ListColumn::RunIf)) {
-    record.runIf = m_lookups.RunIfText(row.Text(Column::FormName), row.Text(Column::Qualification),
-                                       FormatQualification);
-  }
-  record.helpText = row.Text(Column::HelpText);
-  record.modified = row.TimestampText(Column::Timestamp);
-  if (m_shown(ListColumn::PrimaryForm)) {
-    record.primaryForm = m_lookups.PrimaryForm(row.Text(Column::Id));
-  }
-  record.modifiedBy = row.Text(Column::LastChanged);
-  if (m_lookups.ShowsActions()) {
-    if (const WorkflowActions* actions = m_lookups.Actions(record.name)) {
-      record.ifActions = EscalationActionTypesText(actions->ifActions);
-      record.elseActions = EscalationActionTypesText(actions->elseActions);
-    }
-  }
-  record.scheduleType = ScheduleTypeText(row.Text(Column::ScheduleType));
+// Every text of the record is assigned, so that a record used for the row before keeps nothing
+// of it.
+void EscalationCompletion::Complete(const SqlRow& row, CEscalation& record) {
+  row.TextInto(Column::Name, record.name);
+  m_lookups.RunIfTextInto(row, record.runIf);
+  row.TextInto(Column::HelpText, record.helpText);
+  row.TimestampTextInto(Column::Timestamp, record.modified);
+  record.primaryForm.assign(m_lookups.PrimaryForm(row));
+  row.TextInto(Column::LastChanged, record.modifiedBy);
+  m_lookups.ActionTexts(row, record.ifActions, record.elseActions);
+  record.scheduleType.assign(ScheduleTypeText(row.TextView(Column::ScheduleType, m_room)));
   if (m_shown(ListColumn::TimeCriteria)) {
     record.timeCriteria = EscalationTimeCriteriaText(
         row.Int(Column::ScheduleType), static_cast<std::uint32_t>(row.Int(Column::Interval)),
         row.Int(Column::Weekdays), row.Int(Column::MonthDays), row.Int(Column::Hours),
         row.Int(Column::Minute));
+  } else {
+    record.timeCriteria.clear();
   }
-  record.enabled = row.Text(Column::Enable) == "0" ? "No" : "Yes";
-  return record;
+  record.enabled.assign(row.TextView(Column::Enable, m_room) == "0" ? "No" : "Yes");
+  m_lookups.Completed(row);
 }
 
 }  // namespace veltrane

@@ -19,21 +19,24 @@ std::string GetEscalationPrimaryForm(arapi::ARControlStruct control, arapi::ARSt
                                      const std::string& name);
 
 /// Completes the rows of one search into records. Each readable qualification is read once for
-/// the whole search; the primary forms and the actions of a block of rows in one call each
-/// (Prepare), and only as far as their columns show. Each record starts empty, so nothing of
-/// one escalation reaches the next.
+/// the whole search; the primary forms and the action types of every escalation at once when
+/// the search lists most of them, else of a block of rows in one call each (Prepare), and only
+/// as far as their columns show.
 class EscalationCompletion {
  public:
   explicit EscalationCompletion(const LoaderTarget& target);
 
   void Prepare(const std::vector<SqlRow>& rows) { m_lookups.Prepare(rows); }
-  CEscalation Complete(const SqlRow& row);
+  /// Completes the row into the record, whose texts' room serves again: every text is assigned,
+  /// so nothing of one escalation reaches the next.
+  void Complete(const SqlRow& row, CEscalation& record);
   /// The escalations completed whose actions could not be read (their action cells are empty).
   int UnreadObjects() const { return m_lookups.UnreadObjects(); }
 
  private:
   ShownColumns m_shown;
   WorkflowLookups m_lookups;
+  std::string m_room;  // for a cell that holds no text
 };
 
 }  // namespace veltrane

@@ -90,6 +90,10 @@ std::string EscalationPrimaryFormStatement(const std::string& name) {
          "' AND a.objIndex = 0 AND a.escalationId = c.escalationId AND b.schemaId = a.schemaId";
 }
 
+EveryObjectStatements EscalationEveryObjectStatements() {
+  return FilterTableEveryObjectStatements("escalation", "escalationId", "escal_mapping");
+}
+
 std::string EscalationPrimaryFormsStatement(const std::string& escalationIds) {
   return "SELECT a.escalationId, b.name FROM escal_mapping a, arschema b WHERE a.objIndex = 0 "
          "AND a.escalationId IN (" +

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "loaders/filter_statements.h"
+
 namespace veltrane {
 
 /// A list statement and the alias of the table whose schemaId the View By condition compares.
@@ -64,5 +66,9 @@ std::string EscalationPrimaryFormStatement(const std::string& name);
 /// The same for several escalations at once: rows of id and form name, for ids a list of
 /// decimal texts separated by ", ".
 std::string EscalationPrimaryFormsStatement(const std::string& escalationIds);
+
+/// The look-ups of every escalation at once (the escalations' actions are in the filter action
+/// tables).
+EveryObjectStatements EscalationEveryObjectStatements();
 
 }  // namespace veltrane

@@ -1,6 +1,7 @@
 #include "loaders/filter_code_texts.h"
 
 #include <array>
+#include <vector>
 
 namespace veltrane {
 namespace {
@@ -21,24 +22,23 @@ constexpr std::array<std::string_view, 13> kActionTypeNames = {
     "Service",
 };
 
+// The code of a DSO action follows the real types.
+static_assert(kDsoActionType == kActionTypeNames.size());
+
 void AppendJoined(std::string& text, std::string_view name) {
   if (name.empty()) return;
   if (!text.empty()) text += ", ";
   text += name;
 }
 
-enum class DsoRule { Applies, None };
-
-std::string ActionTypesText(const arapi::ARFilterActionList& actions, DsoRule rule) {
-  std::string text;
+std::string ActionTypesText(const arapi::ARFilterActionList& actions, bool dsoRule) {
+  std::vector<std::uint32_t> types;
+  types.reserve(actions.actionList.size());
   for (const arapi::ARFilterActionStruct& action : actions.actionList) {
-    if (rule == DsoRule::Applies && action.action == arapi::AR_FILTER_ACTION_PROCESS &&
-        IsDsoCommand(action.process)) {
-      AppendJoined(text, "DSO Action");
-    } else {
-      AppendJoined(text, FilterActionTypeName(action.action));
-    }
+    types.push_back(ListedFilterActionType(action, dsoRule));
   }
+  std::string text;
+  FilterActionTypesTextInto(types, text);
   return text;
 }
 
@@ -78,12 +78,26 @@ bool IsDsoCommand(std::string_view command) {
          command.find("Distributed-Delete") != std::string_view::npos;
 }
 
+std::uint32_t ListedFilterActionType(const arapi::ARFilterActionStruct& action, bool dsoRule) {
+  if (dsoRule && action.action == arapi::AR_FILTER_ACTION_PROCESS && IsDsoCommand(action.process)) {
+    return kDsoActionType;
+  }
+  return FilterActionTypeName(action.action).empty() ? 0 : action.action;
+}
+
+void FilterActionTypesTextInto(std::span<const std::uint32_t> actionTypes, std::string& text) {
+  text.clear();
+  for (std::uint32_t type : actionTypes) {
+    AppendJoined(text, type == kDsoActionType ? "DSO Action" : FilterActionTypeName(type));
+  }
+}
+
 std::string FilterActionTypesText(const arapi::ARFilterActionList& actions) {
-  return ActionTypesText(actions, DsoRule::Applies);
+  return ActionTypesText(actions, true);
 }
 
 std::string EscalationActionTypesText(const arapi::ARFilterActionList& actions) {
-  return ActionTypesText(actions, DsoRule::None);
+  return ActionTypesText(actions, false);
 }
 
 }  // namespace veltrane

@@ -40,6 +40,18 @@ std::string_view FilterActionTypeName(std::uint32_t actionType);
 /// "Distributed-Transfer" or "Distributed-Delete", case-sensitively).
 bool IsDsoCommand(std::string_view command);
 
+/// The type code the lists give a Run Process action whose command IsDsoCommand: it shows as
+/// "DSO Action".
+inline constexpr std::uint32_t kDsoActionType = 13;
+
+/// The type code of the action as the lists name it: kDsoActionType for a Run Process action
+/// whose command IsDsoCommand when dsoRule holds, 0 for an unknown type, else its type.
+std::uint32_t ListedFilterActionType(const arapi::ARFilterActionStruct& action, bool dsoRule);
+
+/// The names of the type codes (see ListedFilterActionType) in their order, joined by ", ", into
+/// text, whose room is reused; unknown codes add nothing (not even a separator).
+void FilterActionTypesTextInto(std::span<const std::uint32_t> actionTypes, std::string& text);
+
 /// The names of the actions' types in list order, joined by ", "; a Run Process action whose
 /// command IsDsoCommand shows as "DSO Action". Actions of an unknown type add nothing (not even
 /// a separator); an empty list gives an empty text.

@@ -31,16 +31,12 @@ LoaderDescription FilterDescription(const FilterStatement& statement,
 
 }  // namespace
 
-ListRow FilterListRow(CFilter record) {
-  ListRow row;
-  row.cells.reserve(11);
-  for (std::string* cell :
-       {&record.name, &record.order, &record.enabled, &record.primaryForm, &record.modified,
-        &record.modifiedBy, &record.executeOn, &record.ifActions, &record.elseActions,
-        &record.runIf, &record.helpText}) {
-    row.cells.push_back(std::move(*cell));
-  }
-  return row;
+void FilterListRow(CFilter& record, ListRow& into) {
+  std::string* const texts[] = {&record.name,        &record.order,     &record.enabled,
+                                &record.primaryForm, &record.modified,  &record.modifiedBy,
+                                &record.executeOn,   &record.ifActions, &record.elseActions,
+                                &record.runIf,       &record.helpText};
+  SwapIntoRow(texts, into);
 }
 
 LoadOutcome FillFilterRows(const LoaderTarget& target, const std::string& statement,

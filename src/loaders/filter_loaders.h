@@ -42,8 +42,9 @@ inline constexpr int RunIf = 9;
 inline constexpr int HelpText = 10;
 }  // namespace FilterListColumn
 
-/// The record as a list row: the eleven columns, filterId left out.
-ListRow FilterListRow(CFilter record);
+/// The record as a list row: the eleven columns, filterId left out. The record's texts are
+/// swapped into the row's cells, so that the room of the cells serves the record again.
+void FilterListRow(CFilter& record, ListRow& into);
 
 /// "All", "Enabled", "Disabled", and "Action" (the text names the action type, "DSO Action"
 /// included). Another criterion, or an action name that is not one, refuses.

@@ -25,11 +25,17 @@ void GetFilters(arapi::ARControlStruct& control, const arapi::ARNameList& names,
 constexpr WorkflowLookupKind kFilterLookups = {
     Column::Id,
     Column::Name,
+    Column::FormName,
+    Column::Qualification,
     ListColumn::PrimaryForm,
     ListColumn::IfActions,
     ListColumn::ElseActions,
+    ListColumn::RunIf,
+    FormatFilterQualification,
+    true,
     FilterPrimaryFormsStatement,
     GetFilters,
+    FilterEveryObjectStatements,
 };
 
 }  // namespace
@@ -42,31 +48,26 @@ std::string GetFilterPrimaryForm(arapi::ARControlStruct control, arapi::ARStatus
 FilterCompletion::FilterCompletion(const LoaderTarget& target)
     : m_shown(target.shown), m_lookups(target, kFilterLookups) {}
 
-CFilter FilterCompletion::Complete(const SqlRow& row) {
-  CFilter record;
-  record.name = row.Text(Column::Name);
-  if (m_shown(ListColumn::RunIf)) {
-    record.runIf = m_lookups.RunIfText(row.Text(Column::FormName), row.Text(Column::Qualification),
-                                       FormatFilterQualification);
-  }
-  record.filterId = row.Text(Column::Id);
-  record.order = row.Text(Column::Order);
-  record.modified = row.TimestampText(Column::Timestamp);
-  if (m_shown(ListColumn::PrimaryForm)) record.primaryForm = m_lookups.PrimaryForm(record.filterId);
-  record.helpText = row.Text(Column::HelpText);
+// Every text of the record is assigned, so that a record used for the row before keeps nothing
+// of it.
+void FilterCompletion::Complete(const SqlRow& row, CFilter& record) {
+  row.TextInto(Column::Name, record.name);
+  m_lookups.RunIfTextInto(row, record.runIf);
+  row.TextInto(Column::Id, record.filterId);
+  row.TextInto(Column::Order, record.order);
+  row.TimestampTextInto(Column::Timestamp, record.modified);
+  record.primaryForm.assign(m_lookups.PrimaryForm(row));
+  row.TextInto(Column::HelpText, record.helpText);
   if (m_shown(ListColumn::ExecuteOn)) {
-    record.executeOn =
-        FilterExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::OperationMask)));
+    record.executeOn.assign(
+        FilterExecuteOnText(static_cast<std::uint32_t>(row.Int(Column::OperationMask))));
+  } else {
+    record.executeOn.clear();
   }
-  if (m_lookups.ShowsActions()) {
-    if (const WorkflowActions* actions = m_lookups.Actions(record.name)) {
-      record.ifActions = FilterActionTypesText(actions->ifActions);
-      record.elseActions = FilterActionTypesText(actions->elseActions);
-    }
-  }
-  record.modifiedBy = row.Text(Column::LastChanged);
-  record.enabled = row.Text(Column::Enable) == "1" ? "Yes" : "No";
-  return record;
+  m_lookups.ActionTexts(row, record.ifActions, record.elseActions);
+  row.TextInto(Column::LastChanged, record.modifiedBy);
+  record.enabled.assign(row.TextView(Column::Enable, m_room) == "1" ? "Yes" : "No");
+  m_lookups.Completed(row);
 }
 
 }  // namespace veltrane

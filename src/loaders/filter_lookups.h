@@ -18,20 +18,23 @@ std::string GetFilterPrimaryForm(arapi::ARControlStruct control, arapi::ARStatus
                                  const std::string& filterId);
 
 /// Completes the rows of one search into records. Each readable qualification is read once for
-/// the whole search; the primary forms and the actions of a block of rows in one call each
-/// (Prepare), and only as far as their columns show.
+/// the whole search; the primary forms and the action types of every filter at once when the
+/// search lists most of them, else of a block of rows in one call each (Prepare), and only as
+/// far as their columns show.
 class FilterCompletion {
  public:
   explicit FilterCompletion(const LoaderTarget& target);
 
   void Prepare(const std::vector<SqlRow>& rows) { m_lookups.Prepare(rows); }
-  CFilter Complete(const SqlRow& row);
+  /// Completes the row into the record, whose texts' room serves again.
+  void Complete(const SqlRow& row, CFilter& record);
   /// The filters completed whose actions could not be read (their action cells are empty).
   int UnreadObjects() const { return m_lookups.UnreadObjects(); }
 
  private:
   ShownColumns m_shown;
   WorkflowLookups m_lookups;
+  std::string m_room;  // for a cell that holds no text
 };
 
 }  // namespace veltrane

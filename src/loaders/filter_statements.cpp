@@ -2,8 +2,10 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "common/ar/sql_text.h"
+#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 namespace {
@@ -36,7 +38,56 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kActionT
     {"DSO Action", "filter_process"},
 }};
 
+// The action table of each filter action type, by its code.
+constexpr std::array<std::pair<std::uint32_t, std::string_view>, 12> kTypeTables = {{
+    {1, "filter_notify"},
+    {2, "filter_message"},
+    {3, "filter_log"},
+    {4, "filter_set"},
+    {5, "filter_process"},
+    {6, "filter_push"},
+    {7, "filter_sql"},
+    {8, "filter_gotoaction"},
+    {9, "filter_call"},
+    {10, "filter_exit"},
+    {11, "filter_goto"},
+    {12, "filter_serviceaction"},
+}};
+constexpr std::uint32_t kProcessType = 5;
+
+// Filters and escalations keep their actions in the same tables, each kind's ids in a range of
+// its own: the range of one kind's ids reads only its rows, from where the index finds them. A
+// row of the other kind inside it would be read and never asked for.
+std::string IdRangeCondition(std::string_view objectTable, std::string_view idColumn) {
+  const std::string table(objectTable);
+  const std::string id(idColumn);
+  return "WHERE filterId BETWEEN (SELECT min(" + id + ") FROM " + table + ") AND (SELECT max(" +
+         id + ") FROM " + table + ")";
+}
+
 }  // namespace
+
+EveryObjectStatements FilterTableEveryObjectStatements(std::string_view objectTable,
+                                                       std::string_view idColumn,
+                                                       std::string_view mappingTable) {
+  std::vector<std::pair<std::uint32_t, std::string_view>> tables;
+  for (const auto& entry : kTypeTables) {
+    if (entry.first != kProcessType) tables.push_back(entry);
+  }
+  const std::string table(objectTable);
+  const std::string id(idColumn);
+  const std::string range = IdRangeCondition(objectTable, idColumn);
+  return {
+      "SELECT count(*) FROM " + table,
+      "SELECT " + id + ", schemaId FROM " + std::string(mappingTable) + " WHERE objIndex = 0",
+      ActionTypesStatement(tables, "filterId", range),
+      "SELECT filterId, actionIndex, command FROM filter_process " + range,
+  };
+}
+
+EveryObjectStatements FilterEveryObjectStatements() {
+  return FilterTableEveryObjectStatements("filter", "filterId", "filter_mapping");
+}
 
 std::optional<FilterStatement> FilterListStatement(std::string_view criterion) {
   if (criterion == "All") return Restricted("");

@@ -66,4 +66,25 @@ std::string FilterPrimaryFormStatement(const std::string& filterId);
 /// texts separated by ", ".
 std::string FilterPrimaryFormsStatement(const std::string& filterIds);
 
+/// What the look-ups of every object of a kind at once read: the number of the objects in one
+/// cell; a row of object id and the id of the form at mapping position 0 for each object; the
+/// types of their actions but Run Process (see ActionTypesStatement); and their Run Process
+/// actions, as rows of object id, action index and command.
+struct EveryObjectStatements {
+  std::string count;
+  std::string primaryFormIds;
+  std::string actionTypes;
+  std::string processActions;
+};
+
+/// Those of a kind whose actions the filter action tables hold, by the table of its objects,
+/// its id column and its mapping table ("filter", "filterId", "filter_mapping"; "escalation",
+/// "escalationId", "escal_mapping").
+EveryObjectStatements FilterTableEveryObjectStatements(std::string_view objectTable,
+                                                       std::string_view idColumn,
+                                                       std::string_view mappingTable);
+
+/// Those of every filter.
+EveryObjectStatements FilterEveryObjectStatements();
+
 }  // namespace veltrane

@@ -49,10 +49,6 @@ class RepeatFilter {
   std::unordered_set<std::string> m_keys;
 };
 
-// Rows are taken in blocks: the duplicate rule and the row test choose a block's rows first,
-// so that the kind can read what their completion needs in one go (search.prepare).
-constexpr int kBlockRows = 256;
-
 enum class LoopEnd { Finished, Stopped, Cancelled };
 
 // The rows of the block starting at first that the duplicate rule and the row test keep.
@@ -89,8 +85,8 @@ LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, P
   std::string key;
   ListRow completed;
   collected.Reserve(collected.size() + rows.numItems());
-  for (int first = 0; first < count; first += kBlockRows) {
-    const int end = std::min(count, first + kBlockRows);
+  for (int first = 0; first < count; first += kLoaderBlockRows) {
+    const int end = std::min(count, first + kLoaderBlockRows);
     const std::vector<SqlRow> kept = KeptRows(rows, first, end, search, repeats, times, key);
     if (search.prepare && !kept.empty()) search.prepare(kept);
     auto next = kept.begin();

@@ -123,6 +123,11 @@ enum class DuplicateRule {
   AnyCollected,
 };
 
+/// The row loop takes the statement's rows in blocks of this many: the duplicate rule and the
+/// row test choose a block's rows first, so that the kind can read what their completion needs
+/// in one go (LoaderDescription::prepare).
+inline constexpr int kLoaderBlockRows = 256;
+
 /// What one kind's search is.
 struct LoaderDescription {
   /// The kind's plural name, for the progress text "Processing Active Links.....".

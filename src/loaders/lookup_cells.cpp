@@ -15,6 +15,14 @@ std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStr
   return cell;
 }
 
+int IntCell(const arapi::ARSqlRows& rows, int row, int column) {
+  const auto at = static_cast<std::size_t>(row);
+  if (rows.DataType(at, column) == arapi::AR_DATA_TYPE_INTEGER) {
+    return static_cast<int>(rows.IntVal(at, column));
+  }
+  return GetSQLInt(row, column, rows);
+}
+
 std::string IdList(const std::vector<SqlRow>& rows, int column) {
   std::string list;
   for (const SqlRow& row : rows) {

@@ -18,6 +18,10 @@ namespace veltrane {
 std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStruct control,
                                      arapi::ARStatusList status);
 
+/// A number cell of a look-up's rows (see GetSQLInt), read as the cell holds it when it holds an
+/// integer, as ids and numbers do: the whole-server look-ups read hundreds of thousands.
+int IntCell(const arapi::ARSqlRows& rows, int row, int column);
+
 /// The texts of a column of the rows joined by ", " (empty cells left out), for an IN list of
 /// the server's own decimal ids.
 std::string IdList(const std::vector<SqlRow>& rows, int column);

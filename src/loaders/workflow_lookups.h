@@ -1,19 +1,23 @@
 #pragma once
 // What the filter and the escalation lists read beyond their statements' cells, in the same way
-// for both kinds: the If and Else actions and the primary forms of a block of rows, and the
-// readable Run If of each form and qualification once per search. Each kind keeps its own
+// for both kinds: the If and Else action types and the primary forms, and the readable Run If
+// of each form and qualification once per search. A search that lists most of the kind's
+// objects reads the action types and primary forms of every object at its first block, from
+// the AR tables; a narrower one reads them for each block of rows. Each kind keeps its own
 // statements, row record and completion; this reads what they need.
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "arvocab/ar_filter_definitions.h"
 #include "arvocab/ar_types.h"
+#include "loaders/filter_statements.h"
 #include "loaders/loader_skeleton.h"
-#include "loaders/lookup_cells.h"
-#include "loaders/qualification_texts.h"
+#include "loaders/run_if_cells.h"
+#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 
@@ -25,30 +29,33 @@ struct WorkflowReply {
   arapi::ARFilterActionListList elseLists;
 };
 
-/// Where the look-ups of a kind differ: its columns, its primary form statement and its call.
+/// Where the look-ups of a kind differ: its columns, its statements and its call.
 struct WorkflowLookupKind {
-  int idColumn;           ///< of the list statements: the object's id
-  int nameColumn;         ///< of the list statements: the object's name
-  int primaryFormColumn;  ///< of the list
-  int ifActionsColumn;    ///< of the list
-  int elseActionsColumn;  ///< of the list
+  int idColumn;             ///< of the list statements: the object's id
+  int nameColumn;           ///< of the list statements: the object's name
+  int formNameColumn;       ///< of the list statements: the mapped form's name
+  int qualificationColumn;  ///< of the list statements: the stored Run If
+  int primaryFormColumn;    ///< of the list
+  int ifActionsColumn;      ///< of the list
+  int elseActionsColumn;    ///< of the list
+  int runIfColumn;          ///< of the list
+  /// The server's formatting of the Run If.
+  RunIfCells::Format runIfFormat;
+  /// Whether a Run Process action whose command IsDsoCommand shows as "DSO Action".
+  bool dsoActions;
   /// The statement of the primary forms of objects by id (rows of id and form name).
   std::string (*primaryFormsStatement)(const std::string& ids);
   /// The get-several call of the objects named into reply, its status released.
   void (*getMultiple)(arapi::ARControlStruct& control, const arapi::ARNameList& names,
                       WorkflowReply& reply);
+  /// The statements of the look-ups of every object of the kind at once.
+  EveryObjectStatements (*everyObjectStatements)();
 };
 
-/// The If and Else actions of one object.
-struct WorkflowActions {
-  arapi::ARFilterActionList ifActions;
-  arapi::ARFilterActionList elseActions;
-};
-
-/// The look-ups of one search of filters or escalations. Prepare reads a block of rows' actions
-/// in one get call when an action column shows, and takes their primary forms from the same
-/// reply; only the primary forms it did not bring (or all, when no action column shows) are
-/// read by the kind's statement, in one go for the block.
+/// The look-ups of one search of filters or escalations. For a narrower search, Prepare reads a
+/// block of rows' actions in one get call when an action column shows, and takes their primary
+/// forms from the same reply; only the primary forms it did not bring (or all, when no action
+/// column shows) are read by the kind's statement, in one go for the block.
 class WorkflowLookups {
  public:
   WorkflowLookups(const LoaderTarget& target, const WorkflowLookupKind& kind);
@@ -56,21 +63,32 @@ class WorkflowLookups {
   /// Whether the If Actions or the Else Actions column shows.
   bool ShowsActions() const;
   void Prepare(const std::vector<SqlRow>& rows);
-  /// The primary form of the object with the id, of the prepared block; empty when it has none
-  /// or its column is hidden.
-  const std::string& PrimaryForm(const std::string& id) const;
-  /// The actions of the object named, of the prepared block; null when they could not be read,
-  /// which counts the object as unread.
-  const WorkflowActions* Actions(const std::string& name);
+  /// The primary form of the row's object; empty when it has none or its column is hidden.
+  const std::string& PrimaryForm(const SqlRow& row) const;
+  /// The types of the row's If and Else actions into the texts, whose room is reused; empty
+  /// when the columns are hidden or the actions could not be read, which counts the object as
+  /// unread.
+  void ActionTexts(const SqlRow& row, std::string& ifActions, std::string& elseActions);
   /// The objects whose actions could not be read.
   int UnreadObjects() const { return m_unread; }
-  /// The readable Run If of the qualification on the form, asked of the server (format) once
-  /// per form and qualification in the search.
-  template <typename Format>
-  const std::string& RunIfText(std::string_view form, std::string_view qualification,
-                               Format format);
+  /// The readable Run If of the row into text, asked of the server once per form and
+  /// qualification in the search; empty when its column is hidden.
+  void RunIfTextInto(const SqlRow& row, std::string& text) { m_runIf.TextInto(row, text); }
+  /// Told that the row is completed: after the result's last row, what was read is let go.
+  void Completed(const SqlRow& row);
 
  private:
+  // The action texts of a row of the prepared block.
+  struct BlockActions {
+    int row = 0;  // the row's place in the result
+    std::string ifActions;
+    std::string elseActions;
+  };
+
+  bool LooksUpAny() const;
+  /// False when the server refused a statement.
+  bool ReadEveryLookup();
+  bool ReadEveryActionType();
   void ReadActions(const std::vector<SqlRow>& rows);
   void ReadPrimaryForms(const std::vector<SqlRow>& rows);
 
@@ -78,18 +96,14 @@ class WorkflowLookups {
   const WorkflowLookupKind& m_kind;
   ShownColumns m_shown;
   int m_unread = 0;
-  QualificationTexts m_runIfTexts;
-  std::unordered_map<std::string, std::string> m_primaryForms;  // of the prepared block, by id
-  std::unordered_map<std::string, WorkflowActions> m_actions;   // of the prepared block, by name
+  RunIfCells m_runIf;
+  // Whether the action types and primary forms are read for every object at once.
+  std::optional<bool> m_lookUpEvery;
+  EveryObjectStatements m_statements;
+  WholeServerLookups m_every;
+  std::unordered_map<int, std::string> m_primaryForms;  // of the prepared block, by id
+  std::vector<BlockActions> m_actions;                  // of the prepared block, in its order
+  std::vector<std::uint32_t> m_types, m_ifTypes, m_elseTypes;  // of one object, while read
 };
-
-template <typename Format>
-const std::string& WorkflowLookups::RunIfText(std::string_view form,
-                                              std::string_view qualification, Format format) {
-  return m_runIfTexts.Get(form, qualification, [&] {
-    m_target.Count(&LoaderCounts::qualifications);
-    return format(m_target.control, std::string(form), std::string(qualification));
-  });
-}
 
 }  // namespace veltrane

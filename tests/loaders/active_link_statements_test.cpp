@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "loaders/whole_server_lookups.h"
+
 namespace veltrane {
 namespace {
 

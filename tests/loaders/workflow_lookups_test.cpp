@@ -94,18 +94,7 @@ class WorkflowLookupsTest : public DemoLoaderTest {
         "UPDATE sv_escalation SET definition = x'00' WHERE name = 'Unreadable Escalation'"));
   }
 
-  void Use(ObjectType type) {
-    objectType = type;
-    list.ClearColumns();
-    list.DeleteAllRows();
-    DemoLoaderTest::SetUp();
-  }
-
-  LoaderTarget OddTarget() {
-    LoaderTarget target = Target();
-    target.control = testing::AdministratorControl("workflow-odd");
-    return target;
-  }
+  LoaderTarget OddTarget() { return TargetOn("workflow-odd"); }
 };
 
 // The primary form comes with the actions when they show (no statement for it), and from the
@@ -130,7 +119,7 @@ TEST_F(WorkflowLookupsTest, ThePrimaryFormIsMappingPositionZeroHoweverItIsRead) 
   };
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.both);
-    Use(kind.type);
+    UseObjectType(kind.type);
     shown = {};
     counts = {};
     LoadOutcome outcome = kind.load(OddTarget(), "All", "");

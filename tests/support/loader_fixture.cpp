@@ -21,6 +21,19 @@ LoaderTarget DemoLoaderTest::Target(const std::string& viewByClause) {
   return target;
 }
 
+LoaderTarget DemoLoaderTest::TargetOn(const std::string& server) {
+  LoaderTarget target = Target();
+  target.control = AdministratorControl(server);
+  return target;
+}
+
+void DemoLoaderTest::UseObjectType(ObjectType type) {
+  objectType = type;
+  list.ClearColumns();
+  list.DeleteAllRows();
+  DemoLoaderTest::SetUp();
+}
+
 void DemoLoaderTest::HideColumn(int columnId) { shown.Hide(columnId); }
 
 void DemoLoaderTest::FillEarlierRow() {

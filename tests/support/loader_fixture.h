@@ -23,6 +23,10 @@ class DemoLoaderTest : public DemoServerSuite {
   /// The target of the list on the demo server as its administrator, with the View By clause
   /// given and the counts of this test.
   LoaderTarget Target(const std::string& viewByClause = {});
+  /// The same target on another server of the demo's directory.
+  LoaderTarget TargetOn(const std::string& server);
+  /// Makes the list one of the object type, with its headers and no rows.
+  void UseObjectType(ObjectType type);
   /// Switches a column of the list off for the searches of this test.
   void HideColumn(int columnId);
   /// Puts one row into the list, as an earlier search would have left it.

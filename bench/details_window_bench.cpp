@@ -20,6 +20,7 @@
 // The GUI tests' harness brings the application up (its main runs this file's tests), so the
 // program is built only with the tests. Rounds: VELTRANE_BENCH_ROUNDS (5).
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <wx/docview.h>
 
@@ -29,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "active_link_get.h"
 #include "app/servers_file.h"
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
@@ -199,32 +201,25 @@ std::vector<Target> Targets() {
                        FieldDetailsRequest(control, field[2], field[1], field[0]),
                        [control, field] { Check(LoadFieldDetails(control, field[0], field[1])); }});
   }
-  const auto message = FirstRow(
-      "SELECT a.name, m.actionIndex FROM actlink_message m JOIN actlink a USING (actlinkId) "
-      "JOIN sv_actlink v USING (actlinkId) ORDER BY length(v.definition) DESC, a.name, "
-      "m.actionIndex LIMIT 1");
-  if (!message.empty()) {
-    const int index = std::stoi(message[1]);
-    targets.push_back(
-        {"message", DetailsKind::Message,
-         ActionDetailsRequest(DetailsKind::Message, control, message[0], "Active Link", index),
-         [control, message, index] {
-           Check(LoadMessageDetails(control, message[0], "Active Link", index));
-         }});
-  }
-  const auto notify = FirstRow(
-      "SELECT f.name, n.actionIndex FROM filter_notify n JOIN filter f USING (filterId) JOIN "
-      "sv_filter v USING (filterId) ORDER BY length(v.definition) DESC, f.name, n.actionIndex "
-      "LIMIT 1");
-  if (!notify.empty()) {
-    const int index = std::stoi(notify[1]);
-    targets.push_back(
-        {"notification", DetailsKind::Notification,
-         ActionDetailsRequest(DetailsKind::Notification, control, notify[0], "Filter", index),
-         [control, notify, index] {
-           Check(LoadNotificationDetails(control, notify[0], "Filter", index));
-         }});
-  }
+  // The Message and Notify actions of the longest workflow object that has one.
+  const auto action = [&](const char* label, DetailsKind kind, const char* sourceKind,
+                          const char* actions, const char* objects, const char* id,
+                          const char* definitions, auto load) {
+    const auto row = FirstRow(fmt::format(
+        "SELECT o.name, a.actionIndex FROM {} a JOIN {} o USING ({}) JOIN {} v USING ({}) "
+        "ORDER BY length(v.definition) DESC, o.name, a.actionIndex LIMIT 1",
+        actions, objects, id, definitions, id));
+    if (row.empty()) return;
+    const int index = std::stoi(row[1]);
+    targets.push_back({label, kind, ActionDetailsRequest(kind, control, row[0], sourceKind, index),
+                       [control, row, sourceKind, index, load] {
+                         Check(load(control, row[0], sourceKind, index));
+                       }});
+  };
+  action("message", DetailsKind::Message, "Active Link", "actlink_message", "actlink", "actlinkId",
+         "sv_actlink", LoadMessageDetails);
+  action("notification", DetailsKind::Notification, "Filter", "filter_notify", "filter", "filterId",
+         "sv_filter", LoadNotificationDetails);
   return targets;
 }
 
@@ -328,22 +323,11 @@ void ShowFirstPage(DetailsView* view) {
 
 // The get call the active link window stands on, every part asked for.
 double GetActiveLinkMs(const std::string& name) {
-  arapi::ARControlStruct control = Control();
-  unsigned order = 0, executeMask = 0, controlField = 0, focusField = 0, enable = 0;
-  arapi::ARNameList forms;
-  arapi::ARInternalIdList groups;
-  arapi::ARQualifierStruct query;
-  arapi::ARActiveLinkActionList ifActions, elseActions;
-  std::string help, owner, lastChanged, diary;
-  arapi::ARTimestamp timestamp = 0;
   arapi::ARPropList properties;
-  arapi::ARStatusList status;
   const bench::Stopwatch watch;
-  arapi::ARGetActiveLink(&control, name, &order, &forms, &groups, &executeMask, &controlField,
-                         &focusField, &enable, &query, &ifActions, &elseActions, &help, &timestamp,
-                         &owner, &lastChanged, &diary, &properties, nullptr, nullptr, &status);
+  const bool got = bench::GetWholeActiveLink(Control(), name, &properties);
   const double ms = watch.WallMs();
-  if (!status.empty() || help.empty()) std::abort();
+  if (!got) std::abort();
   return ms;
 }
 

@@ -14,19 +14,18 @@ using namespace arapi;
 using namespace arserver;
 using namespace veltrane::testing;
 
+// A few of every kind, in the order GeneratorSettings has them.
 GeneratorSettings SmallSettings() {
-  GeneratorSettings settings;
-  settings.seed = 5;
-  settings.forms = 4;
-  settings.fieldsPerForm = 15;
-  settings.activeLinks = 12;
-  settings.filters = 6;
-  settings.escalations = 2;
-  settings.menus = 5;
-  settings.containers = 4;
-  settings.images = 2;
-  settings.entriesPerForm = 1;
-  return settings;
+  return GeneratorSettings{.seed = 5,
+                           .forms = 4,
+                           .fieldsPerForm = 15,
+                           .activeLinks = 12,
+                           .filters = 6,
+                           .escalations = 2,
+                           .menus = 5,
+                           .containers = 4,
+                           .images = 2,
+                           .entriesPerForm = 1};
 }
 
 class ServerGeneratorTest : public ::testing::Test {

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -66,19 +67,31 @@ inline std::filesystem::path ServerFile(const std::string& server) {
   return ServerFolder() / (server + ".db");
 }
 
+/// Generates the server anew with those settings and the benchmarks' administrator; false when
+/// that failed.
+inline bool GenerateWith(const std::string& server, const arserver::GeneratorSettings& settings) {
+  const auto file = ServerFile(server);
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  arapi::ARStatusList status;
+  auto store = arserver::ServerStore::Create(file.string(), &status);
+  const bool made =
+      store && arserver::PutUser(store->Db(), "Bench", kPassword, {"Administrator"}, &status) &&
+      arserver::GenerateServer(store->Db(), settings, &status);
+  for (const auto& entry : status.statusList) {
+    std::fprintf(stderr, "%s: %d %s %s\n", server.c_str(), entry.messageNum,
+                 entry.messageText.value_or("").c_str(), entry.appendedText.value_or("").c_str());
+  }
+  return made;
+}
+
 /// Generates the server anew at times the base size, telling progress (may be empty) how far
 /// it is; false when that failed.
 inline bool Generate(
     const std::string& server, int times = 1,
     std::function<void(std::string_view what, int done, int total)> progress = {}) {
-  const auto file = ServerFile(server);
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
   auto settings = GeneratedSettings(times);
   settings.progress = std::move(progress);
-  arapi::ARStatusList status;
-  auto store = arserver::ServerStore::Create(file.string(), &status);
-  return store && arserver::PutUser(store->Db(), "Bench", kPassword, {"Administrator"}, &status) &&
-         arserver::GenerateServer(store->Db(), settings, &status);
+  return GenerateWith(server, settings);
 }
 
 /// The name of the shared server of times the base size.

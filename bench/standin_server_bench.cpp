@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "active_link_get.h"
 #include "arapi/ar_operations.h"
 #include "arapi/server_session.h"
 #include "bare_sqlite.h"
@@ -99,19 +100,7 @@ double BarePointReadMicros(bench::BareServer& bare) {
 double GetActiveLinkMicros(arapi::ARControlStruct control, int calls) {
   const double start = bench::Now();
   for (int i = 0; i < calls; ++i) {
-    unsigned order = 0, mask = 0, enable = 0, controlField = 0, focusField = 0;
-    arapi::ARNameList forms;
-    arapi::ARInternalIdList groups;
-    arapi::ARQualifierStruct query;
-    arapi::ARActiveLinkActionList ifActions, elseActions;
-    std::string help, owner, changed, diary;
-    arapi::ARTimestamp timestamp = 0;
-    arapi::ARStatusList status;
-    arapi::ARGetActiveLink(&control, ActiveLinkName(i), &order, &forms, &groups, &mask,
-                           &controlField, &focusField, &enable, &query, &ifActions, &elseActions,
-                           &help, &timestamp, &owner, &changed, &diary, nullptr, nullptr, nullptr,
-                           &status);
-    if (!status.empty()) std::abort();
+    if (!bench::GetWholeActiveLink(control, ActiveLinkName(i))) std::abort();
   }
   return (bench::Now() - start) * 1e6 / calls;
 }

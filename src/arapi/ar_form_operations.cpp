@@ -190,17 +190,17 @@ int ARGetMultipleFields(ARControlStruct* control, const std::string& schema,
   if (!session) return AR_RETURN_ERROR;
   const auto schemaId = FindFormId(*session, schema, status);
   if (!schemaId) return AR_RETURN_ERROR;
+  const arserver::FieldParts parts =
+      PartsAsked(limitList || dInstanceListList || helpTextList || timestampList || ownerList ||
+                 lastChangedList || changeDiaryList);
   std::vector<std::optional<ARFieldDefinition>> fields;
   if (idList == nullptr || idList->internalIdList.empty()) {
-    for (auto& field : arserver::ReadAllFields(session->Db(), *schemaId)) {
-      fields.emplace_back(std::move(field));
-    }
+    auto all = arserver::ReadAllFields(session->Db(), *schemaId, parts);
+    fields.reserve(all.size());
+    for (auto& field : all) fields.emplace_back(std::move(field));
   } else {
     std::vector<std::uint32_t> ids(idList->internalIdList.begin(), idList->internalIdList.end());
-    fields = arserver::ReadFields(
-        session->Db(), *schemaId, ids,
-        PartsAsked(limitList || dInstanceListList || helpTextList || timestampList || ownerList ||
-                   lastChangedList || changeDiaryList));
+    fields = arserver::ReadFields(session->Db(), *schemaId, ids, parts);
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     ARFieldDefinition field = fields[i] ? std::move(*fields[i]) : ARFieldDefinition{};

@@ -250,8 +250,7 @@ bool FormWriter::DeriveField(std::int64_t id, const ARFieldDefinition& field) {
 }
 
 bool FormWriter::MakeDataTable(std::int64_t id, const ARFormDefinition& form,
-                               const std::vector<ARFieldDefinition>& fields,
-                               ARStatusList* status) {
+                               const std::vector<ARFieldDefinition>& fields, ARStatusList* status) {
   const std::string table = QuoteIdentifier('T' + std::to_string(id));
   // A join reads its members' tables, and a form stored again changes its own: both need the
   // tables made so far.
@@ -426,12 +425,18 @@ std::vector<std::optional<ARFieldDefinition>> ReadFields(Database& db, std::int6
   return result;
 }
 
-std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId) {
+std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId,
+                                             FieldParts parts) {
   std::vector<ARFieldDefinition> fields;
+  // A form may have thousands of fields: growing the list would copy every one again.
+  auto count = db.Prepare("SELECT COUNT(*) FROM sv_field WHERE schemaId = ?1");
+  count.Bind(1, schemaId);
+  if (count.Step()) fields.reserve(static_cast<std::size_t>(count.Int(0)));
   auto select = db.Prepare("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
   select.Bind(1, schemaId);
   while (select.Step()) {
-    auto field = DecodeField(select.Blob(0));
+    const Blob blob = select.Blob(0);
+    auto field = parts == FieldParts::Whole ? DecodeField(blob) : DecodeFieldHead(blob);
     if (field) fields.push_back(std::move(*field));
   }
   return fields;

@@ -111,7 +111,9 @@ enum class FieldParts {
 std::vector<std::optional<arapi::ARFieldDefinition>> ReadFields(
     Database& db, std::int64_t schemaId, const std::vector<std::uint32_t>& ids,
     FieldParts parts = FieldParts::Whole);
-std::vector<arapi::ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId);
+/// Every field of a form, by id, decoded as far as parts asks.
+std::vector<arapi::ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId,
+                                                    FieldParts parts = FieldParts::Whole);
 
 /// A JSON array of texts, for binding a list of names to json_each().
 std::string JsonArray(const std::vector<std::string>& texts);

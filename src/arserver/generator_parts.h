@@ -26,6 +26,11 @@ struct GeneratedForm {
   std::vector<std::uint32_t> buttons;
 };
 
+/// A help text of exactly bytes bytes (ASCII) of sentences, the same for the same seed: a first
+/// paragraph of three quarters of it, then paragraphs of a few hundred to a thousand or so
+/// bytes, CR LF between them.
+std::string LongHelpText(std::uint64_t seed, int bytes);
+
 /// 'Status' = value (a selection): every generated form has the selection field 7.
 arapi::ARQualifierStruct StatusIs(std::uint32_t value);
 /// 'Request ID' = $Request ID$: the entry of another form with the current one's request id.

@@ -34,7 +34,42 @@ ARFieldDefinition MakeField(std::uint32_t id, std::string name, std::uint32_t da
   return field;
 }
 
-// Character fields use the generated menus: one in four names one.
+const std::vector<std::uint32_t> kFieldTypes = {
+    AR_DATA_TYPE_CHAR, AR_DATA_TYPE_CHAR,    AR_DATA_TYPE_CHAR,  AR_DATA_TYPE_INTEGER,
+    AR_DATA_TYPE_ENUM, AR_DATA_TYPE_TIME,    AR_DATA_TYPE_DIARY, AR_DATA_TYPE_REAL,
+    AR_DATA_TYPE_TRIM, AR_DATA_TYPE_CONTROL, AR_DATA_TYPE_PAGE,  AR_DATA_TYPE_DATE};
+// A big form is mostly its layout: two in three of its further fields show no value, and past
+// kBigFormDataFields none does, so that its data table keeps within the columns SQLite allows
+// a table (2,000).
+const std::vector<std::uint32_t> kLayoutFieldTypes = {
+    AR_DATA_TYPE_CHAR,    AR_DATA_TYPE_INTEGER, AR_DATA_TYPE_ENUM, AR_DATA_TYPE_TIME,
+    AR_DATA_TYPE_TRIM,    AR_DATA_TYPE_TRIM,    AR_DATA_TYPE_TRIM, AR_DATA_TYPE_CONTROL,
+    AR_DATA_TYPE_CONTROL, AR_DATA_TYPE_PAGE,    AR_DATA_TYPE_PAGE, AR_DATA_TYPE_TRIM};
+constexpr int kBigFormDataFields = 1900;
+
+bool HoldsValues(std::uint32_t type) {
+  return type != AR_DATA_TYPE_TRIM && type != AR_DATA_TYPE_CONTROL && type != AR_DATA_TYPE_PAGE;
+}
+
+// One optional field numbered i of the fields made after the core ones, of a type drawn from
+// types; first is the number of the first, which is always a button. Character fields use the
+// generated menus: one in four names one.
+ARFieldDefinition MakeNumberedField(SeededRandom& random, const std::vector<std::uint32_t>& types,
+                                    int i, int first, ARTimestamp time, int menus) {
+  // Every form has a button, which the workflow of its buttons names.
+  const std::uint32_t type = i == first ? AR_DATA_TYPE_CONTROL : random.Pick(types);
+  auto field = MakeField(536870913u + static_cast<std::uint32_t>(i), Numbered("Field", i), type,
+                         AR_FIELD_OPTION_OPTIONAL, time);
+  if (type == AR_DATA_TYPE_CHAR) field.limit.maxLength = 32 * (1 + random.Below(8));
+  if (type == AR_DATA_TYPE_CHAR && menus > 0 && random.OneIn(4)) {
+    field.limit.charMenu = GeneratedMenuName(random.Between(1, menus));
+  }
+  if (type == AR_DATA_TYPE_ENUM) {
+    field.limit.enumItems = {AREnumItemStruct{"No", 0}, AREnumItemStruct{"Yes", 1}};
+  }
+  return field;
+}
+
 std::vector<ARFieldDefinition> MakeFields(SeededRandom& random, int count, ARTimestamp time,
                                           int menus) {
   std::vector<ARFieldDefinition> fields;
@@ -55,27 +90,28 @@ std::vector<ARFieldDefinition> MakeFields(SeededRandom& random, int count, ARTim
       MakeField(8, "Short Description", AR_DATA_TYPE_CHAR, AR_FIELD_OPTION_REQUIRED, time));
   fields.push_back(
       MakeField(15, "Status History", AR_DATA_TYPE_DIARY, AR_FIELD_OPTION_SYSTEM, time));
-  static const std::uint32_t kTypes[] = {
-      AR_DATA_TYPE_CHAR, AR_DATA_TYPE_CHAR,    AR_DATA_TYPE_CHAR,  AR_DATA_TYPE_INTEGER,
-      AR_DATA_TYPE_ENUM, AR_DATA_TYPE_TIME,    AR_DATA_TYPE_DIARY, AR_DATA_TYPE_REAL,
-      AR_DATA_TYPE_TRIM, AR_DATA_TYPE_CONTROL, AR_DATA_TYPE_PAGE,  AR_DATA_TYPE_DATE};
   const int first = static_cast<int>(fields.size());
   for (int i = first; i < count; ++i) {
-    // Every form has a button, which the workflow of its buttons names.
-    const std::uint32_t type =
-        i == first ? AR_DATA_TYPE_CONTROL : kTypes[random.Below(sizeof kTypes / sizeof kTypes[0])];
-    auto field = MakeField(536870913u + static_cast<std::uint32_t>(i), Numbered("Field", i), type,
-                           AR_FIELD_OPTION_OPTIONAL, time);
-    if (type == AR_DATA_TYPE_CHAR) field.limit.maxLength = 32 * (1 + random.Below(8));
-    if (type == AR_DATA_TYPE_CHAR && menus > 0 && random.OneIn(4)) {
-      field.limit.charMenu = GeneratedMenuName(random.Between(1, menus));
-    }
-    if (type == AR_DATA_TYPE_ENUM) {
-      field.limit.enumItems = {AREnumItemStruct{"No", 0}, AREnumItemStruct{"Yes", 1}};
+    fields.push_back(MakeNumberedField(random, kFieldTypes, i, first, time, menus));
+  }
+  return fields;
+}
+
+// The big form's fields past the usual count, drawn from a stream of their own so that the
+// other forms' draws stay as they are without it.
+void AddBigFormFields(const GeneratorSettings& settings, ARTimestamp time,
+                      std::vector<ARFieldDefinition>& fields) {
+  SeededRandom random(settings.seed ^ 0xb16f0e3f1e1d5ULL);
+  int dataFields = 0;
+  for (const auto& field : fields) dataFields += HoldsValues(field.dataType) ? 1 : 0;
+  for (int i = static_cast<int>(fields.size()); i < settings.bigFormFields; ++i) {
+    auto field = MakeNumberedField(random, kLayoutFieldTypes, i, -1, time, settings.menus);
+    if (HoldsValues(field.dataType) && ++dataFields > kBigFormDataFields) {
+      field = MakeField(field.fieldId, field.fieldName, AR_DATA_TYPE_TRIM, AR_FIELD_OPTION_OPTIONAL,
+                        time);
     }
     fields.push_back(std::move(field));
   }
-  return fields;
 }
 
 ARFormDefinition MakeForm(int number, ARTimestamp time) {
@@ -166,7 +202,8 @@ bool GenerateServer(Database& db, const GeneratorSettings& settings, ARStatusLis
     for (int i = 1; i <= settings.forms; ++i) {
       const ARTimestamp time = kGeneratedBaseTime + random.Below(100000000);
       auto form = MakeForm(i, time);
-      const auto fields = MakeFields(random, settings.fieldsPerForm, time, settings.menus);
+      auto fields = MakeFields(random, settings.fieldsPerForm, time, settings.menus);
+      if (i == 1) AddBigFormFields(settings, time, fields);
       if (!forms.Put(form, fields, status)) return false;
       generated.push_back(Generated(form, fields));
       report("forms", i, settings.forms);

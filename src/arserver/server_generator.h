@@ -33,6 +33,14 @@ struct GeneratorSettings {
   /// The entries of the first generated form instead (0: as many as the others get), for
   /// searches over a large form.
   int bigFormEntries = 0;
+  /// The fields of the first generated form when above fieldsPerForm, for the details of a
+  /// large form. The fields past fieldsPerForm are drawn apart, so that every other object is
+  /// the one the same settings without it make.
+  int bigFormFields = 0;
+  /// A help text of this many bytes (a long paragraph of sentences, then short ones, CR LF
+  /// between them) for the first generated active link instead of its own (0: its own), for the
+  /// details of a long text.
+  int bigHelpTextBytes = 0;
   /// Told how far the generation is: what it makes now ("forms", "active links", ...), how many
   /// of how many are made; may be empty.
   std::function<void(std::string_view what, int done, int total)> progress;

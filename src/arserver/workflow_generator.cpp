@@ -394,7 +394,11 @@ bool GenerateWorkflow(Database& db, const GeneratorSettings& settings,
   };
   ActiveLinkWriter activeLinks(db);
   for (int i = 1; i <= settings.activeLinks; ++i) {
-    if (!activeLinks.Put(MakeActiveLink(draws, settings, i), status)) return false;
+    ARActiveLinkDefinition link = MakeActiveLink(draws, settings, i);
+    if (i == 1 && settings.bigHelpTextBytes > 0) {
+      link.info.helpText = LongHelpText(settings.seed, settings.bigHelpTextBytes);
+    }
+    if (!activeLinks.Put(link, status)) return false;
     report("active links", i, settings.activeLinks);
   }
   FilterWriter filters(db);

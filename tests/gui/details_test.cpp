@@ -2,6 +2,7 @@
 // and Close.
 
 #include <wx/button.h>
+#include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
+#include "details/ui/pp_help.h"
 #include "details/ui/pp_permissions.h"
 #include "resources/ids.h"
 #include "support/details_windows.h"
@@ -60,6 +62,24 @@ TEST_F(DetailsFrameTest, OpenerTitlesTheWindowAndShowsTheFirstPage) {
   EXPECT_EQ(view->CurrentPage(), 3);
   view->SelectTreeItem("Actions");
   EXPECT_EQ(view->CurrentPage(), 1);
+}
+
+// The pages' long texts are filled while their edits are frozen: once the page shows, the edit
+// is thawed and draws the text, which it reads before as after.
+TEST_F(DetailsFrameTest, AHelpTextShowsWhenItsPageShows) {
+  OpenActiveLinkDetails(testing::AdministratorControl("demo"), "HD:Incident Closed Read Only");
+  DetailsView* view = OnlyView(DetailsKind::ActiveLink);
+  ASSERT_NE(view, nullptr);
+  auto* help = dynamic_cast<wxTextCtrl*>(view->HelpPage()->FindWindow(ids::kHelpText));
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(view->HelpPage()->IsShown());
+  EXPECT_EQ(FromWx(help->GetValue()), "A closed incident keeps its resolution.");
+  view->SelectTreeItem("Help Text");
+  EXPECT_TRUE(view->HelpPage()->IsShownOnScreen());
+  EXPECT_FALSE(help->IsFrozen());
+  EXPECT_TRUE(gui::DrawsOnItsBackground(help, 6));
+  EXPECT_EQ(FromWx(help->GetValue()), "A closed incident keeps its resolution.");
+  gui::SaveScreenshot(gui::MainFrame(), "details_help_text");
 }
 
 // The keyboard starts in the category tree, on the category of the page that shows.

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "common/ui/model_list_ctrl.h"
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/workflow_page_parts.h"
 #include "resources/ids.h"
@@ -83,7 +84,7 @@ void PPActivelinkBasic::ShowGeneral(const ActiveLinkGeneral& general) {
   m_order->ChangeValue(ToWx(general.order));
   ShowForms(m_forms, general.forms);
   ShowExecuteOn(general);
-  m_runIf->ChangeValue(ToWx(general.runIf));
+  ChangeMultiLineText(m_runIf, general.runIf);
 }
 
 void PPActivelinkBasic::ShowExecuteOn(const ActiveLinkGeneral& general) {

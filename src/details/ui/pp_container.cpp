@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "common/ui/model_list_ctrl.h"
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -38,7 +39,7 @@ PPContainerOther::PPContainerOther(wxWindow* parent, bool grouped) : wxPanel(par
 void PPContainerOther::ShowLabelAndDescription(const std::string& label,
                                                const std::string& description) {
   m_label->ChangeValue(ToWx(label));
-  m_description->ChangeValue(ToWx(description));
+  ChangeMultiLineText(m_description, description);
 }
 
 PPContainer::PPContainer(wxWindow* parent) : PPContainerOther(parent, true) {

@@ -5,7 +5,7 @@
 #include <wx/textctrl.h>
 
 #include "common/ui/model_list_ctrl.h"
-#include "common/ui/wx_string.h"
+#include "common/ui/multi_line_text.h"
 #include "details/ui/workflow_page_parts.h"
 #include "resources/ids.h"
 
@@ -28,7 +28,7 @@ PPEscalationBasic::PPEscalationBasic(wxWindow* parent) : wxPanel(parent) {
 void PPEscalationBasic::ShowGeneral(const WorkflowGeneral& general) {
   m_enable->SetValue(general.enabled);
   ShowForms(m_forms, general.forms);
-  m_runIf->ChangeValue(ToWx(general.runIf));
+  ChangeMultiLineText(m_runIf, general.runIf);
 }
 
 }  // namespace veltrane

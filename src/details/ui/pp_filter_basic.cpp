@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "common/ui/model_list_ctrl.h"
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/workflow_page_parts.h"
 #include "resources/ids.h"
@@ -37,7 +38,7 @@ void PPFilterBasic::ShowGeneral(const WorkflowGeneral& general) {
   m_order->ChangeValue(ToWx(general.order));
   ShowForms(m_forms, general.forms);
   ShowBoxes(general.boxes);
-  m_runIf->ChangeValue(ToWx(general.runIf));
+  ChangeMultiLineText(m_runIf, general.runIf);
 }
 
 void PPFilterBasic::ShowFilterExecuteOn(std::uint32_t operationMask) {

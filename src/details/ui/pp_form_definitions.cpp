@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -50,7 +51,7 @@ void PPJoin::ShowJoin(const JoinInformation& join) {
   m_primary->ChangeValue(ToWx(join.primaryForm));
   m_secondary->ChangeValue(ToWx(join.secondaryForm));
   m_joinType->SetSelection(static_cast<int>(join.joinType));
-  m_criteria->ChangeValue(ToWx(join.criteria));
+  ChangeMultiLineText(m_criteria, join.criteria);
 }
 
 PPView::PPView(wxWindow* parent) : DefinitionPage(parent) {

@@ -3,7 +3,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "common/ui/wx_string.h"
+#include "common/ui/multi_line_text.h"
 #include "resources/ids.h"
 
 namespace veltrane {
@@ -16,6 +16,6 @@ PPHelp::PPHelp(wxWindow* parent) : wxPanel(parent) {
   SetSizer(sizer);
 }
 
-void PPHelp::ShowHelp(const std::string& text) { m_help->ChangeValue(ToWx(text)); }
+void PPHelp::ShowHelp(const std::string& text) { ChangeMultiLineText(m_help, text); }
 
 }  // namespace veltrane

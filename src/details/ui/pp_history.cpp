@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -32,7 +33,7 @@ PPHistory::PPHistory(wxWindow* parent) : wxPanel(parent) {
 }
 
 void PPHistory::ShowHistory(const HistoryTexts& texts) {
-  m_diary->ChangeValue(ToWx(texts.diary));
+  ChangeMultiLineText(m_diary, texts.diary);
   m_owner->ChangeValue(ToWx(texts.owner));
   m_lastChangedTime->ChangeValue(ToWx(texts.lastChangedTime));
   m_lastChangedBy->ChangeValue(ToWx(texts.lastChangedBy));

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/preview_rect.h"
 #include "resources/ids.h"
@@ -27,7 +28,7 @@ PPImage::PPImage(wxWindow* parent) : wxPanel(parent) {
 }
 
 void PPImage::ShowImage(const ImageDetails& details) {
-  m_description->ChangeValue(ToWx(details.description));
+  ChangeMultiLineText(m_description, details.description);
   m_preview->LoadImage(details.bytes);
 }
 

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -38,7 +39,7 @@ PPMessage::PPMessage(wxWindow* parent) : wxPanel(parent) {
 }
 
 void PPMessage::ShowMessage(const MessageDetails& details) {
-  m_text->ChangeValue(ToWx(details.text));
+  ChangeMultiLineText(m_text, details.text);
   m_type->Clear();
   for (const std::string& choice : details.typeChoices) m_type->Append(ToWx(choice));
   m_type->SetSelection(details.typeChoice);

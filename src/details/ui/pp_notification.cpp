@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/ui/multi_line_text.h"
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 
@@ -20,7 +21,9 @@ PPNotification::PPNotification(wxWindow* parent) : wxPanel(parent) {
   SetSizer(sizer);
 }
 
-void PPNotification::ShowNotification(const std::string& text) { m_text->ChangeValue(ToWx(text)); }
+void PPNotification::ShowNotification(const std::string& text) {
+  ChangeMultiLineText(m_text, text);
+}
 
 std::string PPNotification::Text() const { return FromWx(m_text->GetValue()); }
 

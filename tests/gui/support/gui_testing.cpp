@@ -334,6 +334,14 @@ std::string SaveScreenshotOfArea(const wxRect& area, const std::string& name) {
   return path;
 }
 
+bool DrawsOnItsBackground(wxWindow* window, int inset) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Settle(100);
+    if (!IsFlat(CaptureScreen(window->GetScreenRect().Deflate(inset)))) return true;
+  }
+  return false;
+}
+
 std::string TestDataHome() { return g_dataHome; }
 
 ExpectMessageBox::ExpectMessageBox(const std::string& text, int answer, long icon)

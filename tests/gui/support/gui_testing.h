@@ -126,6 +126,10 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name);
 /// are the toolkit's own (GTK's file chooser); waits until the area has been drawn.
 std::string SaveScreenshotOfArea(const wxRect& area, const std::string& name);
 
+/// Whether the window's area on the screen, inset pixels in from each side, shows more than one
+/// colour: whether it drew anything on its background. Waits up to about 2 s for it to draw.
+bool DrawsOnItsBackground(wxWindow* window, int inset);
+
 /// The folder the test run uses as $XDG_DATA_HOME (made fresh for each test program).
 std::string TestDataHome();
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "arapi/ar_operations.h"
+#include "arapi/server_session.h"
 #include "common/ar_access.h"
 #include "common/list_sorting.h"
 #include "common/messages.h"
 #include "common/password_wipe.h"
 #include "common/status_list_text.h"
-#include "arapi/ar_operations.h"
 
 namespace veltrane {
 namespace {
@@ -50,6 +51,10 @@ std::optional<ServerConnection> ProveLogin(const LoginRequest& request) {
 }
 
 }  // namespace
+
+void PrepareLogin(const DefaultServer& account) {
+  if (!account.server.empty()) arapi::PrepareServerSession(account.server);
+}
 
 void FillLoginControl(arapi::ARControlStruct& control, const std::string& user,
                       const std::string& password, const std::string& server) {

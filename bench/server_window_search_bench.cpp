@@ -1,13 +1,21 @@
-// Two goals of the server window on the generated server, each beside its core work in the
-// same round:
-// - The "All" active link search of a real server window, costly columns switched off, from
-//   the search button until the count pane shows the count and the window has painted it,
-//   beside the core search (the same loader into a list model of its own, without a window).
-// - Return in the Login dialog to the server window shown and painted: the login (the server
-//   opened afresh, the password checked at libsodium's interactive cost, the proving statement)
-//   and building the window (its tree, search bar, list and status bar), beside the login
-//   alone. What the person waits for after the Return is the window itself; no search runs
-//   before the person asks for one.
+// The server window on the generated server, as a person waits for it, each goal beside its
+// core work in the same round:
+// - Return in the Login dialog of the program's start to the server window on screen: the
+//   program started as a person starts it (the Login dialog really shows, the main window not
+//   yet), the password typed and Return pressed through the X server; timed from the program's
+//   Return key event until the main window is mapped and the server window's tree and list
+//   have painted.
+//   Beside it the login alone (the server opened afresh, the password checked at libsodium's
+//   interactive cost, the proving statement). A program starts once, so every round is a
+//   program of its own: this one runs itself again for each round.
+// - The "All" fields search of a real server window with the default column preferences
+//   (which show every column): the time the window adds to the core search, from the core
+//   search's end until the list is filled, its columns sized to their texts and painted (the
+//   progress window, the list's delivery of rows and selection, the text measuring), beside
+//   the core search alone (the same loader into a list model of its own, without a window).
+// - The "All" active link search of a real server window, costly columns switched off, from the
+//   search button until the count pane shows the count and the window has painted it, beside
+//   the core search.
 //
 // It needs a display: run it under tests/gui/run-under-xvfb.sh, for example
 //   tests/gui/run-under-xvfb.sh build-rel/bench/server_window_search_bench
@@ -15,59 +23,277 @@
 // the program is built only with the tests. The servers' size: see generated_server.h.
 // Rounds: VELTRANE_BENCH_ROUNDS (5).
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/docview.h>
+#include <wx/eventfilter.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "active_link_columns.h"
 #include "app/servers_file.h"
+#include "app/ui/main_frame.h"
 #include "arapi/server_session.h"
 #include "common/list/list_model.h"
+#include "common/ui/model_list_ctrl.h"
 #include "common/ui/wx_string.h"
 #include "core_login.h"
 #include "generated_server.h"
 #include "goal_table.h"
 #include "loaders/active_link_loaders.h"
+#include "loaders/field_loaders.h"
 #include "quiet_ui.h"
 #include "resources/ids.h"
 #include "serverwindow/column_preferences.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
+#include "serverwindow/search_routes.h"
 #include "serverwindow/ui/child_frame.h"
 #include "serverwindow/ui/child_status_bar.h"
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/search_bar.h"
 #include "serverwindow/ui/server_window_templates.h"
 #include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
 #include "support/gui_testing.h"
+
+extern char** environ;
 
 namespace {
 
 using namespace veltrane;
 
+// Set for a program that measures one start: the file its figures go to.
+constexpr const char* kStartFigures = "VELTRANE_BENCH_START_FIGURES";
+constexpr const char* kStartTest = "ServerWindowSearchBench.OneStart";
+
+// The windows that have painted since the last Reset: every paint event of the program passes
+// by it.
+class PaintWatch : public wxEventFilter {
+ public:
+  PaintWatch() { wxEvtHandler::AddFilter(this); }
+  ~PaintWatch() override { wxEvtHandler::RemoveFilter(this); }
+  PaintWatch(const PaintWatch&) = delete;
+  PaintWatch& operator=(const PaintWatch&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_PAINT) {
+      m_painted.insert(event.GetEventObject());
+    } else if (m_keyArmed && (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN) &&
+               static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_RETURN) {
+      m_keyArmed = false;
+      m_key.emplace();
+    }
+    return Event_Skip;
+  }
+  void Reset() { m_painted.clear(); }
+  bool Painted(const wxWindow* window) const { return m_painted.contains(window); }
+  /// From now on the first Return key event the program gets starts the key's stopwatch.
+  void ArmReturnKey() {
+    m_keyArmed = true;
+    m_key.reset();
+  }
+  /// Started when the program got the Return key; none before.
+  const std::optional<bench::Stopwatch>& SinceReturnKey() const { return m_key; }
+
+ private:
+  std::set<const wxObject*> m_painted;
+  bool m_keyArmed = false;
+  std::optional<bench::Stopwatch> m_key;
+};
+
+// Handles events, without the harness's pauses between its checks, until condition holds:
+// a paint handler has run to its end once Yield returns. Aborts after ten seconds.
+void HandleEventsUntil(const std::function<bool()>& condition) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end) {
+      std::fprintf(stderr, "the window did not paint in time\n");
+      std::abort();
+    }
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessIdle();
+  }
+}
+
+// Whether the X server has mapped the window (the toolkit hears of it once the window manager
+// has framed it).
+bool IsMapped(wxWindow* window) {
+#ifdef __WXGTK__
+  GtkWidget* widget = window->GetHandle();
+  GdkWindow* gdk = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+  return window->IsShown() && gdk != nullptr &&
+         (gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN) == 0;
+#else
+  return window->IsShownOnScreen();
+#endif
+}
+
+Login* ShownLogin() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (auto* login = dynamic_cast<Login*>(window)) return login;
+  }
+  return nullptr;
+}
+
+CVeltraneDoc* FirstServerWindow() {
+  for (wxDocument* doc : wxDocManager::GetDocumentManager()->GetDocumentsVector()) {
+    if (auto* server = wxDynamicCast(doc, CVeltraneDoc)) return server;
+  }
+  return nullptr;
+}
+
+// ---- Return to the server window ---------------------------------------------------------------
+
+// What one start measured, in ms.
+struct StartFigures {
+  double window = -1;
+  double login = -1;
+};
+
+// Runs this program once more for one start, on the same display and servers; its figures, or
+// none when it failed.
+std::optional<StartFigures> MeasureStartInProgram(const std::filesystem::path& figures) {
+  std::filesystem::remove(figures);
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (text.starts_with(std::string(kStartFigures) + "=") ||
+        text.starts_with("VELTRANE_BENCH_KEEP=")) {
+      continue;
+    }
+    environment.push_back(text);
+  }
+  environment.push_back(std::string(kStartFigures) + "=" + figures.string());
+  // The servers this program generated are the start's to read.
+  environment.push_back("VELTRANE_BENCH_KEEP=" + bench::ServerFolder().string());
+  std::vector<char*> envp;
+  for (std::string& text : environment) envp.push_back(text.data());
+  envp.push_back(nullptr);
+  std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string filter = std::string("--gtest_filter=") + kStartTest;
+  char* argv[] = {program.data(), filter.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+    return std::nullopt;
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  StartFigures read;
+  std::ifstream in(figures);
+  if (!(in >> read.window >> read.login)) return std::nullopt;
+  return read;
+}
+
+TEST(ServerWindowSearchBench, ReturnToServerWindow) {
+  if (std::getenv(kStartFigures) != nullptr) GTEST_SKIP();
+  bench::SharedServer();
+  bench::GoalTable table;
+  const int goal =
+      table.Add(bench::Goal{"Return in the Login dialog at start to the server window on screen",
+                            "ms", bench::Limit::FigureAtMost, 500, "login"});
+  const std::filesystem::path figures = bench::ServerFolder() / "start-figures.txt";
+  // A first start warms the files and the toolkit's caches; it is not counted.
+  if (!MeasureStartInProgram(figures)) FAIL() << "the program's start failed";
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    const std::optional<StartFigures> start = MeasureStartInProgram(figures);
+    ASSERT_TRUE(start) << "the program's start failed";
+    table.Record(goal, start->window, start->login);
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+  std::filesystem::remove(figures);
+  table.Print(stdout);
+}
+
+// One start, in a program of its own (see MeasureStartInProgram): the login alone first, then
+// the program's start with the Login dialog on the screen.
+TEST(ServerWindowSearchBench, OneStart) {
+  const char* figuresPath = std::getenv(kStartFigures);
+  if (figuresPath == nullptr) GTEST_SKIP();
+  const std::string server = bench::SharedServer();
+  gui::WriteServersFile(FormatServers({{server, "", "Bench", "", true}}));
+  StartFigures figures;
+  {
+    bench::QuietUi quiet;
+    ScopedUi installed(quiet);
+    figures.login = bench::CoreLoginMs();
+  }
+  arapi::ResetServerSessions();
+
+  gui::AllowRealModalDialogs realLogin;
+  PaintWatch paints;
+  bool pressed = false;
+  gui::WhenShown([] { return static_cast<wxWindow*>(ShownLogin()); },
+                 [&](wxWindow* window) {
+                   auto* login = static_cast<Login*>(window);
+                   // The keys go where the window manager put the focus.
+                   if (!gui::WaitUntil([&] {
+                         return IsMapped(login) && gui::HasFocusIn(login->passwordEdit);
+                       })) {
+                     std::abort();
+                   }
+                   // Typed as a person types it, key by key.
+                   wxUIActionSimulator().Text(bench::kPassword);
+                   if (!gui::WaitUntil([&] {
+                         return FromWx(login->passwordEdit->GetValue()) == bench::kPassword;
+                       })) {
+                     std::abort();
+                   }
+                   paints.Reset();
+                   paints.ArmReturnKey();
+                   pressed = true;
+                   wxUIActionSimulator().Char(WXK_RETURN);
+                 });
+  ASSERT_TRUE(gui::StartApplicationScripted([] { return wxTheApp->CallOnInit(); }));
+  CVeltraneDoc* doc = FirstServerWindow();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(pressed && paints.SinceReturnKey());
+  auto* tree = dynamic_cast<CLeftView*>(doc->GetFirstView());
+  ModelListCtrl* list = tree->Frame()->ResultsView()->List(doc->currentType);
+  HandleEventsUntil([&] {
+    return IsMapped(gui::MainFrame()) && paints.Painted(tree->Tree()) &&
+           paints.Painted(list->ItemArea());
+  });
+  figures.window = paints.SinceReturnKey()->WallMs();
+  std::ofstream(figuresPath) << figures.window << ' ' << figures.login << '\n';
+}
+
+// ---- Searches ----------------------------------------------------------------------------------
+
 // The window's own switch for the costly columns, as the Column Preferences dialog sets it.
-void SwitchOffCostlyColumns() {
+void SwitchOffCostlyActiveLinkColumns(bool off) {
   for (CVeltraneColumns& entry : ColumnTable()) {
     if (entry.objectType != TypeNumber(ObjectType::ActiveLinks)) continue;
     for (int column : bench::kCostlyActiveLinkColumns) {
-      if (entry.columnId == column) entry.visible = 0;
+      if (entry.columnId == column) entry.visible = off ? 0 : 1;
     }
   }
 }
 
-// The core search: the window's loader into a list of its own, with nobody to show progress to.
+// The core search: the window's loader into a list of its own, with nobody to show progress
+// to, reading the columns the column preferences show.
 struct CoreSearch {
-  CoreSearch() {
-    for (const std::string& header : ResultListHeaders(ObjectType::ActiveLinks)) {
-      list.AddColumn(header);
-    }
+  explicit CoreSearch(ObjectType objectType) : type(objectType) {
+    for (const std::string& header : ResultListHeaders(type)) list.AddColumn(header);
   }
 
   double Ms() {
@@ -76,24 +302,27 @@ struct CoreSearch {
     LoaderTarget target;
     target.control = bench::SharedControl();
     target.list = &list;
-    target.shown = bench::ActiveLinkColumns(false);
+    for (int column : HiddenColumnsOf(type)) target.shown.Hide(column);
     const bench::Stopwatch watch;
-    if (LoadActiveLinks(target, "All", "").end != LoadEnd::Listed) std::abort();
+    const LoadOutcome outcome = type == ObjectType::Fields ? LoadFields(target, "All", "")
+                                                           : LoadActiveLinks(target, "All", "");
+    if (outcome.end != LoadEnd::Listed) std::abort();
     return watch.WallMs();
   }
 
+  ObjectType type;
   ListModel list;
 };
 
-// The search of the server window, timed from the button's command until the window has
-// painted the count.
+// The "All" search of a server window's list, timed from the search button's command until the
+// count pane shows the count and the list has painted.
 struct WindowSearch {
-  explicit WindowSearch(CVeltraneDoc* document) : doc(document) {
+  WindowSearch(CVeltraneDoc* document, ObjectType objectType) : doc(document), type(objectType) {
     auto* tree = dynamic_cast<CLeftView*>(doc->GetFirstView());
     frame = tree->Frame();
     bar = frame->SearchBar();
-    if (!gui::SelectTreeItem(tree->Tree(), "Active Links") ||
-        !gui::WaitUntil([this] { return doc->currentType == ObjectType::ActiveLinks; })) {
+    if (!gui::SelectTreeItem(tree->Tree(), std::string(PluralTypeName(type))) ||
+        !gui::WaitUntil([this] { return doc->currentType == type; })) {
       std::abort();
     }
     wxCommandEvent all(wxEVT_MENU, ids::kCriterionAll);
@@ -107,11 +336,14 @@ struct WindowSearch {
   double Ms(const std::string& expectedCount, double* cpuMs = nullptr) {
     frame->SetStatusText(std::string());
     gui::Settle(50);
+    wxWindow* rows = frame->ResultsView()->List(type)->ItemArea();
     wxCommandEvent click(wxEVT_BUTTON, ids::kSearchButton);
     click.SetEventObject(bar->searchButton);
     const bench::Stopwatch watch;
     bar->searchButton->GetEventHandler()->ProcessEvent(click);
-    frame->Update();
+    // The search ran within the command; what it left to paint paints now.
+    paints.Reset();
+    HandleEventsUntil([&] { return paints.Painted(rows); });
     const double ms = watch.WallMs();
     if (cpuMs != nullptr) *cpuMs = watch.CpuMs();
     if (CountPane() != expectedCount) {
@@ -123,50 +355,66 @@ struct WindowSearch {
   }
 
   CVeltraneDoc* doc;
+  ObjectType type;
   CChildFrame* frame = nullptr;
   VeltraneSearch* bar = nullptr;
+  PaintWatch paints;
 };
 
-// A new server window, timed from the Return in its Login dialog until the window is laid out
-// and painted; the window closes again afterwards.
-double ServerWindowMs() {
-  arapi::ResetServerSessions();
-  std::optional<bench::Stopwatch> watch;
-  const gui::LoginAnswer answer = [&watch](Login* dialog) {
-    dialog->userCombo->SetValue("Bench");
-    dialog->passwordEdit->SetValue(ToWx(bench::kPassword));
-    watch.emplace();
-    return dialog->TryLogin() ? wxID_OK : wxID_CANCEL;
-  };
-  CVeltraneDoc* doc = nullptr;
-  wxTEST_DIALOG(doc = OpenServerWindow(AskForLogin), gui::ExpectLogin(answer));
-  if (doc == nullptr || !watch) std::abort();
-  wxWindow* frame = doc->GetFirstView()->GetFrame();
-  // Events only, without the harness's pauses between its checks.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (CVeltraneDoc::GetActiveSearchDoc() != doc || frame->GetClientSize().x <= 300) {
-    if (std::chrono::steady_clock::now() > end) std::abort();
-    wxTheApp->Yield(true);
-    wxTheApp->ProcessIdle();
-  }
-  frame->Update();
-  const double ms = watch->WallMs();
-  wxDocManager::GetDocumentManager()->CloseDocument(doc, true);
+CVeltraneDoc* StartWithServerWindow() {
+  const std::string server = bench::SharedServer();
+  gui::WriteServersFile(FormatServers({{server, "", "Bench", "", true}}));
+  if (!gui::StartWithoutLogin()) return nullptr;
+  return gui::OpenServerWindow(gui::LogInAs("Bench", bench::kPassword));
+}
+
+void CloseServerWindows() {
+  // The window holds the server open; it closes before the server folder goes.
+  wxDocManager::GetDocumentManager()->CloseDocuments(true);
   gui::Settle(50);
-  return ms;
+}
+
+TEST(ServerWindowSearchBench, AllFieldsEveryColumn) {
+  if (std::getenv(kStartFigures) != nullptr) GTEST_SKIP();
+  CVeltraneDoc* doc = StartWithServerWindow();
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(HiddenColumnsOf(ObjectType::Fields).empty());
+  WindowSearch window(doc, ObjectType::Fields);
+  CoreSearch core(ObjectType::Fields);
+  core.Ms();
+  const int rows = core.list.RowCount();
+  const std::string count = CountPaneText(ObjectType::Fields, rows, 0);
+  std::printf("Fields listed: %d\n", rows);
+
+  bench::GoalTable table;
+  const int fill =
+      table.Add(bench::Goal{"In the window, \"All\" fields, every column: after the core search",
+                            "ms", bench::Limit::FigureAtMost, 300, "core search"});
+  const int whole = table.Add(bench::Goal{"In the window, \"All\" fields, every column: whole",
+                                          "ms", bench::Limit::None, 0, "core search"});
+  // A first search warms the files and the window; it is not counted.
+  window.Ms(count);
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    const double coreMs = core.Ms();
+    double cpuMs = 0;
+    const double windowMs = window.Ms(count, &cpuMs);
+    table.Record(fill, windowMs - coreMs, coreMs);
+    table.Record(whole, windowMs, coreMs, cpuMs);
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+  table.Print(stdout);
+  CloseServerWindows();
 }
 
 TEST(ServerWindowSearchBench, AllActiveLinksCostlyColumnsOff) {
-  const std::string server = bench::SharedServer();
-  gui::WriteServersFile(FormatServers({{server, "", "Bench", "", true}}));
-  ASSERT_TRUE(gui::StartWithoutLogin());
-  SwitchOffCostlyColumns();
-  CVeltraneDoc* doc = gui::OpenServerWindow(gui::LogInAs("Bench", bench::kPassword));
+  if (std::getenv(kStartFigures) != nullptr) GTEST_SKIP();
+  CVeltraneDoc* doc = StartWithServerWindow();
   ASSERT_NE(doc, nullptr);
-  WindowSearch window(doc);
-  CoreSearch core;
+  SwitchOffCostlyActiveLinkColumns(true);
+  WindowSearch window(doc, ObjectType::ActiveLinks);
+  CoreSearch core(ObjectType::ActiveLinks);
   const int rows = static_cast<int>(bench::GeneratedSettings().activeLinks);
-  const std::string count = "Active Links: " + std::to_string(rows);
+  const std::string count = CountPaneText(ObjectType::ActiveLinks, rows, 0);
   std::printf("Active links: %d\n", rows);
 
   bench::GoalTable table;
@@ -185,30 +433,19 @@ TEST(ServerWindowSearchBench, AllActiveLinksCostlyColumnsOff) {
     std::fprintf(stderr, "round %d done\n", round + 1);
   }
   table.Print(stdout);
-  // The window holds the server open; it closes before the server folder goes.
-  wxDocManager::GetDocumentManager()->CloseDocuments(true);
-  gui::Settle(50);
-  bench::RemoveServers();
+  SwitchOffCostlyActiveLinkColumns(false);
+  CloseServerWindows();
 }
 
-TEST(ServerWindowSearchBench, ReturnToServerWindow) {
-  const std::string server = bench::SharedServer();
-  gui::WriteServersFile(FormatServers({{server, "", "Bench", "", true}}));
-  ASSERT_TRUE(gui::StartWithoutLogin());
-  bench::GoalTable table;
-  const int goal =
-      table.Add(bench::Goal{"Return in the Login dialog to the server window shown, 1x", "ms",
-                            bench::Limit::FigureBelow, 500, "login"});
-  // A first window warms the file and the window's resources; it is not counted.
-  bench::CoreLoginMs();
-  ServerWindowMs();
-  for (int round = 0; round < bench::Rounds(); ++round) {
-    const double coreMs = bench::CoreLoginMs();
-    table.Record(goal, ServerWindowMs(), coreMs);
-    std::fprintf(stderr, "round %d done\n", round + 1);
+// The servers go once every goal was measured (a start's program leaves them to this one).
+class RemoveServersAtEnd : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (wxDocManager::GetDocumentManager() != nullptr) CloseServerWindows();
+    bench::RemoveServers();
   }
-  table.Print(stdout);
-  bench::RemoveServers();
-}
+};
+[[maybe_unused]] const auto* const kRemoveServers =
+    ::testing::AddGlobalTestEnvironment(new RemoveServersAtEnd);
 
 }  // namespace

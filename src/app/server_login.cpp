@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "arapi/ar_operations.h"
+#include "arapi/server_session.h"
 #include "common/ar/ar_access.h"
 #include "common/list/list_sorting.h"
 #include "common/messages.h"
@@ -50,6 +51,10 @@ std::optional<ServerConnection> ProveLogin(const LoginRequest& request) {
 }
 
 }  // namespace
+
+void PrepareLogin(const DefaultServer& account) {
+  if (!account.server.empty()) arapi::PrepareServerSession(account.server);
+}
 
 void FillLoginControl(arapi::ARControlStruct& control, const std::string& user,
                       const std::string& password, const std::string& server) {

@@ -25,6 +25,10 @@ struct LoginRequest {
   std::string password;   ///< as typed
 };
 
+/// Starts opening the account's server while the person types the password, so that OK finds
+/// its file open (see arapi::PrepareServerSession); what goes wrong is told by the login itself.
+void PrepareLogin(const DefaultServer& account);
+
 /// Fills the control record for the login: cache id 0, the user name cut to 254 characters,
 /// the password to 30 and the server name to 64; every other byte zero.
 void FillLoginControl(arapi::ARControlStruct& control, const std::string& user,

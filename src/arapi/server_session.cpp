@@ -4,10 +4,16 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "arapi/server_directory.h"
 #include "arserver/database_errors.h"
@@ -30,6 +36,32 @@ struct CachedServer {
 };
 
 struct SessionCache {
+  // Waits for the servers still being opened in the background, which enter the cache when
+  // they are done.
+  ~SessionCache() { JoinOpeners(); }
+
+  void JoinOpeners() {
+    std::unique_lock lock(mutex);
+    opened.wait(lock, [this] { return opening.empty(); });
+    TakeFinishedOpeners(lock);
+  }
+
+  // Joins the threads whose file is no longer being opened (they are at their end); called with
+  // the lock held, which it lets go meanwhile.
+  void TakeFinishedOpeners(std::unique_lock<std::mutex>& lock) {
+    std::vector<std::thread> finished;
+    std::erase_if(openers, [this, &finished](auto& opener) {
+      if (opening.contains(opener.first)) return false;
+      finished.push_back(std::move(opener.second));
+      return true;
+    });
+    lock.unlock();
+    for (std::thread& thread : finished) {
+      if (thread.joinable()) thread.join();
+    }
+    lock.lock();
+  }
+
   std::mutex mutex;
   std::map<std::string, CachedServer> servers;
   // Moves whenever a server leaves the cache, so that a pointer to one taken before is known
@@ -37,6 +69,11 @@ struct SessionCache {
   std::uint64_t generation = 0;
   unsigned char key[crypto_generichash_KEYBYTES] = {};
   bool keyed = false;
+  // The files being opened in the background (PrepareServerSession) and their threads; opened
+  // is told whenever one of them is done.
+  std::set<std::string> opening;
+  std::vector<std::pair<std::string, std::thread>> openers;
+  std::condition_variable opened;
 };
 
 SessionCache& Cache() {
@@ -114,7 +151,11 @@ std::optional<std::string> ServerFileOf(const std::string& server, ARStatusList*
   return path->string();
 }
 
-CachedServer* OpenCached(SessionCache& cache, const std::string& path, ARStatusList* status) {
+CachedServer* OpenCached(SessionCache& cache, std::unique_lock<std::mutex>& lock,
+                         const std::string& path, ARStatusList* status) {
+  // A file that is being opened in the background is not opened a second time: the call takes
+  // it once it is open, or opens it itself when that failed.
+  cache.opened.wait(lock, [&cache, &path] { return !cache.opening.contains(path); });
   const std::uint64_t batch = threadBatch.number;
   auto found = cache.servers.find(path);
   if (batch != 0 && found != cache.servers.end() && found->second.checkedInBatch == batch) {
@@ -167,8 +208,8 @@ std::optional<ServerSession> ProvedInBatch(SessionCache& cache, const ARControlS
   return ServerSession{*proved.cached->store, proved.record};
 }
 
-void RememberProved(const SessionCache& cache, const ARControlStruct& control,
-                    CachedServer& cached, std::shared_ptr<const arserver::UserRecord> record) {
+void RememberProved(const SessionCache& cache, const ARControlStruct& control, CachedServer& cached,
+                    std::shared_ptr<const arserver::UserRecord> record) {
   if (threadBatch.number == 0) return;
   ProvedLogin& proved = threadBatch.proved;
   proved.Forget();
@@ -182,7 +223,48 @@ void RememberProved(const SessionCache& cache, const ARControlStruct& control,
   proved.known = true;
 }
 
+// Opens the file as OpenCached would and, when that succeeded, puts it into the cache; a file
+// that cannot be opened is left for the call that names it, which then says why.
+void OpenInBackground(const std::string& path) {
+  struct stat info {};
+  std::unique_ptr<arserver::ServerStore> store;
+  if (::stat(path.c_str(), &info) == 0) {
+    ARStatusList ignored;
+    store = arserver::ServerStore::Open(path, &ignored);
+  }
+  SessionCache& cache = Cache();
+  std::lock_guard lock(cache.mutex);
+  if (store && !cache.servers.contains(path)) {
+    CachedServer& entry = cache.servers[path];
+    entry.store = std::move(store);
+    entry.device = info.st_dev;
+    entry.inode = info.st_ino;
+  }
+  cache.opening.erase(path);
+  cache.opened.notify_all();
+}
+
 }  // namespace
+
+void PrepareServerSession(const std::string& server) {
+  // The environment is read here, not on the opening thread.
+  const auto path = ServerFilePath(server);
+  if (!path) return;
+  const std::string file = path->string();
+  SessionCache& cache = Cache();
+  std::unique_lock lock(cache.mutex);
+  cache.TakeFinishedOpeners(lock);
+  if (cache.servers.contains(file) || cache.opening.contains(file)) return;
+  cache.openers.emplace_back(file, std::thread());
+  cache.opening.insert(file);
+  try {
+    cache.openers.back().second = std::thread(OpenInBackground, file);
+  } catch (const std::system_error&) {
+    // No thread to be had: the first call opens the file itself.
+    cache.openers.pop_back();
+    cache.opening.erase(file);
+  }
+}
 
 int ControlPort(const ARControlStruct& control) {
   if (control.reserved522[0] != kPortMark) return 0;
@@ -213,8 +295,8 @@ std::optional<ServerSession> OpenServerSession(const ARControlStruct* control,
   const std::string server(control->server, strnlen(control->server, sizeof control->server));
   const auto path = ServerFileOf(server, status);
   if (!path) return std::nullopt;
-  std::lock_guard lock(cache.mutex);
-  CachedServer* cached = OpenCached(cache, *path, status);
+  std::unique_lock lock(cache.mutex);
+  CachedServer* cached = OpenCached(cache, lock, *path, status);
   if (cached == nullptr) return std::nullopt;
   int readError = SQLITE_OK;
   if (cached->store->Refresh(&readError)) cached->users.clear();
@@ -293,6 +375,7 @@ ServerCallBatch::~ServerCallBatch() {
 
 void ResetServerSessions() {
   auto& cache = Cache();
+  cache.JoinOpeners();
   std::lock_guard lock(cache.mutex);
   cache.servers.clear();
   ++cache.generation;

@@ -11,9 +11,11 @@
 // ServerCallBatch. Within a batch, a call that gives the same control record as the call that
 // last proved a login takes that login without digesting the password again: the batch keeps
 // the record's login, password included, for as long as it lives (its caller holds the same
-// record), and wipes it when it ends.
+// record), and wipes it when it ends. A server may also be opened ahead of its first call, on a
+// thread of its own (PrepareServerSession); it enters the cache once it is open.
 
 #include <memory>
+#include <string>
 
 #include "arserver/server_store.h"
 #include "arserver/user_directory.h"
@@ -43,7 +45,16 @@ std::optional<ServerSession> OpenAdministratorSession(const ARControlStruct* con
 int ControlPort(const ARControlStruct& control);
 void SetControlPort(ARControlStruct& control, int port);
 
-/// Closes every cached server (for tests that replace files and for a clean exit).
+/// Starts opening the named server's file on a thread of its own, so that the login that is
+/// about to name it (the person is still typing the password) finds the file open and its
+/// schema read. A call that names the server meanwhile waits for that open rather than opening
+/// the file a second time. Nothing is told of a failure: the first call that names the server
+/// then opens the file itself and reports why it cannot. Does nothing for a name that names no
+/// server, a server that is open, or one that is being opened.
+void PrepareServerSession(const std::string& server);
+
+/// Closes every cached server (for tests that replace files and for a clean exit), once the
+/// servers being opened in the background are open.
 void ResetServerSessions();
 
 /// A stretch of calls that reads one server file from start to end: while a batch lives, the

@@ -1,6 +1,7 @@
 #include "common/progress_controller.h"
 
 #include <fmt/format.h>
+#include <time.h>
 
 #include <algorithm>
 
@@ -13,6 +14,22 @@ constexpr auto kDrawingInterval = std::chrono::milliseconds(50);
 // A window that comes and goes within a tenth of a second only flickers; making it, pumping
 // for it and destroying it would also cost a short search a good part of its time.
 constexpr auto kWindowDelay = std::chrono::milliseconds(100);
+
+// A long operation asks for the time at every step, two hundred thousand times in a big
+// search; the kernel's coarse clock answers that several times faster than the precise one, and
+// its few milliseconds of grain are nothing beside the intervals above. It counts from where
+// the steady clock counts.
+std::chrono::steady_clock::time_point StepClock() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec now{};
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
+    return std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+  }
+#endif
+  return std::chrono::steady_clock::now();
+}
 
 std::string CutAtLetter(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text;
@@ -53,8 +70,7 @@ std::optional<std::pair<int, int>> RestoredProgressPosition(int x, int y, int sc
 }
 
 ProgressController::ProgressController(std::string title, Clock clock)
-    : m_title(std::move(title)),
-      m_clock(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })) {}
+    : m_title(std::move(title)), m_clock(clock ? std::move(clock) : Clock(StepClock)) {}
 
 void ProgressController::WindowFailed() { m_windowExists = false; }
 

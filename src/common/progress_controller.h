@@ -45,8 +45,9 @@ class ProgressController {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  /// A controller for a window titled title; clock gives the time (the steady clock when
-  /// empty). The window is taken to exist until WindowFailed or a button in the modal phase.
+  /// A controller for a window titled title; clock gives the time (the steady clock, to a
+  /// few milliseconds, when empty). The window is taken to exist until WindowFailed or a button in
+  /// the modal phase.
   explicit ProgressController(std::string title, Clock clock = {});
 
   /// The window could not be created: every later call changes nothing.

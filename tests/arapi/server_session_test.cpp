@@ -1,5 +1,6 @@
 // What a call sees of changes that another program made to the server file since the call
-// before: the program is arserverctl, run as a process of its own between two calls.
+// before: the program is arserverctl, run as a process of its own between two calls. And a
+// server opened ahead of its first call answers that call as one the call opened itself.
 
 #include "arapi/server_session.h"
 
@@ -200,6 +201,87 @@ TEST_F(ServerSessionTest, AServerRemovedBeforeABatchIsMissingInIt) {
   EXPECT_EQ(ARGetListSQL(&m_admin, "SELECT name FROM arschema", 0, &rows, nullptr, &status),
             AR_RETURN_ERROR);
   EXPECT_TRUE(HasARError(status, ARError::Network));
+}
+
+// What the administrator's statement came to: its messages and its rows.
+struct CallAnswer {
+  ARStatusList status;
+  ARValueListList rows;
+  bool operator==(const CallAnswer&) const = default;
+};
+
+CallAnswer AskServer(const std::string& server, const std::string& password) {
+  CallAnswer answer;
+  ARControlStruct control = ControlFor(server, kTestAdministrator, password);
+  ARGetListSQL(&control, "SELECT name FROM arschema ORDER BY name", 0, &answer.rows, nullptr,
+               &answer.status);
+  return answer;
+}
+
+// Opened ahead or by the call itself, a server gives the same answer, its failures with the
+// same messages: the open that failed ahead is made again by the call, which says why.
+TEST_F(ServerSessionTest, AServerOpenedAheadAnswersAsOneTheCallOpens) {
+  std::ofstream(m_servers.ServerFile("text")) << "not a database, only words\n";
+  std::ofstream(m_servers.ServerFile("empty")).close();
+  std::filesystem::create_directory(m_servers.ServerFile("folder"));
+  struct Case {
+    const char* server;
+    const char* password;
+    ARError error;  // Network for none: the answer has rows
+  };
+  const Case cases[] = {
+      {"hd", kTestAdministratorPassword, ARError::Network},
+      {"hd", "not the password", ARError::LoginFailed},
+      {"missing", kTestAdministratorPassword, ARError::Network},
+      {"text", kTestAdministratorPassword, ARError::NotAServer},
+      {"empty", kTestAdministratorPassword, ARError::NotAServer},
+      {"folder", kTestAdministratorPassword, ARError::ServerUnreadable},
+      {"no/server", kTestAdministratorPassword, ARError::Network},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.server) + " with " + c.password);
+    ResetServerSessions();
+    const CallAnswer opened = AskServer(c.server, c.password);
+    ResetServerSessions();
+    PrepareServerSession(c.server);
+    PrepareServerSession(c.server);  // once is enough: the second finds it under way or open
+    const CallAnswer ahead = AskServer(c.server, c.password);
+    EXPECT_EQ(ahead, opened);
+    if (c.password == std::string(kTestAdministratorPassword) && std::string(c.server) == "hd") {
+      EXPECT_TRUE(ahead.status.empty());
+      EXPECT_FALSE(ahead.rows.valueListList.empty());
+    } else {
+      EXPECT_TRUE(HasARError(ahead.status, c.error));
+      EXPECT_TRUE(ahead.rows.valueListList.empty());
+    }
+  }
+}
+
+// The file at the server's path is the one read, whether it was made anew before the open
+// ahead, during it or after it.
+TEST_F(ServerSessionTest, AServerMadeAnewWhileOpenedAheadIsTheOneTheCallReads) {
+  ResetServerSessions();
+  PrepareServerSession("hd");
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(m_servers.ServerFile("hd") + suffix);
+  }
+  ASSERT_EQ(
+      RunOtherProgram({"create", "hd", "--admin", kTestAdministrator}, kTestAdministratorPassword),
+      0);
+  const CallAnswer answer = AskServer("hd", kTestAdministratorPassword);
+  EXPECT_TRUE(answer.status.empty());
+  EXPECT_TRUE(answer.rows.valueListList.empty());
+}
+
+// Closing the servers waits for those being opened ahead; the next call opens its own.
+TEST_F(ServerSessionTest, ServersClosedWhileOneIsOpenedAheadOpenAgainAtTheNextCall) {
+  ResetServerSessions();
+  PrepareServerSession("hd");
+  ResetServerSessions();
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::remove(m_servers.ServerFile("hd") + suffix);
+  }
+  EXPECT_TRUE(HasARError(AskServer("hd", kTestAdministratorPassword).status, ARError::Network));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The login of a server window against the demo server: the first one before the main window
-// shows, a wrong password, no default account, Cancel, the Accounts button, and a second window.
+// shows, a wrong password, no default account, Cancel, the Accounts button, Return in the
+// fields, and a second window.
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "app/account_list.h"
 #include "app/server_login.h"
@@ -220,6 +222,39 @@ TEST_F(LoginTest, AccountsButtonChangesTheDefaultTheLoginShows) {
                 wxExpectModal<Accounts>(wxID_CANCEL, changeNothing));
   EXPECT_EQ(doc, nullptr);
   EXPECT_EQ(ReadDefaultServerFile(ServersFilePath()), (DefaultServer{"second", "2020", "Support"}));
+}
+
+// Return in the user name or the password presses OK, as a person types it into the dialog on
+// the screen.
+TEST_F(LoginTest, ReturnInTheUserNameOrPasswordLogsIn) {
+  for (const bool inUserName : {true, false}) {
+    SCOPED_TRACE(inUserName ? "user name" : "password");
+    gui::AllowRealModalDialogs realLogin;
+    bool typed = false;
+    gui::WhenShown(
+        [] {
+          for (wxWindow* window : wxTopLevelWindows) {
+            if (auto* login = dynamic_cast<Login*>(window)) return static_cast<wxWindow*>(login);
+          }
+          return static_cast<wxWindow*>(nullptr);
+        },
+        [&](wxWindow* window) {
+          auto* login = static_cast<Login*>(window);
+          login->passwordEdit->SetValue(testing::kTestAdministratorPassword);
+          wxWindow* field = inUserName ? static_cast<wxWindow*>(login->userCombo)
+                                       : static_cast<wxWindow*>(login->passwordEdit);
+          field->SetFocus();
+          if (!gui::WaitUntil([&] { return gui::HasFocusIn(field); })) return;
+          typed = true;
+          wxUIActionSimulator().Char(WXK_RETURN);
+        });
+    CVeltraneDoc* doc = VeltraneSearch();
+    ASSERT_TRUE(typed);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(FromWx(doc->GetTitle()), "Veltrane Search: [Demo] on [demo]");
+    wxDocManager::GetDocumentManager()->CloseDocuments(true);
+    gui::Settle();
+  }
 }
 
 TEST_F(LoginTest, SecondVeltraneSearchOpensASecondWindow) {

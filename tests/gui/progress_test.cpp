@@ -1,7 +1,9 @@
 // The progress window: it shows only once an operation lasts, and blocks the other windows
-// from then on; Stop, Cancel and Esc end a long operation with the flags the callers
-// read; the caption follows the percentage; the window keeps its place between operations.
+// from then on (their looks change without the toolkit's fades, which come back as the person
+// had them); Stop, Cancel and Esc end a long operation with the flags the callers read; the
+// caption follows the percentage; the window keeps its place between operations.
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/config.h>
 #include <wx/gauge.h>
@@ -15,6 +17,7 @@
 
 #include "app/ui/main_frame.h"
 #include "common/operation_flags.h"
+#include "common/ui/animation_pause.h"
 #include "common/ui/progress_window.h"
 #include "common/ui/wx_string.h"
 #include "common/ui_port.h"
@@ -223,6 +226,29 @@ TEST_F(ProgressTest, CaptionOnlyOnPercentChangeAndPlaceKeptBetweenWindows) {
     third.SetPos(50);
     EXPECT_EQ(FromWx(third.Window()->GetLabel()), " [50%]");
   }
+}
+
+// The disabled windows take their look at once while the window shows; afterwards the toolkit
+// fades looks again, or not, as the person had it.
+TEST_F(ProgressTest, FadesStopWhileTheWindowShowsAndComeBackAsTheyWere) {
+  GtkSettings* settings = gtk_settings_get_default();
+  ASSERT_NE(settings, nullptr);
+  gboolean before = TRUE;
+  g_object_get(settings, "gtk-enable-animations", &before, nullptr);
+  for (const bool fades : {true, false}) {
+    g_object_set(settings, "gtk-enable-animations", fades ? TRUE : FALSE, nullptr);
+    bool fadedWhileShown = true;
+    const Outcome outcome = RunOperation([&](int, int sinceShown, CProgressWnd&) {
+      if (sinceShown == 10) fadedWhileShown = AnimationPause::FadesLooks();
+    });
+    EXPECT_TRUE(outcome.mainWasDisabled);
+    EXPECT_FALSE(fadedWhileShown) << fades;
+    // Back once the main window has painted its own look again.
+    EXPECT_TRUE(gui::WaitUntil([&] { return AnimationPause::FadesLooks() == fades; })) << fades;
+    gui::Settle(100);
+    EXPECT_EQ(AnimationPause::FadesLooks(), fades);
+  }
+  g_object_set(settings, "gtk-enable-animations", before, nullptr);
 }
 
 TEST_F(ProgressTest, ClosingTheMainWindowDuringAnOperationCancelsIt) {

@@ -21,9 +21,12 @@ Login::Login(wxWindow* parent, LoginInput input)
   SetBitmap(ids::kBannerBitmap);
 
   const wxSize field = FromDIP(wxSize(240, -1));
-  userCombo = new wxComboBox(this, ids::kLoginUser, wxString(), wxDefaultPosition, field);
+  // Return in either field presses OK at once: the toolkit would first show the default
+  // button pressed for a quarter of a second.
+  userCombo = new wxComboBox(this, ids::kLoginUser, wxString(), wxDefaultPosition, field, 0,
+                             nullptr, wxTE_PROCESS_ENTER);
   passwordEdit = new wxTextCtrl(this, ids::kLoginPassword, wxString(), wxDefaultPosition, field,
-                                wxTE_PASSWORD);
+                                wxTE_PASSWORD | wxTE_PROCESS_ENTER);
   serverEdit =
       new wxTextCtrl(this, ids::kLoginServer, wxString(), wxDefaultPosition, field, wxTE_READONLY);
 
@@ -60,12 +63,15 @@ Login::~Login() {
 void Login::BindEvents() {
   Bind(wxEVT_INIT_DIALOG, &Login::OnInitDialog, this);
   Bind(wxEVT_BUTTON, &Login::OnOK, this, wxID_OK);
+  userCombo->Bind(wxEVT_TEXT_ENTER, &Login::OnOK, this);
+  passwordEdit->Bind(wxEVT_TEXT_ENTER, &Login::OnOK, this);
   Bind(wxEVT_BUTTON, &Login::OnAccounts, this, ids::kLoginAccounts);
 }
 
 void Login::ReadDefaultServer() {
   m_default = ReadDefaultServerFile(m_input.serversPath, m_default);
   serverEdit->ChangeValue(ToWx(m_default.server));
+  PrepareLogin(m_default);
 }
 
 wxWindow* Login::InitialFocus() const {

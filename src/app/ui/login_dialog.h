@@ -1,7 +1,8 @@
 #pragma once
 // "Login Information": logs in to the default account of "VLTServers.ini" with the user name
-// and password typed here. OK closes the dialog only after a proved login; the connection is
-// then the dialog's answer.
+// and password typed here. OK (or Return in the user name or password) closes the dialog only
+// after a proved login; the connection is then the dialog's answer. The account's server is
+// opened while the dialog shows, so that OK waits only for the password check.
 
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ class Login : public CBDialog {
   const DefaultServer& Default() const { return m_default; }
 
   /// Reads the default account from the accounts file (what the file does not give keeps its
-  /// value) and shows its server.
+  /// value), shows its server and starts opening it.
   void ReadDefaultServer();
   /// Logs in with what the dialog holds; true when the login was proved. On false the person
   /// has been told why and the dialog stays.

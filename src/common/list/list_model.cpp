@@ -1,6 +1,8 @@
 #include "common/list/list_model.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 #include "common/list/text_sort_key.h"
 #include "common/texts/text_compare.h"
@@ -133,18 +135,49 @@ void ListModel::PlaceSortedRows() const {
   RefindFocus();
 }
 
+namespace {
+
+// A waiting row as the sort moves it: the first 16 bytes of its key as two numbers, which order
+// as the bytes do, and its place among the waiting rows. Most keys differ within those bytes, so
+// the sort compares numbers and moves small records; only keys that begin alike are compared
+// whole.
+struct SortEntry {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  std::uint32_t index = 0;
+};
+
+std::uint64_t KeyBytesAsNumber(std::string_view key, std::size_t from) {
+  std::uint64_t number = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    number = (number << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  }
+  return number;
+}
+
+}  // namespace
+
 void ListModel::SortWaitingRows() const {
   const std::size_t count = m_rows.size() - m_placed;
-  std::vector<std::pair<std::string, std::size_t>> keys;
+  std::vector<std::string> keys;
   keys.reserve(count);
-  for (std::size_t i = m_placed; i < m_rows.size(); ++i) {
-    keys.emplace_back(TextSortKey(m_rows[i].Text(0)), i);
+  std::vector<SortEntry> entries;
+  entries.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    keys.push_back(TextSortKey(m_rows[m_placed + i].Text(0)));
+    entries.push_back({KeyBytesAsNumber(keys.back(), 0), KeyBytesAsNumber(keys.back(), 8),
+                       static_cast<std::uint32_t>(i)});
   }
-  std::stable_sort(keys.begin(), keys.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Keys of equal first bytes (padded with zeros) are compared whole, so the order is the
+  // keys' order, and stable.
+  std::stable_sort(entries.begin(), entries.end(), [&keys](const SortEntry& a, const SortEntry& b) {
+    if (a.high != b.high) return a.high < b.high;
+    if (a.low != b.low) return a.low < b.low;
+    return keys[a.index] < keys[b.index];
+  });
   std::vector<Row> sorted;
   sorted.reserve(count);
-  for (const auto& key : keys) sorted.push_back(m_rows[key.second]);
+  for (const SortEntry& entry : entries) sorted.push_back(m_rows[m_placed + entry.index]);
   std::move(sorted.begin(), sorted.end(), m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed));
 }
 

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 
+#include "common/ui/animation_pause.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -166,7 +167,10 @@ int CProgressWnd::BeginModal(const char*, int) {
 
 // The other windows keep painting all along: a window that holds back its painting shows
 // black wherever the window manager uncovers it (a closed dialog, a moved progress window).
+// They take their disabled look at once, and their own look again at the end, without the
+// toolkit's fades, which would repaint them for a fifth of a second each time.
 void CProgressWnd::BlockOtherWindows() {
+  m_animationPause = std::make_unique<AnimationPause>();
   m_disabler = std::make_unique<wxWindowDisabler>(m_window);
   m_window->Enable();
 }
@@ -280,6 +284,7 @@ void CProgressWnd::DestroyWindow() {
   }
   if (m_state.EndWindow()) {
     m_disabler.reset();
+    m_animationPause.reset();
     if (m_mainWindow != nullptr) {
       m_mainWindow->Unbind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnMainWindowClose, this);
     }

@@ -14,6 +14,7 @@ class wxWindowDisabler;
 
 namespace veltrane {
 
+class AnimationPause;
 class ProgressFrame;
 
 /// One progress window for one operation. The object may live on the stack; its window may go
@@ -75,6 +76,7 @@ class CProgressWnd : public Progress {
   /// Where a deferred window goes.
   wxWindow* m_parent = nullptr;
   wxWindow* m_mainWindow = nullptr;
+  std::unique_ptr<AnimationPause> m_animationPause;
   std::unique_ptr<wxWindowDisabler> m_disabler;
 };
 

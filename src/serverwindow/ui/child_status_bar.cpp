@@ -16,11 +16,11 @@ void ChildStatusBar::SetPaneText(int pane, const wxString& text) { SetStatusText
 
 wxString ChildStatusBar::GetPaneText(int pane) const { return GetStatusText(pane); }
 
+// The panes change when a search has ended, and paint with the list it filled: the toolkit's
+// own bar would paint the pane at once, on its own, and wait for the display to show it first.
 void ChildStatusBar::DoUpdateStatusText(int pane) {
   wxRect rect;
-  if (GetFieldRect(pane, rect) && rect.width > 0 && rect.height > 0) {
-    wxStatusBar::DoUpdateStatusText(pane);
-  }
+  if (GetFieldRect(pane, rect) && rect.width > 0 && rect.height > 0) RefreshRect(rect);
 }
 
 void ChildStatusBar::SetServerPaneWidth(int width) {

@@ -20,8 +20,8 @@ class ChildStatusBar : public wxStatusBar {
   int ServerPaneWidth() const { return m_serverWidth; }
 
  protected:
-  /// Redraws a pane only while it has room (a bar narrower than the server pane, before the
-  /// window was first laid out, has none for the count pane).
+  /// Redraws a pane, with the window's next paint, only while it has room (a bar narrower than
+  /// the server pane, before the window was first laid out, has none for the count pane).
   void DoUpdateStatusText(int pane) override;
 
  private:

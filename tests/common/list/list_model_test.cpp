@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/list/text_sort_key.h"
+
 namespace veltrane {
 namespace {
 
@@ -55,6 +57,42 @@ TEST(ListModel, InsertSortedKeepsAscendingOrderIgnoringCaseAndArrivalOrderOfTies
   list.InsertSorted({"zulu"}, 8);
   EXPECT_EQ(Column0(list), (std::vector<std::string>{"", "alpha", "Bravo", "bravo", "BRAVO",
                                                      "Charlie", "delta", "zulu"}));
+}
+
+// Rows that come in no order are sorted as their keys order, ties in their order of arrival:
+// also texts that begin alike for 8, 16 or more bytes and part only after, texts that are
+// prefixes of others, accented letters, and a zero byte inside a text.
+TEST(ListModel, RowsInNoOrderSortAsTheirKeysWhereverTheyPart) {
+  std::vector<std::string> texts;
+  for (const std::string common :
+       {"", "Field 0", "Field 00", "Field 0001 long", "Field 0001 long ", "Field 0001 long name"}) {
+    for (const std::string rest :
+         {"", "a", "B", "b", "A b", "zz", "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"}) {
+      texts.push_back(common + rest);
+    }
+  }
+  texts.push_back(std::string("Field\0", 6) + "x");
+  texts.push_back("Field");
+  // Scrambled, with every text twice, so that ties come apart in the list.
+  std::vector<std::pair<std::string, int>> arrivals;
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      arrivals.emplace_back(texts[(i * 37 + static_cast<std::size_t>(round) * 11) % texts.size()],
+                            static_cast<int>(arrivals.size()));
+    }
+  }
+  ListModel list;
+  for (const auto& [text, data] : arrivals) list.InsertSorted({text}, data);
+  std::vector<std::pair<std::string, int>> expected = arrivals;
+  std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+    return TextSortKey(a.first) < TextSortKey(b.first);
+  });
+  ASSERT_EQ(list.RowCount(), static_cast<int>(expected.size()));
+  for (int row = 0; row < list.RowCount(); ++row) {
+    const auto& [text, data] = expected[static_cast<std::size_t>(row)];
+    EXPECT_EQ(list.CellText(row, 0), text) << row;
+    EXPECT_EQ(list.ItemData(row), data) << row;
+  }
 }
 
 // The longest texts of a column follow the rows: added, replaced, removed and cleared.

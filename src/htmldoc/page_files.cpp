@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/file_replace.h"
+
 namespace veltrane {
 namespace {
 
@@ -49,7 +51,14 @@ int IsNameInList(const std::vector<std::string>& names, std::string_view name) {
   return 0;
 }
 
-ExportFolder::ExportFolder(std::string folder) : m_path(std::move(folder)) {
+ExportFolder::ExportFolder(std::string folder, PageTemporaries temporaries)
+    : m_path(std::move(folder)) {
+#ifdef O_TMPFILE
+  // A file without a name is named through its entry under /proc, so it needs /proc.
+  m_unnamed = temporaries == PageTemporaries::Unnamed && ::access("/proc/self/fd", X_OK) == 0;
+#else
+  (void)temporaries;
+#endif
   errno = 0;
   m_directory = ::open(m_path.empty() ? "." : m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (m_directory < 0) {
@@ -122,6 +131,30 @@ void ExportFolder::RemoveWrittenPages() {
 
 PageFile::PageFile(ExportFolder& folder, std::string page, std::string objectName)
     : m_folder(folder), m_page(std::move(page)), m_objectName(std::move(objectName)) {
+  if (!OpenUnnamed()) OpenNamed();
+  if (m_file < 0) {
+    m_folder.m_tally.pagesFailed.push_back(m_page + ": " + ErrorText(errno));
+    return;
+  }
+  m_folder.m_open.push_back(m_page);
+}
+
+bool PageFile::OpenUnnamed() {
+#ifdef O_TMPFILE
+  if (!m_folder.m_unnamed || m_folder.m_directory < 0) return false;
+  errno = 0;
+  m_file = ::openat(m_folder.m_directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (m_file >= 0) {
+    m_unnamed = true;
+    return true;
+  }
+  // A file system without such files says so once; the export then names its files.
+  if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) m_folder.m_unnamed = false;
+#endif
+  return false;
+}
+
+void PageFile::OpenNamed() {
   errno = m_folder.m_directoryError;
   for (int attempt = 0; attempt < 8 && m_file < 0 && m_folder.m_directory >= 0; ++attempt) {
     m_temporary = TemporaryName();
@@ -132,12 +165,7 @@ PageFile::PageFile(ExportFolder& folder, std::string page, std::string objectNam
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (m_file < 0 && errno != EEXIST) break;
   }
-  if (m_file < 0) {
-    m_folder.m_tally.pagesFailed.push_back(m_page + ": " + ErrorText(errno));
-    m_temporary.clear();
-    return;
-  }
-  m_folder.m_open.push_back(m_page);
+  if (m_file < 0) m_temporary.clear();
 }
 
 PageFile::~PageFile() { Discard(); }
@@ -160,23 +188,14 @@ void PageFile::Write(std::string_view text) {
 }
 
 void PageFile::Flush() {
-  std::size_t written = 0;
-  while (m_error == 0 && written < m_buffer.size()) {
-    errno = 0;
-    const ssize_t count = ::write(m_file, m_buffer.data() + written, m_buffer.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      m_error = LastError();
-    } else {
-      written += static_cast<std::size_t>(count);
-    }
-  }
+  if (m_error == 0) m_error = WriteAll(m_file, m_buffer);
   m_buffer.clear();
 }
 
 PageFile::Outcome PageFile::Commit() {
   if (m_file < 0) return Outcome::Failed;
   Flush();
+  if (m_unnamed) return NameUnnamed();
   errno = 0;
   // Some file systems report a failed write only when the file is closed.
   const int closed = ::close(m_file);
@@ -184,6 +203,29 @@ PageFile::Outcome PageFile::Commit() {
   if (closed != 0 && m_error == 0) m_error = LastError();
   if (m_error != 0) return Fail(ErrorText(m_error));
   return Place();
+}
+
+PageFile::Outcome PageFile::NameUnnamed() {
+  if (m_error != 0) return Fail(ErrorText(m_error));
+  // The link takes the name only where nothing has it, in one step, and never follows a link
+  // of the folder: what it follows is this process's own open file.
+  char self[48];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", m_file);
+  errno = 0;
+  if (::linkat(AT_FDCWD, self, m_folder.m_directory, m_page.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    const int error = LastError();
+    return error == EEXIST ? Taken() : Fail(ErrorText(error));
+  }
+  errno = 0;
+  const int closed = ::close(m_file);
+  m_file = -1;
+  if (closed != 0) {
+    // The page is ours, named a moment ago, and may not be whole.
+    const std::string reason = ErrorText(LastError());
+    ::unlinkat(m_folder.m_directory, m_page.c_str(), 0);
+    return Fail(reason);
+  }
+  return Placed();
 }
 
 PageFile::Outcome PageFile::Place() {

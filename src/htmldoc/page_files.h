@@ -1,8 +1,9 @@
 #pragma once
 // The files of an HTML export: what is already in the folder, and pages written whole or not at
-// all. A page goes to a temporary file beside its place and is moved into place only when it is
-// complete, and never over a file that is there: an existing page is never overwritten, and a
-// failed or cancelled page leaves nothing behind.
+// all. A page goes to a temporary file in its folder (one without a name where the file system
+// has such files) and gets its name only when it is complete, and never over a file that is
+// there: an existing page is never overwritten, and a failed or cancelled page leaves nothing
+// behind.
 
 #include <cstddef>
 #include <functional>
@@ -35,6 +36,16 @@ struct ExportTally {
   std::vector<std::string> supportKept;    ///< support files of the folder's own, kept as they are
 };
 
+/// How the pages of an export are kept until they are complete.
+enum class PageTemporaries {
+  /// Files without a name in the folder, named when complete: a page that fails, or a program
+  /// that ends before the page is complete, leaves nothing, and the folder holds no file but the
+  /// pages. Where the file system has no such files, the export takes named ones by itself.
+  Unnamed,
+  /// Files of short names of their own beside the pages, renamed when complete.
+  Named,
+};
+
 /// The folder an export writes into, and what it wrote there. The folder is opened and listed
 /// once, when the export starts; whether a page is there is answered from that listing and the
 /// pages this export wrote, without asking the file system again. A name that another program
@@ -43,7 +54,7 @@ struct ExportTally {
 class ExportFolder {
  public:
   /// folder ends in "/". When it cannot be opened, every page fails with the reason.
-  explicit ExportFolder(std::string folder);
+  explicit ExportFolder(std::string folder, PageTemporaries temporaries = PageTemporaries::Unnamed);
   ~ExportFolder();
   ExportFolder(const ExportFolder&) = delete;
   ExportFolder& operator=(const ExportFolder&) = delete;
@@ -88,6 +99,7 @@ class ExportFolder {
   int m_directory = -1;      // the folder, opened once: every page is made and moved relative to it
   int m_directoryError = 0;  // why it could not be opened
   bool m_listed = false;     // whether m_there holds every name the folder had at the start
+  bool m_unnamed = false;    // whether pages are begun as files without a name
   NameSet m_there;           // names in the folder at the start, and names found taken since
   std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>
       m_written;                    // page, the object it shows
@@ -119,8 +131,14 @@ class PageFile {
   Outcome Commit();
 
  private:
+  /// Begins the page as a file without a name; false where the folder's file system has none.
+  bool OpenUnnamed();
+  /// Begins the page as a file of a temporary name of its own.
+  void OpenNamed();
   /// Writes the buffer to the file; the first error is kept.
   void Flush();
+  /// Gives the complete file without a name the page's name, where nothing has the name.
+  Outcome NameUnnamed();
   /// Moves the complete temporary file to the page's name, where nothing of the name is.
   Outcome Place();
   void Discard();
@@ -135,6 +153,7 @@ class PageFile {
   std::string m_objectName;
   std::string m_temporary;  // the temporary file's name in the folder, while it is there
   int m_file = -1;
+  bool m_unnamed = false;  // whether the file has no name yet
   std::string m_buffer;
   bool m_lastWasCr = false;
   int m_error = 0;

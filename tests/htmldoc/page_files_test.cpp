@@ -11,6 +11,7 @@
 #include "htmldoc/active_link_pages.h"
 #include "htmldoc/html_export_commands.h"
 #include "htmldoc/page_names.h"
+#include "support/full_disk.h"
 #include "support/html_sample_server.h"
 #include "support/temp_folder.h"
 
@@ -47,8 +48,19 @@ TEST_F(PageFilesTest, IsNameInListComparesExactly) {
   EXPECT_EQ(IsNameInList({}, ""), 0);
 }
 
-TEST_F(PageFilesTest, ACommittedPageIsWholeWithCrLfLines) {
-  ExportFolder folder(Folder());
+// The page files' rules hold whether the pages are begun without a name or with one of their
+// own.
+class PageFileWritingTest : public PageFilesTest,
+                            public ::testing::WithParamInterface<PageTemporaries> {};
+
+INSTANTIATE_TEST_SUITE_P(BothTemporaries, PageFileWritingTest,
+                         ::testing::Values(PageTemporaries::Unnamed, PageTemporaries::Named),
+                         [](const auto& info) {
+                           return info.param == PageTemporaries::Unnamed ? "Unnamed" : "Named";
+                         });
+
+TEST_P(PageFileWritingTest, ACommittedPageIsWholeWithCrLfLines) {
+  ExportFolder folder(Folder(), GetParam());
   {
     PageFile page(folder, "al_A.html");
     ASSERT_TRUE(page.IsOpen());
@@ -57,6 +69,7 @@ TEST_F(PageFilesTest, ACommittedPageIsWholeWithCrLfLines) {
     page.Write("</p>\r\n\n");
     // Nothing is in place before the page is complete.
     EXPECT_FALSE(folder.HasPage("al_A.html"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder.FileOf("al_A.html"))));
     EXPECT_EQ(page.Commit(), PageFile::Outcome::Written);
   }
   EXPECT_EQ(testing::ReadFileBytes(folder.FileOf("al_A.html")),
@@ -65,8 +78,8 @@ TEST_F(PageFilesTest, ACommittedPageIsWholeWithCrLfLines) {
   EXPECT_EQ(folder.Tally().pagesWritten, 1);
 }
 
-TEST_F(PageFilesTest, ALineEndSplitBetweenTwoWritesGetsOneCarriageReturn) {
-  ExportFolder folder(Folder());
+TEST_P(PageFileWritingTest, ALineEndSplitBetweenTwoWritesGetsOneCarriageReturn) {
+  ExportFolder folder(Folder(), GetParam());
   {
     PageFile page(folder, "al_A.html");
     for (const char* piece : {"a\r", "\nb\n", "\n", "c\r", "d\n\r", "\n\n"}) page.Write(piece);
@@ -75,9 +88,9 @@ TEST_F(PageFilesTest, ALineEndSplitBetweenTwoWritesGetsOneCarriageReturn) {
   EXPECT_EQ(testing::ReadFileBytes(folder.FileOf("al_A.html")), "a\r\nb\r\n\r\nc\rd\r\n\r\n\r\n");
 }
 
-TEST_F(PageFilesTest, AnExistingPageIsNeverOverwritten) {
+TEST_P(PageFileWritingTest, AnExistingPageIsNeverOverwritten) {
   testing::WriteFileBytes(m_folder.File("al_A.html"), "mine");
-  ExportFolder folder(Folder());
+  ExportFolder folder(Folder(), GetParam());
   PageFile page(folder, "al_A.html");
   page.Write("theirs");
   EXPECT_EQ(page.Commit(), PageFile::Outcome::Existed);
@@ -87,8 +100,8 @@ TEST_F(PageFilesTest, AnExistingPageIsNeverOverwritten) {
   EXPECT_EQ(folder.Tally().pagesWritten, 0);
 }
 
-TEST_F(PageFilesTest, APageNotCommittedLeavesNothingBehind) {
-  ExportFolder folder(Folder());
+TEST_P(PageFileWritingTest, APageNotCommittedLeavesNothingBehind) {
+  ExportFolder folder(Folder(), GetParam());
   {
     PageFile page(folder, "~activelinks.html");
     page.Write("half a page");
@@ -97,8 +110,8 @@ TEST_F(PageFilesTest, APageNotCommittedLeavesNothingBehind) {
   EXPECT_EQ(folder.Tally().pagesWritten, 0);
 }
 
-TEST_F(PageFilesTest, APageThatCannotBeWrittenIsCountedWithItsReason) {
-  ExportFolder folder(Folder() + "missing/");
+TEST_P(PageFileWritingTest, APageThatCannotBeWrittenIsCountedWithItsReason) {
+  ExportFolder folder(Folder() + "missing/", GetParam());
   PageFile page(folder, "al_A.html");
   EXPECT_FALSE(page.IsOpen());
   page.Write("text");
@@ -108,9 +121,26 @@ TEST_F(PageFilesTest, APageThatCannotBeWrittenIsCountedWithItsReason) {
       << folder.Tally().pagesFailed[0];
 }
 
-TEST_F(PageFilesTest, RemoveWrittenPagesTakesBackOnlyThisExportsPages) {
+TEST_P(PageFileWritingTest, APageWhoseWriteFailsLeavesNothingAndSaysWhy) {
+  ExportFolder folder(Folder(), GetParam());
+  {
+    PageFile page(folder, "al_A.html");
+    ASSERT_TRUE(page.IsOpen());
+    page.Write(std::string(1000, 'x'));
+    const testing::FullDisk full;
+    EXPECT_EQ(page.Commit(), PageFile::Outcome::Failed);
+  }
+  EXPECT_TRUE(Files().empty());
+  EXPECT_FALSE(folder.HasPage("al_A.html"));
+  ASSERT_EQ(folder.Tally().pagesFailed.size(), 1u);
+  EXPECT_TRUE(folder.Tally().pagesFailed[0].starts_with("al_A.html: File too large"))
+      << folder.Tally().pagesFailed[0];
+  EXPECT_EQ(folder.Tally().pagesWritten, 0);
+}
+
+TEST_P(PageFileWritingTest, RemoveWrittenPagesTakesBackOnlyThisExportsPages) {
   testing::WriteFileBytes(m_folder.File("old.html"), "old");
-  ExportFolder folder(Folder());
+  ExportFolder folder(Folder(), GetParam());
   for (const char* name : {"a.html", "b.html"}) {
     PageFile page(folder, name);
     page.Write("new");
@@ -154,7 +184,8 @@ class WatchedUi : public testing::ScriptedUi {
   std::function<void()> firstObject;
 };
 
-class ExportBesideOtherFilesTest : public testing::HtmlExportTest {
+class ExportBesideOtherFilesTest : public testing::HtmlExportTest,
+                                   public ::testing::WithParamInterface<PageTemporaries> {
  protected:
   // Puts the squatter under the page's name; a link points at outside.
   void Squat(const std::string& page, Squatter squatter) const {
@@ -204,7 +235,13 @@ class ExportBesideOtherFilesTest : public testing::HtmlExportTest {
 // A name another program holds, whether it did so when the export started or took it while the
 // export ran, keeps what it holds (nothing is written through a link either) and is reported;
 // every other page is written as in an empty folder.
-TEST_F(ExportBesideOtherFilesTest, NamesTakenBeforeOrDuringTheExportAreKeptAndReported) {
+INSTANTIATE_TEST_SUITE_P(BothTemporaries, ExportBesideOtherFilesTest,
+                         ::testing::Values(PageTemporaries::Unnamed, PageTemporaries::Named),
+                         [](const auto& info) {
+                           return info.param == PageTemporaries::Unnamed ? "Unnamed" : "Named";
+                         });
+
+TEST_P(ExportBesideOtherFilesTest, NamesTakenBeforeOrDuringTheExportAreKeptAndReported) {
   const std::vector<std::string> names = testing::HtmlSampleActiveLinks();
   const auto pageOf = [](const std::string& name) {
     return ObjectPageName(ObjectType::ActiveLinks, name);
@@ -243,7 +280,7 @@ TEST_F(ExportBesideOtherFilesTest, NamesTakenBeforeOrDuringTheExportAreKeptAndRe
     raced = true;
   };
 
-  ExportFolder folder(Folder());
+  ExportFolder folder(Folder(), GetParam());
   ASSERT_EQ(WriteActiveLinksHTML(folder, Control(), names, HtmlSettings(), Groups()), 1);
   ASSERT_TRUE(raced);
   std::vector<std::string> reported;

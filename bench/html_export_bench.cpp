@@ -1,25 +1,28 @@
 // Writing the HTML documentation of a generated server, beside writing the same bytes into the
-// same folder, emptied again, with no page built (the "ratio" counter), measured in the same
-// run: every active link, every filter and every escalation (the list page and one page per
-// object; at most 3 times the bare writing each, and the three under a minute in all), and the
-// whole site of every form with every object switch on (forms, workflow, guides, web services,
-// menus and fields), which is to take at most 3 times the bare writing and under 2 minutes.
+// same folder, emptied again, with no page built, in the same round: every active link, every
+// filter and every escalation (each kind's list page and one page per object; at most 3 times
+// the bare writing each, and the three under a minute together), and the whole site of every
+// form with every object switch on (forms, workflow, guides, web services, menus and fields),
+// which is to take at most 3 times the bare writing and under 2 minutes. The times beside them
+// in brackets are this process's processor time. The program ends with 1 when a goal is missed.
 //
-// The server's size: see generated_server.h.
+// The server's size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arapi/ar_operations.h"
 #include "common/ar/ar_access.h"
 #include "generated_server.h"
+#include "goal_table.h"
 #include "heap_peak.h"
 #include "htmldoc/active_link_pages.h"
 #include "htmldoc/filter_pages.h"
@@ -31,12 +34,6 @@ namespace {
 
 using namespace veltrane;
 namespace fs = std::filesystem;
-
-double Seconds(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A folder of its own under the run's server folder, empty.
 std::string FreshFolder(const std::string& name) {
@@ -82,6 +79,7 @@ std::vector<std::string> WorkflowNames(arapi::ARControlStruct control) {
 
 // A workflow kind's export of its list: the names and the writer.
 struct WorkflowExport {
+  const char* plural;
   std::vector<std::string> (*names)(arapi::ARControlStruct);
   int (*write)(ExportFolder&, arapi::ARControlStruct, const std::vector<std::string>&,
                const arapi::ARGroupInfoList&);
@@ -102,121 +100,117 @@ int WriteEscalations(ExportFolder& folder, arapi::ARControlStruct control,
   return WriteEscalationsHTML(folder, control, names, HtmlSettings());
 }
 
-constexpr WorkflowExport kActiveLinks{WorkflowNames<arapi::ARGetListActiveLink>, WriteActiveLinks};
-constexpr WorkflowExport kFilters{WorkflowNames<arapi::ARGetListFilter>, WriteFilters};
-constexpr WorkflowExport kEscalations{WorkflowNames<arapi::ARGetListEscalation>, WriteEscalations};
-
-// One kind's export in one round, and the bare writing of its bytes.
-struct Round {
-  double seconds = 0;
-  double bare = 0;
-  std::size_t pages = 0;
-  std::size_t bytes = 0;
-  bool written = false;
+constexpr WorkflowExport kWorkflowKinds[] = {
+    {"active links", WorkflowNames<arapi::ARGetListActiveLink>, WriteActiveLinks},
+    {"filters", WorkflowNames<arapi::ARGetListFilter>, WriteFilters},
+    {"escalations", WorkflowNames<arapi::ARGetListEscalation>, WriteEscalations},
 };
 
-Round WriteWorkflowPages(const WorkflowExport& kind, arapi::ARControlStruct control,
-                         const std::vector<std::string>& names,
-                         const arapi::ARGroupInfoList& groups) {
-  Round round;
-  const std::string folder = FreshFolder("pages");
-  int result = 0;
-  round.seconds = Seconds([&] {
+// One export and the bare writing of its bytes, in ms.
+struct Measured {
+  double ms = 0;
+  double cpuMs = 0;
+  double bareMs = 0;
+  std::size_t pages = 0;
+  std::size_t bytes = 0;
+  std::size_t peakHeap = 0;  ///< of the export, when counted
+};
+
+// Runs the export into an empty folder, then writes its files' bytes into the folder emptied
+// again; a failed export, or one that left a page out, ends the program. countHeap counts the
+// export's heap, which costs it a little time.
+Measured MeasureExport(const std::string& name, bool countHeap,
+                       const std::function<int(ExportFolder&)>& write) {
+  const std::string folder = FreshFolder(name);
+  Measured measured;
+  {
+    std::optional<bench::HeapPeak> heap;
+    if (countHeap) heap.emplace();
+    const bench::Stopwatch watch;
     ExportFolder target(folder);
-    result = kind.write(target, control, names, groups);
-  });
-  round.written = result == 1;
-  const WrittenFiles written = ReadFolder(folder);
-  round.pages = written.files.size();
-  round.bytes = written.bytes;
-  FreshFolder("pages");
-  round.bare = Seconds([&] { WriteFolder(folder, written); });
-  return round;
-}
-
-// Every active link, filter and escalation, each kind's list page and object pages: a ratio per
-// kind, and the three together under a minute.
-void BM_WriteWorkflowPages(benchmark::State& state) {
-  bench::QuietUi ui;
-  ScopedUi installed(ui);
-  const arapi::ARControlStruct control = bench::SharedControl();
-  arapi::ARGroupInfoList groups;
-  GetGroupList(control, &groups);
-  const struct {
-    const char* name;
-    const WorkflowExport& kind;
-  } kinds[] = {
-      {"active_links", kActiveLinks}, {"filters", kFilters}, {"escalations", kEscalations}};
-  std::vector<std::vector<std::string>> names;
-  for (const auto& kind : kinds) names.push_back(kind.kind.names(control));
-  std::vector<Round> totals(std::size(kinds));
-  double all = 0;
-  for (auto _ : state) {
-    double seconds = 0;
-    for (std::size_t i = 0; i < std::size(kinds); ++i) {
-      const Round round = WriteWorkflowPages(kinds[i].kind, control, names[i], groups);
-      if (!round.written) state.SkipWithError("the export failed");
-      totals[i].seconds += round.seconds;
-      totals[i].bare += round.bare;
-      totals[i].pages = round.pages;
-      totals[i].bytes = round.bytes;
-      seconds += round.seconds;
+    const int result = write(target);
+    measured.ms = watch.WallMs();
+    measured.cpuMs = watch.CpuMs();
+    if (heap) measured.peakHeap = heap->PeakBytes();
+    const ExportTally& tally = target.Tally();
+    if (result != 1 || !tally.pagesFailed.empty() || !tally.pagesExisting.empty()) {
+      std::fprintf(stderr, "The export of %s failed: %s\n", name.c_str(),
+                   tally.pagesFailed.empty() ? "" : tally.pagesFailed.front().c_str());
+      std::exit(2);
     }
-    all += seconds;
-    state.SetIterationTime(seconds);
   }
-  const auto rounds = static_cast<double>(state.iterations());
-  for (std::size_t i = 0; i < std::size(kinds); ++i) {
-    const std::string name = kinds[i].name;
-    state.counters[name + "_pages"] = static_cast<double>(totals[i].pages);
-    state.counters[name + "_MB"] = static_cast<double>(totals[i].bytes) / 1e6;
-    state.counters[name + "_ms"] = totals[i].seconds * 1000 / rounds;
-    state.counters[name + "_bare_ms"] = totals[i].bare * 1000 / rounds;
-    state.counters[name + "_ratio"] = totals[i].seconds / totals[i].bare;
-  }
-  state.counters["under_1_min"] = all / rounds < 60 ? 1 : 0;
+  const WrittenFiles written = ReadFolder(folder);
+  measured.pages = written.files.size();
+  measured.bytes = written.bytes;
+  FreshFolder(name);
+  const bench::Stopwatch watch;
+  WriteFolder(folder, written);
+  measured.bareMs = watch.WallMs();
+  return measured;
 }
-BENCHMARK(BM_WriteWorkflowPages)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
-
-void BM_WriteWholeSite(benchmark::State& state) {
-  bench::QuietUi ui;
-  ScopedUi installed(ui);
-  arapi::ARControlStruct control = bench::SharedControl();
-  arapi::ARNameList forms;
-  arapi::ARStatusList status;
-  arapi::ARGetListSchema(&control, 0, arapi::AR_LIST_SCHEMA_ALL_WITH_HIDDEN, &forms, &status);
-  arapi::ARGroupInfoList groups;
-  GetGroupList(control, &groups);
-  double pages = 0;
-  double bare = 0;
-  std::size_t peak = 0;
-  WrittenFiles written;
-  for (auto _ : state) {
-    const std::string folder = FreshFolder("site");
-    int result = 0;
-    const bench::HeapPeak heap;
-    const double seconds = Seconds([&] {
-      ExportFolder target(folder);
-      result = WriteFormsHTML(target, control, forms.nameList, HtmlSettings(), groups);
-    });
-    peak = std::max(peak, heap.PeakBytes());
-    if (result != 1) state.SkipWithError("the export failed");
-    written = ReadFolder(folder);
-    FreshFolder("site");
-    bare += Seconds([&] { WriteFolder(folder, written); });
-    pages += seconds;
-    state.SetIterationTime(seconds);
-  }
-  state.counters["forms"] = static_cast<double>(forms.nameList.size());
-  state.counters["pages"] = static_cast<double>(written.files.size());
-  state.counters["MB"] = static_cast<double>(written.bytes) / 1e6;
-  state.counters["peak_heap_MB"] = static_cast<double>(peak) / 1e6;
-  state.counters["bare_ms"] = bare * 1000 / static_cast<double>(state.iterations());
-  state.counters["ratio"] = pages / bare;
-  state.counters["under_2_min"] = pages / static_cast<double>(state.iterations()) < 120 ? 1 : 0;
-}
-BENCHMARK(BM_WriteWholeSite)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv); }
+int main() {
+  bench::QuietUi ui;
+  ScopedUi installed(ui);
+  arapi::ARControlStruct control = bench::SharedControl();
+  arapi::ARGroupInfoList groups;
+  GetGroupList(control, &groups);
+  std::vector<std::vector<std::string>> names;
+  for (const WorkflowExport& kind : kWorkflowKinds) names.push_back(kind.names(control));
+  arapi::ARNameList forms;
+  arapi::ARStatusList status;
+  arapi::ARGetListSchema(&control, 0, arapi::AR_LIST_SCHEMA_ALL_WITH_HIDDEN, &forms, &status);
+
+  using bench::Goal;
+  using bench::Limit;
+  bench::GoalTable table;
+  std::vector<int> kindGoals;
+  for (const WorkflowExport& kind : kWorkflowKinds) {
+    kindGoals.push_back(
+        table.Add(Goal{std::string("all ") + kind.plural, "ms", Limit::RatioAtMost, 3}));
+  }
+  const int workflowGoal =
+      table.Add(Goal{"the three kinds together", "ms", Limit::FigureBelow, 60000});
+  const int siteGoal = table.Add(Goal{"whole site of every form", "ms", Limit::RatioAtMost, 3});
+  const int siteTimeGoal =
+      table.Add(Goal{"whole site of every form, time", "ms", Limit::FigureBelow, 120000});
+  const int heapGoal =
+      table.Add(Goal{"whole site of every form, peak heap", "MB", Limit::None, 0, ""});
+
+  std::vector<Measured> last(std::size(kWorkflowKinds) + 1);
+  for (int round = 0; round < bench::Rounds(); ++round) {
+    Measured together;
+    for (std::size_t i = 0; i < std::size(kWorkflowKinds); ++i) {
+      const WorkflowExport& kind = kWorkflowKinds[i];
+      last[i] = MeasureExport("pages", false, [&](ExportFolder& folder) {
+        return kind.write(folder, control, names[i], groups);
+      });
+      table.Record(kindGoals[i], last[i].ms, last[i].bareMs, last[i].cpuMs);
+      together.ms += last[i].ms;
+      together.bareMs += last[i].bareMs;
+      together.cpuMs += last[i].cpuMs;
+    }
+    table.Record(workflowGoal, together.ms, together.bareMs, together.cpuMs);
+
+    Measured& site = last.back();
+    site = MeasureExport("site", true, [&](ExportFolder& folder) {
+      return WriteFormsHTML(folder, control, forms.nameList, HtmlSettings(), groups);
+    });
+    table.Record(siteGoal, site.ms, site.bareMs, site.cpuMs);
+    table.Record(siteTimeGoal, site.ms, site.bareMs, site.cpuMs);
+    table.RecordRatio(heapGoal, static_cast<double>(site.peakHeap) / 1e6, 0);
+    std::fprintf(stderr, "round %d done\n", round + 1);
+  }
+
+  std::printf("Forms: %zu\n", forms.nameList.size());
+  for (std::size_t i = 0; i < last.size(); ++i) {
+    const char* what = i < std::size(kWorkflowKinds) ? kWorkflowKinds[i].plural : "whole site";
+    std::printf("%s: %zu pages, %.1f MB\n", what, last[i].pages,
+                static_cast<double>(last[i].bytes) / 1e6);
+  }
+  const bool met = table.Print(stdout);
+  bench::RemoveServers();
+  return met ? 0 : 1;
+}

@@ -88,17 +88,8 @@ std::string WriteTemporary(const std::filesystem::path& target, const std::strin
     if (fd < 0 && errno != EEXIST) return SystemReason();
   }
   if (fd < 0) return SystemReason();
-  std::size_t written = 0;
-  std::string reason;
-  while (reason.empty() && written < bytes.size()) {
-    const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) {
-      reason = SystemReason();
-    } else {
-      written += static_cast<std::size_t>(count);
-    }
-  }
+  const int error = WriteAll(fd, bytes);
+  std::string reason = error != 0 ? std::strerror(error) : std::string();
   errno = 0;
   if (::close(fd) != 0 && reason.empty()) reason = SystemReason();
   return reason;
@@ -162,6 +153,20 @@ FileWriteResult Write(const std::string& path, const std::string& bytes, bool re
 }
 
 }  // namespace
+
+#ifndef _WIN32
+int WriteAll(int fd, std::string_view bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    errno = 0;
+    const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return errno != 0 ? errno : EIO;
+    written += static_cast<std::size_t>(count);
+  }
+  return 0;
+}
+#endif
 
 FileWriteResult WriteWholeFile(const std::string& path, const std::string& bytes) {
   return Write(path, bytes, true);

@@ -2,6 +2,7 @@
 // Writing a file so that it is either replaced whole or left as it was.
 
 #include <string>
+#include <string_view>
 
 namespace veltrane {
 
@@ -26,6 +27,12 @@ bool ReplaceFile(const std::string& path, const std::string& bytes);
 /// nothing of its name (no file, link, folder, ...) is there; else written is false, existed is
 /// true and what is there stays as it is.
 FileWriteResult WriteNewFile(const std::string& path, const std::string& bytes);
+
+#ifndef _WIN32
+/// Writes all of bytes to the open file fd, however many calls it takes: 0, or the error of the
+/// call that failed (EIO when the system named none).
+int WriteAll(int fd, std::string_view bytes);
+#endif
 
 /// The message of a file that could not be written: its name and the reason, and that it was
 /// left as it was.

@@ -1,13 +1,19 @@
 #include "htmldoc/page_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "exports/file_replace.h"
 
 namespace veltrane {
 namespace {
@@ -28,6 +34,9 @@ std::string TemporaryName() {
 
 std::string ErrorText(int error) { return error != 0 ? std::strerror(error) : "write error"; }
 
+// The error of the call that just failed; EIO when it set none.
+int LastError() { return errno != 0 ? errno : EIO; }
+
 }  // namespace
 
 int FileExists(const std::string& path) {
@@ -42,7 +51,58 @@ int IsNameInList(const std::vector<std::string>& names, std::string_view name) {
   return 0;
 }
 
-ExportFolder::ExportFolder(std::string folder) : m_path(std::move(folder)) {}
+ExportFolder::ExportFolder(std::string folder, PageTemporaries temporaries)
+    : m_path(std::move(folder)) {
+#ifdef O_TMPFILE
+  // A file without a name is named through its entry under /proc, so it needs /proc.
+  m_unnamed = temporaries == PageTemporaries::Unnamed && ::access("/proc/self/fd", X_OK) == 0;
+#else
+  (void)temporaries;
+#endif
+  errno = 0;
+  m_directory = ::open(m_path.empty() ? "." : m_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (m_directory < 0) {
+    m_directoryError = LastError();
+    return;
+  }
+  m_listed = ListFolder();
+}
+
+ExportFolder::~ExportFolder() {
+  if (m_directory >= 0) ::close(m_directory);
+}
+
+bool ExportFolder::ListFolder() {
+  // A description of its own, so that reading the folder moves no offset the pages share.
+  const int listing = ::openat(m_directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return false;
+  DIR* entries = ::fdopendir(listing);
+  if (entries == nullptr) {
+    ::close(listing);
+    return false;
+  }
+  bool complete = true;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(entries);
+    if (entry == nullptr) {
+      complete = errno == 0;
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") m_there.emplace(name);
+  }
+  ::closedir(entries);
+  if (!complete) m_there.clear();
+  return complete;
+}
+
+bool ExportFolder::HasPage(std::string_view page) const {
+  if (m_written.find(page) != m_written.end() || m_there.find(page) != m_there.end()) return true;
+  // A folder that could not be listed (one that may be written but not read) is asked page by
+  // page.
+  return !m_listed && FileExists(FileOf(page)) == 1;
+}
 
 bool ExportFolder::CanLink(std::string_view page) const {
   for (const std::string& open : m_open) {
@@ -64,37 +124,54 @@ bool ExportFolder::FoundExisting(const std::string& page, std::string_view objec
 }
 
 void ExportFolder::RemoveWrittenPages() {
-  for (const auto& [page, name] : m_written) {
-    std::error_code ignored;
-    std::filesystem::remove(FileOf(page), ignored);
-  }
+  for (const auto& [page, name] : m_written) ::unlinkat(m_directory, page.c_str(), 0);
   m_tally.pagesWritten -= static_cast<int>(m_written.size());
   m_written.clear();
 }
 
 PageFile::PageFile(ExportFolder& folder, std::string page, std::string objectName)
     : m_folder(folder), m_page(std::move(page)), m_objectName(std::move(objectName)) {
-  for (int attempt = 0; attempt < 8 && !m_file; ++attempt) {
-    m_temporary = m_folder.FileOf(TemporaryName());
-    errno = 0;
-    // Made only when no file of the name is there, so no other file is ever written over.
-    m_file.reset(std::fopen(m_temporary.c_str(), "wbx"));
-    if (!m_file && errno != EEXIST) break;
-  }
-  if (!m_file) {
+  if (!OpenUnnamed()) OpenNamed();
+  if (m_file < 0) {
     m_folder.m_tally.pagesFailed.push_back(m_page + ": " + ErrorText(errno));
-    m_temporary.clear();
     return;
   }
-  // The page is buffered here, and goes to the file in large pieces.
-  std::setvbuf(m_file.get(), nullptr, _IONBF, 0);
   m_folder.m_open.push_back(m_page);
+}
+
+bool PageFile::OpenUnnamed() {
+#ifdef O_TMPFILE
+  if (!m_folder.m_unnamed || m_folder.m_directory < 0) return false;
+  errno = 0;
+  m_file = ::openat(m_folder.m_directory, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (m_file >= 0) {
+    m_unnamed = true;
+    return true;
+  }
+  // A file system without such files says so once; the export then names its files.
+  if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) m_folder.m_unnamed = false;
+#endif
+  return false;
+}
+
+void PageFile::OpenNamed() {
+  errno = m_folder.m_directoryError;
+  for (int attempt = 0; attempt < 8 && m_file < 0 && m_folder.m_directory >= 0; ++attempt) {
+    m_temporary = TemporaryName();
+    errno = 0;
+    // Made only when nothing of the name is there, so no other file is ever written over and
+    // no link is followed.
+    m_file = ::openat(m_folder.m_directory, m_temporary.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_file < 0 && errno != EEXIST) break;
+  }
+  if (m_file < 0) m_temporary.clear();
 }
 
 PageFile::~PageFile() { Discard(); }
 
 void PageFile::Write(std::string_view text) {
-  if (!m_file || text.empty()) return;
+  if (m_file < 0 || text.empty()) return;
   // Whole runs without a line feed are copied at once; only a line feed costs a look back.
   std::size_t from = 0;
   for (std::size_t at = text.find('\n'); at != std::string_view::npos;
@@ -107,57 +184,74 @@ void PageFile::Write(std::string_view text) {
   }
   m_buffer.append(text.data() + from, text.size() - from);
   m_lastWasCr = text.back() == '\r';
-  if (m_buffer.size() >= kFlushSize) {
-    errno = 0;
-    if (std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file.get()) != m_buffer.size() &&
-        m_error == 0) {
-      m_error = errno != 0 ? errno : EIO;
-    }
-    m_buffer.clear();
-  }
+  if (m_buffer.size() >= kFlushSize) Flush();
+}
+
+void PageFile::Flush() {
+  if (m_error == 0) m_error = WriteAll(m_file, m_buffer);
+  m_buffer.clear();
 }
 
 PageFile::Outcome PageFile::Commit() {
-  if (!m_file) return Outcome::Failed;
+  if (m_file < 0) return Outcome::Failed;
+  Flush();
+  if (m_unnamed) return NameUnnamed();
   errno = 0;
-  if (!m_buffer.empty() &&
-      std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file.get()) != m_buffer.size() &&
-      m_error == 0) {
-    m_error = errno != 0 ? errno : EIO;
-  }
-  m_buffer.clear();
-  errno = 0;
-  const int closed = std::fclose(m_file.release());
-  if (closed != 0 && m_error == 0) m_error = errno != 0 ? errno : EIO;
+  // Some file systems report a failed write only when the file is closed.
+  const int closed = ::close(m_file);
+  m_file = -1;
+  if (closed != 0 && m_error == 0) m_error = LastError();
   if (m_error != 0) return Fail(ErrorText(m_error));
+  return Place();
+}
 
-  const std::string target = m_folder.FileOf(m_page);
+PageFile::Outcome PageFile::NameUnnamed() {
+  if (m_error != 0) return Fail(ErrorText(m_error));
+  // The link takes the name only where nothing has it, in one step, and never follows a link
+  // of the folder: what it follows is this process's own open file.
+  char self[48];
+  std::snprintf(self, sizeof self, "/proc/self/fd/%d", m_file);
+  errno = 0;
+  if (::linkat(AT_FDCWD, self, m_folder.m_directory, m_page.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    const int error = LastError();
+    return error == EEXIST ? Taken() : Fail(ErrorText(error));
+  }
+  errno = 0;
+  const int closed = ::close(m_file);
+  m_file = -1;
+  if (closed != 0) {
+    // The page is ours, named a moment ago, and may not be whole.
+    const std::string reason = ErrorText(LastError());
+    ::unlinkat(m_folder.m_directory, m_page.c_str(), 0);
+    return Fail(reason);
+  }
+  return Placed();
+}
+
+PageFile::Outcome PageFile::Place() {
+  const int directory = m_folder.m_directory;
 #ifdef RENAME_NOREPLACE
   // The page moves into place only when no file of its name is there, in one step.
-  if (::renameat2(AT_FDCWD, m_temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+  errno = 0;
+  if (::renameat2(directory, m_temporary.c_str(), directory, m_page.c_str(), RENAME_NOREPLACE) ==
+      0) {
     m_temporary.clear();
     return Placed();
   }
-  if (errno == EEXIST) {
-    Discard();
-    m_folder.m_tally.pagesExisting.push_back(m_page);
-    return Outcome::Existed;
-  }
-  // Other file systems than the common ones may not know the flag; they go the other way.
+  if (errno == EEXIST) return Taken();
+    // Other file systems than the common ones may not know the flag; they go the other way.
 #endif
   // A hard link puts the page in place only when no file of its name is there, in one step;
   // where the file system has no hard links, the test and the rename follow one another.
-  std::error_code error;
-  std::filesystem::create_hard_link(m_temporary, target, error);
-  if (!error) return Placed();
-  if (FileExists(target)) {
-    Discard();
-    m_folder.m_tally.pagesExisting.push_back(m_page);
-    return Outcome::Existed;
+  errno = 0;
+  if (::linkat(directory, m_temporary.c_str(), directory, m_page.c_str(), 0) == 0) return Placed();
+  if (errno == EEXIST) return Taken();
+  struct stat there {};
+  if (::fstatat(directory, m_page.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0) return Taken();
+  errno = 0;
+  if (::renameat(directory, m_temporary.c_str(), directory, m_page.c_str()) != 0) {
+    return Fail(ErrorText(LastError()));
   }
-  error.clear();
-  std::filesystem::rename(m_temporary, target, error);
-  if (error) return Fail(error.message());
   m_temporary.clear();
   return Placed();
 }
@@ -167,6 +261,13 @@ PageFile::Outcome PageFile::Placed() {
   m_folder.m_written.emplace(m_page, m_objectName);
   ++m_folder.m_tally.pagesWritten;
   return Outcome::Written;
+}
+
+PageFile::Outcome PageFile::Taken() {
+  Discard();
+  m_folder.m_there.insert(m_page);
+  m_folder.m_tally.pagesExisting.push_back(m_page);
+  return Outcome::Existed;
 }
 
 PageFile::Outcome PageFile::Fail(const std::string& reason) {
@@ -183,11 +284,13 @@ void PageFile::Discard() {
       break;
     }
   }
-  m_file.reset();
+  if (m_file >= 0) {
+    ::close(m_file);
+    m_file = -1;
+  }
   m_buffer.clear();
   if (!m_temporary.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(m_temporary, ignored);
+    ::unlinkat(m_folder.m_directory, m_temporary.c_str(), 0);
     m_temporary.clear();
   }
 }

@@ -1,14 +1,16 @@
 #pragma once
 // The files of an HTML export: what is already in the folder, and pages written whole or not at
-// all. A page goes to a temporary file beside its place and is moved into place only when it is
-// complete, and never over a file that is there: an existing page is never overwritten, and a
-// failed or cancelled page leaves nothing behind.
+// all. A page goes to a temporary file in its folder (one without a name where the file system
+// has such files) and gets its name only when it is complete, and never over a file that is
+// there: an existing page is never overwritten, and a failed or cancelled page leaves nothing
+// behind.
 
-#include <cstdio>
-#include <memory>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace veltrane {
@@ -34,17 +36,36 @@ struct ExportTally {
   std::vector<std::string> supportKept;    ///< support files of the folder's own, kept as they are
 };
 
-/// The folder an export writes into, and what it wrote there.
+/// How the pages of an export are kept until they are complete.
+enum class PageTemporaries {
+  /// Files without a name in the folder, named when complete: a page that fails, or a program
+  /// that ends before the page is complete, leaves nothing, and the folder holds no file but the
+  /// pages. Where the file system has no such files, the export takes named ones by itself.
+  Unnamed,
+  /// Files of short names of their own beside the pages, renamed when complete.
+  Named,
+};
+
+/// The folder an export writes into, and what it wrote there. The folder is opened and listed
+/// once, when the export starts; whether a page is there is answered from that listing and the
+/// pages this export wrote, without asking the file system again. A name that another program
+/// takes later is still never written over: a page only ever moves into place where nothing of
+/// its name is.
 class ExportFolder {
  public:
-  /// folder ends in "/".
-  explicit ExportFolder(std::string folder);
+  /// folder ends in "/". When it cannot be opened, every page fails with the reason.
+  explicit ExportFolder(std::string folder, PageTemporaries temporaries = PageTemporaries::Unnamed);
+  ~ExportFolder();
+  ExportFolder(const ExportFolder&) = delete;
+  ExportFolder& operator=(const ExportFolder&) = delete;
 
   const std::string& Path() const { return m_path; }
   /// The path of a page of the folder.
   std::string FileOf(std::string_view page) const { return m_path + std::string(page); }
-  /// Whether the page is in the folder.
-  bool HasPage(std::string_view page) const { return FileExists(FileOf(page)) == 1; }
+  /// Whether the page is in the folder: it was there when the export started, this export wrote
+  /// it, or a page of the name could not be placed as something else had taken the name. A
+  /// folder that could not be listed is asked page by page.
+  bool HasPage(std::string_view page) const;
   /// Whether a page may link the page: it is in the folder or being written into it now (a
   /// form's page is written while the lists of its objects are).
   bool CanLink(std::string_view page) const;
@@ -61,9 +82,28 @@ class ExportFolder {
 
  private:
   friend class PageFile;
+
+  // Hashes and compares names as views, so that a look-up builds no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
+  using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
+
+  /// Reads the names of the folder into m_there; false when it could not be read to the end.
+  bool ListFolder();
+
   std::string m_path;
-  std::unordered_map<std::string, std::string> m_written;  // page, the object it shows
-  std::vector<std::string> m_open;                         // pages whose files are being written
+  int m_directory = -1;      // the folder, opened once: every page is made and moved relative to it
+  int m_directoryError = 0;  // why it could not be opened
+  bool m_listed = false;     // whether m_there holds every name the folder had at the start
+  bool m_unnamed = false;    // whether pages are begun as files without a name
+  NameSet m_there;           // names in the folder at the start, and names found taken since
+  std::unordered_map<std::string, std::string, NameHash, std::equal_to<>>
+      m_written;                    // page, the object it shows
+  std::vector<std::string> m_open;  // pages whose files are being written
   ExportTally m_tally;
 };
 
@@ -78,7 +118,7 @@ class PageFile {
   PageFile(const PageFile&) = delete;
   PageFile& operator=(const PageFile&) = delete;
 
-  bool IsOpen() const { return m_file != nullptr; }
+  bool IsOpen() const { return m_file >= 0; }
   const std::string& Page() const { return m_page; }
 
   /// Appends text; its line feeds are stored as CR LF.
@@ -91,20 +131,29 @@ class PageFile {
   Outcome Commit();
 
  private:
+  /// Begins the page as a file without a name; false where the folder's file system has none.
+  bool OpenUnnamed();
+  /// Begins the page as a file of a temporary name of its own.
+  void OpenNamed();
+  /// Writes the buffer to the file; the first error is kept.
+  void Flush();
+  /// Gives the complete file without a name the page's name, where nothing has the name.
+  Outcome NameUnnamed();
+  /// Moves the complete temporary file to the page's name, where nothing of the name is.
+  Outcome Place();
   void Discard();
   Outcome Fail(const std::string& reason);
   /// The page is in place: counted as written.
   Outcome Placed();
-
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
+  /// Something else has the page's name: it stays, and the page is counted as existing.
+  Outcome Taken();
 
   ExportFolder& m_folder;
   std::string m_page;
   std::string m_objectName;
-  std::string m_temporary;
-  std::unique_ptr<std::FILE, FileCloser> m_file;
+  std::string m_temporary;  // the temporary file's name in the folder, while it is there
+  int m_file = -1;
+  bool m_unnamed = false;  // whether the file has no name yet
   std::string m_buffer;
   bool m_lastWasCr = false;
   int m_error = 0;

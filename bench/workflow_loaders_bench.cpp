@@ -1,13 +1,15 @@
 // The "All" filter and "All" escalation searches of a server window on a generated server, into
 // the list model the window shows, once with the costly columns switched off and once with every
 // column shown, each beside its bare "All" statement run through SQLite's C API on the same file
-// in the same round.
+// in the same round; and the memory each needs in a fresh process beside its allowance
+// (search_memory.h).
 //
 // The server's size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "loaders/filter_loaders.h"
 #include "loaders/filter_statements.h"
 #include "quiet_ui.h"
+#include "search_memory.h"
 #include "serverwindow/result_columns.h"
 
 namespace {
@@ -89,9 +92,16 @@ struct Search {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   bench::QuietUi ui;
   ScopedUi installed(ui);
+  bench::SearchMemory memory;
+  for (Kind kind : {Filters(), Escalations()}) {
+    memory.Add(
+        {kind.plural, kind.type, kind.bareStatement, kind.costlyColumns,
+         [load = kind.load](const LoaderTarget& target) { return load(target, "All", ""); }});
+  }
+  if (const std::optional<int> measured = memory.MeasureIfAsked(argc, argv)) return *measured;
   std::vector<std::unique_ptr<Search>> searches;
   searches.push_back(std::make_unique<Search>(Filters()));
   searches.push_back(std::make_unique<Search>(Escalations()));
@@ -107,6 +117,7 @@ int main() {
     goals.emplace_back(table.Add(Goal{all + ", costly columns off", "ms", Limit::RatioAtMost, 2}),
                        table.Add(Goal{all + ", every column", "ms", Limit::RatioAtMost, 10}));
   }
+  memory.AddGoals(table);
   // A first search proves the login and warms the files; it is not counted.
   for (auto& search : searches) {
     search->BareMs();
@@ -120,6 +131,7 @@ int main() {
       bare = search.BareMs();
       table.Record(goals[i].second, search.SearchMs(true), bare);
     }
+    memory.Record(table);
     std::fprintf(stderr, "round %d done\n", round + 1);
   }
   const bool met = table.Print(stdout);

@@ -77,7 +77,7 @@ int ListModel::AppendRow(std::vector<std::string> cells, std::int64_t itemData) 
 }
 
 void ListRows::Add(const std::vector<std::string>& cells, std::int64_t itemData) {
-  m_rows.push_back({m_cells.NewRow(cells), itemData});
+  m_rows.push_back(Row{m_cells.NewRow(cells), itemData});
 }
 
 std::string_view ListRows::CellText(std::size_t row, std::size_t column) const {
@@ -102,16 +102,21 @@ void ListModel::InsertSorted(std::vector<std::string> cells, std::int64_t itemDa
 }
 
 void ListModel::InsertSorted(ListRows rows) {
-  // Without rows, nothing in the store is shown any more: the gathered store takes its place.
-  const bool adopt = m_rows.empty();
-  if (adopt) {
+  // Without rows, nothing in the store is shown any more: the gathered rows and their store take
+  // the places of the list's own, so that a search's rows are never held twice.
+  if (m_rows.empty()) {
     m_cells = std::move(rows.m_cells);
     m_forgottenBytes = 0;
-  }
-  m_rows.reserve(m_rows.size() + rows.m_rows.size());
-  for (const ListRows::Row& row : rows.m_rows) {
-    m_rows.push_back(Row{adopt ? row.cells : m_cells.CopyRow(row.cells), row.itemData});
-    OfferLongest(m_rows.back());
+    m_rows = std::move(rows.m_rows);
+    m_placed = 0;
+    m_focused = -1;
+    for (const Row& row : m_rows) OfferLongest(row);
+  } else {
+    m_rows.reserve(m_rows.size() + rows.m_rows.size());
+    for (const Row& row : rows.m_rows) {
+      m_rows.push_back(Row{m_cells.CopyRow(row.cells), row.itemData});
+      OfferLongest(m_rows.back());
+    }
   }
   Notify(ListChange::Rows);
 }
@@ -232,20 +237,11 @@ void ListModel::SetCellText(int row, int column, std::string_view text) {
   Row* r = FindRow(row);
   if (r == nullptr || column < 0) return;
   const auto at = static_cast<std::size_t>(column);
-  std::size_t forgotten = 0;
-  ListCells::Row& cells = r->cells;
-  if (at >= cells.cellCount) {
-    // The row grows into new room; its old cells are left behind.
-    ListCells::Cell* grown = m_cells.NewCells(at + 1);
-    std::copy(cells.cells, cells.cells + cells.cellCount, grown);
-    forgotten += cells.cellCount * sizeof(ListCells::Cell);
-    cells = {grown, static_cast<std::uint32_t>(at + 1)};
-  }
-  ListCells::Cell& cell = cells.cells[at];
-  ForgetLongest(column, cell.size);
+  ForgetLongest(column, r->Text(at).size());
   if (at < m_longest.size()) m_longest[at].Offer(text);
-  forgotten += cell.size;
-  m_cells.SetText(cell, text);
+  // The row moves into new room with its new text; its old block is left behind.
+  const std::size_t forgotten = RowBytes(*r);
+  r->cells = m_cells.WithText(r->cells, at, text);
   Forget(forgotten);
   Notify(ListChange::Cells, row, row);
 }
@@ -254,16 +250,12 @@ std::vector<std::string> ListModel::RowCells(int row) const {
   const Row* r = FindRow(row);
   std::vector<std::string> cells;
   if (r == nullptr) return cells;
-  cells.reserve(r->cells.cellCount);
-  for (std::size_t c = 0; c < r->cells.cellCount; ++c) cells.emplace_back(r->Text(c));
+  cells.reserve(r->cells.CellCount());
+  for (std::size_t c = 0; c < r->cells.CellCount(); ++c) cells.emplace_back(r->Text(c));
   return cells;
 }
 
-std::size_t ListModel::RowBytes(const Row& row) {
-  std::size_t bytes = row.cells.cellCount * sizeof(ListCells::Cell);
-  for (std::size_t c = 0; c < row.cells.cellCount; ++c) bytes += row.cells.cells[c].size;
-  return bytes;
-}
+std::size_t ListModel::RowBytes(const Row& row) { return row.cells.Bytes(); }
 
 void ListModel::Forget(std::size_t bytes) {
   m_forgottenBytes += bytes;
@@ -289,7 +281,7 @@ const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
 }
 
 void ListModel::OfferLongest(const Row& row) const {
-  const std::size_t columns = std::min<std::size_t>(row.cells.cellCount, m_longest.size());
+  const std::size_t columns = std::min<std::size_t>(row.cells.CellCount(), m_longest.size());
   for (std::size_t c = 0; c < columns; ++c) m_longest[c].Offer(row.Text(c));
 }
 

@@ -246,6 +246,7 @@ void ActiveLinkCompletion::ReadEveryFieldName() {
   m_target.Count(&LoaderCounts::statements);
   RunSQL(ActiveLinkFieldNamesStatement(m_shown(ListColumn::Button), m_shown(ListColumn::Field)),
          &found, m_target.control, m_target.status, false);
+  m_everyFieldName.Reserve(found.numItems());
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_everyFieldName.Add(IntCell(found, row, 0), static_cast<std::uint32_t>(IntCell(found, row, 1)),
                          GetSQLText(row, 2, found));
@@ -270,6 +271,7 @@ void ActiveLinkCompletion::ReadEveryPrimaryForm() {
                         [&](std::size_t i) { return m_primaryFormIds[i].first; });
   m_target.Count(&LoaderCounts::statements);
   RunSQL(FormNamesStatement(), &found, m_target.control, m_target.status, false);
+  m_formNames.Reserve(found.numItems());
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_formNames.Add(IntCell(found, row, 0), 0, GetSQLText(row, 1, found));
   }

@@ -1,8 +1,9 @@
 // The "All" active link search of a server window on generated servers, into the list model
 // the window shows, once with the costly columns switched off and once with every column shown,
 // each beside the bare "All" statement run through SQLite's C API on the same file in the same
-// round; at 1, 2 and 4 times the base size to show how it grows; and the heap each needs at its
-// peak beside the bare statement's.
+// round; at 1, 2 and 4 times the base size to show how it grows; the memory each needs in a
+// fresh process beside its allowance (search_memory.h); and the heap each needs at its peak
+// when it follows other searches, beside the bare statement's.
 //
 // The servers' size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
 // --profile every|off|bare: one search (or the bare statement) at 1x, for a profiler.
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "active_link_columns.h"
@@ -28,7 +30,7 @@
 #include "loaders/active_link_loaders.h"
 #include "loaders/active_link_statements.h"
 #include "quiet_ui.h"
-#include "resident_peak.h"
+#include "search_memory.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
 
@@ -78,27 +80,6 @@ double PeakMB(const std::function<void()>& work) {
   return static_cast<double>(peak.PeakBytes()) / 1e6;
 }
 
-// In a fresh process: the server opened and the login proved (the yardstick reads the server's
-// schema), then the peak resident memory of one search or of the bare statement, printed in MB.
-int MeasureResidentPeak(const std::string& what) {
-  long bytes = 0;
-  if (what == "bare") {
-    bench::BareServer bare(bench::ServerFile(bench::SharedServer()));
-    if (bare.Run("SELECT count(*) FROM sv_server") != 1) return 1;
-    bytes = bench::ResidentPeakBytes([&] { bare.Run(AllStatement()); });
-  } else {
-    Server server(1);
-    arapi::ARValueListList rows;
-    arapi::ARStatusList status;
-    arapi::ARGetListSQL(&server.control, "SELECT count(*) FROM sv_server", 0, &rows, nullptr,
-                        &status);
-    if (rows.numItems() != 1) return 1;
-    bytes = bench::ResidentPeakBytes([&] { server.SearchMs(what == "every"); });
-  }
-  std::printf("%.3f\n", static_cast<double>(bytes) / 1e6);
-  return 0;
-}
-
 // Apart so that a profiler can count it alone (callgrind --toggle-collect='*ProfiledWork*').
 [[gnu::noinline]] double ProfiledWork(const std::function<double()>& work) { return work(); }
 
@@ -126,7 +107,13 @@ int ProfileOnce(const std::string& what, int times) {
 int main(int argc, char** argv) {
   bench::QuietUi ui;
   ScopedUi installed(ui);
-  if (argc == 3 && std::string(argv[1]) == "--resident-peak") return MeasureResidentPeak(argv[2]);
+  bench::SearchMemory memory;
+  memory.Add({"active links",
+              ObjectType::ActiveLinks,
+              AllStatement(),
+              {bench::kCostlyActiveLinkColumns.begin(), bench::kCostlyActiveLinkColumns.end()},
+              [](const LoaderTarget& target) { return LoadActiveLinks(target, "All", ""); }});
+  if (const std::optional<int> measured = memory.MeasureIfAsked(argc, argv)) return *measured;
   if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--profile") {
     return ProfileOnce(argv[2], argc == 4 ? std::max(1, std::atoi(argv[3])) : 1);
   }
@@ -153,12 +140,11 @@ int main(int argc, char** argv) {
   // How the statement itself grows, which the searches cannot grow less than.
   const int bareGrowth =
       table.Add(Goal{"  bare statement: time at 4x / time at 1x", "ms", Limit::None, 0, "1x"});
-  const int offResident = table.Add(
-      Goal{"Peak memory of a fresh process, costly columns off, 1x", "MB", Limit::RatioAtMost, 2});
-  const int everyResident = table.Add(
-      Goal{"Peak memory of a fresh process, every column, 1x", "MB", Limit::RatioAtMost, 2});
-  const int offPeak = table.Add(Goal{"  peak heap, costly columns off, 1x", "MB", Limit::None, 0});
-  const int everyPeak = table.Add(Goal{"  peak heap, every column, 1x", "MB", Limit::None, 0});
+  memory.AddGoals(table);
+  const int offPeak =
+      table.Add(Goal{"Heap peak, warm process, costly columns off, 1x", "MB", Limit::None, 0});
+  const int everyPeak =
+      table.Add(Goal{"Heap peak, warm process, every column, 1x", "MB", Limit::None, 0});
 
   // A first search proves the login and warms the files; it is not counted.
   for (auto& server : servers) {
@@ -180,11 +166,7 @@ int main(int argc, char** argv) {
     table.Record(offGrowth, offMs.back(), offMs.front());
     table.Record(everyGrowth, everyMs.back(), everyMs.front());
     table.Record(bareGrowth, bareMs.back(), bareMs.front());
-    if (bench::ResidentPeakMeasured()) {
-      const double bare = bench::RunMeasuringChild("--resident-peak bare");
-      table.Record(offResident, bench::RunMeasuringChild("--resident-peak off"), bare);
-      table.Record(everyResident, bench::RunMeasuringChild("--resident-peak every"), bare);
-    }
+    memory.Record(table);
     if (bench::HeapCounted()) {
       Server& server = *servers.front();
       const double bare = PeakMB([&] { server.BareMs(); });

@@ -1,7 +1,8 @@
 // The "All" form, field and active link guide searches of a server window on a generated server,
 // into the list model the window shows: each once with the costly columns switched off and once
 // with every column shown, beside its bare statement run through SQLite's C API on the same file
-// in the same round. Then the definitions of 500 forms with their related items, exported as the
+// in the same round, and the memory each needs in a fresh process beside its allowance
+// (search_memory.h). Then the definitions of 500 forms with their related items, exported as the
 // definition export does: time and bytes, beside reading their stored definitions.
 //
 // The server's size: see generated_server.h (VELTRANE_BENCH_FULL=1 has the 2,000 forms the
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "loaders/form_loaders.h"
 #include "loaders/form_statements.h"
 #include "quiet_ui.h"
+#include "search_memory.h"
 #include "serverwindow/result_columns.h"
 #include "serverwindow/result_exports.h"
 
@@ -148,10 +151,15 @@ class Server {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   bench::QuietUi ui;
   ScopedUi installed(ui);
   const std::vector<Search> searches = Searches();
+  bench::SearchMemory memory;
+  for (const Search& search : searches) {
+    memory.Add({search.name, search.type, search.bareStatement, search.costlyColumns, search.load});
+  }
+  if (const std::optional<int> measured = memory.MeasureIfAsked(argc, argv)) return *measured;
   Server server;
   server.SelectFirstForms();
   const arserver::GeneratorSettings settings = bench::GeneratedSettings();
@@ -168,6 +176,7 @@ int main() {
     every.push_back(
         table.Add(Goal{"\"All\" " + search.name + ", every column", "ms", Limit::RatioAtMost, 10}));
   }
+  memory.AddGoals(table);
   const int exportTime = table.Add(
       Goal{"Export of the forms with their related items", "ms", Limit::None, 0, "stored"});
   const int exportBytes =
@@ -187,6 +196,7 @@ int main() {
       bare = server.BareMs(searches[i].bareStatement);
       table.Record(every[i], server.SearchMs(searches[i], true), bare);
     }
+    memory.Record(table);
     std::size_t bytes = 0;
     int items = 0;
     const double stored = server.ReadStoredDefinitionsMs();

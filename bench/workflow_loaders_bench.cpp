@@ -1,7 +1,8 @@
 // The "All" filter and "All" escalation searches of a server window on a generated server, into
 // the list model the window shows, once with the costly columns switched off and once with every
 // column shown, each beside its bare "All" statement run through SQLite's C API on the same file
-// in the same round.
+// in the same round; and the memory each needs in a fresh process beside its allowance
+// (search_memory.h).
 //
 // The server's size: see generated_server.h. Rounds: VELTRANE_BENCH_ROUNDS (5).
 // --profile filters|escalations every|off|bare: one search (or the bare statement) at 1x, for a
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "loaders/filter_loaders.h"
 #include "loaders/filter_statements.h"
 #include "quiet_ui.h"
+#include "search_memory.h"
 #include "serverwindow/result_columns.h"
 
 namespace {
@@ -124,6 +127,13 @@ int main(int argc, char** argv) {
   if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--profile") {
     return ProfileOnce(argv[2], argv[3], argc == 5 ? std::max(1, std::atoi(argv[4])) : 1);
   }
+  bench::SearchMemory memory;
+  for (Kind kind : {Filters(), Escalations()}) {
+    memory.Add(
+        {kind.plural, kind.type, kind.bareStatement, kind.costlyColumns,
+         [load = kind.load](const LoaderTarget& target) { return load(target, "All", ""); }});
+  }
+  if (const std::optional<int> measured = memory.MeasureIfAsked(argc, argv)) return *measured;
   std::vector<std::unique_ptr<Search>> searches;
   searches.push_back(std::make_unique<Search>(Filters()));
   searches.push_back(std::make_unique<Search>(Escalations()));
@@ -139,6 +149,7 @@ int main(int argc, char** argv) {
     goals.emplace_back(table.Add(Goal{all + ", costly columns off", "ms", Limit::RatioAtMost, 1.5}),
                        table.Add(Goal{all + ", every column", "ms", Limit::RatioAtMost, 5}));
   }
+  memory.AddGoals(table);
   // A first search proves the login and warms the files; it is not counted.
   for (auto& search : searches) {
     search->BareMs();
@@ -152,6 +163,7 @@ int main(int argc, char** argv) {
       bare = search.BareMs();
       table.Record(goals[i].second, search.SearchMs(true), bare);
     }
+    memory.Record(table);
     std::fprintf(stderr, "round %d done\n", round + 1);
   }
   const bool met = table.Print(stdout);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "arvocab/memory_chunk.h"
 
@@ -48,14 +49,18 @@ struct ARSqlRows::Storage {
   std::vector<MemoryChunk> cellChunks;
   std::vector<Cell*> cells;  // the cells of each chunk
   std::vector<MemoryChunk> contents;
+  // The cell whose content went first into each content chunk: a chunk holds the contents of
+  // the cells up to the next chunk's first.
+  std::vector<std::size_t> contentFirstCells;
   char* free = nullptr;  // the room left in the last content chunk
   std::size_t room = 0;
 
-  const char* Keep(std::string_view content) {
+  const char* Keep(std::string_view content, std::size_t cell) {
     if (content.empty()) return nullptr;
     if (content.size() > room) {
       room = std::max(kContentChunk, content.size());
       contents.emplace_back(room);
+      contentFirstCells.push_back(cell);
       free = contents.back().Data();
     }
     std::memcpy(free, content.data(), content.size());
@@ -70,14 +75,15 @@ ARSqlRows::ARSqlRows() = default;
 ARSqlRows::ARSqlRows(int columns) : m_columns(columns > 0 ? columns : 0) {}
 ARSqlRows::~ARSqlRows() = default;
 ARSqlRows::ARSqlRows(ARSqlRows&& other) noexcept
-    : m_columns(other.m_columns), m_cells(other.m_cells), m_storage(std::move(other.m_storage)) {
-  other.m_cells = 0;
-}
+    : m_columns(other.m_columns),
+      m_cells(std::exchange(other.m_cells, 0)),
+      m_released(std::exchange(other.m_released, 0)),
+      m_storage(std::move(other.m_storage)) {}
 ARSqlRows& ARSqlRows::operator=(ARSqlRows&& other) noexcept {
   m_columns = other.m_columns;
-  m_cells = other.m_cells;
+  m_cells = std::exchange(other.m_cells, 0);
+  m_released = std::exchange(other.m_released, 0);
   m_storage = std::move(other.m_storage);
-  other.m_cells = 0;
   return *this;
 }
 
@@ -91,7 +97,7 @@ const ARSqlRows::Cell* ARSqlRows::Find(std::size_t row, int column) const {
   if (column < 0 || column >= m_columns) return nullptr;
   const std::size_t index =
       row * static_cast<std::size_t>(m_columns) + static_cast<std::size_t>(column);
-  if (index >= m_cells) return nullptr;
+  if (index >= m_cells || index < m_released) return nullptr;
   return &m_storage->cells[index >> Storage::kChunkShift][index & (Storage::kChunkCells - 1)];
 }
 
@@ -190,11 +196,29 @@ void ARSqlRows::AddContent(std::uint32_t dataType, std::string_view content) {
   Cell& cell = NewCell();
   cell.dataType = dataType;
   cell.length = static_cast<std::uint32_t>(content.size());
-  cell.content = m_storage->Keep(content);
+  cell.content = m_storage->Keep(content, m_cells - 1);
+}
+
+void ARSqlRows::ReleaseRowsBefore(std::size_t row) {
+  if (!m_storage || m_columns == 0) return;
+  const std::size_t cells = std::min(row * static_cast<std::size_t>(m_columns), m_cells);
+  if (cells <= m_released) return;
+  m_released = cells;
+  Storage& storage = *m_storage;
+  for (std::size_t chunk = 0; chunk < (cells >> Storage::kChunkShift); ++chunk) {
+    storage.cellChunks[chunk] = MemoryChunk();
+    storage.cells[chunk] = nullptr;
+  }
+  // The last content chunk may take more contents; the others end where the next begins.
+  for (std::size_t chunk = 0; chunk + 1 < storage.contents.size(); ++chunk) {
+    if (storage.contentFirstCells[chunk + 1] > cells) break;
+    storage.contents[chunk] = MemoryChunk();
+  }
 }
 
 void ARSqlRows::clear() {
   m_cells = 0;
+  m_released = 0;
   m_storage.reset();
 }
 

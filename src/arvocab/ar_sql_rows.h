@@ -54,6 +54,11 @@ class ARSqlRows {
   /// A cell whose value is text (character, diary, ...) or bytes (bytes, attachment).
   void AddContent(std::uint32_t dataType, std::string_view content);
 
+  /// Lets go of the rows before row, for a reader done with them: their cells read as null from
+  /// then on, and each chunk that held only their cells or contents is let go. The rows are
+  /// still counted.
+  void ReleaseRowsBefore(std::size_t row);
+
   /// Removes every row and lets its memory go; the columns stay.
   void clear();
 
@@ -67,6 +72,7 @@ class ARSqlRows {
 
   int m_columns = 0;
   std::size_t m_cells = 0;
+  std::size_t m_released = 0;  // the cells before it were let go
   std::unique_ptr<Storage> m_storage;
 };
 

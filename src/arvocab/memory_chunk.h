@@ -17,6 +17,8 @@ class MemoryChunk {
   /// full-size server reads and lists).
   static constexpr std::size_t kKeptChunks = 512;
 
+  /// No block, as a chunk moved from holds none.
+  MemoryChunk() = default;
   /// A block of bytes (at least 1), aligned for any value; throws std::bad_alloc as new does.
   explicit MemoryChunk(std::size_t bytes);
   ~MemoryChunk();

@@ -197,6 +197,7 @@ bool ActiveLinkCompletion::ReadEveryFieldName() {
   m_target.Count(&LoaderCounts::statements);
   RunSQL(ActiveLinkFieldNamesStatement(m_shown(ListColumn::Button), m_shown(ListColumn::Field)),
          &found, m_target.control, m_target.status, false, &ran);
+  m_everyFieldName.Reserve(found.numItems());
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_everyFieldName.Add(IntCell(found, row, 0), static_cast<std::uint32_t>(IntCell(found, row, 1)),
                          GetSQLText(row, 2, found));

@@ -13,6 +13,8 @@ namespace veltrane {
 
 class IdKeyedTexts {
  public:
+  /// Makes room for that many texts, so that adding them takes no more.
+  void Reserve(std::size_t texts) { m_entries.reserve(texts); }
   /// Keeps the text under the id and the number, in any order; the first text of a pair wins.
   void Add(int id, std::uint32_t number, std::string text);
   /// Makes the texts added so far findable; call it after the last Add.

@@ -75,9 +75,10 @@ std::vector<SqlRow> KeptRows(const arapi::ARSqlRows& rows, int first, int end,
   return kept;
 }
 
-// The statement's rows are held in their compact form until the search ends, and each completed
-// row goes at once into the texts the list will take whole.
-LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, Progress& progress,
+// The statement's rows are held in their compact form, and each completed row goes at once into
+// the texts the list will take whole. A block's rows are let go once it is completed, so that the
+// list's texts take the room the statement's rows leave, and the search never holds both whole.
+LoopEnd RowLoop(arapi::ARSqlRows& rows, const LoaderDescription& search, Progress& progress,
                 ListRows& collected) {
   const int count = static_cast<int>(rows.numItems());
   RepeatFilter repeats(search.duplicateRule);
@@ -100,6 +101,7 @@ LoopEnd RowLoop(const arapi::ARSqlRows& rows, const LoaderDescription& search, P
       if (progress.Cancelled()) return LoopEnd::Cancelled;
       if (progress.Stopped()) return LoopEnd::Stopped;
     }
+    rows.ReleaseRowsBefore(static_cast<std::size_t>(end));
   }
   return LoopEnd::Finished;
 }

@@ -125,6 +125,7 @@ bool WholeServerLookups::ReadPrimaryForms(const std::string& idsStatement) {
                         [&](std::size_t i) { return m_primaryFormIds[i].first; });
   m_target.Count(&LoaderCounts::statements);
   RunSQL(FormNamesStatement(), &found, m_target.control, m_target.status, false, &ran);
+  m_formNames.Reserve(found.numItems());
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
     m_formNames.Add(IntCell(found, row, 0), 0, GetSQLText(row, 1, found));
   }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+
+#include "arvocab/memory_chunk.h"
 
 namespace {
 
@@ -65,6 +68,52 @@ TEST(ARSqlRows, CellsItDoesNotHaveReadAsNull) {
   EXPECT_EQ(rows.numItems(), 0u);
   EXPECT_EQ(rows.Columns(), 2);
   EXPECT_EQ(ARSqlRows().numItems(), 0u);
+}
+
+// A reader done with the first rows lets them go: the rows after read as they were given,
+// whether their cells and contents shared a chunk with the rows let go or not, the rows before
+// read as null, and every chunk that held only rows let go is handed back.
+TEST(ARSqlRows, RowsLetGoReadAsNullAndTheRestAsGiven) {
+  constexpr std::size_t kRows = 20000;  // four chunks of cells, ten of contents
+  const auto text = [](std::size_t row) {
+    return row == 7000 ? std::string(300 * 1024, 'L')  // larger than a content chunk
+                       : "row " + std::to_string(row) + std::string(row % 200, '.');
+  };
+  arapi::MemoryChunk::ReleaseKept();
+  ARSqlRows rows(3);
+  for (std::size_t row = 0; row < kRows; ++row) {
+    rows.AddNumber(arapi::AR_DATA_TYPE_INTEGER, static_cast<std::int64_t>(row));
+    rows.AddContent(arapi::AR_DATA_TYPE_CHAR, text(row));
+    rows.AddNull();
+  }
+  const struct {
+    std::size_t before;
+    std::size_t keptAtLeast;  // chunks handed back so far
+  } steps[] = {
+      {1, 0},         {5462, 1 + 2},  // past the first chunk of cells
+      {7001, 1 + 2},  {5000, 1 + 2},  // rows let go stay let go
+      {19999, 3 + 7}, {kRows + 5, 3 + 7},
+  };
+  std::size_t released = 0;
+  for (const auto& step : steps) {
+    rows.ReleaseRowsBefore(step.before);
+    released = std::max(released, std::min(step.before, kRows));
+    EXPECT_EQ(rows.numItems(), kRows);
+    for (std::size_t row = 0; row < kRows; ++row) {
+      if (row < released) {
+        ASSERT_EQ(rows.DataType(row, 0), arapi::AR_DATA_TYPE_NULL) << row;
+        ASSERT_EQ(rows.Content(row, 1), "") << row;
+      } else {
+        ASSERT_EQ(rows.IntVal(row, 0), static_cast<std::int64_t>(row)) << row;
+        ASSERT_EQ(rows.Content(row, 1), text(row)) << row;
+        ASSERT_EQ(rows.DataType(row, 2), arapi::AR_DATA_TYPE_NULL) << row;
+      }
+    }
+    // Chunks of the common size let go are kept for the next taker, so their count shows them.
+    EXPECT_GE(arapi::MemoryChunk::KeptChunks(), step.keptAtLeast) << step.before;
+  }
+  rows.clear();
+  arapi::MemoryChunk::ReleaseKept();
 }
 
 }  // namespace

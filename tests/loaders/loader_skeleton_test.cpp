@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/operation_flags.h"
@@ -184,6 +185,45 @@ TEST_F(LoaderSkeletonTest, CancelLeavesTheListAndStopKeepsWhatWasRead) {
     EXPECT_EQ(GetCancelFlag(), c.stop ? 0 : 1);
     EXPECT_TRUE(ui.progresses.back().destroyed);
   }
+}
+
+// A search of many rows lets the statement's rows go block by block while the list takes their
+// texts: every row read, whether its block came before or after the rows let go, lists as the
+// statement gave it, repeats across blocks are still told by the name of the row before, and a
+// stop lists the rows read so far.
+TEST_F(LoaderSkeletonTest, ALongSearchListsEveryRowAsTheStatementGaveIt) {
+  constexpr int kRows = 30000;  // the cells and texts of many chunks
+  const std::string filler(150, 'x');
+  LoaderDescription search;
+  search.kindName = "Numbers";
+  // Each name twice, the pairs across the blocks' edges.
+  search.statement = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                     std::to_string(kRows - 1) +
+                     ") SELECT printf('row %05d', (i + 1) / 2), i, substr('" + filler +
+                     "', 1, i % 150) FROM n ORDER BY i";
+  search.complete = [](const SqlRow& row, ListRow& into) {
+    into = ListRow{{row.Text(0), row.Text(1), row.Text(2)}, row.Int(1)};
+  };
+  const auto expectRows = [&](int lastRead) {
+    // The first row of each name: row 0 and every odd row.
+    const int listed = 1 + (lastRead + 1) / 2;
+    ASSERT_EQ(list.RowCount(), listed);
+    for (int at = 0; at < listed; ++at) {
+      const int i = at == 0 ? 0 : 2 * at - 1;
+      char name[16];
+      std::snprintf(name, sizeof name, "row %05d", (i + 1) / 2);
+      ASSERT_EQ(list.CellText(at, 0), name) << at;
+      ASSERT_EQ(list.CellText(at, 1), std::to_string(i)) << at;
+      ASSERT_EQ(list.CellText(at, 2), filler.substr(0, static_cast<std::size_t>(i % 150))) << at;
+      ASSERT_EQ(list.ItemData(at), i) << at;
+    }
+  };
+  EXPECT_EQ(RunLoader(Target(), search).end, LoadEnd::Listed);
+  expectRows(kRows - 1);
+  ui.progressScript = testing::ProgressScript{20000, -1};
+  EXPECT_EQ(RunLoader(Target(), search).end, LoadEnd::Stopped);
+  expectRows(20000);
+  SetStopFlag(0);
 }
 
 TEST_F(LoaderSkeletonTest, FlagsStayWhenTheKindKeepsThem) {

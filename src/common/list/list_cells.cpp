@@ -3,22 +3,31 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 namespace veltrane {
+namespace {
 
-char* ListCells::Allocate(std::size_t bytes, std::size_t alignment) {
-  const std::size_t skip =
-      (alignment - reinterpret_cast<std::uintptr_t>(m_free) % alignment) % alignment;
-  if (m_free == nullptr || skip + bytes > m_room) {
-    // A chunk is aligned for any cell, so a fresh one needs no skip.
+constexpr std::size_t kCountBytes = sizeof(std::uint32_t);
+// Where a row's texts may end at the most: its ends are 32-bit.
+constexpr std::size_t kLongestRow = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+std::size_t ListCells::Row::Bytes() const {
+  if (m_block == nullptr) return 0;
+  const std::size_t count = m_block[0];
+  return (1 + count) * kCountBytes + (count > 0 ? m_block[count] : 0);
+}
+
+// Every block takes a whole number of ends' room, so that the next block is aligned for its own.
+char* ListCells::Allocate(std::size_t bytes) {
+  bytes = (bytes + kCountBytes - 1) / kCountBytes * kCountBytes;
+  if (m_free == nullptr || bytes > m_room) {
+    // A chunk is aligned for any value.
     const std::size_t size = std::max(m_nextChunk, bytes);
     m_free = m_chunks.emplace_back(size).Data();
     m_room = size;
     m_nextChunk = std::min(m_nextChunk * 2, kLargestChunk);
-  } else {
-    m_free += skip;
-    m_room -= skip;
   }
   char* given = m_free;
   m_free += bytes;
@@ -27,37 +36,46 @@ char* ListCells::Allocate(std::size_t bytes, std::size_t alignment) {
   return given;
 }
 
-ListCells::Cell* ListCells::NewCells(std::size_t count) {
-  if (count == 0) return nullptr;
-  auto* cells = reinterpret_cast<Cell*>(Allocate(count * sizeof(Cell), alignof(Cell)));
-  std::uninitialized_value_construct_n(cells, count);
-  return cells;
-}
-
-void ListCells::SetText(Cell& cell, std::string_view text) {
-  if (text.empty()) {
-    cell = {};
-    return;
+template <typename TextOf>
+ListCells::Row ListCells::MakeRow(std::size_t count, TextOf text) {
+  Row row;
+  if (count == 0) return row;
+  std::size_t total = 0;
+  for (std::size_t c = 0; c < count; ++c) total += text(c).size();
+  total = std::min(total, kLongestRow);
+  char* block = Allocate((1 + count) * kCountBytes + total);
+  auto* header = reinterpret_cast<std::uint32_t*>(block);
+  header[0] = static_cast<std::uint32_t>(count);
+  char* texts = block + (1 + count) * kCountBytes;
+  std::size_t end = 0;
+  for (std::size_t c = 0; c < count; ++c) {
+    const std::string_view given = text(c);
+    const std::size_t size = std::min(given.size(), total - end);
+    if (size > 0) std::memcpy(texts + end, given.data(), size);
+    end += size;
+    header[1 + c] = static_cast<std::uint32_t>(end);
   }
-  // A cell keeps at most what its size can tell; no list shows a text of 4 GB.
-  const std::size_t size =
-      std::min<std::size_t>(text.size(), std::numeric_limits<std::uint32_t>::max());
-  char* kept = Allocate(size, 1);
-  std::memcpy(kept, text.data(), size);
-  cell.text = kept;
-  cell.size = static_cast<std::uint32_t>(size);
-}
-
-ListCells::Row ListCells::NewRow(const std::vector<std::string>& texts) {
-  Row row{NewCells(texts.size()), static_cast<std::uint32_t>(texts.size())};
-  for (std::size_t c = 0; c < texts.size(); ++c) SetText(row.cells[c], texts[c]);
+  row.m_block = header;
   return row;
 }
 
+ListCells::Row ListCells::NewRow(const std::vector<std::string>& texts) {
+  return MakeRow(texts.size(), [&](std::size_t c) { return std::string_view(texts[c]); });
+}
+
 ListCells::Row ListCells::CopyRow(const Row& row) {
-  Row copy{NewCells(row.cellCount), row.cellCount};
-  for (std::size_t c = 0; c < row.cellCount; ++c) SetText(copy.cells[c], row.Text(c));
+  Row copy;
+  if (row.m_block == nullptr) return copy;
+  const std::size_t bytes = row.Bytes();
+  char* block = Allocate(bytes);
+  std::memcpy(block, row.m_block, bytes);
+  copy.m_block = reinterpret_cast<const std::uint32_t*>(block);
   return copy;
+}
+
+ListCells::Row ListCells::WithText(const Row& row, std::size_t column, std::string_view text) {
+  return MakeRow(std::max(row.CellCount(), column + 1),
+                 [&](std::size_t c) { return c == column ? text : row.Text(c); });
 }
 
 void ListCells::Clear() {

@@ -1,7 +1,9 @@
 #pragma once
 // The cells of a list's rows and their texts, kept in a few large chunks instead of a string
 // per cell and a vector per row: a list of many thousand rows is filled and let go with a few
-// allocations, and its texts lie close together.
+// allocations, and its texts lie close together. A row is one block of the store: its number
+// of cells, where each cell's text ends, and the texts side by side, so that a cell costs four
+// bytes besides its text.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,21 +17,25 @@ namespace veltrane {
 
 class ListCells {
  public:
-  /// One cell: where its text lies in the store and how long it is.
-  struct Cell {
-    const char* text = nullptr;
-    std::uint32_t size = 0;
-    std::string_view View() const { return {text, size}; }
-  };
-
-  /// A row's cells, side by side in the store.
-  struct Row {
-    Cell* cells = nullptr;
-    std::uint32_t cellCount = 0;
+  /// A row's cells, in its block of the store (none for a row without cells).
+  class Row {
+   public:
+    std::size_t CellCount() const { return m_block != nullptr ? m_block[0] : 0; }
     /// The column's text; empty for a column the row does not have.
     std::string_view Text(std::size_t column) const {
-      return column < cellCount ? cells[column].View() : std::string_view();
+      if (m_block == nullptr || column >= m_block[0]) return {};
+      const std::uint32_t* ends = m_block + 1;
+      const std::uint32_t begin = column == 0 ? 0 : ends[column - 1];
+      return {Texts() + begin, ends[column] - begin};
     }
+    /// The bytes of the row's block.
+    std::size_t Bytes() const;
+
+   private:
+    friend class ListCells;
+    const char* Texts() const { return reinterpret_cast<const char*>(m_block + 1 + m_block[0]); }
+
+    const std::uint32_t* m_block = nullptr;
   };
 
   ListCells() = default;
@@ -38,22 +44,25 @@ class ListCells {
   ListCells(const ListCells&) = delete;
   ListCells& operator=(const ListCells&) = delete;
 
-  /// Room for count empty cells, side by side. Cells and texts stay where they are until Clear
-  /// (or the store's end): a store only grows.
-  Cell* NewCells(std::size_t count);
-  /// Copies text into the store and makes the cell show it.
-  void SetText(Cell& cell, std::string_view text);
-  /// A row of cells holding copies of the texts.
+  /// A row of cells holding copies of the texts. A row's texts together keep at most 4 GB (the
+  /// rest of a longer one is cut off); no list shows that much.
   Row NewRow(const std::vector<std::string>& texts);
   /// A row of cells holding copies of the row's texts (which may lie in another store).
   Row CopyRow(const Row& row);
-  /// Lets every cell and text go.
+  /// A row of the row's texts with the column's text replaced; the row grows with empty cells
+  /// to hold the column. The row's own block stays where it is, unused.
+  Row WithText(const Row& row, std::size_t column, std::string_view text);
+  /// Lets every row go. Rows stay where they are until then (or the store's end): a store only
+  /// grows.
   void Clear();
-  /// The bytes handed out for cells and texts since the last Clear.
+  /// The bytes handed out for rows since the last Clear.
   std::size_t UsedBytes() const { return m_used; }
 
  private:
-  char* Allocate(std::size_t bytes, std::size_t alignment);
+  // Makes a row of count cells whose texts are text(column), cut off at the block's limit.
+  template <typename TextOf>
+  Row MakeRow(std::size_t count, TextOf text);
+  char* Allocate(std::size_t bytes);
 
   std::vector<arapi::MemoryChunk> m_chunks;
   char* m_free = nullptr;  // the room left in the last chunk

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/list/text_sort_key.h"
@@ -79,7 +80,7 @@ int ListModel::AppendRow(std::vector<std::string> cells, std::int64_t itemData) 
 }
 
 void ListRows::Add(const std::vector<std::string>& cells, std::int64_t itemData) {
-  m_rows.push_back({m_cells.NewRow(cells), itemData});
+  m_rows.push_back(Row{m_cells.NewRow(cells), itemData});
 }
 
 std::string_view ListRows::CellText(std::size_t row, std::size_t column) const {
@@ -104,16 +105,21 @@ void ListModel::InsertSorted(std::vector<std::string> cells, std::int64_t itemDa
 }
 
 void ListModel::InsertSorted(ListRows rows) {
-  // Without rows, nothing in the store is shown any more: the gathered store takes its place.
-  const bool adopt = m_rows.empty();
-  if (adopt) {
+  // Without rows, nothing in the store is shown any more: the gathered rows and their store take
+  // the places of the list's own, so that a search's rows are never held twice.
+  if (m_rows.empty()) {
     m_cells = std::move(rows.m_cells);
     m_forgottenBytes = 0;
-  }
-  m_rows.reserve(m_rows.size() + rows.m_rows.size());
-  for (const ListRows::Row& row : rows.m_rows) {
-    m_rows.push_back(Row{adopt ? row.cells : m_cells.CopyRow(row.cells), row.itemData});
-    OfferLongest(m_rows.back());
+    m_rows = std::move(rows.m_rows);
+    m_placed = 0;
+    m_focused = -1;
+    for (const Row& row : m_rows) OfferLongest(row);
+  } else {
+    m_rows.reserve(m_rows.size() + rows.m_rows.size());
+    for (const Row& row : rows.m_rows) {
+      m_rows.push_back(Row{m_cells.CopyRow(row.cells), row.itemData});
+      OfferLongest(m_rows.back());
+    }
   }
   Notify(ListChange::Rows);
 }
@@ -135,50 +141,70 @@ void ListModel::PlaceSortedRows() const {
   RefindFocus();
 }
 
-namespace {
-
-// A waiting row as the sort moves it: the first 16 bytes of its key as two numbers, which order
-// as the bytes do, and its place among the waiting rows. Most keys differ within those bytes, so
-// the sort compares numbers and moves small records; only keys that begin alike are compared
-// whole.
-struct SortEntry {
-  std::uint64_t high = 0;
-  std::uint64_t low = 0;
-  std::uint32_t index = 0;
-};
-
-std::uint64_t KeyBytesAsNumber(std::string_view key, std::size_t from) {
-  std::uint64_t number = 0;
-  for (std::size_t i = from; i < from + 8; ++i) {
-    number = (number << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-  }
-  return number;
-}
-
-}  // namespace
-
+// The keys lie side by side in one text, and the sort moves only each row's number with 12
+// bytes of its key, from where the keys first differ (names often share a start), which decide
+// most comparisons; the rows then move along the cycles of that order. Sorting a long list so
+// needs little more room than its keys. Equal keys keep the rows' order.
 void ListModel::SortWaitingRows() const {
   const std::size_t count = m_rows.size() - m_placed;
-  std::vector<std::string> keys;
-  keys.reserve(count);
-  std::vector<SortEntry> entries;
-  entries.reserve(count);
+  Row* const waiting = m_rows.data() + m_placed;
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < count; ++i) bytes += waiting[i].Text(0).size();
+  std::string keys;
+  keys.reserve(bytes);  // as long as the texts, when they are plain ASCII
+  std::vector<std::size_t> ends(count);
+  const auto key = [&](std::size_t i) {
+    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(keys).substr(begin, ends[i] - begin);
+  };
+  std::size_t shared = 0;  // the bytes every key starts with
   for (std::size_t i = 0; i < count; ++i) {
-    keys.push_back(TextSortKey(m_rows[m_placed + i].Text(0)));
-    entries.push_back({KeyBytesAsNumber(keys.back(), 0), KeyBytesAsNumber(keys.back(), 8),
-                       static_cast<std::uint32_t>(i)});
+    keys += TextSortKey(waiting[i].Text(0));
+    ends[i] = keys.size();
+    const std::string_view first = key(0), next = key(i);
+    if (i == 0) shared = first.size();
+    shared = std::min(
+        shared,
+        static_cast<std::size_t>(
+            std::mismatch(first.begin(), first.begin() + shared, next.begin(), next.end()).first -
+            first.begin()));
   }
-  // Keys of equal first bytes (padded with zeros) are compared whole, so the order is the
-  // keys' order, and stable.
-  std::stable_sort(entries.begin(), entries.end(), [&keys](const SortEntry& a, const SortEntry& b) {
+  struct Sorted {
+    std::uint64_t high;  // 12 bytes of the key from where keys differ, the first highest
+    std::uint32_t low;
+    std::uint32_t row;  // a list's rows are counted in int
+  };
+  std::vector<Sorted> order(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view text = key(i);
+    Sorted& sorted = order[i];
+    sorted = {0, 0, static_cast<std::uint32_t>(i)};
+    const auto byte = [&](std::size_t b) -> std::uint32_t {
+      return shared + b < text.size() ? static_cast<unsigned char>(text[shared + b]) : 0u;
+    };
+    for (std::size_t b = 0; b < 8; ++b) sorted.high = sorted.high << 8 | byte(b);
+    for (std::size_t b = 8; b < 12; ++b) sorted.low = sorted.low << 8 | byte(b);
+  }
+  std::sort(order.begin(), order.end(), [&](const Sorted& a, const Sorted& b) {
     if (a.high != b.high) return a.high < b.high;
     if (a.low != b.low) return a.low < b.low;
-    return keys[a.index] < keys[b.index];
+    const int compared = key(a.row).compare(key(b.row));
+    return compared != 0 ? compared < 0 : a.row < b.row;
   });
-  std::vector<Row> sorted;
-  sorted.reserve(count);
-  for (const SortEntry& entry : entries) sorted.push_back(m_rows[m_placed + entry.index]);
-  std::move(sorted.begin(), sorted.end(), m_rows.begin() + static_cast<std::ptrdiff_t>(m_placed));
+  // order[place] names the row that goes to place; a place done names itself.
+  for (std::uint32_t start = 0; start < count; ++start) {
+    if (order[start].row == start) continue;
+    const Row first = waiting[start];
+    std::uint32_t place = start;
+    while (order[place].row != start) {
+      const std::uint32_t from = order[place].row;
+      waiting[place] = waiting[from];
+      order[place].row = place;
+      place = from;
+    }
+    waiting[place] = first;
+    order[place].row = place;
+  }
 }
 
 void ListModel::RefindFocus() const {
@@ -265,20 +291,11 @@ void ListModel::SetCellText(int row, int column, std::string_view text) {
   Row* r = FindRow(row);
   if (r == nullptr || column < 0) return;
   const auto at = static_cast<std::size_t>(column);
-  std::size_t forgotten = 0;
-  ListCells::Row& cells = r->cells;
-  if (at >= cells.cellCount) {
-    // The row grows into new room; its old cells are left behind.
-    ListCells::Cell* grown = m_cells.NewCells(at + 1);
-    std::copy(cells.cells, cells.cells + cells.cellCount, grown);
-    forgotten += cells.cellCount * sizeof(ListCells::Cell);
-    cells = {grown, static_cast<std::uint32_t>(at + 1)};
-  }
-  ListCells::Cell& cell = cells.cells[at];
-  ForgetLongest(column, cell.size);
+  ForgetLongest(column, r->Text(at).size());
   if (at < m_longest.size()) m_longest[at].Offer(text);
-  forgotten += cell.size;
-  m_cells.SetText(cell, text);
+  // The row moves into new room with its new text; its old block is left behind.
+  const std::size_t forgotten = RowBytes(*r);
+  r->cells = m_cells.WithText(r->cells, at, text);
   Forget(forgotten);
   Notify(ListChange::Cells, row, row);
 }
@@ -287,16 +304,12 @@ std::vector<std::string> ListModel::RowCells(int row) const {
   const Row* r = FindRow(row);
   std::vector<std::string> cells;
   if (r == nullptr) return cells;
-  cells.reserve(r->cells.cellCount);
-  for (std::size_t c = 0; c < r->cells.cellCount; ++c) cells.emplace_back(r->Text(c));
+  cells.reserve(r->cells.CellCount());
+  for (std::size_t c = 0; c < r->cells.CellCount(); ++c) cells.emplace_back(r->Text(c));
   return cells;
 }
 
-std::size_t ListModel::RowBytes(const Row& row) {
-  std::size_t bytes = row.cells.cellCount * sizeof(ListCells::Cell);
-  for (std::size_t c = 0; c < row.cells.cellCount; ++c) bytes += row.cells.cells[c].size;
-  return bytes;
-}
+std::size_t ListModel::RowBytes(const Row& row) { return row.cells.Bytes(); }
 
 void ListModel::Forget(std::size_t bytes) {
   m_forgottenBytes += bytes;
@@ -322,7 +335,7 @@ const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
 }
 
 void ListModel::OfferLongest(const Row& row) const {
-  const std::size_t columns = std::min<std::size_t>(row.cells.cellCount, m_longest.size());
+  const std::size_t columns = std::min<std::size_t>(row.cells.CellCount(), m_longest.size());
   for (std::size_t c = 0; c < columns; ++c) m_longest[c].Offer(row.Text(c));
 }
 

@@ -40,8 +40,8 @@ enum class ListChange {
 class ListModel;
 
 /// Rows gathered for a list before the list takes them all at once (ListModel::InsertSorted):
-/// their texts are kept as a list keeps them, so that a search's rows are copied once, and a
-/// list without rows takes them without copying.
+/// they are kept as a list keeps its rows, so that a search's rows are copied once, and a list
+/// without rows takes them without copying.
 class ListRows {
  public:
   void Reserve(std::size_t rows) { m_rows.reserve(rows); }
@@ -53,9 +53,15 @@ class ListRows {
 
  private:
   friend class ListModel;
+  // A list's row: small, so that sorting and removing rows moves little.
   struct Row {
     ListCells::Row cells;
     std::int64_t itemData = 0;
+    bool selected = false;
+    bool checked = false;
+    bool focused = false;
+
+    std::string_view Text(std::size_t column) const { return cells.Text(column); }
   };
   ListCells m_cells;
   std::vector<Row> m_rows;
@@ -186,16 +192,8 @@ class ListModel {
   };
 
  private:
-  // A row's cells lie in m_cells; a row is small, so sorting and removing rows moves little.
-  struct Row {
-    ListCells::Row cells;
-    std::int64_t itemData = 0;
-    bool selected = false;
-    bool checked = false;
-    bool focused = false;
-
-    std::string_view Text(std::size_t column) const { return cells.Text(column); }
-  };
+  // A row's cells lie in m_cells.
+  using Row = ListRows::Row;
 
   static std::size_t RowBytes(const Row& row);
   // Rows removed and texts replaced leave their room in m_cells behind: when that is most of it,

@@ -25,12 +25,17 @@ TEST(ListCells, KeepsEveryTextWhereItIsWhileTheStoreGrows) {
     if (i == 10) rows.push_back(store.NewRow(large));  // larger than any chunk
   }
   for (const ListCells::Row& row : rows) {
-    const std::vector<std::string>& given = row.cellCount == large.size() ? large : texts;
-    ASSERT_EQ(row.cellCount, given.size());
+    const std::vector<std::string>& given = row.CellCount() == large.size() ? large : texts;
+    ASSERT_EQ(row.CellCount(), given.size());
     for (std::size_t c = 0; c < given.size(); ++c) ASSERT_EQ(row.Text(c), given[c]) << c;
     EXPECT_EQ(row.Text(given.size()), "");  // a column the row does not have
   }
-  EXPECT_EQ(rows.front().cells[0].text, nullptr);  // an empty text takes no room
+  // An empty text takes no room besides where it ends; a row without cells takes none at all.
+  const std::size_t before = store.UsedBytes();
+  EXPECT_EQ(store.NewRow({"", ""}).Bytes(), 3 * sizeof(std::uint32_t));
+  EXPECT_EQ(store.NewRow({}).Bytes(), 0u);
+  EXPECT_EQ(store.NewRow({}).CellCount(), 0u);
+  EXPECT_EQ(store.UsedBytes(), before + 3 * sizeof(std::uint32_t));
 
   ListCells other;
   const ListCells::Row copy = other.CopyRow(rows.back());
@@ -39,7 +44,37 @@ TEST(ListCells, KeepsEveryTextWhereItIsWhileTheStoreGrows) {
   for (std::size_t c = 0; c < texts.size(); ++c) EXPECT_EQ(copy.Text(c), texts[c]);
   const ListCells::Row again = store.NewRow({"after", ""});
   EXPECT_EQ(again.Text(0), "after");
-  EXPECT_EQ(store.NewCells(0), nullptr);
+}
+
+// A row with one text replaced reads as the row did but for that cell, growing with empty cells
+// to a column it did not have, and the row it was made from reads as before: the list hands out
+// views of it until its rows next change.
+TEST(ListCells, ARowWithATextReplacedLeavesTheOldRowAsItWas) {
+  ListCells store;
+  const ListCells::Row row = store.NewRow({"name", "", "Gr\xC3\xBC\xC3\x9F\x65"});
+  struct Case {
+    std::size_t column;
+    std::string text;
+    std::vector<std::string> cells;
+  };
+  const std::vector<Case> cases = {
+      {0, "", {"", "", "Gr\xC3\xBC\xC3\x9F\x65"}},
+      {1, std::string(5000, 'x'), {"name", std::string(5000, 'x'), "Gr\xC3\xBC\xC3\x9F\x65"}},
+      {2, "last", {"name", "", "last"}},
+      {4, "far", {"name", "", "Gr\xC3\xBC\xC3\x9F\x65", "", "far"}},
+  };
+  for (const Case& c : cases) {
+    const ListCells::Row changed = store.WithText(row, c.column, c.text);
+    ASSERT_EQ(changed.CellCount(), c.cells.size()) << c.column;
+    for (std::size_t i = 0; i < c.cells.size(); ++i) EXPECT_EQ(changed.Text(i), c.cells[i]);
+  }
+  // A text taken from the row itself goes into the new row whole.
+  const ListCells::Row moved = store.WithText(row, 1, row.Text(2));
+  EXPECT_EQ(moved.Text(1), row.Text(2));
+  EXPECT_EQ(row.CellCount(), 3u);
+  EXPECT_EQ(row.Text(0), "name");
+  EXPECT_EQ(row.Text(2), "Gr\xC3\xBC\xC3\x9F\x65");
+  EXPECT_EQ(store.WithText(ListCells::Row(), 0, "only").Text(0), "only");
 }
 
 }  // namespace

@@ -95,6 +95,52 @@ TEST(ListModel, RowsInNoOrderSortAsTheirKeysWhereverTheyPart) {
   }
 }
 
+// Rows that come in no order take the order of their texts compared as the list compares them,
+// ties in the order they came, whatever the texts share: a long start common to all, a start
+// one text ends at, bytes that are no UTF-8, a zero byte, letters beyond ASCII in any case.
+TEST(ListModel, RowsInNoOrderTakeTheOrderOfTheirTextsTiesAsTheyCame) {
+  const std::string shared = "SHR:SHR_Generated Active Link ";
+  const std::vector<std::string> sharing = {
+      shared + "0002",
+      shared + "0001",
+      shared,
+      shared + "0001",
+      shared + "00010",
+      shared + "000",
+      shared + "0002 \xC3\x89t\xC3\xA9",
+      shared + "0002 \xC3\xA9T\xC3\x89",
+      shared + "0002 e",
+      shared + "1",
+      shared + "0002 \xFF",
+      shared + std::string("0002 \0z", 7),
+      shared + "0002 Z" + std::string(40, 'q'),
+      shared + "0002 z" + std::string(40, 'q') + "a",
+      shared + "0002 z" + std::string(40, 'q'),
+      shared + "/",
+  };
+  std::vector<std::string> others = sharing;
+  for (const char* text : {"", "shr:shr_generated", "x", "SHR:SHR_Generated Active Link"}) {
+    others.push_back(text);
+  }
+  for (const std::vector<std::string>& given : {sharing, others}) {
+    ListModel list;
+    list.AddColumn("Name");
+    std::vector<std::size_t> expected;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+      list.InsertSorted({given[i]}, static_cast<std::int64_t>(i));
+      expected.push_back(i);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+      return CompareTextsForSorting(given[a], given[b]) < 0;
+    });
+    ASSERT_EQ(list.RowCount(), static_cast<int>(given.size()));
+    for (int row = 0; row < list.RowCount(); ++row) {
+      EXPECT_EQ(list.ItemData(row), static_cast<std::int64_t>(expected[row])) << row;
+      EXPECT_EQ(list.CellText(row, 0), given[expected[row]]) << row;
+    }
+  }
+}
+
 // The longest texts of a column follow the rows: added, replaced, removed and cleared.
 TEST(ListModel, LongestTextsOfAColumnFollowItsRows) {
   ListModel list;

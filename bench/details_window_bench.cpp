@@ -169,8 +169,9 @@ std::vector<Target> Targets() {
         std::tuple{"filter guide", DetailsKind::FilterGuide, GuideKind::FilterGuide,
                    arapi::AR_CONTAINER_FILTER_GUIDE}}) {
     const std::string name = LargestContainer(type);
-    named(label, kind, name,
-          [control, guide, name] { Check(LoadGuideDetails(control, guide, name)); });
+    named(label, kind, name, [control, guideKind = guide, name] {
+      Check(LoadGuideDetails(control, guideKind, name));
+    });
   }
   for (const auto& [label, kind, type, permissions] :
        {std::tuple{"application", DetailsKind::Application, arapi::AR_CONTAINER_APPLICATION,
@@ -180,8 +181,8 @@ std::vector<Target> Targets() {
         std::tuple{"web service", DetailsKind::WebService, arapi::AR_CONTAINER_WEB_SERVICE,
                    PermissionKind::VisibleHidden}}) {
     const std::string name = LargestContainer(type);
-    named(label, kind, name, [control, name, permissions] {
-      Check(LoadContainerDetails(control, name, permissions));
+    named(label, kind, name, [control, name, permissionKind = permissions] {
+      Check(LoadContainerDetails(control, name, permissionKind));
     });
   }
   const std::string menu = Largest("sv_char_menu");

@@ -269,6 +269,10 @@ Blob EncodeEscalation(const arapi::AREscalationDefinition& escalation) {
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob) {
   return Decode<arapi::ARFormDefinition>(blob, [](auto& a, auto& d) { describe::Form(a, d); });
 }
+std::optional<arapi::ARFormDefinition> DecodeFormHead(const Blob& blob) {
+  return Decode<arapi::ARFormDefinition>(
+      blob, [](auto& a, auto& d) { describe::FormHead(a, d); }, Reading::Front);
+}
 std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob) {
   return Decode<arapi::ARFieldDefinition>(blob,
                                           [](auto& a, auto& d) { describe::Field(a, d, kNoForm); });

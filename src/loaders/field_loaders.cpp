@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "loaders/completed_search.h"
 #include "loaders/field_lookups.h"
 #include "loaders/field_statements.h"
 
@@ -12,32 +13,22 @@ namespace {
 // completion of its rows, which lives as long as the description. The field searches leave the
 // Stop and Cancel flags as they are.
 LoaderDescription FieldDescription(const LoaderTarget& target, const std::string& statement) {
-  auto completion = std::make_shared<FieldCompletion>(target);
-  LoaderDescription search;
-  search.kindName = "Fields";
-  search.statement = statement;
-  search.viewByAlias = std::string(kFieldViewByAlias);
+  LoaderDescription search =
+      CompletedSearch("Fields", statement, std::string(kFieldViewByAlias),
+                      std::make_shared<FieldCompletion>(target), FieldListRow);
   search.clearFlags = false;
   search.duplicateRule = DuplicateRule::None;
-  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion](const SqlRow& row, ListRow& into) {
-    into = FieldListRow(completion->Complete(row));
-  };
   return search;
 }
 
 }  // namespace
 
-ListRow FieldListRow(CField record) {
-  ListRow row;
-  row.cells.reserve(12);
-  for (std::string* cell :
-       {&record.name, &record.fieldId, &record.dataType, &record.entryMode, &record.qbeMatch,
-        &record.maxLength, &record.menu, &record.form, &record.modified, &record.modifiedBy,
-        &record.permissions, &record.helpText}) {
-    row.cells.push_back(std::move(*cell));
-  }
-  return row;
+void FieldListRow(CField& record, ListRow& into) {
+  std::string* const texts[] = {&record.name,      &record.fieldId,    &record.dataType,
+                                &record.entryMode, &record.qbeMatch,   &record.maxLength,
+                                &record.menu,      &record.form,       &record.modified,
+                                &record.modifiedBy, &record.permissions, &record.helpText};
+  SwapIntoRow(texts, into);
 }
 
 LoadOutcome FillFieldRows(const LoaderTarget& target, const std::string& statement) {

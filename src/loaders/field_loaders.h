@@ -44,8 +44,8 @@ inline constexpr int Permissions = 10;
 inline constexpr int HelpText = 11;
 }  // namespace FieldListColumn
 
-/// The record as a list row: the twelve columns.
-ListRow FieldListRow(CField record);
+/// The record as a list row: the twelve columns, its texts swapped into the row's cells.
+void FieldListRow(CField& record, ListRow& into);
 
 /// "All" (criterion), and "Field Type" (the text names the field type, or "DATA Fields Only").
 LoadOutcome LoadFields(const LoaderTarget& target, const std::string& criterion,

@@ -4,14 +4,16 @@
 // of a statement row into the list's record.
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "arvocab/ar_sql_rows.h"
 #include "arvocab/ar_types.h"
 #include "loaders/field_loaders.h"
-#include "loaders/group_list_cache.h"
+#include "loaders/field_numbers.h"
 #include "loaders/loader_skeleton.h"
+#include "loaders/permission_texts.h"
 
 namespace veltrane {
 
@@ -22,31 +24,39 @@ std::string GetFieldPermissions(arapi::ARControlStruct control, const std::strin
                                 std::uint32_t fieldId);
 
 /// Completes the rows of one field search into records. The group list is read once for the
-/// search; the character details of a block of rows in one statement, and their permissions in
-/// one call per form (Prepare), each only while its column shows.
+/// search and each distinct permission list made text once. The character details of a block of
+/// rows are read in one statement, their permissions in one call per form (Prepare); a search
+/// that lists most fields reads those of every field at once instead: the details in one
+/// statement, the permissions in one call per form of the server. Each only while its column
+/// shows.
 class FieldCompletion {
  public:
   explicit FieldCompletion(const LoaderTarget& target);
 
   void Prepare(const std::vector<SqlRow>& rows);
-  CField Complete(const SqlRow& row);
+  /// Completes the row into the record, whose texts' room serves again.
+  void Complete(const SqlRow& row, CField& record);
 
  private:
-  struct CharDetails {
-    std::string maxLength;
-    int qbeMatch = 0;
-    std::string menu;
-  };
-
-  void ReadCharDetails(const std::vector<SqlRow>& rows);
-  void ReadPermissions(const std::vector<SqlRow>& rows);
+  /// "AND " and the document's View By clause as it is, or empty.
+  std::string ViewByCondition() const;
+  void ReadCharDetails(const std::string& statement);
+  void ReadBlockCharDetails(const std::vector<SqlRow>& rows);
+  void ReadBlockPermissions(const std::vector<SqlRow>& rows);
+  void ReadEveryPermission();
+  /// Reads the permission lists of the form's fields with the ids (every field when null).
+  void ReadPermissions(std::int64_t schemaId, const std::string& form,
+                       const arapi::ARInternalIdList* ids);
+  void FillCharDetails(const SqlRow& row, CField& record);
 
   const LoaderTarget& m_target;
-  GroupListCache m_groups;
-  // Of the prepared block, by form id and field id.
-  std::unordered_map<std::string, CharDetails> m_charDetails;
-  // Of the prepared block, by form name and field id.
-  std::unordered_map<std::string, arapi::ARPermissionList> m_permissions;
+  PermissionTexts m_texts;
+  std::optional<bool> m_readEvery;  // decided at the first block
+  // The rows of form id, field id, maximum length, QBE match and menu read, and where each
+  // field's row stands; of the block, or of every field.
+  arapi::ARSqlRows m_charDetails;
+  FieldNumbers m_charDetailsAt;
+  FieldNumbers m_permissions;  // the permission text of each field; of the block, or of every one
 };
 
 }  // namespace veltrane

@@ -73,4 +73,13 @@ std::string FieldCharDetailsStatement(const std::string& fieldIds, const std::st
   return statement;
 }
 
+std::string EveryFieldCharDetailsStatement(const std::string& viewByClause) {
+  std::string statement =
+      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char";
+  if (!viewByClause.empty()) statement += " WHERE " + viewByClause;
+  return statement;
+}
+
+std::string FieldCountStatement() { return "SELECT COUNT(*) FROM field WHERE fieldId != 15"; }
+
 }  // namespace veltrane

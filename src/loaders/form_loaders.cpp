@@ -1,9 +1,11 @@
 #include "loaders/form_loaders.h"
 
+#include <array>
 #include <memory>
 
 #include "common/list/list_model.h"
 #include "common/messages.h"
+#include "loaders/completed_search.h"
 #include "loaders/form_lookups.h"
 #include "loaders/form_statements.h"
 
@@ -15,15 +17,9 @@ constexpr const char* kKindName = "Forms";
 // A form search: its statement and the completion of its kept rows, which lives as long as the
 // description. Each form statement returns every form once: no duplicate rule.
 LoaderDescription FormDescription(const LoaderTarget& target, const std::string& statement) {
-  auto completion = std::make_shared<FormCompletion>(target);
-  LoaderDescription search;
-  search.kindName = kKindName;
-  search.statement = statement;
+  LoaderDescription search = CompletedSearch(
+      kKindName, statement, std::string(), std::make_shared<FormCompletion>(target), FormListRow);
   search.duplicateRule = DuplicateRule::None;
-  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [completion](const SqlRow& row, ListRow& into) {
-    into = FormListRow(completion->Complete(row));
-  };
   return search;
 }
 
@@ -45,13 +41,12 @@ std::string UncountedFormsText(const std::vector<std::string>& names) {
 
 }  // namespace
 
-ListRow FormListRow(CForm record) {
-  ListRow row;
-  row.cells.reserve(9);
+void FormListRow(CForm& record, ListRow& into) {
+  std::array<std::string*, FormText::HelpText + 1> texts;
   for (int text = FormText::Name; text <= FormText::HelpText; ++text) {
-    row.cells.push_back(std::move(record.texts[static_cast<std::size_t>(text)]));
+    texts[static_cast<std::size_t>(text)] = &record.texts[static_cast<std::size_t>(text)];
   }
-  return row;
+  SwapIntoRow(texts, into);
 }
 
 LoadOutcome FillFormRows(const LoaderTarget& target, const std::string& statement) {

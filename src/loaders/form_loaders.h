@@ -30,8 +30,8 @@ inline constexpr int Permissions = 7;  ///< costly: only while the list's column
 inline constexpr int HelpText = 8;
 }  // namespace FormText
 
-/// The record as a row of the Forms list: its first nine texts.
-ListRow FormListRow(CForm record);
+/// The record as a row of the Forms list: its first nine texts, swapped into the row's cells.
+void FormListRow(CForm& record, ListRow& into);
 
 /// "All", "Forms Containing Data" and "Form Type": the search text names the choice ("Display
 /// all forms", a form type, "All regular forms with a record count > 0"); another text is

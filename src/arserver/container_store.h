@@ -4,6 +4,7 @@
 // in the same transaction.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,5 +50,11 @@ struct ContainerFilter {
 /// is missing or does not pass), in one query; all that pass, by name, when names is empty.
 std::vector<std::optional<arapi::ARContainerDefinition>> ReadContainers(
     Database& db, const std::vector<std::string>& names, const ContainerFilter& filter = {});
+/// The containers that pass the filter, by name, handed to visit one at a time (it may take the
+/// container's members): a server's containers are never all held at once. A damaged record is
+/// handed over as none.
+void VisitContainers(
+    Database& db, const ContainerFilter& filter,
+    const std::function<void(std::optional<arapi::ARContainerDefinition>&)>& visit);
 
 }  // namespace arserver

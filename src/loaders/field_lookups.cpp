@@ -147,10 +147,13 @@ void FieldCompletion::ReadPermissions(std::int64_t schemaId, const std::string& 
   arapi::FreeARStatusList(&status);
   const std::size_t count = std::min(
       {exist.booleanList.size(), foundIds.internalIdList.size(), permissions.permissionList.size()});
+  // A field whose permission text is empty keeps no entry: finding none reads the same.
   for (std::size_t i = 0; i < count; ++i) {
     if (exist.booleanList[i] == 0) continue;
-    m_permissions.Add(schemaId, foundIds.internalIdList[i],
-                      m_texts.Number(permissions.permissionList[i]));
+    const std::uint32_t number = m_texts.Number(permissions.permissionList[i]);
+    if (!m_texts.Text(number).empty()) {
+      m_permissions.Add(schemaId, foundIds.internalIdList[i], number);
+    }
   }
 }
 

@@ -1,11 +1,9 @@
 #include "loaders/form_loaders.h"
 
-#include <array>
 #include <memory>
 
 #include "common/list/list_model.h"
 #include "common/messages.h"
-#include "loaders/completed_search.h"
 #include "loaders/form_lookups.h"
 #include "loaders/form_statements.h"
 
@@ -16,10 +14,18 @@ constexpr const char* kKindName = "Forms";
 
 // A form search: its statement and the completion of its kept rows, which lives as long as the
 // description. Each form statement returns every form once: no duplicate rule.
+// The completion writes each row's cells straight into the list row, whose room serves the
+// next row.
 LoaderDescription FormDescription(const LoaderTarget& target, const std::string& statement) {
-  LoaderDescription search = CompletedSearch(
-      kKindName, statement, std::string(), std::make_shared<FormCompletion>(target), FormListRow);
+  auto completion = std::make_shared<FormCompletion>(target);
+  LoaderDescription search;
+  search.kindName = kKindName;
+  search.statement = statement;
   search.duplicateRule = DuplicateRule::None;
+  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
+  search.complete = [completion](const SqlRow& row, ListRow& into) {
+    completion->Complete(row, into);
+  };
   return search;
 }
 
@@ -40,14 +46,6 @@ std::string UncountedFormsText(const std::vector<std::string>& names) {
 }
 
 }  // namespace
-
-void FormListRow(CForm& record, ListRow& into) {
-  std::array<std::string*, FormText::HelpText + 1> texts;
-  for (int text = FormText::Name; text <= FormText::HelpText; ++text) {
-    texts[static_cast<std::size_t>(text)] = &record.texts[static_cast<std::size_t>(text)];
-  }
-  SwapIntoRow(texts, into);
-}
 
 LoadOutcome FillFormRows(const LoaderTarget& target, const std::string& statement) {
   return SelectFirstRow(target, RunLoader(target, FormDescription(target, statement)));

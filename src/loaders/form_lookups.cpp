@@ -69,8 +69,10 @@ void FormCompletion::ReadPermissions(const arapi::ARNameList* names) {
   m_permissions.Index();
 }
 
-void FormCompletion::Complete(const SqlRow& row, CForm& record) {
-  auto& texts = record.texts;
+void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
+  auto& texts = into.cells;
+  texts.resize(FormText::HelpText + 1);
+  into.itemData = 0;
   row.TextInto(FormColumn::Name, texts[FormText::Name]);
   row.TextInto(FormColumn::Id, texts[FormText::Id]);
   texts[FormText::Type] = FormTypeText(row.Int(FormColumn::Type));
@@ -85,7 +87,6 @@ void FormCompletion::Complete(const SqlRow& row, CForm& record) {
     }
   }
   row.TextInto(FormColumn::HelpText, texts[FormText::HelpText]);
-  texts[9].clear();
 }
 
 std::optional<int> FormRecordCount(const LoaderTarget& target, const std::string& schemaId) {

@@ -34,8 +34,9 @@ class FormCompletion {
   explicit FormCompletion(const LoaderTarget& target);
 
   void Prepare(const std::vector<SqlRow>& rows);
-  /// Completes the row into the record, whose texts' room serves again.
-  void Complete(const SqlRow& row, CForm& record);
+  /// Completes the row into the Forms list's row (its cells in the order of FormText), whose
+  /// cells' room serves again.
+  void Complete(const SqlRow& row, ListRow& into);
 
  private:
   /// Reads the permission lists of the forms named (every form when null) in one call.

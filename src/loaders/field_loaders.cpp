@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "loaders/completed_search.h"
 #include "loaders/field_lookups.h"
 #include "loaders/field_statements.h"
 
@@ -13,23 +12,21 @@ namespace {
 // completion of its rows, which lives as long as the description. The field searches leave the
 // Stop and Cancel flags as they are.
 LoaderDescription FieldDescription(const LoaderTarget& target, const std::string& statement) {
-  LoaderDescription search =
-      CompletedSearch("Fields", statement, std::string(kFieldViewByAlias),
-                      std::make_shared<FieldCompletion>(target), FieldListRow);
+  auto completion = std::make_shared<FieldCompletion>(target);
+  LoaderDescription search;
+  search.kindName = "Fields";
+  search.statement = statement;
+  search.viewByAlias = std::string(kFieldViewByAlias);
   search.clearFlags = false;
   search.duplicateRule = DuplicateRule::None;
+  search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
+  search.complete = [completion](const SqlRow& row, ListRow& into) {
+    completion->Complete(row, into);
+  };
   return search;
 }
 
 }  // namespace
-
-void FieldListRow(CField& record, ListRow& into) {
-  std::string* const texts[] = {&record.name,      &record.fieldId,    &record.dataType,
-                                &record.entryMode, &record.qbeMatch,   &record.maxLength,
-                                &record.menu,      &record.form,       &record.modified,
-                                &record.modifiedBy, &record.permissions, &record.helpText};
-  SwapIntoRow(texts, into);
-}
 
 LoadOutcome FillFieldRows(const LoaderTarget& target, const std::string& statement) {
   return RunLoader(target, FieldDescription(target, statement));

@@ -157,39 +157,43 @@ void FieldCompletion::ReadPermissions(std::int64_t schemaId, const std::string& 
   }
 }
 
-void FieldCompletion::FillCharDetails(const SqlRow& row, CField& record) {
+void FieldCompletion::FillCharDetails(const SqlRow& row, std::vector<std::string>& cells) {
   const std::optional<std::uint32_t> at =
       m_charDetailsAt.Find(row.Int64(Column::FormId), row.Int64(Column::Id));
   if (!at) {
-    record.qbeMatch = QbeMatchText(0);
+    cells[ListColumn::QbeMatch] = QbeMatchText(0);
     return;
   }
   const SqlRow details(m_charDetails, static_cast<int>(*at));
-  details.TextInto(2, record.maxLength);
-  if (record.maxLength.empty()) record.maxLength = MaxLengthText(record.maxLength);
-  record.qbeMatch = QbeMatchText(details.Int(3));
-  details.TextInto(4, record.menu);
+  std::string& maxLength = cells[ListColumn::MaxLength];
+  details.TextInto(2, maxLength);
+  if (maxLength.empty()) maxLength = MaxLengthText(maxLength);
+  cells[ListColumn::QbeMatch] = QbeMatchText(details.Int(3));
+  details.TextInto(4, cells[ListColumn::Menu]);
 }
 
-void FieldCompletion::Complete(const SqlRow& row, CField& record) {
-  row.TextInto(Column::Name, record.name);
-  row.TextInto(Column::Id, record.fieldId);
-  row.TextInto(Column::FormName, record.form);
-  record.permissions.clear();
+void FieldCompletion::Complete(const SqlRow& row, ListRow& into) {
+  auto& cells = into.cells;
+  cells.resize(ListColumn::HelpText + 1);
+  into.itemData = 0;
+  row.TextInto(Column::Name, cells[ListColumn::Name]);
+  row.TextInto(Column::Id, cells[ListColumn::Id]);
+  cells[ListColumn::Type] = DataTypeText(static_cast<std::uint32_t>(row.Int(Column::DataType)));
+  cells[ListColumn::EntryMode] = EntryModeText(row.Int(Column::Option));
+  cells[ListColumn::QbeMatch].clear();
+  cells[ListColumn::MaxLength].clear();
+  cells[ListColumn::Menu].clear();
+  if (IsCharacterField(row) && m_target.shown(ListColumn::QbeMatch)) FillCharDetails(row, cells);
+  row.TextInto(Column::FormName, cells[ListColumn::Form]);
+  row.TimestampTextInto(Column::Timestamp, cells[ListColumn::Modified]);
+  row.TextInto(Column::LastChanged, cells[ListColumn::ModifiedBy]);
+  cells[ListColumn::Permissions].clear();
   if (m_target.shown(ListColumn::Permissions)) {
     const std::optional<std::uint32_t> number =
         m_permissions.Find(row.Int64(Column::FormId), row.Int64(Column::Id));
-    if (number) record.permissions = m_texts.Text(*number);
+    if (number) cells[ListColumn::Permissions] = m_texts.Text(*number);
   }
-  row.TimestampTextInto(Column::Timestamp, record.modified);
-  row.TextInto(Column::HelpText, record.helpText);
-  row.TextInto(Column::LastChanged, record.modifiedBy);
-  record.entryMode = EntryModeText(row.Int(Column::Option));
-  record.dataType = DataTypeText(static_cast<std::uint32_t>(row.Int(Column::DataType)));
-  record.qbeMatch.clear();
-  record.maxLength.clear();
-  record.menu.clear();
-  if (IsCharacterField(row) && m_target.shown(ListColumn::QbeMatch)) FillCharDetails(row, record);
+  row.TextInto(Column::HelpText, cells[ListColumn::HelpText]);
 }
 
 }  // namespace veltrane

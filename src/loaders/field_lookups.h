@@ -34,8 +34,9 @@ class FieldCompletion {
   explicit FieldCompletion(const LoaderTarget& target);
 
   void Prepare(const std::vector<SqlRow>& rows);
-  /// Completes the row into the record, whose texts' room serves again.
-  void Complete(const SqlRow& row, CField& record);
+  /// Completes the row into the Fields list's row (its cells in the order of FieldListColumn),
+  /// whose cells' room serves again.
+  void Complete(const SqlRow& row, ListRow& into);
 
  private:
   /// "AND " and the document's View By clause as it is, or empty.
@@ -47,7 +48,7 @@ class FieldCompletion {
   /// Reads the permission lists of the form's fields with the ids (every field when null).
   void ReadPermissions(std::int64_t schemaId, const std::string& form,
                        const arapi::ARInternalIdList* ids);
-  void FillCharDetails(const SqlRow& row, CField& record);
+  void FillCharDetails(const SqlRow& row, std::vector<std::string>& cells);
 
   const LoaderTarget& m_target;
   PermissionTexts m_texts;

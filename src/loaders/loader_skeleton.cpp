@@ -158,7 +158,20 @@ std::string_view SqlRow::TextView(int column, std::string& room) const {
   return room;
 }
 
-int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, *m_rows); }
+// A number cell is read as GetSQLInt reads it, without looking the cell up for each of its parts.
+int SqlRow::Int(int column) const {
+  const auto row = static_cast<std::size_t>(m_index);
+  switch (m_rows->DataType(row, column)) {
+    case arapi::AR_DATA_TYPE_INTEGER:
+    case arapi::AR_DATA_TYPE_ULONG:
+      if (m_index >= 0 && column >= 0) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(m_rows->IntVal(row, column)));
+      }
+      [[fallthrough]];
+    default:
+      return GetSQLInt(m_index, column, *m_rows);
+  }
+}
 
 std::string SqlRow::TimestampText(int column) const {
   std::string text;

@@ -73,16 +73,28 @@ std::string FieldCompletion::ViewByCondition() const {
                                              : "AND " + m_target.activeViewByClause;
 }
 
+// The details are kept as numbers and shared texts: the rows read would take several times
+// their room for a whole server's character fields.
 void FieldCompletion::ReadCharDetails(const std::string& statement) {
   m_charDetails.clear();
+  m_charTexts.Clear();
   m_charDetailsAt.Clear();
+  arapi::ARSqlRows found;
   m_target.Count(&LoaderCounts::statements);
-  RunSQL(statement, &m_charDetails, m_target.control, m_target.status, false);
-  const auto count = static_cast<int>(m_charDetails.numItems());
+  RunSQL(statement, &found, m_target.control, m_target.status, false);
+  const auto count = static_cast<int>(found.numItems());
+  m_charDetails.reserve(static_cast<std::size_t>(count));
   m_charDetailsAt.Reserve(static_cast<std::size_t>(count));
+  std::string text;
   for (int row = 0; row < count; ++row) {
-    m_charDetailsAt.Add(GetSQLInt(row, 0, m_charDetails), GetSQLInt(row, 1, m_charDetails),
-                        static_cast<std::uint32_t>(row));
+    const SqlRow details(found, row);
+    CharDetails& kept = m_charDetails.emplace_back();
+    details.TextInto(2, text);
+    kept.maxLength = m_charTexts.Number(text);
+    kept.qbeMatch = details.Int(3);
+    details.TextInto(4, text);
+    kept.menu = m_charTexts.Number(text);
+    m_charDetailsAt.Add(details.Int64(0), details.Int64(1), static_cast<std::uint32_t>(row));
   }
   m_charDetailsAt.Index();
 }
@@ -99,6 +111,7 @@ void FieldCompletion::ReadBlockCharDetails(const std::vector<SqlRow>& rows) {
   }
   if (fieldIds.empty()) {
     m_charDetails.clear();
+    m_charTexts.Clear();
     m_charDetailsAt.Clear();
     return;
   }
@@ -164,12 +177,10 @@ void FieldCompletion::FillCharDetails(const SqlRow& row, std::vector<std::string
     cells[ListColumn::QbeMatch] = QbeMatchText(0);
     return;
   }
-  const SqlRow details(m_charDetails, static_cast<int>(*at));
-  std::string& maxLength = cells[ListColumn::MaxLength];
-  details.TextInto(2, maxLength);
-  if (maxLength.empty()) maxLength = MaxLengthText(maxLength);
-  cells[ListColumn::QbeMatch] = QbeMatchText(details.Int(3));
-  details.TextInto(4, cells[ListColumn::Menu]);
+  const CharDetails& details = m_charDetails[*at];
+  cells[ListColumn::MaxLength] = MaxLengthText(m_charTexts.Text(details.maxLength));
+  cells[ListColumn::QbeMatch] = QbeMatchText(details.qbeMatch);
+  cells[ListColumn::Menu] = m_charTexts.Text(details.menu);
 }
 
 void FieldCompletion::Complete(const SqlRow& row, ListRow& into) {

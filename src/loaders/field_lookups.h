@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "arvocab/ar_sql_rows.h"
 #include "arvocab/ar_types.h"
+#include "loaders/distinct_texts.h"
 #include "loaders/field_loaders.h"
 #include "loaders/field_numbers.h"
 #include "loaders/loader_skeleton.h"
@@ -53,9 +53,16 @@ class FieldCompletion {
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
   std::optional<bool> m_readEvery;  // decided at the first block
-  // The rows of form id, field id, maximum length, QBE match and menu read, and where each
-  // field's row stands; of the block, or of every field.
-  arapi::ARSqlRows m_charDetails;
+  // A character field's details: its maximum length's and its menu's texts, which many fields
+  // share, by number.
+  struct CharDetails {
+    std::uint32_t maxLength = 0;
+    int qbeMatch = 0;
+    std::uint32_t menu = 0;
+  };
+  // The details read and where each field's stand; of the block, or of every field.
+  std::vector<CharDetails> m_charDetails;
+  DistinctTexts m_charTexts;
   FieldNumbers m_charDetailsAt;
   FieldNumbers m_permissions;  // the permission text of each field; of the block, or of every one
 };

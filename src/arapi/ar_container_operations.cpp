@@ -130,11 +130,17 @@ int ARGetMultipleContainers(
     AppendOutput(objPropListList, &ARPropListList::propsList, std::move(c.info.objPropList));
   };
   const arserver::ContainerFilter filter = FilterOf(changedSince, containerTypes, ownerObjList);
+  // A call that asks for nothing past the permission lists decodes no more of each container.
+  const arserver::ContainerParts parts =
+      admingrpListList || helpTextList || timestampList || ownerList || lastChangedList ||
+              changeDiaryList || objPropListList
+          ? arserver::ContainerParts::Whole
+          : arserver::ContainerParts::UpToPermissions;
   if (names == nullptr || names->nameList.empty()) {
-    arserver::VisitContainers(session->Db(), filter, append);
+    arserver::VisitContainers(session->Db(), filter, parts, append);
     return AR_RETURN_OK;
   }
-  for (auto& stored : arserver::ReadContainers(session->Db(), names->nameList, filter)) {
+  for (auto& stored : arserver::ReadContainers(session->Db(), names->nameList, filter, parts)) {
     append(stored);
   }
   return AR_RETURN_OK;

@@ -182,6 +182,7 @@ namespace {
 // values are bound to ?2 to ?7.
 void SelectContainers(
     Database& db, const std::vector<std::string>& names, const ContainerFilter& filter,
+    ContainerParts parts,
     const std::function<void(std::int64_t, std::optional<ARContainerDefinition>&)>& visit) {
   // ?2 to ?7 are the filter's; every value is bound.
   const std::string conditions =
@@ -209,7 +210,9 @@ void SelectContainers(
   select.Bind(4, filter.changedSince).Bind(5, filter.byOwner ? 1 : 0);
   select.Bind(6, JsonArray(filter.ownerForms)).Bind(7, filter.unowned ? 1 : 0);
   while (select.Step()) {
-    auto container = DecodeContainer(select.Blob(1));
+    const Blob blob = select.Blob(1);
+    auto container =
+        parts == ContainerParts::Whole ? DecodeContainer(blob) : DecodeContainerHead(blob);
     visit(select.Int(0), container);
   }
 }
@@ -217,9 +220,10 @@ void SelectContainers(
 }  // namespace
 
 std::vector<std::optional<ARContainerDefinition>> ReadContainers(
-    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter) {
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter,
+    ContainerParts parts) {
   std::vector<std::optional<ARContainerDefinition>> result(names.size());
-  SelectContainers(db, names, filter,
+  SelectContainers(db, names, filter, parts,
                    [&](std::int64_t index, std::optional<ARContainerDefinition>& container) {
                      if (names.empty()) {
                        result.push_back(std::move(container));
@@ -230,10 +234,10 @@ std::vector<std::optional<ARContainerDefinition>> ReadContainers(
   return result;
 }
 
-void VisitContainers(Database& db, const ContainerFilter& filter,
+void VisitContainers(Database& db, const ContainerFilter& filter, ContainerParts parts,
                      const std::function<void(std::optional<ARContainerDefinition>&)>& visit) {
   SelectContainers(
-      db, {}, filter,
+      db, {}, filter, parts,
       [&](std::int64_t, std::optional<ARContainerDefinition>& container) { visit(container); });
 }
 

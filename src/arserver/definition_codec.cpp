@@ -298,6 +298,10 @@ std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob) {
   return Decode<arapi::ARContainerDefinition>(blob,
                                               [](auto& a, auto& d) { describe::Container(a, d); });
 }
+std::optional<arapi::ARContainerDefinition> DecodeContainerHead(const Blob& blob) {
+  return Decode<arapi::ARContainerDefinition>(
+      blob, [](auto& a, auto& d) { describe::ContainerHead(a, d); }, Reading::Front);
+}
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob) {
   return Decode<arapi::ARImageDefinition>(blob, [](auto& a, auto& d) { describe::Image(a, d); });
 }

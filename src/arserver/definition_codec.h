@@ -45,6 +45,10 @@ std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(
     std::span<const std::uint8_t> blob);
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob);
+/// The container's members up to its permission list (name, type, label, description, owning
+/// forms, references, permissions), the rest left empty; none when the record is damaged there
+/// or of another version.
+std::optional<arapi::ARContainerDefinition> DecodeContainerHead(const Blob& blob);
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob);
 std::optional<arapi::ARFilterDefinition> DecodeFilter(const Blob& blob);
 std::optional<arapi::AREscalationDefinition> DecodeEscalation(const Blob& blob);

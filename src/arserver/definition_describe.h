@@ -603,7 +603,7 @@ void CharMenu(A& a, arapi::ARCharMenuDefinition& d) {
 // Containers
 
 template <typename A>
-void Container(A& a, arapi::ARContainerDefinition& d) {
+void ContainerHead(A& a, arapi::ARContainerDefinition& d) {
   a.Value("name", d.name);
   Code(a, "type", d.type, kContainerTypes);
   a.Value("label", d.label);
@@ -616,6 +616,11 @@ void Container(A& a, arapi::ARContainerDefinition& d) {
     b.Value("description", r.description);
   });
   Permissions(a, d.groupList);
+}
+
+template <typename A>
+void Container(A& a, arapi::ARContainerDefinition& d) {
+  ContainerHead(a, d);
   a.Values("admin group", d.admingrpList.internalIdList);
   Info(a, d.info);
 }

@@ -131,11 +131,11 @@ int ARGetMultipleContainers(
   };
   const arserver::ContainerFilter filter = FilterOf(changedSince, containerTypes, ownerObjList);
   // A call that asks for nothing past the permission lists decodes no more of each container.
-  const arserver::ContainerParts parts =
-      admingrpListList || helpTextList || timestampList || ownerList || lastChangedList ||
-              changeDiaryList || objPropListList
-          ? arserver::ContainerParts::Whole
-          : arserver::ContainerParts::UpToPermissions;
+  const arserver::ContainerParts parts = admingrpListList || helpTextList || timestampList ||
+                                                 ownerList || lastChangedList || changeDiaryList ||
+                                                 objPropListList
+                                             ? arserver::ContainerParts::Whole
+                                             : arserver::ContainerParts::UpToPermissions;
   if (names == nullptr || names->nameList.empty()) {
     arserver::VisitContainers(session->Db(), filter, parts, append);
     return AR_RETURN_OK;

@@ -56,11 +56,11 @@ int ARGetSchema(ARControlStruct* control, const std::string& name, ARCompoundSch
                helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
-  auto stored = FindForm(*session, name,
-                         FormPartsAsked(admingrpList || getListFields || sortList || indexList ||
-                                        defaultVui || helpText || timestamp || owner ||
-                                        lastChanged || changeDiary || objPropList),
-                         status);
+  auto stored = FindForm(
+      *session, name,
+      FormPartsAsked(admingrpList || getListFields || sortList || indexList || defaultVui ||
+                     helpText || timestamp || owner || lastChanged || changeDiary || objPropList),
+      status);
   if (!stored) return AR_RETURN_ERROR;
   auto& form = stored->form;
   SetOutput(schema, std::move(form.schema));
@@ -97,10 +97,10 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
   // The time of a change is among the members past the permissions.
-  const arserver::FormParts parts = FormPartsAsked(
-      changedSince != 0 || admingrpListList || getListFieldsList || sortListList ||
-      indexListList || defaultVuiList || helpTextList || timestampList || ownerList ||
-      lastChangedList || changeDiaryList || objPropListList);
+  const arserver::FormParts parts =
+      FormPartsAsked(changedSince != 0 || admingrpListList || getListFieldsList || sortListList ||
+                     indexListList || defaultVuiList || helpTextList || timestampList ||
+                     ownerList || lastChangedList || changeDiaryList || objPropListList);
   // Each form goes into the lists as it is read: a form missing from those asked for (or not
   // of the time and type) gives empty members under the name asked for.
   const auto append = [&](arserver::StoredForm* stored, const std::string* askedName) {

@@ -454,8 +454,7 @@ std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId
 
 void VisitAllFields(Database& db, std::int64_t schemaId, FieldParts parts,
                     const std::function<void(ARFieldDefinition&)>& visit) {
-  auto& select =
-      db.Cached("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
+  auto& select = db.Cached("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
   select.Bind(1, schemaId);
   while (select.Step()) {
     const Blob blob = select.Blob(0);

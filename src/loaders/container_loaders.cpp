@@ -2,8 +2,8 @@
 
 #include <array>
 #include <memory>
-#include <span>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +31,7 @@ LoaderDescription ContainerDescription(const ContainerKind& kind, const LoaderTa
   search.duplicateRule = kind.guide ? DuplicateRule::LastCollected : DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
   search.complete = [&kind, completion, record = std::make_shared<CForm>()](const SqlRow& row,
-                                                                          ListRow& into) {
+                                                                            ListRow& into) {
     completion->Complete(row, *record);
     ContainerListRow(kind, *record, into);
   };

@@ -42,7 +42,7 @@ class ContainerCompletion {
   const ContainerKind& m_kind;
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
-  NamedPermissions m_permissions;  // of the block, or of every container of the kind
+  NamedPermissions m_permissions;   // of the block, or of every container of the kind
   std::optional<bool> m_readEvery;  // decided at the first block
 };
 

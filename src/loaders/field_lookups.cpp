@@ -56,8 +56,8 @@ void FieldCompletion::Prepare(const std::vector<SqlRow>& rows) {
   const bool permissions = m_target.shown(ListColumn::Permissions);
   if (!charDetails && !permissions) return;
   if (!m_readEvery) {
-    m_readEvery = WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(),
-                                                         FieldCountStatement());
+    m_readEvery =
+        WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(), FieldCountStatement());
     if (*m_readEvery) {
       if (charDetails) ReadCharDetails(EveryFieldCharDetailsStatement(m_target.activeViewByClause));
       if (permissions) ReadEveryPermission();
@@ -69,8 +69,7 @@ void FieldCompletion::Prepare(const std::vector<SqlRow>& rows) {
 }
 
 std::string FieldCompletion::ViewByCondition() const {
-  return m_target.activeViewByClause.empty() ? std::string()
-                                             : "AND " + m_target.activeViewByClause;
+  return m_target.activeViewByClause.empty() ? std::string() : "AND " + m_target.activeViewByClause;
 }
 
 // The details are kept as numbers and shared texts: the rows read would take several times
@@ -115,7 +114,8 @@ void FieldCompletion::ReadBlockCharDetails(const std::vector<SqlRow>& rows) {
     m_charDetailsAt.Clear();
     return;
   }
-  ReadCharDetails(FieldCharDetailsStatement(Joined(fieldIds), Joined(schemaIds), ViewByCondition()));
+  ReadCharDetails(
+      FieldCharDetailsStatement(Joined(fieldIds), Joined(schemaIds), ViewByCondition()));
 }
 
 // The permission lists of the block's fields, in one get call per form.
@@ -158,8 +158,8 @@ void FieldCompletion::ReadPermissions(std::int64_t schemaId, const std::string& 
                              nullptr, nullptr, nullptr, &permissions, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
-  const std::size_t count = std::min(
-      {exist.booleanList.size(), foundIds.internalIdList.size(), permissions.permissionList.size()});
+  const std::size_t count = std::min({exist.booleanList.size(), foundIds.internalIdList.size(),
+                                      permissions.permissionList.size()});
   // A field whose permission text is empty keeps no entry: finding none reads the same.
   for (std::size_t i = 0; i < count; ++i) {
     if (exist.booleanList[i] == 0) continue;

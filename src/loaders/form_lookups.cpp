@@ -36,8 +36,8 @@ FormCompletion::FormCompletion(const LoaderTarget& target)
 void FormCompletion::Prepare(const std::vector<SqlRow>& rows) {
   if (!m_target.shown(FormText::Permissions)) return;
   if (!m_readEvery) {
-    m_readEvery = WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(),
-                                                         FormCountStatement());
+    m_readEvery =
+        WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(), FormCountStatement());
     if (*m_readEvery) ReadPermissions(nullptr);
   }
   if (*m_readEvery) return;

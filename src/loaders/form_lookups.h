@@ -10,8 +10,8 @@
 #include "arvocab/ar_types.h"
 #include "loaders/form_loaders.h"
 #include "loaders/group_list_cache.h"
-#include "loaders/permission_texts.h"
 #include "loaders/loader_skeleton.h"
+#include "loaders/permission_texts.h"
 
 namespace veltrane {
 
@@ -44,7 +44,7 @@ class FormCompletion {
 
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
-  NamedPermissions m_permissions;  // of the block, or of every form
+  NamedPermissions m_permissions;   // of the block, or of every form
   std::optional<bool> m_readEvery;  // decided at the first block
 };
 

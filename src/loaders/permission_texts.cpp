@@ -25,8 +25,7 @@ std::uint32_t PermissionTexts::NumberOf(const arapi::ARPermissionList& permissio
   const auto [found, added] =
       m_numbers.try_emplace(std::move(key), static_cast<std::uint32_t>(m_texts.size()));
   if (added) {
-    m_texts.push_back(
-        GroupPermissionsText(permissions, m_groups.Groups(), m_whenOne, m_otherwise));
+    m_texts.push_back(GroupPermissionsText(permissions, m_groups.Groups(), m_whenOne, m_otherwise));
   }
   return found->second;
 }

@@ -21,8 +21,7 @@ namespace veltrane {
 class PermissionTexts {
  public:
   /// The texts as GroupPermissionsText writes them with whenOne and otherwise.
-  PermissionTexts(const LoaderTarget& target, std::string_view whenOne,
-                  std::string_view otherwise);
+  PermissionTexts(const LoaderTarget& target, std::string_view whenOne, std::string_view otherwise);
 
   /// The number of the list's text; the text is made the first time its list comes.
   std::uint32_t Number(const arapi::ARPermissionList& permissions);

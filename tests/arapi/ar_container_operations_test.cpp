@@ -178,12 +178,12 @@ TEST_F(ContainerOperationsTest, PermissionsAloneAreThoseOfTheWholeDefinition) {
   };
   const auto get = [&](const ARNameList* names, ARTextStringList* helpTexts) {
     Answer answer;
-    EXPECT_EQ(ARGetMultipleContainers(&m_control, 0, names, nullptr, 0, nullptr, nullptr,
-                                      &answer.exists, &answer.names, &answer.permissions, nullptr,
-                                      &answer.owners, nullptr, nullptr, nullptr, &answer.references,
-                                      helpTexts, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                      &m_status),
-              AR_RETURN_OK);
+    EXPECT_EQ(
+        ARGetMultipleContainers(&m_control, 0, names, nullptr, 0, nullptr, nullptr, &answer.exists,
+                                &answer.names, &answer.permissions, nullptr, &answer.owners,
+                                nullptr, nullptr, nullptr, &answer.references, helpTexts, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, &m_status),
+        AR_RETURN_OK);
     return answer;
   };
   const ARNameList two{{"HD Work Guide", "HD Triage Guide"}};

@@ -227,12 +227,20 @@ TEST_F(WholeServerPermissionsTest, AllListsTheRowsOfTheSearchesOfAFew) {
     std::vector<int> costly;
     int permissions;  // the column
   } kinds[] = {
-      {"forms", ObjectType::Forms,
+      {"forms",
+       ObjectType::Forms,
        [](const LoaderTarget& target) { return LoadForms(target, "Display all forms"); },
-       LoadFormsByName, "Generated Form 00", {FormText::Permissions}, FormText::Permissions},
-      {"active link guides", ObjectType::ActiveLinkGuides,
+       LoadFormsByName,
+       "Generated Form 00",
+       {FormText::Permissions},
+       FormText::Permissions},
+      {"active link guides",
+       ObjectType::ActiveLinkGuides,
        [](const LoaderTarget& target) { return LoadActiveLinkGuides(target, "All"); },
-       LoadActiveLinkGuidesByName, "Generated Active Link Guide 0", {2, 6}, 6},
+       LoadActiveLinkGuidesByName,
+       "Generated Active Link Guide 0",
+       {2, 6},
+       6},
   };
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.name);
@@ -251,12 +259,10 @@ TEST_F(WholeServerPermissionsTest, AllListsTheRowsOfTheSearchesOfAFew) {
       Rows all = ListedRows();
       ASSERT_GT(all.size(), static_cast<std::size_t>(kLoaderBlockRows));
       EXPECT_EQ(AnyCell(all, kind.permissions, "("), costly);
-      std::vector<std::function<void()>> searches = {
-          [&] { kind.byName(Generated(), "Sample%"); }};
+      std::vector<std::function<void()>> searches = {[&] { kind.byName(Generated(), "Sample%"); }};
       for (char digit = '0'; digit <= '9'; ++digit) {
-        searches.push_back([&, digit] {
-          kind.byName(Generated(), kind.prefix + std::string(1, digit) + "%");
-        });
+        searches.push_back(
+            [&, digit] { kind.byName(Generated(), kind.prefix + std::string(1, digit) + "%"); });
       }
       const Rows few = RowsOfSearches(searches);
       std::sort(all.begin(), all.end());
@@ -314,8 +320,8 @@ TEST_F(WholeServerPermissionsTest, ViewByRestrictsTheFieldsReadAtOnce) {
   std::string clause;
   std::set<std::string> names;
   for (int row = 0; row < static_cast<int>(forms.numItems()); ++row) {
-    clause += std::string(clause.empty() ? "(" : " OR ") + "schemaId = " +
-              GetSQLText(row, 0, forms);
+    clause +=
+        std::string(clause.empty() ? "(" : " OR ") + "schemaId = " + GetSQLText(row, 0, forms);
     names.insert(GetSQLText(row, 1, forms));
   }
   LoaderTarget restricted = Generated();

@@ -58,12 +58,12 @@ void FieldCompletion::Prepare(const std::vector<SqlRow>& rows) {
   if (!m_readEvery) {
     m_readEvery =
         WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(), FieldCountStatement());
-    if (*m_readEvery) {
-      if (charDetails) ReadCharDetails(EveryFieldCharDetailsStatement(m_target.activeViewByClause));
-      if (permissions) ReadEveryPermission();
-    }
+    if (*m_readEvery && permissions) ReadEveryPermission();
   }
-  if (*m_readEvery) return;
+  if (*m_readEvery) {
+    if (charDetails) ReadCharDetailsOfFormsUpTo(rows);
+    return;
+  }
   if (charDetails) ReadBlockCharDetails(rows);
   if (permissions) ReadBlockPermissions(rows);
 }
@@ -72,30 +72,49 @@ std::string FieldCompletion::ViewByCondition() const {
   return m_target.activeViewByClause.empty() ? std::string() : "AND " + m_target.activeViewByClause;
 }
 
-// The details are kept as numbers and shared texts: the rows read would take several times
-// their room for a whole server's character fields.
-void FieldCompletion::ReadCharDetails(const std::string& statement) {
+void FieldCompletion::ClearCharDetails() {
   m_charDetails.clear();
   m_charTexts.Clear();
   m_charDetailsAt.Clear();
+}
+
+// The details are kept as numbers and shared texts: the rows read would take several times
+// their room.
+void FieldCompletion::AddCharDetails(const std::string& statement) {
   arapi::ARSqlRows found;
   m_target.Count(&LoaderCounts::statements);
   RunSQL(statement, &found, m_target.control, m_target.status, false);
   const auto count = static_cast<int>(found.numItems());
-  m_charDetails.reserve(static_cast<std::size_t>(count));
-  m_charDetailsAt.Reserve(static_cast<std::size_t>(count));
+  m_charDetails.reserve(m_charDetails.size() + static_cast<std::size_t>(count));
   std::string text;
   for (int row = 0; row < count; ++row) {
     const SqlRow details(found, row);
+    m_charDetailsAt.Add(details.Int64(0), details.Int64(1),
+                        static_cast<std::uint32_t>(m_charDetails.size()));
     CharDetails& kept = m_charDetails.emplace_back();
     details.TextInto(2, text);
     kept.maxLength = m_charTexts.Number(text);
     kept.qbeMatch = details.Int(3);
     details.TextInto(4, text);
     kept.menu = m_charTexts.Number(text);
-    m_charDetailsAt.Add(details.Int64(0), details.Int64(1), static_cast<std::uint32_t>(row));
   }
   m_charDetailsAt.Index();
+}
+
+// Every field's details are read by ranges of form ids as the blocks reach them, and kept: the
+// rows of a whole server's character fields are never all held at once, and a row of a form
+// read before still finds its field's details.
+void FieldCompletion::ReadCharDetailsOfFormsUpTo(const std::vector<SqlRow>& rows) {
+  constexpr std::int64_t kFormIdSpan = 256;
+  std::optional<std::int64_t> highest;
+  for (const SqlRow& row : rows) {
+    if (IsCharacterField(row)) highest = std::max(highest.value_or(0), row.Int64(Column::FormId));
+  }
+  if (!highest || (m_charDetailsUpTo && *highest <= *m_charDetailsUpTo)) return;
+  const std::int64_t upTo = *highest + kFormIdSpan;
+  AddCharDetails(
+      FieldCharDetailsRangeStatement(m_charDetailsUpTo, upTo, m_target.activeViewByClause));
+  m_charDetailsUpTo = upTo;
 }
 
 // The details of the block's character fields in one statement, each row's by its own form:
@@ -108,14 +127,9 @@ void FieldCompletion::ReadBlockCharDetails(const std::vector<SqlRow>& rows) {
     fieldIds.insert(row.Text(Column::Id));
     schemaIds.insert(row.Text(Column::FormId));
   }
-  if (fieldIds.empty()) {
-    m_charDetails.clear();
-    m_charTexts.Clear();
-    m_charDetailsAt.Clear();
-    return;
-  }
-  ReadCharDetails(
-      FieldCharDetailsStatement(Joined(fieldIds), Joined(schemaIds), ViewByCondition()));
+  ClearCharDetails();
+  if (fieldIds.empty()) return;
+  AddCharDetails(FieldCharDetailsStatement(Joined(fieldIds), Joined(schemaIds), ViewByCondition()));
 }
 
 // The permission lists of the block's fields, in one get call per form.

@@ -41,7 +41,12 @@ class FieldCompletion {
  private:
   /// "AND " and the document's View By clause as it is, or empty.
   std::string ViewByCondition() const;
-  void ReadCharDetails(const std::string& statement);
+  void ClearCharDetails();
+  /// Adds the details of the statement's rows to those read before.
+  void AddCharDetails(const std::string& statement);
+  /// Reads the details of every field on the forms past those read before, up to beyond the
+  /// highest form id of the rows' character fields.
+  void ReadCharDetailsOfFormsUpTo(const std::vector<SqlRow>& rows);
   void ReadBlockCharDetails(const std::vector<SqlRow>& rows);
   void ReadBlockPermissions(const std::vector<SqlRow>& rows);
   void ReadEveryPermission();
@@ -64,6 +69,7 @@ class FieldCompletion {
   std::vector<CharDetails> m_charDetails;
   DistinctTexts m_charTexts;
   FieldNumbers m_charDetailsAt;
+  std::optional<std::int64_t> m_charDetailsUpTo;  // the highest form id whose details were read
   FieldNumbers m_permissions;  // the permission text of each field; of the block, or of every one
 };
 

@@ -73,10 +73,13 @@ std::string FieldCharDetailsStatement(const std::string& fieldIds, const std::st
   return statement;
 }
 
-std::string EveryFieldCharDetailsStatement(const std::string& viewByClause) {
+std::string FieldCharDetailsRangeStatement(std::optional<std::int64_t> after, std::int64_t upTo,
+                                           const std::string& viewByClause) {
   std::string statement =
-      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char";
-  if (!viewByClause.empty()) statement += " WHERE " + viewByClause;
+      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char WHERE ";
+  if (after) statement += "schemaId > " + std::to_string(*after) + " AND ";
+  statement += "schemaId <= " + std::to_string(upTo);
+  if (!viewByClause.empty()) statement += " AND " + viewByClause;
   return statement;
 }
 

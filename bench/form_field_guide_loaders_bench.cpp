@@ -172,9 +172,9 @@ int main(int argc, char** argv) {
   std::vector<int> off, every;
   for (const Search& search : searches) {
     off.push_back(table.Add(
-        Goal{"\"All\" " + search.name + ", costly columns off", "ms", Limit::RatioAtMost, 2}));
+        Goal{"\"All\" " + search.name + ", costly columns off", "ms", Limit::RatioAtMost, 1.5}));
     every.push_back(
-        table.Add(Goal{"\"All\" " + search.name + ", every column", "ms", Limit::RatioAtMost, 10}));
+        table.Add(Goal{"\"All\" " + search.name + ", every column", "ms", Limit::RatioAtMost, 5}));
   }
   memory.AddGoals(table);
   const int exportTime = table.Add(

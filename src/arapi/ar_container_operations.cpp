@@ -107,13 +107,10 @@ int ARGetMultipleContainers(
                ownerList, lastChangedList, changeDiaryList, objPropListList);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
-  const bool all = names == nullptr || names->nameList.empty();
-  auto found =
-      arserver::ReadContainers(session->Db(), all ? std::vector<std::string>{} : names->nameList,
-                               FilterOf(changedSince, containerTypes, ownerObjList));
-  for (auto& stored : found) {
+  // Each container goes into the lists as it is read.
+  const auto append = [&](std::optional<ARContainerDefinition>& stored) {
     AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
-    if (!stored) continue;
+    if (!stored) return;
     auto& c = *stored;
     AppendOutput(ownerObjListList, &ARContainerOwnerObjListList::ownerObjListList, OwnersOf(c));
     AppendOutput(containerNameList, &ARNameList::nameList, std::move(c.name));
@@ -131,6 +128,20 @@ int ARGetMultipleContainers(
     AppendOutput(lastChangedList, &ARNameList::nameList, std::move(c.info.lastChanged));
     AppendOutput(changeDiaryList, &ARTextStringList::stringList, std::move(c.info.changeDiary));
     AppendOutput(objPropListList, &ARPropListList::propsList, std::move(c.info.objPropList));
+  };
+  const arserver::ContainerFilter filter = FilterOf(changedSince, containerTypes, ownerObjList);
+  // A call that asks for nothing past the permission lists decodes no more of each container.
+  const arserver::ContainerParts parts = admingrpListList || helpTextList || timestampList ||
+                                                 ownerList || lastChangedList || changeDiaryList ||
+                                                 objPropListList
+                                             ? arserver::ContainerParts::Whole
+                                             : arserver::ContainerParts::UpToPermissions;
+  if (names == nullptr || names->nameList.empty()) {
+    arserver::VisitContainers(session->Db(), filter, parts, append);
+    return AR_RETURN_OK;
+  }
+  for (auto& stored : arserver::ReadContainers(session->Db(), names->nameList, filter, parts)) {
+    append(stored);
   }
   return AR_RETURN_OK;
 }

@@ -19,10 +19,10 @@ bool TypeWanted(const ARUnsignedIntList* types, std::uint32_t type) {
 }
 
 std::optional<arserver::StoredForm> FindForm(ServerSession& session, const std::string& name,
-                                             ARStatusList* status) {
-  auto form = arserver::ReadForm(session.Db(), name);
-  if (!form) AddARError(status, ARError::FormMissing, name);
-  return form;
+                                             arserver::FormParts parts, ARStatusList* status) {
+  auto forms = arserver::ReadForms(session.Db(), {name}, parts);
+  if (!forms.front()) AddARError(status, ARError::FormMissing, name);
+  return std::move(forms.front());
 }
 
 // The field calls need only the form's id: its definition is not read.
@@ -38,6 +38,11 @@ arserver::FieldParts PartsAsked(bool pastPermissionsAsked) {
   return pastPermissionsAsked ? arserver::FieldParts::Whole : arserver::FieldParts::UpToPermissions;
 }
 
+// A call that asks for nothing past the permission list decodes no more of each form.
+arserver::FormParts FormPartsAsked(bool pastPermissionsAsked) {
+  return pastPermissionsAsked ? arserver::FormParts::Whole : arserver::FormParts::UpToPermissions;
+}
+
 }  // namespace
 
 int ARGetSchema(ARControlStruct* control, const std::string& name, ARCompoundSchema* schema,
@@ -51,7 +56,11 @@ int ARGetSchema(ARControlStruct* control, const std::string& name, ARCompoundSch
                helpText, timestamp, owner, lastChanged, changeDiary, objPropList);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
-  auto stored = FindForm(*session, name, status);
+  auto stored = FindForm(
+      *session, name,
+      FormPartsAsked(admingrpList || getListFields || sortList || indexList || defaultVui ||
+                     helpText || timestamp || owner || lastChanged || changeDiary || objPropList),
+      status);
   if (!stored) return AR_RETURN_ERROR;
   auto& form = stored->form;
   SetOutput(schema, std::move(form.schema));
@@ -87,20 +96,20 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
                timestampList, ownerList, lastChangedList, changeDiaryList, objPropListList);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
-  std::vector<std::optional<arserver::StoredForm>> forms;
-  if (names == nullptr || names->nameList.empty()) {
-    for (auto& form : arserver::ReadAllForms(session->Db())) forms.emplace_back(std::move(form));
-  } else {
-    forms = arserver::ReadForms(session->Db(), names->nameList);
-  }
-  for (std::size_t i = 0; i < forms.size(); ++i) {
-    auto& stored = forms[i];
+  // The time of a change is among the members past the permissions.
+  const arserver::FormParts parts =
+      FormPartsAsked(changedSince != 0 || admingrpListList || getListFieldsList || sortListList ||
+                     indexListList || defaultVuiList || helpTextList || timestampList ||
+                     ownerList || lastChangedList || changeDiaryList || objPropListList);
+  // Each form goes into the lists as it is read: a form missing from those asked for (or not
+  // of the time and type) gives empty members under the name asked for.
+  const auto append = [&](arserver::StoredForm* stored, const std::string* askedName) {
     if (stored && (stored->form.info.timestamp < changedSince ||
                    !TypeWanted(schemaTypes, stored->form.schema.schemaType))) {
-      stored.reset();
+      stored = nullptr;
     }
     ARFormDefinition form = stored ? std::move(stored->form) : ARFormDefinition{};
-    if (!stored && names != nullptr && i < names->nameList.size()) form.name = names->nameList[i];
+    if (!stored && askedName != nullptr) form.name = *askedName;
     AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
     AppendOutput(schemaNameList, &ARNameList::nameList, std::move(form.name));
     AppendOutput(schemaList, &ARCompoundSchemaList::compoundSchema, std::move(form.schema));
@@ -118,6 +127,15 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
     AppendOutput(lastChangedList, &ARNameList::nameList, std::move(form.info.lastChanged));
     AppendOutput(changeDiaryList, &ARTextStringList::stringList, std::move(form.info.changeDiary));
     AppendOutput(objPropListList, &ARPropListList::propsList, std::move(form.info.objPropList));
+  };
+  if (names == nullptr || names->nameList.empty()) {
+    arserver::VisitAllForms(session->Db(), parts,
+                            [&](arserver::StoredForm& stored) { append(&stored, nullptr); });
+    return AR_RETURN_OK;
+  }
+  auto forms = arserver::ReadForms(session->Db(), names->nameList, parts);
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    append(forms[i] ? &*forms[i] : nullptr, &names->nameList[i]);
   }
   return AR_RETURN_OK;
 }
@@ -193,19 +211,12 @@ int ARGetMultipleFields(ARControlStruct* control, const std::string& schema,
   const arserver::FieldParts parts =
       PartsAsked(limitList || dInstanceListList || helpTextList || timestampList || ownerList ||
                  lastChangedList || changeDiaryList);
-  std::vector<std::optional<ARFieldDefinition>> fields;
-  if (idList == nullptr || idList->internalIdList.empty()) {
-    auto all = arserver::ReadAllFields(session->Db(), *schemaId, parts);
-    fields.reserve(all.size());
-    for (auto& field : all) fields.emplace_back(std::move(field));
-  } else {
-    std::vector<std::uint32_t> ids(idList->internalIdList.begin(), idList->internalIdList.end());
-    fields = arserver::ReadFields(session->Db(), *schemaId, ids, parts);
-  }
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    ARFieldDefinition field = fields[i] ? std::move(*fields[i]) : ARFieldDefinition{};
-    if (!fields[i]) field.fieldId = static_cast<std::uint32_t>(idList->internalIdList[i]);
-    AppendOutput(existList, &ARBooleanList::booleanList, fields[i] ? 1 : 0);
+  // Each field goes into the lists as it is read; one missing from those asked for gives empty
+  // members under its id.
+  const auto append = [&](ARFieldDefinition* found, std::uint32_t askedId) {
+    ARFieldDefinition field = found ? std::move(*found) : ARFieldDefinition{};
+    if (!found) field.fieldId = askedId;
+    AppendOutput(existList, &ARBooleanList::booleanList, found ? 1 : 0);
     AppendOutput(fieldIdList, &ARInternalIdList::internalIdList,
                  static_cast<std::int32_t>(field.fieldId));
     AppendOutput(fieldNameList, &ARNameList::nameList, std::move(field.fieldName));
@@ -223,6 +234,16 @@ int ARGetMultipleFields(ARControlStruct* control, const std::string& schema,
     AppendOutput(ownerList, &ARNameList::nameList, std::move(field.info.owner));
     AppendOutput(lastChangedList, &ARNameList::nameList, std::move(field.info.lastChanged));
     AppendOutput(changeDiaryList, &ARTextStringList::stringList, std::move(field.info.changeDiary));
+  };
+  if (idList == nullptr || idList->internalIdList.empty()) {
+    arserver::VisitAllFields(session->Db(), *schemaId, parts,
+                             [&](ARFieldDefinition& field) { append(&field, 0); });
+    return AR_RETURN_OK;
+  }
+  std::vector<std::uint32_t> ids(idList->internalIdList.begin(), idList->internalIdList.end());
+  auto fields = arserver::ReadFields(session->Db(), *schemaId, ids, parts);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    append(fields[i] ? &*fields[i] : nullptr, ids[i]);
   }
   return AR_RETURN_OK;
 }

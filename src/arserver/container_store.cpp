@@ -176,8 +176,14 @@ bool ContainerWriter::Derive(std::int64_t id, const ARContainerDefinition& c,
   return true;
 }
 
-std::vector<std::optional<ARContainerDefinition>> ReadContainers(
-    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter) {
+namespace {
+
+// ?1 names the containers asked for (a JSON array), or is unused for all of them; the filter's
+// values are bound to ?2 to ?7.
+void SelectContainers(
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter,
+    ContainerParts parts,
+    const std::function<void(std::int64_t, std::optional<ARContainerDefinition>&)>& visit) {
   // ?2 to ?7 are the filter's; every value is bound.
   const std::string conditions =
       " AND c.containerId = s.containerId AND (?2 = 0 OR c.containerType IN "
@@ -203,15 +209,36 @@ std::vector<std::optional<ARContainerDefinition>> ReadContainers(
   select.Bind(2, filter.types.empty() ? 0 : 1).Bind(3, types);
   select.Bind(4, filter.changedSince).Bind(5, filter.byOwner ? 1 : 0);
   select.Bind(6, JsonArray(filter.ownerForms)).Bind(7, filter.unowned ? 1 : 0);
-  std::vector<std::optional<ARContainerDefinition>> result(names.size());
   while (select.Step()) {
-    auto container = DecodeContainer(select.Blob(1));
-    if (all)
-      result.push_back(std::move(container));
-    else
-      result[static_cast<std::size_t>(select.Int(0))] = std::move(container);
+    const Blob blob = select.Blob(1);
+    auto container =
+        parts == ContainerParts::Whole ? DecodeContainer(blob) : DecodeContainerHead(blob);
+    visit(select.Int(0), container);
   }
+}
+
+}  // namespace
+
+std::vector<std::optional<ARContainerDefinition>> ReadContainers(
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter,
+    ContainerParts parts) {
+  std::vector<std::optional<ARContainerDefinition>> result(names.size());
+  SelectContainers(db, names, filter, parts,
+                   [&](std::int64_t index, std::optional<ARContainerDefinition>& container) {
+                     if (names.empty()) {
+                       result.push_back(std::move(container));
+                     } else {
+                       result[static_cast<std::size_t>(index)] = std::move(container);
+                     }
+                   });
   return result;
+}
+
+void VisitContainers(Database& db, const ContainerFilter& filter, ContainerParts parts,
+                     const std::function<void(std::optional<ARContainerDefinition>&)>& visit) {
+  SelectContainers(
+      db, {}, filter, parts,
+      [&](std::int64_t, std::optional<ARContainerDefinition>& container) { visit(container); });
 }
 
 }  // namespace arserver

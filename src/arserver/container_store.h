@@ -4,6 +4,7 @@
 // in the same transaction.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,9 +46,22 @@ struct ContainerFilter {
   bool unowned = false;                 ///< byOwner: and those no form owns
 };
 
+/// How much of each container's definition ReadContainers and VisitContainers decode.
+enum class ContainerParts {
+  Whole,
+  UpToPermissions,  ///< DecodeContainerHead: the admin groups and the object info left empty
+};
+
 /// The containers of these names that pass the filter, in the order asked for (none where one
 /// is missing or does not pass), in one query; all that pass, by name, when names is empty.
 std::vector<std::optional<arapi::ARContainerDefinition>> ReadContainers(
-    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter = {});
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter = {},
+    ContainerParts parts = ContainerParts::Whole);
+/// The containers that pass the filter, by name, decoded as far as parts asks and handed to
+/// visit one at a time (it may take the container's members): a server's containers are never
+/// all held at once. A damaged record is handed over as none.
+void VisitContainers(
+    Database& db, const ContainerFilter& filter, ContainerParts parts,
+    const std::function<void(std::optional<arapi::ARContainerDefinition>&)>& visit);
 
 }  // namespace arserver

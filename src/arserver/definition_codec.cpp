@@ -269,6 +269,10 @@ Blob EncodeEscalation(const arapi::AREscalationDefinition& escalation) {
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob) {
   return Decode<arapi::ARFormDefinition>(blob, [](auto& a, auto& d) { describe::Form(a, d); });
 }
+std::optional<arapi::ARFormDefinition> DecodeFormHead(const Blob& blob) {
+  return Decode<arapi::ARFormDefinition>(
+      blob, [](auto& a, auto& d) { describe::FormHead(a, d); }, Reading::Front);
+}
 std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob) {
   return Decode<arapi::ARFieldDefinition>(blob,
                                           [](auto& a, auto& d) { describe::Field(a, d, kNoForm); });
@@ -293,6 +297,10 @@ std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob) {
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob) {
   return Decode<arapi::ARContainerDefinition>(blob,
                                               [](auto& a, auto& d) { describe::Container(a, d); });
+}
+std::optional<arapi::ARContainerDefinition> DecodeContainerHead(const Blob& blob) {
+  return Decode<arapi::ARContainerDefinition>(
+      blob, [](auto& a, auto& d) { describe::ContainerHead(a, d); }, Reading::Front);
 }
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob) {
   return Decode<arapi::ARImageDefinition>(blob, [](auto& a, auto& d) { describe::Image(a, d); });

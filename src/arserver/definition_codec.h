@@ -29,6 +29,10 @@ Blob EncodeEscalation(const arapi::AREscalationDefinition& escalation);
 
 /// The definition a record holds; none when the record is damaged or of another version.
 std::optional<arapi::ARFormDefinition> DecodeForm(const Blob& blob);
+/// The form's members up to its permission list (name, type, join, view and vendor members,
+/// permissions), the rest left empty; none when the record is damaged there or of another
+/// version.
+std::optional<arapi::ARFormDefinition> DecodeFormHead(const Blob& blob);
 std::optional<arapi::ARFieldDefinition> DecodeField(const Blob& blob);
 /// The field's members up to its permission list (id, name, data type, entry and create mode,
 /// mapping, default value, permissions), the rest left empty; none when the record is damaged
@@ -41,6 +45,10 @@ std::optional<arapi::ARActiveLinkDefinition> DecodeActiveLinkHead(
     std::span<const std::uint8_t> blob);
 std::optional<arapi::ARCharMenuDefinition> DecodeCharMenu(const Blob& blob);
 std::optional<arapi::ARContainerDefinition> DecodeContainer(const Blob& blob);
+/// The container's members up to its permission list (name, type, label, description, owning
+/// forms, references, permissions), the rest left empty; none when the record is damaged there
+/// or of another version.
+std::optional<arapi::ARContainerDefinition> DecodeContainerHead(const Blob& blob);
 std::optional<arapi::ARImageDefinition> DecodeImage(const Blob& blob);
 std::optional<arapi::ARFilterDefinition> DecodeFilter(const Blob& blob);
 std::optional<arapi::AREscalationDefinition> DecodeEscalation(const Blob& blob);

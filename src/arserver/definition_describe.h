@@ -436,8 +436,7 @@ void Vui(A& a, arapi::ARVuiStruct& v) {
 }
 
 template <typename A>
-void Form(A& a, arapi::ARFormDefinition& d) {
-  using namespace arapi;
+void FormHead(A& a, arapi::ARFormDefinition& d) {
   a.Value("name", d.name);
   Code(a, "type", d.schema.schemaType, kFormTypes);
   a.Value("join primary", d.schema.join.memberA);
@@ -450,6 +449,12 @@ void Form(A& a, arapi::ARFormDefinition& d) {
   a.Value("vendor", d.schema.vendor.vendorName);
   a.Value("vendor table", d.schema.vendor.tableName);
   Permissions(a, d.groupList);
+}
+
+template <typename A>
+void Form(A& a, arapi::ARFormDefinition& d) {
+  using namespace arapi;
+  FormHead(a, d);
   a.Values("admin group", d.admingrpList.internalIdList);
   a.Objects("results list field", d.getListFields.fieldsList, [](A& b, AREntryListFieldStruct& f) {
     b.Value("field", f.fieldId);
@@ -598,7 +603,7 @@ void CharMenu(A& a, arapi::ARCharMenuDefinition& d) {
 // Containers
 
 template <typename A>
-void Container(A& a, arapi::ARContainerDefinition& d) {
+void ContainerHead(A& a, arapi::ARContainerDefinition& d) {
   a.Value("name", d.name);
   Code(a, "type", d.type, kContainerTypes);
   a.Value("label", d.label);
@@ -611,6 +616,11 @@ void Container(A& a, arapi::ARContainerDefinition& d) {
     b.Value("description", r.description);
   });
   Permissions(a, d.groupList);
+}
+
+template <typename A>
+void Container(A& a, arapi::ARContainerDefinition& d) {
+  ContainerHead(a, d);
   a.Values("admin group", d.admingrpList.internalIdList);
   Info(a, d.info);
 }

@@ -368,29 +368,44 @@ std::optional<StoredForm> ReadForm(Database& db, const std::string& name) {
   return std::move(forms.front());
 }
 
+namespace {
+
+std::optional<ARFormDefinition> DecodeFormParts(const Blob& blob, FormParts parts) {
+  return parts == FormParts::Whole ? DecodeForm(blob) : DecodeFormHead(blob);
+}
+
+}  // namespace
+
 std::vector<std::optional<StoredForm>> ReadForms(Database& db,
-                                                 const std::vector<std::string>& names) {
+                                                 const std::vector<std::string>& names,
+                                                 FormParts parts) {
   std::vector<std::optional<StoredForm>> result(names.size());
   auto select = db.Prepare(
       "SELECT j.key, f.schemaId, f.definition FROM json_each(?1) j, sv_form f "
       "WHERE f.name = j.value");
   select.Bind(1, JsonArray(names));
   while (select.Step()) {
-    auto form = DecodeForm(select.Blob(2));
+    auto form = DecodeFormParts(select.Blob(2), parts);
     if (form)
       result[static_cast<std::size_t>(select.Int(0))] = StoredForm{select.Int(1), std::move(*form)};
   }
   return result;
 }
 
-std::vector<StoredForm> ReadAllForms(Database& db) {
+std::vector<StoredForm> ReadAllForms(Database& db, FormParts parts) {
   std::vector<StoredForm> forms;
+  VisitAllForms(db, parts, [&](StoredForm& form) { forms.push_back(std::move(form)); });
+  return forms;
+}
+
+void VisitAllForms(Database& db, FormParts parts, const std::function<void(StoredForm&)>& visit) {
   auto select = db.Prepare("SELECT schemaId, definition FROM sv_form ORDER BY name");
   while (select.Step()) {
-    auto form = DecodeForm(select.Blob(1));
-    if (form) forms.push_back(StoredForm{select.Int(0), std::move(*form)});
+    auto form = DecodeFormParts(select.Blob(1), parts);
+    if (!form) continue;
+    StoredForm stored{select.Int(0), std::move(*form)};
+    visit(stored);
   }
-  return forms;
 }
 
 std::vector<std::string> ListFormNames(Database& db, std::uint32_t schemaType,
@@ -432,14 +447,21 @@ std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId
   auto count = db.Prepare("SELECT COUNT(*) FROM sv_field WHERE schemaId = ?1");
   count.Bind(1, schemaId);
   if (count.Step()) fields.reserve(static_cast<std::size_t>(count.Int(0)));
-  auto select = db.Prepare("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
+  VisitAllFields(db, schemaId, parts,
+                 [&](ARFieldDefinition& field) { fields.push_back(std::move(field)); });
+  return fields;
+}
+
+void VisitAllFields(Database& db, std::int64_t schemaId, FieldParts parts,
+                    const std::function<void(ARFieldDefinition&)>& visit) {
+  auto& select = db.Cached("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
   select.Bind(1, schemaId);
   while (select.Step()) {
     const Blob blob = select.Blob(0);
     auto field = parts == FieldParts::Whole ? DecodeField(blob) : DecodeFieldHead(blob);
-    if (field) fields.push_back(std::move(*field));
+    if (field) visit(*field);
   }
-  return fields;
+  select.Reset();
 }
 
 }  // namespace arserver

@@ -86,17 +86,28 @@ class FormWriter {
   std::vector<Statement> m_clear;
 };
 
+/// How much of each form's definition ReadForms and ReadAllForms decode.
+enum class FormParts {
+  Whole,
+  UpToPermissions,  ///< DecodeFormHead: the lists past the permissions and the info left empty
+};
+
 /// The form of that name; none when there is none or its record is damaged.
 std::optional<StoredForm> ReadForm(Database& db, const std::string& name);
-/// The forms of these names, in the order asked for (none where one is missing), in one query.
+/// The forms of these names, in the order asked for (none where one is missing), in one query,
+/// decoded as far as parts asks.
 std::vector<std::optional<StoredForm>> ReadForms(Database& db,
-                                                 const std::vector<std::string>& names);
+                                                 const std::vector<std::string>& names,
+                                                 FormParts parts = FormParts::Whole);
 /// Whether a form of that name exists (without reading its definition).
 bool FormExists(Database& db, const std::string& name);
 /// The id of the form of that name (without reading its definition); none when there is none.
 std::optional<std::int64_t> FormIdOf(Database& db, const std::string& name);
-/// Every form, by name.
-std::vector<StoredForm> ReadAllForms(Database& db);
+/// Every form, by name, decoded as far as parts asks.
+std::vector<StoredForm> ReadAllForms(Database& db, FormParts parts = FormParts::Whole);
+/// Every form, by name, decoded as far as parts asks, handed to visit one at a time (it may
+/// take the form's members): a server's forms are never all held at once.
+void VisitAllForms(Database& db, FormParts parts, const std::function<void(StoredForm&)>& visit);
 /// The names of the forms of a type (0: all) changed at or after a time, by name.
 std::vector<std::string> ListFormNames(Database& db, std::uint32_t schemaType,
                                        arapi::ARTimestamp changedSince);
@@ -114,6 +125,10 @@ std::vector<std::optional<arapi::ARFieldDefinition>> ReadFields(
 /// Every field of a form, by id, decoded as far as parts asks.
 std::vector<arapi::ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId,
                                                     FieldParts parts = FieldParts::Whole);
+/// Every field of a form, by id, decoded as far as parts asks, handed to visit one at a time
+/// (it may take the field's members).
+void VisitAllFields(Database& db, std::int64_t schemaId, FieldParts parts,
+                    const std::function<void(arapi::ARFieldDefinition&)>& visit);
 
 /// A JSON array of texts, for binding a list of names to json_each().
 std::string JsonArray(const std::vector<std::string>& texts);

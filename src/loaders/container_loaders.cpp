@@ -1,11 +1,14 @@
 #include "loaders/container_loaders.h"
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/messages.h"
+#include "loaders/completed_search.h"
 #include "loaders/container_lookups.h"
 #include "loaders/container_statements.h"
 
@@ -27,8 +30,10 @@ LoaderDescription ContainerDescription(const ContainerKind& kind, const LoaderTa
   search.showErrors = false;
   search.duplicateRule = kind.guide ? DuplicateRule::LastCollected : DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
-  search.complete = [&kind, completion](const SqlRow& row, ListRow& into) {
-    into = ContainerListRow(kind, completion->Complete(row));
+  search.complete = [&kind, completion, record = std::make_shared<CForm>()](const SqlRow& row,
+                                                                            ListRow& into) {
+    completion->Complete(row, *record);
+    ContainerListRow(kind, *record, into);
   };
   return search;
 }
@@ -78,22 +83,24 @@ const ContainerKind& Kind(ObjectType objectType) { return *ContainerKindOf(objec
 
 }  // namespace
 
-ListRow ContainerListRow(const ContainerKind& kind, CForm record) {
+void ContainerListRow(const ContainerKind& kind, CForm& record, ListRow& into) {
   auto& texts = record.texts;
-  std::vector<int> order;
+  std::array<std::string*, 8> order;
+  std::size_t count = 0;
   if (kind.guide) {
-    order = {Text::Name,     Text::Label,      Text::OwningForm,
-             Text::Modified, Text::ModifiedBy, Text::Description};
-    if (kind.permissionsColumn >= 0) order.push_back(Text::Permissions);
+    for (int text : {Text::Name, Text::Label, Text::OwningForm, Text::Modified, Text::ModifiedBy,
+                     Text::Description}) {
+      order[count++] = &texts[static_cast<std::size_t>(text)];
+    }
+    if (kind.permissionsColumn >= 0) order[count++] = &texts[Text::Permissions];
   } else {
-    order = {Text::Name,       Text::Label,       Text::Modified,
-             Text::ModifiedBy, Text::Description, Text::Permissions};
+    for (int text : {Text::Name, Text::Label, Text::Modified, Text::ModifiedBy, Text::Description,
+                     Text::Permissions}) {
+      order[count++] = &texts[static_cast<std::size_t>(text)];
+    }
   }
-  order.push_back(Text::HelpText);
-  ListRow row;
-  row.cells.reserve(order.size());
-  for (int text : order) row.cells.push_back(std::move(texts[static_cast<std::size_t>(text)]));
-  return row;
+  order[count++] = &texts[Text::HelpText];
+  SwapIntoRow(std::span<std::string* const>(order.data(), count), into);
 }
 
 LoadOutcome LoadContainers(const ContainerKind& kind, const LoaderTarget& target,

@@ -30,8 +30,8 @@ inline constexpr int OwningForm = 8;  ///< guides only, while the list's column 
 /// The record as a row of the kind's list: active link guides name, label, owning form,
 /// modified, modified by, description, permissions, help text; filter guides the same without
 /// permissions; the others name, label, modified, modified by, description, permissions, help
-/// text.
-ListRow ContainerListRow(const ContainerKind& kind, CForm record);
+/// text. The texts are swapped into the row's cells, whose room then serves the record.
+void ContainerListRow(const ContainerKind& kind, CForm& record, ListRow& into);
 
 /// "All", and for the guides "Empty Guides" (the guides that hold no active link, or no
 /// filter; a guide whose check fails is left out and named, outcome.uncheckedRows). Another

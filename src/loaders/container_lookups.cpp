@@ -1,9 +1,11 @@
 #include "loaders/container_lookups.h"
 
+#include <algorithm>
+
 #include "arapi/ar_operations.h"
 #include "common/ar/ar_access.h"
-#include "loaders/form_lookups.h"
 #include "loaders/whole_number.h"
+#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 namespace {
@@ -25,56 +27,73 @@ std::string GetContainerPermissions(arapi::ARControlStruct control, const std::s
 }
 
 ContainerCompletion::ContainerCompletion(const ContainerKind& kind, const LoaderTarget& target)
-    : m_kind(kind), m_target(target), m_groups(target) {}
+    : m_kind(kind), m_target(target), m_texts(target, " (Visible)", " (Hidden)") {}
 
 bool ContainerCompletion::ShowsPermissions() const {
   return m_kind.permissionsColumn >= 0 && m_target.shown(m_kind.permissionsColumn);
 }
 
-// The permission lists of the block's containers, in one get call. Its lists hold the
-// containers found, each under its own name.
+// A search that lists most containers of its kind reads the permission lists of every one in
+// one call; another reads those of each block's containers.
 void ContainerCompletion::Prepare(const std::vector<SqlRow>& rows) {
-  m_permissions.clear();
   if (!ShowsPermissions()) return;
+  if (!m_readEvery) {
+    m_readEvery = WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(),
+                                                         ContainerCountStatement(m_kind));
+    if (*m_readEvery) ReadPermissions(nullptr);
+  }
+  if (*m_readEvery) return;
   const int nameColumn = m_kind.guide ? GuideColumn::Name : ContainerColumn::Name;
   arapi::ARNameList names;
+  names.nameList.reserve(rows.size());
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(nameColumn));
+  ReadPermissions(&names);
+}
+
+// Its lists hold the containers found, each under its own name.
+void ContainerCompletion::ReadPermissions(const arapi::ARNameList* names) {
+  m_permissions.Clear();
   m_target.Count(&LoaderCounts::objectReads);
+  arapi::ARContainerTypeList types;
+  types.type.push_back(m_kind.containerType);
   arapi::ARBooleanList exist;
   arapi::ARNameList found;
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleContainers(&control, 0, &names, nullptr, 0, nullptr, nullptr, &exist, &found,
-                                 &permissions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+  arapi::ARGetMultipleContainers(&control, 0, names, names == nullptr ? &types : nullptr, 0,
+                                 nullptr, nullptr, &exist, &found, &permissions, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
-  for (std::size_t i = 0; i < found.numItems() && i < permissions.permissionList.size(); ++i) {
-    m_permissions[found.nameList[i]] = std::move(permissions.permissionList[i]);
+  const std::size_t count = std::min(found.numItems(), permissions.permissionList.size());
+  m_permissions.Reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    m_permissions.Add(std::move(found.nameList[i]), m_texts.Number(permissions.permissionList[i]));
   }
+  m_permissions.Index();
 }
 
-CForm ContainerCompletion::Complete(const SqlRow& row) {
-  CForm record;
+void ContainerCompletion::Complete(const SqlRow& row, CForm& record) {
   auto& texts = record.texts;
   const bool guide = m_kind.guide;
-  texts[Text::Name] = row.Text(guide ? GuideColumn::Name : ContainerColumn::Name);
-  texts[Text::Label] = row.Text(guide ? GuideColumn::Label : ContainerColumn::Label);
-  texts[Text::Description] =
-      row.Text(guide ? GuideColumn::Description : ContainerColumn::Description);
-  texts[Text::HelpText] = row.Text(guide ? GuideColumn::HelpText : ContainerColumn::HelpText);
-  texts[Text::ModifiedBy] =
-      row.Text(guide ? GuideColumn::LastChanged : ContainerColumn::LastChanged);
-  texts[Text::Modified] =
-      row.TimestampText(guide ? GuideColumn::Timestamp : ContainerColumn::Timestamp);
-  if (guide && m_target.shown(2)) texts[Text::OwningForm] = row.Text(GuideColumn::OwningForm);
+  row.TextInto(guide ? GuideColumn::Name : ContainerColumn::Name, texts[Text::Name]);
+  row.TextInto(guide ? GuideColumn::Label : ContainerColumn::Label, texts[Text::Label]);
+  row.TextInto(guide ? GuideColumn::Description : ContainerColumn::Description,
+               texts[Text::Description]);
+  row.TextInto(guide ? GuideColumn::HelpText : ContainerColumn::HelpText, texts[Text::HelpText]);
+  row.TextInto(guide ? GuideColumn::LastChanged : ContainerColumn::LastChanged,
+               texts[Text::ModifiedBy]);
+  row.TimestampTextInto(guide ? GuideColumn::Timestamp : ContainerColumn::Timestamp,
+                        texts[Text::Modified]);
+  texts[Text::OwningForm].clear();
+  if (guide && m_target.shown(2)) row.TextInto(GuideColumn::OwningForm, texts[Text::OwningForm]);
+  texts[Text::Permissions].clear();
   if (ShowsPermissions()) {
-    const auto found = m_permissions.find(texts[Text::Name]);
-    if (found != m_permissions.end()) {
-      texts[Text::Permissions] = VisibleHiddenText(found->second, m_groups.Groups());
+    if (const std::optional<std::uint32_t> number = m_permissions.Find(texts[Text::Name])) {
+      texts[Text::Permissions] = m_texts.Text(*number);
     }
   }
-  return record;
 }
 
 std::optional<bool> GuideIsEmpty(const ContainerKind& kind, const LoaderTarget& target,

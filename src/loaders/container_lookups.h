@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "arvocab/ar_types.h"
@@ -13,6 +12,7 @@
 #include "loaders/container_statements.h"
 #include "loaders/group_list_cache.h"
 #include "loaders/loader_skeleton.h"
+#include "loaders/permission_texts.h"
 
 namespace veltrane {
 
@@ -22,22 +22,28 @@ namespace veltrane {
 std::string GetContainerPermissions(arapi::ARControlStruct control, const std::string& name);
 
 /// Completes the rows of one container search into records. The group list is read once for
-/// the search, the permissions of a block of rows in one call (Prepare), only while the kind's
-/// Permissions column shows.
+/// the search and each distinct permission list made text once; the permission lists of a
+/// block of rows in one call (Prepare), or of every container of the kind at once when the
+/// search lists most of them, and only while the kind's Permissions column shows.
 class ContainerCompletion {
  public:
   ContainerCompletion(const ContainerKind& kind, const LoaderTarget& target);
 
   void Prepare(const std::vector<SqlRow>& rows);
-  CForm Complete(const SqlRow& row);
+  /// Completes the row into the record, whose texts' room serves again.
+  void Complete(const SqlRow& row, CForm& record);
 
  private:
   bool ShowsPermissions() const;
+  /// Reads the permission lists of the containers named (every one of the kind when null) in
+  /// one call.
+  void ReadPermissions(const arapi::ARNameList* names);
 
   const ContainerKind& m_kind;
   const LoaderTarget& m_target;
-  GroupListCache m_groups;
-  std::unordered_map<std::string, arapi::ARPermissionList> m_permissions;  // of the block
+  PermissionTexts m_texts;
+  NamedPermissions m_permissions;   // of the block, or of every container of the kind
+  std::optional<bool> m_readEvery;  // decided at the first block
 };
 
 /// Whether the guide with the id (the server's decimal text) holds none of the kind's objects;

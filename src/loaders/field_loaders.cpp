@@ -21,24 +21,12 @@ LoaderDescription FieldDescription(const LoaderTarget& target, const std::string
   search.duplicateRule = DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
   search.complete = [completion](const SqlRow& row, ListRow& into) {
-    into = FieldListRow(completion->Complete(row));
+    completion->Complete(row, into);
   };
   return search;
 }
 
 }  // namespace
-
-ListRow FieldListRow(CField record) {
-  ListRow row;
-  row.cells.reserve(12);
-  for (std::string* cell :
-       {&record.name, &record.fieldId, &record.dataType, &record.entryMode, &record.qbeMatch,
-        &record.maxLength, &record.menu, &record.form, &record.modified, &record.modifiedBy,
-        &record.permissions, &record.helpText}) {
-    row.cells.push_back(std::move(*cell));
-  }
-  return row;
-}
 
 LoadOutcome FillFieldRows(const LoaderTarget& target, const std::string& statement) {
   return RunLoader(target, FieldDescription(target, statement));

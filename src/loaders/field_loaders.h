@@ -11,24 +11,8 @@
 
 namespace veltrane {
 
-/// One row of the Fields list. The costly fields (the character details qbeMatch, menu and
-/// maxLength, and permissions) are empty unless the column preferences show their column.
-struct CField {
-  std::string name;
-  std::string fieldId;  ///< decimal
-  std::string dataType;
-  std::string qbeMatch;  ///< character fields only
-  std::string menu;      ///< character fields only
-  std::string entryMode;
-  std::string maxLength;    ///< character fields only
-  std::string permissions;  ///< "group (View); group (Change)"
-  std::string helpText;
-  std::string modified;
-  std::string modifiedBy;
-  std::string form;  ///< the form that holds the field
-};
-
-/// The list's columns.
+/// The Fields list's twelve columns. The costly ones (the character details QBE match, maximum
+/// length and menu, and the permissions) are empty unless the column preferences show them.
 namespace FieldListColumn {
 inline constexpr int Name = 0;
 inline constexpr int Id = 1;
@@ -40,12 +24,9 @@ inline constexpr int Menu = 6;
 inline constexpr int Form = 7;
 inline constexpr int Modified = 8;
 inline constexpr int ModifiedBy = 9;
-inline constexpr int Permissions = 10;
+inline constexpr int Permissions = 10;  ///< "group (View); group (Change)"
 inline constexpr int HelpText = 11;
 }  // namespace FieldListColumn
-
-/// The record as a list row: the twelve columns.
-ListRow FieldListRow(CField record);
 
 /// "All" (criterion), and "Field Type" (the text names the field type, or "DATA Fields Only").
 LoadOutcome LoadFields(const LoaderTarget& target, const std::string& criterion,

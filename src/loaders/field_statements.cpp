@@ -73,4 +73,16 @@ std::string FieldCharDetailsStatement(const std::string& fieldIds, const std::st
   return statement;
 }
 
+std::string FieldCharDetailsRangeStatement(std::optional<std::int64_t> after, std::int64_t upTo,
+                                           const std::string& viewByClause) {
+  std::string statement =
+      "SELECT schemaId, fieldId, maxLength, qbeMatchOp, charMenu FROM field_char WHERE ";
+  if (after) statement += "schemaId > " + std::to_string(*after) + " AND ";
+  statement += "schemaId <= " + std::to_string(upTo);
+  if (!viewByClause.empty()) statement += " AND " + viewByClause;
+  return statement;
+}
+
+std::string FieldCountStatement() { return "SELECT COUNT(*) FROM field WHERE fieldId != 15"; }
+
 }  // namespace veltrane

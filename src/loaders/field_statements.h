@@ -55,4 +55,13 @@ std::optional<std::string> FieldsTextStatement(std::string_view criterion);
 std::string FieldCharDetailsStatement(const std::string& fieldIds, const std::string& schemaIds,
                                       const std::string& viewByCondition);
 
+/// The character details of every field on the forms with an id above after (when given) and
+/// at most upTo, as FieldCharDetailsStatement gives them; of the forms of the document's View By
+/// clause (as it is) too when it is not empty.
+std::string FieldCharDetailsRangeStatement(std::optional<std::int64_t> after, std::int64_t upTo,
+                                           const std::string& viewByClause);
+
+/// The number of fields the "All" search lists (every field but 15), in one cell.
+std::string FieldCountStatement();
+
 }  // namespace veltrane

@@ -14,6 +14,8 @@ constexpr const char* kKindName = "Forms";
 
 // A form search: its statement and the completion of its kept rows, which lives as long as the
 // description. Each form statement returns every form once: no duplicate rule.
+// The completion writes each row's cells straight into the list row, whose room serves the
+// next row.
 LoaderDescription FormDescription(const LoaderTarget& target, const std::string& statement) {
   auto completion = std::make_shared<FormCompletion>(target);
   LoaderDescription search;
@@ -22,7 +24,7 @@ LoaderDescription FormDescription(const LoaderTarget& target, const std::string&
   search.duplicateRule = DuplicateRule::None;
   search.prepare = [completion](const std::vector<SqlRow>& rows) { completion->Prepare(rows); };
   search.complete = [completion](const SqlRow& row, ListRow& into) {
-    into = FormListRow(completion->Complete(row));
+    completion->Complete(row, into);
   };
   return search;
 }
@@ -44,15 +46,6 @@ std::string UncountedFormsText(const std::vector<std::string>& names) {
 }
 
 }  // namespace
-
-ListRow FormListRow(CForm record) {
-  ListRow row;
-  row.cells.reserve(9);
-  for (int text = FormText::Name; text <= FormText::HelpText; ++text) {
-    row.cells.push_back(std::move(record.texts[static_cast<std::size_t>(text)]));
-  }
-  return row;
-}
 
 LoadOutcome FillFormRows(const LoaderTarget& target, const std::string& statement) {
   return SelectFirstRow(target, RunLoader(target, FormDescription(target, statement)));

@@ -11,13 +11,13 @@
 
 namespace veltrane {
 
-/// One row of the Forms list, or of a container list, as ten texts; what each text holds is
-/// the kind's (FormText, ContainerText).
+/// One row of a container list, as ten texts; what each text holds is the kind's
+/// (ContainerText).
 struct CForm {
   std::array<std::string, 10> texts;
 };
 
-/// The texts of a form, in the order of the Forms list's columns 0 to 8 (the tenth is unused).
+/// The Forms list's columns 0 to 8.
 namespace FormText {
 inline constexpr int Name = 0;
 inline constexpr int Id = 1;
@@ -29,9 +29,6 @@ inline constexpr int Views = 6;
 inline constexpr int Permissions = 7;  ///< costly: only while the list's column 7 is shown
 inline constexpr int HelpText = 8;
 }  // namespace FormText
-
-/// The record as a row of the Forms list: its first nine texts.
-ListRow FormListRow(CForm record);
 
 /// "All", "Forms Containing Data" and "Form Type": the search text names the choice ("Display
 /// all forms", a form type, "All regular forms with a record count > 0"); another text is

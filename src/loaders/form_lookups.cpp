@@ -1,11 +1,14 @@
 #include "loaders/form_lookups.h"
 
+#include <algorithm>
+
 #include "arapi/ar_operations.h"
 #include "common/ar/ar_access.h"
 #include "common/ar/sql_cells.h"
 #include "common/texts/code_texts.h"
 #include "loaders/form_statements.h"
 #include "loaders/whole_number.h"
+#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 
@@ -25,50 +28,65 @@ std::string GetFormPermissions(arapi::ARControlStruct control, const std::string
       " (Visible)", " (Hidden)");
 }
 
-FormCompletion::FormCompletion(const LoaderTarget& target) : m_target(target), m_groups(target) {}
+FormCompletion::FormCompletion(const LoaderTarget& target)
+    : m_target(target), m_texts(target, " (Visible)", " (Hidden)") {}
 
-// The permission lists of the block's forms, in one get call.
+// A search that lists most forms reads the permission lists of every one in one call, which the
+// server answers in one pass over its definitions; another reads those of each block's forms.
 void FormCompletion::Prepare(const std::vector<SqlRow>& rows) {
-  m_permissions.clear();
   if (!m_target.shown(FormText::Permissions)) return;
+  if (!m_readEvery) {
+    m_readEvery =
+        WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(), FormCountStatement());
+    if (*m_readEvery) ReadPermissions(nullptr);
+  }
+  if (*m_readEvery) return;
   arapi::ARNameList names;
+  names.nameList.reserve(rows.size());
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(FormColumn::Name));
+  ReadPermissions(&names);
+}
+
+void FormCompletion::ReadPermissions(const arapi::ARNameList* names) {
+  m_permissions.Clear();
   m_target.Count(&LoaderCounts::objectReads);
   arapi::ARBooleanList exist;
+  arapi::ARNameList found;
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleSchemas(&control, 0, nullptr, &names, &exist, nullptr, nullptr, &permissions,
+  arapi::ARGetMultipleSchemas(&control, 0, nullptr, names, &exist, &found, nullptr, &permissions,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
-  for (std::size_t i = 0; i < names.numItems() && i < exist.booleanList.size() &&
-                          i < permissions.permissionList.size();
-       ++i) {
-    if (exist.booleanList[i] != 0) {
-      m_permissions[names.nameList[i]] = std::move(permissions.permissionList[i]);
-    }
+  const std::size_t count =
+      std::min({exist.booleanList.size(), found.numItems(), permissions.permissionList.size()});
+  m_permissions.Reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (exist.booleanList[i] == 0) continue;
+    m_permissions.Add(std::move(found.nameList[i]), m_texts.Number(permissions.permissionList[i]));
   }
+  m_permissions.Index();
 }
 
-CForm FormCompletion::Complete(const SqlRow& row) {
-  CForm record;
-  auto& texts = record.texts;
-  texts[FormText::Name] = row.Text(FormColumn::Name);
-  texts[FormText::Id] = row.Text(FormColumn::Id);
+void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
+  auto& texts = into.cells;
+  texts.resize(FormText::HelpText + 1);
+  into.itemData = 0;
+  row.TextInto(FormColumn::Name, texts[FormText::Name]);
+  row.TextInto(FormColumn::Id, texts[FormText::Id]);
   texts[FormText::Type] = FormTypeText(row.Int(FormColumn::Type));
-  texts[FormText::Modified] = row.TimestampText(FormColumn::Timestamp);
-  texts[FormText::ModifiedBy] = row.Text(FormColumn::LastChanged);
-  texts[FormText::Fields] = row.Text(FormColumn::NumFields);
-  texts[FormText::Views] = row.Text(FormColumn::NumVuis);
+  row.TimestampTextInto(FormColumn::Timestamp, texts[FormText::Modified]);
+  row.TextInto(FormColumn::LastChanged, texts[FormText::ModifiedBy]);
+  row.TextInto(FormColumn::NumFields, texts[FormText::Fields]);
+  row.TextInto(FormColumn::NumVuis, texts[FormText::Views]);
+  texts[FormText::Permissions].clear();
   if (m_target.shown(FormText::Permissions)) {
-    const auto found = m_permissions.find(texts[FormText::Name]);
-    if (found != m_permissions.end()) {
-      texts[FormText::Permissions] = VisibleHiddenText(found->second, m_groups.Groups());
+    if (const std::optional<std::uint32_t> number = m_permissions.Find(texts[FormText::Name])) {
+      texts[FormText::Permissions] = m_texts.Text(*number);
     }
   }
-  texts[FormText::HelpText] = row.Text(FormColumn::HelpText);
-  return record;
+  row.TextInto(FormColumn::HelpText, texts[FormText::HelpText]);
 }
 
 std::optional<int> FormRecordCount(const LoaderTarget& target, const std::string& schemaId) {

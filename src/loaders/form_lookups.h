@@ -5,13 +5,13 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "arvocab/ar_types.h"
 #include "loaders/form_loaders.h"
 #include "loaders/group_list_cache.h"
 #include "loaders/loader_skeleton.h"
+#include "loaders/permission_texts.h"
 
 namespace veltrane {
 
@@ -26,19 +26,26 @@ std::string VisibleHiddenText(const arapi::ARPermissionList& permissions,
                               const arapi::ARGroupInfoList& groups);
 
 /// Completes the rows of one form search into records. The group list is read once for the
-/// search, the permissions of a block of rows in one call (Prepare), and only while the
-/// Permissions column shows.
+/// search and each distinct permission list made text once; the permission lists of a block of
+/// rows in one call (Prepare), or of every form at once when the search lists most of them, and
+/// only while the Permissions column shows.
 class FormCompletion {
  public:
   explicit FormCompletion(const LoaderTarget& target);
 
   void Prepare(const std::vector<SqlRow>& rows);
-  CForm Complete(const SqlRow& row);
+  /// Completes the row into the Forms list's row (its cells in the order of FormText), whose
+  /// cells' room serves again.
+  void Complete(const SqlRow& row, ListRow& into);
 
  private:
+  /// Reads the permission lists of the forms named (every form when null) in one call.
+  void ReadPermissions(const arapi::ARNameList* names);
+
   const LoaderTarget& m_target;
-  GroupListCache m_groups;
-  std::unordered_map<std::string, arapi::ARPermissionList> m_permissions;  // of the block
+  PermissionTexts m_texts;
+  NamedPermissions m_permissions;   // of the block, or of every form
+  std::optional<bool> m_readEvery;  // decided at the first block
 };
 
 /// The number of records of the form with the id (the server's decimal text); no value when

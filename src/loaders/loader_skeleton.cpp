@@ -124,14 +124,29 @@ std::string StatementOf(const LoaderTarget& target, const LoaderDescription& sea
 
 std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, *m_rows); }
 
+// Numbers are written into the text's own room, as their text would give them.
 void SqlRow::TextInto(int column, std::string& text) const {
   const auto row = static_cast<std::size_t>(m_index);
-  if (m_rows->DataType(row, column) == arapi::AR_DATA_TYPE_CHAR) {
-    const std::string_view content = m_rows->Content(row, column);
-    text.assign(content.data(), content.size());
-    return;
+  char digits[16];
+  switch (m_rows->DataType(row, column)) {
+    case arapi::AR_DATA_TYPE_CHAR: {
+      const std::string_view content = m_rows->Content(row, column);
+      text.assign(content.data(), content.size());
+      return;
+    }
+    case arapi::AR_DATA_TYPE_INTEGER: {
+      const auto value = static_cast<std::int32_t>(m_rows->IntVal(row, column));
+      text.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+      return;
+    }
+    case arapi::AR_DATA_TYPE_ULONG: {
+      const auto value = static_cast<std::uint32_t>(m_rows->IntVal(row, column));
+      text.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+      return;
+    }
+    default:
+      text = Text(column);
   }
-  text = Text(column);
 }
 
 std::string_view SqlRow::TextView(int column, std::string& room) const {
@@ -143,7 +158,20 @@ std::string_view SqlRow::TextView(int column, std::string& room) const {
   return room;
 }
 
-int SqlRow::Int(int column) const { return GetSQLInt(m_index, column, *m_rows); }
+// A number cell is read as GetSQLInt reads it, without looking the cell up for each of its parts.
+int SqlRow::Int(int column) const {
+  const auto row = static_cast<std::size_t>(m_index);
+  switch (m_rows->DataType(row, column)) {
+    case arapi::AR_DATA_TYPE_INTEGER:
+    case arapi::AR_DATA_TYPE_ULONG:
+      if (m_index >= 0 && column >= 0) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(m_rows->IntVal(row, column)));
+      }
+      [[fallthrough]];
+    default:
+      return GetSQLInt(m_index, column, *m_rows);
+  }
+}
 
 std::string SqlRow::TimestampText(int column) const {
   std::string text;

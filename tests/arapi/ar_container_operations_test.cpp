@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arapi/ar_operations.h"
 #include "arvocab/ar_errors.h"
 #include "support/demo_server_suite.h"
@@ -158,6 +160,47 @@ TEST_F(ContainerOperationsTest, ExportedContainersAreReadBackInNameOrder) {
   items.structItemList = {{AR_STRUCT_ITEM_CONTAINER, "Gone", {}}};
   EXPECT_EQ(ARExport(&admin, &items, nullptr, 0, 0, nullptr, &text, &m_status), AR_RETURN_ERROR);
   EXPECT_TRUE(HasARError(m_status, ARError::ContainerMissing));
+}
+
+}  // namespace
+
+namespace {
+
+// A get-several call that wants nothing past the permission lists reads each container only that
+// far; what it gives is what a call asking for the help texts too gives.
+TEST_F(ContainerOperationsTest, PermissionsAloneAreThoseOfTheWholeDefinition) {
+  struct Answer {
+    ARBooleanList exists;
+    ARNameList names;
+    ARPermissionListList permissions;
+    ARContainerOwnerObjListList owners;
+    ARReferenceListList references;
+  };
+  const auto get = [&](const ARNameList* names, ARTextStringList* helpTexts) {
+    Answer answer;
+    EXPECT_EQ(
+        ARGetMultipleContainers(&m_control, 0, names, nullptr, 0, nullptr, nullptr, &answer.exists,
+                                &answer.names, &answer.permissions, nullptr, &answer.owners,
+                                nullptr, nullptr, nullptr, &answer.references, helpTexts, nullptr,
+                                nullptr, nullptr, nullptr, nullptr, &m_status),
+        AR_RETURN_OK);
+    return answer;
+  };
+  const ARNameList two{{"HD Work Guide", "HD Triage Guide"}};
+  for (const ARNameList* names : {static_cast<const ARNameList*>(nullptr), &two}) {
+    ARTextStringList helpTexts;
+    const Answer whole = get(names, &helpTexts);
+    const Answer alone = get(names, nullptr);
+    ASSERT_GE(whole.names.numItems(), 2u);
+    EXPECT_EQ(alone.exists.booleanList, whole.exists.booleanList);
+    EXPECT_EQ(alone.names.nameList, whole.names.nameList);
+    EXPECT_EQ(alone.permissions.permissionList, whole.permissions.permissionList);
+    EXPECT_EQ(alone.owners.ownerObjListList, whole.owners.ownerObjListList);
+    EXPECT_EQ(alone.references.referenceListList, whole.references.referenceListList);
+    EXPECT_TRUE(std::any_of(whole.permissions.permissionList.begin(),
+                            whole.permissions.permissionList.end(),
+                            [](const auto& list) { return list.numItems() > 0; }));
+  }
 }
 
 }  // namespace

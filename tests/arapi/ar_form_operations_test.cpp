@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arapi/ar_operations.h"
 #include "arserver/form_store.h"
 #include "arvocab/ar_errors.h"
@@ -186,3 +188,49 @@ TEST_F(FormOperationsTest, FieldPermissionsAloneAreThoseOfTheWholeDefinition) {
 }
 
 }  // namespace
+
+// A get-several call that wants nothing past the permission lists reads each form only that far;
+// what it gives is what a call asking for more gives. One that passes a change time still
+// compares it.
+TEST_F(FormOperationsTest, FormPermissionsAloneAreThoseOfTheWholeDefinition) {
+  ARBooleanList exists, existsAlone;
+  ARNameList found, foundAlone;
+  ARCompoundSchemaList schemas, schemasAlone;
+  ARPermissionListList permissions, permissionsAlone;
+  ARTimestampList times;
+  ASSERT_EQ(ARGetMultipleSchemas(&m_control, 0, nullptr, nullptr, &exists, &found, &schemas,
+                                 &permissions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 &times, nullptr, nullptr, nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  ASSERT_EQ(ARGetMultipleSchemas(&m_control, 0, nullptr, nullptr, &existsAlone, &foundAlone,
+                                 &schemasAlone, &permissionsAlone, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, &m_status),
+            AR_RETURN_OK);
+  ASSERT_GE(found.numItems(), 2u);
+  EXPECT_EQ(existsAlone.booleanList, exists.booleanList);
+  EXPECT_EQ(foundAlone.nameList, found.nameList);
+  EXPECT_EQ(schemasAlone.compoundSchema, schemas.compoundSchema);
+  EXPECT_EQ(permissionsAlone.permissionList, permissions.permissionList);
+  const auto ticket = std::find(found.nameList.begin(), found.nameList.end(), "Ticket Join");
+  ASSERT_NE(ticket, found.nameList.end());
+  const auto at = static_cast<std::size_t>(ticket - found.nameList.begin());
+  EXPECT_EQ(permissionsAlone.permissionList[at], SampleForm().groupList);
+  EXPECT_EQ(schemasAlone.compoundSchema[at].join.memberB, "Person");
+
+  ARNameList one{{"Ticket Join"}};
+  ARPermissionListList onePermissions;
+  ASSERT_EQ(ARGetMultipleSchemas(&m_control, times.timestampList[at] + 1, nullptr, &one,
+                                 &existsAlone, nullptr, nullptr, &onePermissions, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, &m_status),
+            AR_RETURN_OK);
+  EXPECT_EQ(existsAlone.booleanList, (std::vector<std::uint8_t>{0}));
+  ASSERT_EQ(ARGetMultipleSchemas(&m_control, times.timestampList[at], nullptr, &one, &existsAlone,
+                                 nullptr, nullptr, &onePermissions, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, &m_status),
+            AR_RETURN_OK);
+  EXPECT_EQ(existsAlone.booleanList, (std::vector<std::uint8_t>{1}));
+  EXPECT_EQ(onePermissions.permissionList.at(0), SampleForm().groupList);
+}

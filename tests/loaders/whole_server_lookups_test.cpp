@@ -2,16 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "arserver/form_store.h"
 #include "arserver/server_generator.h"
+#include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 #include "loaders/active_link_loaders.h"
+#include "loaders/container_loaders.h"
 #include "loaders/escalation_loaders.h"
+#include "loaders/field_loaders.h"
 #include "loaders/filter_loaders.h"
+#include "loaders/form_loaders.h"
 #include "support/loader_fixture.h"
+#include "support/sample_definitions.h"
 #include "support/test_server.h"
 
 namespace veltrane {
@@ -139,6 +149,193 @@ TEST_F(WholeServerLookupsTest, ARefusedReadOfEveryObjectFallsBackToTheBlocks) {
     EXPECT_EQ(ListedRows(), intact);
     EXPECT_TRUE(ui.messages.empty());
   }
+}
+
+}  // namespace
+}  // namespace veltrane
+
+namespace veltrane {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// A generated server with more forms, fields and active link guides than one block of rows
+// holds: "All" reads the permissions (and the fields' character details) of every object at
+// once, a search of a few of them reads those of its blocks.
+class WholeServerPermissionsTest : public testing::DemoLoaderTest {
+ protected:
+  static void SetUpTestSuite() {
+    DemoLoaderTest::SetUpTestSuite();
+    auto& servers = testing::SharedDemoServer::Servers();
+    std::filesystem::remove(servers.ServerFile("many-forms"));
+    auto store = servers.CreateServer("many-forms");
+    arserver::GeneratorSettings settings;
+    settings.seed = 42;
+    settings.forms = 300;
+    settings.fieldsPerForm = 10;
+    settings.activeLinks = 40;
+    settings.filters = 0;
+    settings.escalations = 0;
+    settings.menus = 0;
+    settings.containers = 6000;
+    settings.images = 0;
+    settings.entriesPerForm = 0;
+    arapi::ARStatusList status;
+    EXPECT_TRUE(arserver::GenerateServer(store->Db(), settings, &status));
+    // The generated fields have no permissions; these have.
+    arserver::FormWriter writer(store->Db());
+    EXPECT_TRUE(writer.Put(testing::SampleForm("Sample Form"), testing::SampleFields(), &status));
+  }
+
+  LoaderTarget Generated() { return TargetOn("many-forms"); }
+
+  Rows ListedRows() const {
+    Rows rows;
+    for (int row = 0; row < list.RowCount(); ++row) rows.push_back(list.RowCells(row));
+    return rows;
+  }
+
+  // The rows of the searches one after the other, sorted as one list would be.
+  Rows RowsOfSearches(const std::vector<std::function<void()>>& searches) {
+    Rows rows;
+    for (const auto& search : searches) {
+      search();
+      const Rows found = ListedRows();
+      rows.insert(rows.end(), found.begin(), found.end());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+
+  static bool AnyCell(const Rows& rows, int column, const std::string& text) {
+    return std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+      return row[static_cast<std::size_t>(column)].find(text) != std::string::npos;
+    });
+  }
+};
+
+// Every row of "All" is the row a search of a few objects gives, with every column and with the
+// costly ones off; with every column, "All" reads the permissions of all forms and all guides in
+// one call each.
+TEST_F(WholeServerPermissionsTest, AllListsTheRowsOfTheSearchesOfAFew) {
+  const struct {
+    const char* name;
+    ObjectType type;
+    std::function<LoadOutcome(const LoaderTarget&)> all;
+    std::function<LoadOutcome(const LoaderTarget&, const std::string&)> byName;
+    const char* prefix;
+    std::vector<int> costly;
+    int permissions;  // the column
+  } kinds[] = {
+      {"forms",
+       ObjectType::Forms,
+       [](const LoaderTarget& target) { return LoadForms(target, "Display all forms"); },
+       LoadFormsByName,
+       "Generated Form 00",
+       {FormText::Permissions},
+       FormText::Permissions},
+      {"active link guides",
+       ObjectType::ActiveLinkGuides,
+       [](const LoaderTarget& target) { return LoadActiveLinkGuides(target, "All"); },
+       LoadActiveLinkGuidesByName,
+       "Generated Active Link Guide 0",
+       {2, 6},
+       6},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    UseObjectType(kind.type);
+    for (const bool costly : {true, false}) {
+      SCOPED_TRACE(costly ? "every column" : "costly columns off");
+      shown = ShownColumns();
+      if (!costly) {
+        for (int column : kind.costly) HideColumn(column);
+      }
+      counts = {};
+      ASSERT_EQ(kind.all(Generated()).end, LoadEnd::Listed);
+      if (costly) {
+        EXPECT_EQ(counts.objectReads, 1);
+      }
+      Rows all = ListedRows();
+      ASSERT_GT(all.size(), static_cast<std::size_t>(kLoaderBlockRows));
+      EXPECT_EQ(AnyCell(all, kind.permissions, "("), costly);
+      std::vector<std::function<void()>> searches = {[&] { kind.byName(Generated(), "Sample%"); }};
+      for (char digit = '0'; digit <= '9'; ++digit) {
+        searches.push_back(
+            [&, digit] { kind.byName(Generated(), kind.prefix + std::string(1, digit) + "%"); });
+      }
+      const Rows few = RowsOfSearches(searches);
+      std::sort(all.begin(), all.end());
+      ASSERT_EQ(few.size(), all.size());
+      for (std::size_t row = 0; row < all.size(); ++row) EXPECT_EQ(few[row], all[row]);
+    }
+  }
+}
+
+// The fields of one id on every form are too few to read every field's look-ups, and too many
+// for one block: each comes with its own form's details and permissions, as in "All".
+TEST_F(WholeServerPermissionsTest, AllListsTheFieldsOfEachIdAlike) {
+  UseObjectType(ObjectType::Fields);
+  namespace Column = FieldListColumn;
+  for (const bool costly : {true, false}) {
+    SCOPED_TRACE(costly ? "every column" : "costly columns off");
+    shown = ShownColumns();
+    if (!costly) {
+      HideColumn(Column::QbeMatch);
+      HideColumn(Column::Permissions);
+    }
+    counts = {};
+    ASSERT_EQ(LoadFields(Generated(), "All", "").end, LoadEnd::Listed);
+    Rows all = ListedRows();
+    const int allStatements = counts.statements;
+    std::set<std::string> ids;
+    for (const auto& row : all) ids.insert(row[Column::Id]);
+    EXPECT_EQ(AnyCell(all, Column::Permissions, " ("), costly);
+    EXPECT_EQ(AnyCell(all, Column::QbeMatch, "Anywhere") || AnyCell(all, Column::QbeMatch, "Equal"),
+              costly);
+    std::vector<std::function<void()>> searches;
+    for (const std::string& id : ids) {
+      searches.push_back([&, id] { LoadFieldsById(Generated(), id); });
+    }
+    counts = {};
+    const Rows few = RowsOfSearches(searches);
+    if (costly) {
+      EXPECT_LT(allStatements, counts.statements);
+    }
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(few.size(), all.size());
+    for (std::size_t row = 0; row < all.size(); ++row) EXPECT_EQ(few[row], all[row]);
+  }
+}
+
+// With a View By restriction "All" lists the fields of those forms alone, each as without it.
+TEST_F(WholeServerPermissionsTest, ViewByRestrictsTheFieldsReadAtOnce) {
+  UseObjectType(ObjectType::Fields);
+  LoadFields(Generated(), "All", "");
+  const Rows all = ListedRows();
+  arapi::ARValueListList forms;
+  RunSQL("SELECT schemaId, name FROM arschema ORDER BY schemaId LIMIT 200", &forms,
+         Generated().control, {}, false);
+  ASSERT_EQ(forms.numItems(), 200u);
+  std::string clause;
+  std::set<std::string> names;
+  for (int row = 0; row < static_cast<int>(forms.numItems()); ++row) {
+    clause +=
+        std::string(clause.empty() ? "(" : " OR ") + "schemaId = " + GetSQLText(row, 0, forms);
+    names.insert(GetSQLText(row, 1, forms));
+  }
+  LoaderTarget restricted = Generated();
+  restricted.activeViewByClause = clause + ")";
+  ASSERT_EQ(LoadFields(restricted, "All", "").end, LoadEnd::Listed);
+  Rows expected;
+  for (const auto& row : all) {
+    if (names.contains(row[FieldListColumn::Form])) expected.push_back(row);
+  }
+  ASSERT_GT(expected.size(), static_cast<std::size_t>(kLoaderBlockRows));
+  Rows listed = ListedRows();
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
 }
 
 }  // namespace

@@ -347,19 +347,19 @@ std::string JsonArray(const std::vector<std::string>& texts) {
 }
 
 bool FormExists(Database& db, const std::string& name) {
-  auto& select = db.Cached("SELECT 1 FROM arschema WHERE name = ?1");
-  select.Bind(1, name);
-  const bool found = select.Step();
-  select.Reset();
+  const LentStatement select = db.Cached("SELECT 1 FROM arschema WHERE name = ?1");
+  select->Bind(1, name);
+  const bool found = select->Step();
+  select->Reset();
   return found;
 }
 
 std::optional<std::int64_t> FormIdOf(Database& db, const std::string& name) {
-  auto& select = db.Cached("SELECT schemaId FROM sv_form WHERE name = ?1");
-  select.Bind(1, name);
+  const LentStatement select = db.Cached("SELECT schemaId FROM sv_form WHERE name = ?1");
+  select->Bind(1, name);
   std::optional<std::int64_t> id;
-  if (select.Step()) id = select.Int(0);
-  select.Reset();
+  if (select->Step()) id = select->Int(0);
+  select->Reset();
   return id;
 }
 
@@ -412,16 +412,16 @@ std::vector<std::optional<ARFieldDefinition>> ReadFields(Database& db, std::int6
   std::vector<std::optional<ARFieldDefinition>> result(ids.size());
   // CROSS JOIN keeps the ids outside: left to itself, SQLite scans the form's fields and
   // reads the whole id list again for each of them.
-  auto& select = db.Cached(
+  const LentStatement select = db.Cached(
       "SELECT j.key, f.definition FROM json_each(?2) j CROSS JOIN sv_field f "
       "WHERE f.schemaId = ?1 AND f.fieldId = CAST(j.value AS INTEGER)");
-  select.Bind(1, schemaId).Bind(2, JsonArray(texts));
-  while (select.Step()) {
-    const Blob blob = select.Blob(1);
-    result[static_cast<std::size_t>(select.Int(0))] =
+  select->Bind(1, schemaId).Bind(2, JsonArray(texts));
+  while (select->Step()) {
+    const Blob blob = select->Blob(1);
+    result[static_cast<std::size_t>(select->Int(0))] =
         parts == FieldParts::Whole ? DecodeField(blob) : DecodeFieldHead(blob);
   }
-  select.Reset();
+  select->Reset();
   return result;
 }
 

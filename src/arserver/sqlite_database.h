@@ -5,11 +5,11 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace arserver {
@@ -77,6 +77,29 @@ class Statement {
   int m_errorCode = SQLITE_OK;
 };
 
+class StatementCache;
+
+/// A kept statement lent to one user at a time (Database::Cached); it goes back to its
+/// connection's cache, reset with its bindings cleared, when the loan ends.
+class LentStatement {
+ public:
+  LentStatement(std::shared_ptr<StatementCache> cache, const std::string* sql,
+                std::unique_ptr<Statement> statement);
+  ~LentStatement();
+  LentStatement(LentStatement&& other) noexcept = default;
+  LentStatement& operator=(LentStatement&&) = delete;
+  LentStatement(const LentStatement&) = delete;
+  LentStatement& operator=(const LentStatement&) = delete;
+
+  Statement& operator*() const { return *m_statement; }
+  Statement* operator->() const { return m_statement.get(); }
+
+ private:
+  std::shared_ptr<StatementCache> m_cache;
+  const std::string* m_sql;  // the cache's own copy of the text, its key
+  std::unique_ptr<Statement> m_statement;
+};
+
 /// One open connection to a server's database file.
 class Database {
  public:
@@ -99,15 +122,19 @@ class Database {
   /// Runs statements without results; false and Error() on failure.
   bool Execute(std::string_view sql);
   Statement Prepare(std::string_view sql) const { return Statement(m_db, sql); }
-  /// The statement for a fixed text, prepared once per connection and kept; it comes back
-  /// reset with its bindings cleared. For the server's own statements, which every call runs.
-  Statement& Cached(const std::string& sql);
+  /// A statement of a fixed text of the program's own, kept by the connection between uses and
+  /// lent to one user at a time: a user who asks for a text whose kept statement is out (another
+  /// thread, or a read nested in one of the same text) gets one of its own, which is kept too
+  /// when it comes back. It comes reset with its bindings cleared. Never for a text made from
+  /// outside input (direct SQL, a qualification): every text asked for stays in the cache for
+  /// the connection's life.
+  LentStatement Cached(std::string_view sql);
   std::int64_t LastInsertId() const;
 
  private:
   void Remember();
   void Close();
-  std::unordered_map<std::string, Statement> m_cached;
+  std::shared_ptr<StatementCache> m_cache;  // made with the connection, closed with it
   sqlite3* m_db = nullptr;
   std::string m_error;
   int m_errorCode = SQLITE_OK;

@@ -240,6 +240,7 @@ void Database::Close() {
   m_cache.reset();
   sqlite3_close_v2(m_db);
   m_db = nullptr;
+  m_authorizer.reset();
 }
 
 LentStatement Database::Cached(std::string_view sql) {
@@ -249,6 +250,7 @@ LentStatement Database::Cached(std::string_view sql) {
 
 Database::Database(Database&& other) noexcept
     : m_cache(std::move(other.m_cache)),
+      m_authorizer(std::move(other.m_authorizer)),
       m_db(std::exchange(other.m_db, nullptr)),
       m_error(std::move(other.m_error)),
       m_errorCode(other.m_errorCode) {}
@@ -257,6 +259,7 @@ Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
     Close();
     m_cache = std::move(other.m_cache);
+    m_authorizer = std::move(other.m_authorizer);
     m_db = std::exchange(other.m_db, nullptr);
     m_error = std::move(other.m_error);
     m_errorCode = other.m_errorCode;
@@ -274,9 +277,17 @@ bool Database::Open(const std::string& path, int flags) {
   }
   sqlite3_extended_result_codes(m_db, 0);
   m_cache = std::make_shared<StatementCache>(m_db);
+  m_authorizer = std::make_unique<Authorizer>();
+  sqlite3_set_authorizer(m_db, &Database::Authorize, m_authorizer.get());
   return true;
 }
 
+int Database::Authorize(void* slot, int action, const char* first, const char* second,
+                        const char* database, const char* trigger) {
+  const Authorizer& inForce = *static_cast<const Authorizer*>(slot);
+  if (inForce.authorize == nullptr) return SQLITE_OK;
+  return inForce.authorize(inForce.context, action, first, second, database, trigger);
+}
 
 bool Database::Execute(std::string_view sql) {
   const std::string text(sql);
@@ -315,11 +326,24 @@ bool Transaction::Commit() {
 }
 
 // In a build of SQLite without mutexes the connection has none, and entering none does nothing.
-ConnectionHeld::ConnectionHeld(Database& db) : m_mutex(sqlite3_db_mutex(db.Handle())) {
+ConnectionHeld::ConnectionHeld(Database& db)
+    : m_mutex(db.Handle() != nullptr ? sqlite3_db_mutex(db.Handle()) : nullptr) {
   sqlite3_mutex_enter(m_mutex);
 }
 
 ConnectionHeld::~ConnectionHeld() { sqlite3_mutex_leave(m_mutex); }
+
+// A connection that is not open has no authorizer, and nothing to prepare.
+AuthorizerInForce::AuthorizerInForce(Database& db, Database::Authorizer authorizer)
+    : m_held(db), m_slot(db.m_authorizer.get()) {
+  if (m_slot == nullptr) return;
+  m_before = *m_slot;
+  *m_slot = authorizer;
+}
+
+AuthorizerInForce::~AuthorizerInForce() {
+  if (m_slot != nullptr) *m_slot = m_before;
+}
 
 std::string QuoteIdentifier(std::string_view name) {
   std::string quoted = "\"";

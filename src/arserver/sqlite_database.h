@@ -131,10 +131,22 @@ class Database {
   LentStatement Cached(std::string_view sql);
   std::int64_t LastInsertId() const;
 
+  /// An authorizer of sqlite3_set_authorizer's form with its context.
+  struct Authorizer {
+    int (*authorize)(void*, int, const char*, const char*, const char*, const char*) = nullptr;
+    void* context = nullptr;
+  };
+
  private:
+  friend class AuthorizerInForce;
+  // The one authorizer the connection has for its life, which asks the one in force, if any:
+  // setting an authorizer makes SQLite prepare every statement of the connection again.
+  static int Authorize(void* slot, int action, const char* first, const char* second,
+                       const char* database, const char* trigger);
   void Remember();
   void Close();
   std::shared_ptr<StatementCache> m_cache;  // made with the connection, closed with it
+  std::unique_ptr<Authorizer> m_authorizer;  // the one in force; where the connection's points
   sqlite3* m_db = nullptr;
   std::string m_error;
   int m_errorCode = SQLITE_OK;
@@ -169,6 +181,23 @@ class ConnectionHeld {
 
  private:
   sqlite3_mutex* m_mutex;
+};
+
+/// Holds the connection (ConnectionHeld) while it lives, and puts an authorizer in force for
+/// the statements prepared meanwhile, also when SQLite prepares one again as it steps (after a
+/// change of the schema): a statement that must obey rules keeps them from its prepare to its
+/// last row, and no other thread prepares under them.
+class AuthorizerInForce {
+ public:
+  AuthorizerInForce(Database& db, Database::Authorizer authorizer);
+  ~AuthorizerInForce();
+  AuthorizerInForce(const AuthorizerInForce&) = delete;
+  AuthorizerInForce& operator=(const AuthorizerInForce&) = delete;
+
+ private:
+  ConnectionHeld m_held;
+  Database::Authorizer* m_slot;
+  Database::Authorizer m_before;
 };
 
 /// A name quoted as an SQL identifier ("T12", "C536870913").

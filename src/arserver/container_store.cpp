@@ -186,12 +186,11 @@ std::vector<std::optional<ARContainerDefinition>> ReadContainers(
       "f.schemaId = o.ownerObjId AND f.name IN (SELECT value FROM json_each(?6))) OR (?7 = 1 AND "
       "NOT EXISTS (SELECT 1 FROM cntnr_ownr_obj o WHERE o.containerId = c.containerId)))";
   const bool all = names.empty();
-  auto select =
-      all ? db.Prepare("SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE 1" +
-                       conditions + " ORDER BY s.name")
-          : db.Prepare(
-                "SELECT j.key, s.definition FROM json_each(?1) j, sv_container s, "
-                "arcontainer c WHERE s.name = j.value" +
+  const LentStatement select = db.Cached(
+      all ? "SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE 1" + conditions +
+                " ORDER BY s.name"
+          : "SELECT j.key, s.definition FROM json_each(?1) j, sv_container s, "
+            "arcontainer c WHERE s.name = j.value" +
                 conditions);
   std::string types = "[";
   for (const auto type : filter.types) {
@@ -199,17 +198,17 @@ std::vector<std::optional<ARContainerDefinition>> ReadContainers(
     types += std::to_string(type);
   }
   types += ']';
-  select.Bind(1, all ? std::string("0") : JsonArray(names));
-  select.Bind(2, filter.types.empty() ? 0 : 1).Bind(3, types);
-  select.Bind(4, filter.changedSince).Bind(5, filter.byOwner ? 1 : 0);
-  select.Bind(6, JsonArray(filter.ownerForms)).Bind(7, filter.unowned ? 1 : 0);
+  select->Bind(1, all ? std::string("0") : JsonArray(names));
+  select->Bind(2, filter.types.empty() ? 0 : 1).Bind(3, types);
+  select->Bind(4, filter.changedSince).Bind(5, filter.byOwner ? 1 : 0);
+  select->Bind(6, JsonArray(filter.ownerForms)).Bind(7, filter.unowned ? 1 : 0);
   std::vector<std::optional<ARContainerDefinition>> result(names.size());
-  while (select.Step()) {
-    auto container = DecodeContainer(select.Blob(1));
+  while (select->Step()) {
+    auto container = DecodeContainer(select->Blob(1));
     if (all)
       result.push_back(std::move(container));
     else
-      result[static_cast<std::size_t>(select.Int(0))] = std::move(container);
+      result[static_cast<std::size_t>(select->Int(0))] = std::move(container);
   }
   return result;
 }

@@ -371,14 +371,16 @@ std::optional<StoredForm> ReadForm(Database& db, const std::string& name) {
 std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names) {
   std::vector<std::optional<StoredForm>> result(names.size());
-  auto select = db.Prepare(
+  const LentStatement select = db.Cached(
       "SELECT j.key, f.schemaId, f.definition FROM json_each(?1) j, sv_form f "
       "WHERE f.name = j.value");
-  select.Bind(1, JsonArray(names));
-  while (select.Step()) {
-    auto form = DecodeForm(select.Blob(2));
-    if (form)
-      result[static_cast<std::size_t>(select.Int(0))] = StoredForm{select.Int(1), std::move(*form)};
+  select->Bind(1, JsonArray(names));
+  while (select->Step()) {
+    auto form = DecodeForm(select->Blob(2));
+    if (form) {
+      result[static_cast<std::size_t>(select->Int(0))] =
+          StoredForm{select->Int(1), std::move(*form)};
+    }
   }
   return result;
 }
@@ -429,13 +431,16 @@ std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId
                                              FieldParts parts) {
   std::vector<ARFieldDefinition> fields;
   // A form may have thousands of fields: growing the list would copy every one again.
-  auto count = db.Prepare("SELECT COUNT(*) FROM sv_field WHERE schemaId = ?1");
-  count.Bind(1, schemaId);
-  if (count.Step()) fields.reserve(static_cast<std::size_t>(count.Int(0)));
-  auto select = db.Prepare("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
-  select.Bind(1, schemaId);
-  while (select.Step()) {
-    const Blob blob = select.Blob(0);
+  {
+    const LentStatement count = db.Cached("SELECT COUNT(*) FROM sv_field WHERE schemaId = ?1");
+    count->Bind(1, schemaId);
+    if (count->Step()) fields.reserve(static_cast<std::size_t>(count->Int(0)));
+  }
+  const LentStatement select =
+      db.Cached("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
+  select->Bind(1, schemaId);
+  while (select->Step()) {
+    const Blob blob = select->Blob(0);
     auto field = parts == FieldParts::Whole ? DecodeField(blob) : DecodeFieldHead(blob);
     if (field) fields.push_back(std::move(*field));
   }

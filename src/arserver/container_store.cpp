@@ -186,12 +186,22 @@ std::vector<std::optional<ARContainerDefinition>> ReadContainers(
       "f.schemaId = o.ownerObjId AND f.name IN (SELECT value FROM json_each(?6))) OR (?7 = 1 AND "
       "NOT EXISTS (SELECT 1 FROM cntnr_ownr_obj o WHERE o.containerId = c.containerId)))";
   const bool all = names.empty();
+  // All the containers of some forms are found from the forms: going through every container
+  // and asking each for its owners took a form's guides a scan of the whole server, which a
+  // page of every form repeated.
+  const bool ownedOnly = all && filter.byOwner && !filter.unowned;
   const LentStatement select = db.Cached(
-      all ? "SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE 1" + conditions +
-                " ORDER BY s.name"
-          : "SELECT j.key, s.definition FROM json_each(?1) j, sv_container s, "
-            "arcontainer c WHERE s.name = j.value" +
-                conditions);
+      ownedOnly
+          ? "SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE c.containerId IN "
+            "(SELECT o.containerId FROM cntnr_ownr_obj o, arschema f WHERE o.ownerObjId = "
+            "f.schemaId AND f.name IN (SELECT value FROM json_each(?6))) AND c.containerId = "
+            "s.containerId AND (?2 = 0 OR c.containerType IN (SELECT value FROM json_each(?3))) "
+            "AND c.timestamp >= ?4 AND ?5 = 1 AND ?7 = 0 ORDER BY s.name"
+      : all ? "SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE 1" + conditions +
+                  " ORDER BY s.name"
+            : "SELECT j.key, s.definition FROM json_each(?1) j, sv_container s, "
+              "arcontainer c WHERE s.name = j.value" +
+                  conditions);
   std::string types = "[";
   for (const auto type : filter.types) {
     if (types.size() > 1) types += ',';

@@ -192,28 +192,37 @@ void SelectContainers(
       "f.schemaId = o.ownerObjId AND f.name IN (SELECT value FROM json_each(?6))) OR (?7 = 1 AND "
       "NOT EXISTS (SELECT 1 FROM cntnr_ownr_obj o WHERE o.containerId = c.containerId)))";
   const bool all = names.empty();
-  auto select =
-      all ? db.Prepare("SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE 1" +
-                       conditions + " ORDER BY s.name")
-          : db.Prepare(
-                "SELECT j.key, s.definition FROM json_each(?1) j, sv_container s, "
-                "arcontainer c WHERE s.name = j.value" +
-                conditions);
+  // All the containers of some forms are found from the forms: going through every container
+  // and asking each for its owners took a form's guides a scan of the whole server, which a
+  // page of every form repeated.
+  const bool ownedOnly = all && filter.byOwner && !filter.unowned;
+  const LentStatement select = db.Cached(
+      ownedOnly
+          ? "SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE c.containerId IN "
+            "(SELECT o.containerId FROM cntnr_ownr_obj o, arschema f WHERE o.ownerObjId = "
+            "f.schemaId AND f.name IN (SELECT value FROM json_each(?6))) AND c.containerId = "
+            "s.containerId AND (?2 = 0 OR c.containerType IN (SELECT value FROM json_each(?3))) "
+            "AND c.timestamp >= ?4 AND ?5 = 1 AND ?7 = 0 ORDER BY s.name"
+      : all ? "SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE 1" + conditions +
+                  " ORDER BY s.name"
+            : "SELECT j.key, s.definition FROM json_each(?1) j, sv_container s, "
+              "arcontainer c WHERE s.name = j.value" +
+                  conditions);
   std::string types = "[";
   for (const auto type : filter.types) {
     if (types.size() > 1) types += ',';
     types += std::to_string(type);
   }
   types += ']';
-  select.Bind(1, all ? std::string("0") : JsonArray(names));
-  select.Bind(2, filter.types.empty() ? 0 : 1).Bind(3, types);
-  select.Bind(4, filter.changedSince).Bind(5, filter.byOwner ? 1 : 0);
-  select.Bind(6, JsonArray(filter.ownerForms)).Bind(7, filter.unowned ? 1 : 0);
-  while (select.Step()) {
-    const Blob blob = select.Blob(1);
+  select->Bind(1, all ? std::string("0") : JsonArray(names));
+  select->Bind(2, filter.types.empty() ? 0 : 1).Bind(3, types);
+  select->Bind(4, filter.changedSince).Bind(5, filter.byOwner ? 1 : 0);
+  select->Bind(6, JsonArray(filter.ownerForms)).Bind(7, filter.unowned ? 1 : 0);
+  while (select->Step()) {
+    const Blob blob = select->Blob(1);
     auto container =
         parts == ContainerParts::Whole ? DecodeContainer(blob) : DecodeContainerHead(blob);
-    visit(select.Int(0), container);
+    visit(select->Int(0), container);
   }
 }
 

@@ -49,15 +49,6 @@ int AuthorizeDirectSql(void* context, int action, const char* table, const char*
   }
 }
 
-/// Prepares the statement with the read-only authorizer in place, and takes it away again.
-Statement PrepareReading(Database& db, const std::string& sql, std::string_view* tail,
-                         Authorization& authorization) {
-  sqlite3_set_authorizer(db.Handle(), AuthorizeDirectSql, &authorization);
-  Statement statement(db.Handle(), sql, tail);
-  sqlite3_set_authorizer(db.Handle(), nullptr, nullptr);
-  return statement;
-}
-
 // The limits of one statement, in force while it lives: a progress handler that interrupts it
 // after its time, and SQLite's largest value.
 class LimitsInForce {
@@ -144,8 +135,8 @@ void AddLimitError(arapi::ARStatusList* status, const DirectSqlLimits& limits, b
 // Reads the statement's row cell by cell into a sink of ARSqlRows' Add calls; returns the bytes
 // the row takes in the result. Both forms of result read their cells here, so they agree. Each
 // cell is read through the value sqlite3_column_value gives, which the caller protects by
-// holding the connection (ConnectionHeld): a result has hundreds of thousands of cells, and each
-// sqlite3_column call takes the connection's mutex of its own.
+// holding the connection (the read-only rules hold it): a result has hundreds of thousands of
+// cells, and each sqlite3_column call takes the connection's mutex of its own.
 template <typename Sink>
 std::int64_t AddCells(sqlite3_stmt* stmt, int columns, Sink& sink) {
   std::int64_t bytes = 0;
@@ -226,14 +217,18 @@ std::int64_t AddRow(sqlite3_stmt* stmt, int columns, arapi::ARSqlRows& result) {
 }
 
 // RunDirectSql into either form of result.
+// The connection is held from the prepare to the last row, with the read-only rules and the
+// limits in force: no other thread's statement meets them, and a statement SQLite prepares
+// again as it steps (another program changed the schema) keeps the rules.
 template <typename Result>
 bool ReadDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve, Result* rows,
                    unsigned* matches, arapi::ARStatusList* status, const DirectSqlLimits& limits) {
-  LimitsInForce inForce(db, limits);
   const std::string text = RewriteEqualityChains(sql);
-  std::string_view tail;
   Authorization authorization;
-  Statement statement = PrepareReading(db, text, &tail, authorization);
+  const AuthorizerInForce readOnly(db, {AuthorizeDirectSql, &authorization});
+  LimitsInForce inForce(db, limits);
+  std::string_view tail;
+  Statement statement(db.Handle(), text, &tail);
   if (!statement.Ok()) {
     if (authorization.refused || statement.PrepareCode() == SQLITE_AUTH) {
       AddARError(status, arapi::ARError::SqlReadOnly,
@@ -261,7 +256,6 @@ bool ReadDirectSql(Database& db, const std::string& sql, unsigned maxRetrieve, R
   if constexpr (std::is_same_v<Result, arapi::ARSqlRows>) result = arapi::ARSqlRows(columns);
   unsigned count = 0;
   std::int64_t bytes = 0;
-  const ConnectionHeld held(db);  // the rows' cells are read through unprotected values
   while (statement.Step()) {
     ++count;
     if (maxRetrieve != 0 && result.numItems() >= maxRetrieve) continue;

@@ -347,19 +347,19 @@ std::string JsonArray(const std::vector<std::string>& texts) {
 }
 
 bool FormExists(Database& db, const std::string& name) {
-  auto& select = db.Cached("SELECT 1 FROM arschema WHERE name = ?1");
-  select.Bind(1, name);
-  const bool found = select.Step();
-  select.Reset();
+  const LentStatement select = db.Cached("SELECT 1 FROM arschema WHERE name = ?1");
+  select->Bind(1, name);
+  const bool found = select->Step();
+  select->Reset();
   return found;
 }
 
 std::optional<std::int64_t> FormIdOf(Database& db, const std::string& name) {
-  auto& select = db.Cached("SELECT schemaId FROM sv_form WHERE name = ?1");
-  select.Bind(1, name);
+  const LentStatement select = db.Cached("SELECT schemaId FROM sv_form WHERE name = ?1");
+  select->Bind(1, name);
   std::optional<std::int64_t> id;
-  if (select.Step()) id = select.Int(0);
-  select.Reset();
+  if (select->Step()) id = select->Int(0);
+  select->Reset();
   return id;
 }
 
@@ -380,14 +380,16 @@ std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names,
                                                  FormParts parts) {
   std::vector<std::optional<StoredForm>> result(names.size());
-  auto select = db.Prepare(
+  const LentStatement select = db.Cached(
       "SELECT j.key, f.schemaId, f.definition FROM json_each(?1) j, sv_form f "
       "WHERE f.name = j.value");
-  select.Bind(1, JsonArray(names));
-  while (select.Step()) {
-    auto form = DecodeFormParts(select.Blob(2), parts);
-    if (form)
-      result[static_cast<std::size_t>(select.Int(0))] = StoredForm{select.Int(1), std::move(*form)};
+  select->Bind(1, JsonArray(names));
+  while (select->Step()) {
+    auto form = DecodeFormParts(select->Blob(2), parts);
+    if (form) {
+      result[static_cast<std::size_t>(select->Int(0))] =
+          StoredForm{select->Int(1), std::move(*form)};
+    }
   }
   return result;
 }
@@ -427,16 +429,16 @@ std::vector<std::optional<ARFieldDefinition>> ReadFields(Database& db, std::int6
   std::vector<std::optional<ARFieldDefinition>> result(ids.size());
   // CROSS JOIN keeps the ids outside: left to itself, SQLite scans the form's fields and
   // reads the whole id list again for each of them.
-  auto& select = db.Cached(
+  const LentStatement select = db.Cached(
       "SELECT j.key, f.definition FROM json_each(?2) j CROSS JOIN sv_field f "
       "WHERE f.schemaId = ?1 AND f.fieldId = CAST(j.value AS INTEGER)");
-  select.Bind(1, schemaId).Bind(2, JsonArray(texts));
-  while (select.Step()) {
-    const Blob blob = select.Blob(1);
-    result[static_cast<std::size_t>(select.Int(0))] =
+  select->Bind(1, schemaId).Bind(2, JsonArray(texts));
+  while (select->Step()) {
+    const Blob blob = select->Blob(1);
+    result[static_cast<std::size_t>(select->Int(0))] =
         parts == FieldParts::Whole ? DecodeField(blob) : DecodeFieldHead(blob);
   }
-  select.Reset();
+  select->Reset();
   return result;
 }
 
@@ -444,9 +446,11 @@ std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId
                                              FieldParts parts) {
   std::vector<ARFieldDefinition> fields;
   // A form may have thousands of fields: growing the list would copy every one again.
-  auto count = db.Prepare("SELECT COUNT(*) FROM sv_field WHERE schemaId = ?1");
-  count.Bind(1, schemaId);
-  if (count.Step()) fields.reserve(static_cast<std::size_t>(count.Int(0)));
+  {
+    const LentStatement count = db.Cached("SELECT COUNT(*) FROM sv_field WHERE schemaId = ?1");
+    count->Bind(1, schemaId);
+    if (count->Step()) fields.reserve(static_cast<std::size_t>(count->Int(0)));
+  }
   VisitAllFields(db, schemaId, parts,
                  [&](ARFieldDefinition& field) { fields.push_back(std::move(field)); });
   return fields;
@@ -454,14 +458,14 @@ std::vector<ARFieldDefinition> ReadAllFields(Database& db, std::int64_t schemaId
 
 void VisitAllFields(Database& db, std::int64_t schemaId, FieldParts parts,
                     const std::function<void(ARFieldDefinition&)>& visit) {
-  auto& select = db.Cached("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
-  select.Bind(1, schemaId);
-  while (select.Step()) {
-    const Blob blob = select.Blob(0);
+  const LentStatement select =
+      db.Cached("SELECT definition FROM sv_field WHERE schemaId = ?1 ORDER BY fieldId");
+  select->Bind(1, schemaId);
+  while (select->Step()) {
+    const Blob blob = select->Blob(0);
     auto field = parts == FieldParts::Whole ? DecodeField(blob) : DecodeFieldHead(blob);
     if (field) visit(*field);
   }
-  select.Reset();
 }
 
 }  // namespace arserver

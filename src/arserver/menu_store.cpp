@@ -138,20 +138,20 @@ std::vector<std::optional<ARCharMenuDefinition>> ReadCharMenus(
     Database& db, const std::vector<std::string>& names, ARTimestamp changedSince) {
   std::vector<std::optional<ARCharMenuDefinition>> result;
   if (names.empty()) {
-    auto select = db.Prepare(
+    const LentStatement select = db.Cached(
         "SELECT s.definition FROM sv_char_menu s, char_menu c WHERE c.charMenuId = s.charMenuId "
         "AND c.timestamp >= ?1 ORDER BY s.name");
-    select.Bind(1, changedSince);
-    while (select.Step()) result.push_back(DecodeCharMenu(select.Blob(0)));
+    select->Bind(1, changedSince);
+    while (select->Step()) result.push_back(DecodeCharMenu(select->Blob(0)));
     return result;
   }
   result.resize(names.size());
-  auto select = db.Prepare(
+  const LentStatement select = db.Cached(
       "SELECT j.key, s.definition FROM json_each(?1) j, sv_char_menu s, char_menu c "
       "WHERE s.name = j.value AND c.charMenuId = s.charMenuId AND c.timestamp >= ?2");
-  select.Bind(1, JsonArray(names)).Bind(2, changedSince);
-  while (select.Step()) {
-    result[static_cast<std::size_t>(select.Int(0))] = DecodeCharMenu(select.Blob(1));
+  select->Bind(1, JsonArray(names)).Bind(2, changedSince);
+  while (select->Step()) {
+    result[static_cast<std::size_t>(select->Int(0))] = DecodeCharMenu(select->Blob(1));
   }
   return result;
 }
@@ -160,20 +160,17 @@ std::vector<std::string> ListCharMenuNames(Database& db, ARTimestamp changedSinc
                                            const std::vector<std::string>& forms,
                                            const std::vector<std::string>& activeLinks) {
   std::vector<std::string> names;
-  Statement select;
-  if (forms.empty() && activeLinks.empty()) {
-    select = db.Prepare("SELECT name FROM char_menu WHERE timestamp >= ?1 ORDER BY name");
-    select.Bind(1, changedSince);
-  } else {
-    select = db.Prepare(
-        "SELECT m.name FROM char_menu m WHERE m.timestamp >= ?1 AND (m.name IN "
-        "(SELECT c.charMenu FROM field_char c, arschema s WHERE c.schemaId = s.schemaId AND "
-        "s.name IN (SELECT value FROM json_each(?2))) OR m.name IN "
-        "(SELECT c.charMenu FROM actlink_set_char c, actlink a WHERE c.actlinkId = a.actlinkId "
-        "AND a.name IN (SELECT value FROM json_each(?3)))) ORDER BY m.name");
-    select.Bind(1, changedSince).Bind(2, JsonArray(forms)).Bind(3, JsonArray(activeLinks));
-  }
-  while (select.Step()) names.push_back(select.Text(0));
+  const bool all = forms.empty() && activeLinks.empty();
+  const LentStatement select = db.Cached(
+      all ? "SELECT name FROM char_menu WHERE timestamp >= ?1 ORDER BY name"
+          : "SELECT m.name FROM char_menu m WHERE m.timestamp >= ?1 AND (m.name IN "
+            "(SELECT c.charMenu FROM field_char c, arschema s WHERE c.schemaId = s.schemaId AND "
+            "s.name IN (SELECT value FROM json_each(?2))) OR m.name IN "
+            "(SELECT c.charMenu FROM actlink_set_char c, actlink a WHERE c.actlinkId = a.actlinkId "
+            "AND a.name IN (SELECT value FROM json_each(?3)))) ORDER BY m.name");
+  select->Bind(1, changedSince);
+  if (!all) select->Bind(2, JsonArray(forms)).Bind(3, JsonArray(activeLinks));
+  while (select->Step()) names.push_back(select->Text(0));
   return names;
 }
 

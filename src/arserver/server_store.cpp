@@ -124,11 +124,11 @@ std::unique_ptr<ServerStore> ServerStore::Open(const std::string& path,
 }
 
 std::optional<std::string> ServerStore::Setting(const std::string& key) {
-  Statement& select = m_db.Cached("SELECT value FROM sv_server WHERE key = ?1");
-  select.Bind(1, key);
+  const LentStatement select = m_db.Cached("SELECT value FROM sv_server WHERE key = ?1");
+  select->Bind(1, key);
   std::optional<std::string> value;
-  if (select.Step()) value = select.Text(0);
-  select.Reset();
+  if (select->Step()) value = select->Text(0);
+  select->Reset();
   return value;
 }
 
@@ -147,11 +147,11 @@ bool ServerStore::Refresh(int* readError) {
   if (readError != nullptr) *readError = SQLITE_OK;
   if (m_watch && !m_watch->MayHaveChanged()) return false;
   if (m_watch) m_watch->Remember();
-  Statement& version = m_db.Cached("PRAGMA data_version");
-  const bool read = version.Step();
-  const std::int64_t dataVersion = read ? version.Int(0) : -1;
+  const LentStatement version = m_db.Cached("PRAGMA data_version");
+  const bool read = version->Step();
+  const std::int64_t dataVersion = read ? version->Int(0) : -1;
   if (readError != nullptr) *readError = read ? SQLITE_OK : sqlite3_errcode(m_db.Handle());
-  version.Reset();
+  version->Reset();
   if (!read) {
     if (m_watch) m_watch->Forget();
     return false;

@@ -1,5 +1,8 @@
 #include "arserver/sqlite_database.h"
 
+#include <functional>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace arserver {
@@ -14,6 +17,74 @@ std::string ErrorText(sqlite3* db, int code) {
 }
 
 }  // namespace
+
+// The kept statements of one connection that are not lent out, by their text. A text's key
+// lives as long as the cache is open, so a loan names its text by the key's address. The
+// statements are prepared, reset and finalized outside the cache's lock: SQLite takes the
+// connection's own.
+class StatementCache {
+ public:
+  explicit StatementCache(sqlite3* db) : m_db(db) {}
+
+  static LentStatement Lend(const std::shared_ptr<StatementCache>& cache, std::string_view sql) {
+    const std::string* key = nullptr;
+    std::unique_ptr<Statement> statement;
+    {
+      const std::lock_guard lock(cache->m_mutex);
+      auto found = cache->m_idle.find(sql);
+      if (found == cache->m_idle.end()) found = cache->m_idle.try_emplace(std::string(sql)).first;
+      key = &found->first;
+      if (!found->second.empty()) {
+        statement = std::move(found->second.back());
+        found->second.pop_back();
+      }
+    }
+    if (!statement) statement = std::make_unique<Statement>(cache->m_db, sql);
+    return LentStatement(cache, key, std::move(statement));
+  }
+
+  // A statement that could not be prepared is not kept, so that the next user tries again.
+  void GiveBack(const std::string* sql, std::unique_ptr<Statement> statement) {
+    if (!statement->Ok()) return;
+    statement->Reset();
+    const std::lock_guard lock(m_mutex);
+    if (m_closed) return;  // finalized on the way out, after the lock
+    auto found = m_idle.find(*sql);
+    if (found != m_idle.end()) found->second.push_back(std::move(statement));
+  }
+
+  // Finalizes the statements kept; those still lent are finalized when they come back.
+  void Close() {
+    std::unordered_map<std::string, Idle, NameHash, std::equal_to<>> idle;
+    {
+      const std::lock_guard lock(m_mutex);
+      m_closed = true;
+      idle.swap(m_idle);
+    }
+  }
+
+ private:
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  using Idle = std::vector<std::unique_ptr<Statement>>;
+
+  sqlite3* const m_db;
+  std::mutex m_mutex;
+  bool m_closed = false;
+  std::unordered_map<std::string, Idle, NameHash, std::equal_to<>> m_idle;
+};
+
+LentStatement::LentStatement(std::shared_ptr<StatementCache> cache, const std::string* sql,
+                             std::unique_ptr<Statement> statement)
+    : m_cache(std::move(cache)), m_sql(sql), m_statement(std::move(statement)) {}
+
+LentStatement::~LentStatement() {
+  if (m_cache && m_statement) m_cache->GiveBack(m_sql, std::move(m_statement));
+}
 
 Statement::Statement(sqlite3* db, std::string_view sql) : Statement(db, sql, nullptr) {}
 
@@ -163,21 +234,23 @@ std::vector<std::uint8_t> Statement::Blob(int column) const {
 
 Database::~Database() { Close(); }
 
+// A statement still lent out keeps the connection open (sqlite3_close_v2) until it comes back.
 void Database::Close() {
-  m_cached.clear();
+  if (m_cache) m_cache->Close();
+  m_cache.reset();
   sqlite3_close_v2(m_db);
   m_db = nullptr;
+  m_authorizer.reset();
 }
 
-Statement& Database::Cached(const std::string& sql) {
-  auto found = m_cached.find(sql);
-  if (found == m_cached.end()) found = m_cached.emplace(sql, Prepare(sql)).first;
-  found->second.Reset();
-  return found->second;
+LentStatement Database::Cached(std::string_view sql) {
+  if (!m_cache) return LentStatement(nullptr, nullptr, std::make_unique<Statement>(m_db, sql));
+  return StatementCache::Lend(m_cache, sql);
 }
 
 Database::Database(Database&& other) noexcept
-    : m_cached(std::move(other.m_cached)),
+    : m_cache(std::move(other.m_cache)),
+      m_authorizer(std::move(other.m_authorizer)),
       m_db(std::exchange(other.m_db, nullptr)),
       m_error(std::move(other.m_error)),
       m_errorCode(other.m_errorCode) {}
@@ -185,7 +258,8 @@ Database::Database(Database&& other) noexcept
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
     Close();
-    m_cached = std::move(other.m_cached);
+    m_cache = std::move(other.m_cache);
+    m_authorizer = std::move(other.m_authorizer);
     m_db = std::exchange(other.m_db, nullptr);
     m_error = std::move(other.m_error);
     m_errorCode = other.m_errorCode;
@@ -202,7 +276,17 @@ bool Database::Open(const std::string& path, int flags) {
     return false;
   }
   sqlite3_extended_result_codes(m_db, 0);
+  m_cache = std::make_shared<StatementCache>(m_db);
+  m_authorizer = std::make_unique<Authorizer>();
+  sqlite3_set_authorizer(m_db, &Database::Authorize, m_authorizer.get());
   return true;
+}
+
+int Database::Authorize(void* slot, int action, const char* first, const char* second,
+                        const char* database, const char* trigger) {
+  const Authorizer& inForce = *static_cast<const Authorizer*>(slot);
+  if (inForce.authorize == nullptr) return SQLITE_OK;
+  return inForce.authorize(inForce.context, action, first, second, database, trigger);
 }
 
 bool Database::Execute(std::string_view sql) {
@@ -242,11 +326,24 @@ bool Transaction::Commit() {
 }
 
 // In a build of SQLite without mutexes the connection has none, and entering none does nothing.
-ConnectionHeld::ConnectionHeld(Database& db) : m_mutex(sqlite3_db_mutex(db.Handle())) {
+ConnectionHeld::ConnectionHeld(Database& db)
+    : m_mutex(db.Handle() != nullptr ? sqlite3_db_mutex(db.Handle()) : nullptr) {
   sqlite3_mutex_enter(m_mutex);
 }
 
 ConnectionHeld::~ConnectionHeld() { sqlite3_mutex_leave(m_mutex); }
+
+// A connection that is not open has no authorizer, and nothing to prepare.
+AuthorizerInForce::AuthorizerInForce(Database& db, Database::Authorizer authorizer)
+    : m_held(db), m_slot(db.m_authorizer.get()) {
+  if (m_slot == nullptr) return;
+  m_before = *m_slot;
+  *m_slot = authorizer;
+}
+
+AuthorizerInForce::~AuthorizerInForce() {
+  if (m_slot != nullptr) *m_slot = m_before;
+}
 
 std::string QuoteIdentifier(std::string_view name) {
   std::string quoted = "\"";

@@ -5,11 +5,11 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace arserver {
@@ -77,6 +77,29 @@ class Statement {
   int m_errorCode = SQLITE_OK;
 };
 
+class StatementCache;
+
+/// A kept statement lent to one user at a time (Database::Cached); it goes back to its
+/// connection's cache, reset with its bindings cleared, when the loan ends.
+class LentStatement {
+ public:
+  LentStatement(std::shared_ptr<StatementCache> cache, const std::string* sql,
+                std::unique_ptr<Statement> statement);
+  ~LentStatement();
+  LentStatement(LentStatement&& other) noexcept = default;
+  LentStatement& operator=(LentStatement&&) = delete;
+  LentStatement(const LentStatement&) = delete;
+  LentStatement& operator=(const LentStatement&) = delete;
+
+  Statement& operator*() const { return *m_statement; }
+  Statement* operator->() const { return m_statement.get(); }
+
+ private:
+  std::shared_ptr<StatementCache> m_cache;
+  const std::string* m_sql;  // the cache's own copy of the text, its key
+  std::unique_ptr<Statement> m_statement;
+};
+
 /// One open connection to a server's database file.
 class Database {
  public:
@@ -99,15 +122,31 @@ class Database {
   /// Runs statements without results; false and Error() on failure.
   bool Execute(std::string_view sql);
   Statement Prepare(std::string_view sql) const { return Statement(m_db, sql); }
-  /// The statement for a fixed text, prepared once per connection and kept; it comes back
-  /// reset with its bindings cleared. For the server's own statements, which every call runs.
-  Statement& Cached(const std::string& sql);
+  /// A statement of a fixed text of the program's own, kept by the connection between uses and
+  /// lent to one user at a time: a user who asks for a text whose kept statement is out (another
+  /// thread, or a read nested in one of the same text) gets one of its own, which is kept too
+  /// when it comes back. It comes reset with its bindings cleared. Never for a text made from
+  /// outside input (direct SQL, a qualification): every text asked for stays in the cache for
+  /// the connection's life.
+  LentStatement Cached(std::string_view sql);
   std::int64_t LastInsertId() const;
 
+  /// An authorizer of sqlite3_set_authorizer's form with its context.
+  struct Authorizer {
+    int (*authorize)(void*, int, const char*, const char*, const char*, const char*) = nullptr;
+    void* context = nullptr;
+  };
+
  private:
+  friend class AuthorizerInForce;
+  // The one authorizer the connection has for its life, which asks the one in force, if any:
+  // setting an authorizer makes SQLite prepare every statement of the connection again.
+  static int Authorize(void* slot, int action, const char* first, const char* second,
+                       const char* database, const char* trigger);
   void Remember();
   void Close();
-  std::unordered_map<std::string, Statement> m_cached;
+  std::shared_ptr<StatementCache> m_cache;  // made with the connection, closed with it
+  std::unique_ptr<Authorizer> m_authorizer;  // the one in force; where the connection's points
   sqlite3* m_db = nullptr;
   std::string m_error;
   int m_errorCode = SQLITE_OK;
@@ -142,6 +181,23 @@ class ConnectionHeld {
 
  private:
   sqlite3_mutex* m_mutex;
+};
+
+/// Holds the connection (ConnectionHeld) while it lives, and puts an authorizer in force for
+/// the statements prepared meanwhile, also when SQLite prepares one again as it steps (after a
+/// change of the schema): a statement that must obey rules keeps them from its prepare to its
+/// last row, and no other thread prepares under them.
+class AuthorizerInForce {
+ public:
+  AuthorizerInForce(Database& db, Database::Authorizer authorizer);
+  ~AuthorizerInForce();
+  AuthorizerInForce(const AuthorizerInForce&) = delete;
+  AuthorizerInForce& operator=(const AuthorizerInForce&) = delete;
+
+ private:
+  ConnectionHeld m_held;
+  Database::Authorizer* m_slot;
+  Database::Authorizer m_before;
 };
 
 /// A name quoted as an SQL identifier ("T12", "C536870913").

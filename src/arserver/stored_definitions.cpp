@@ -45,19 +45,19 @@ std::vector<std::optional<Blob>> ReadDefinitionBlobs(Database& db, const std::st
   }
   result.resize(names.size());
   // One name, the usual get, needs no list to join against.
-  auto select = names.size() == 1
-                    ? db.Prepare("SELECT 0, definition FROM " + table + " WHERE name = ?1")
-                    : db.Prepare("SELECT j.key, t.definition FROM json_each(?1) j, " + table +
-                                 " t WHERE t.name = j.value");
-  select.Bind(1, names.size() == 1 ? names.front() : JsonArray(names));
-  while (select.Step()) result[static_cast<std::size_t>(select.Int(0))] = select.Blob(1);
+  const LentStatement select =
+      db.Cached(names.size() == 1 ? "SELECT 0, definition FROM " + table + " WHERE name = ?1"
+                                  : "SELECT j.key, t.definition FROM json_each(?1) j, " + table +
+                                        " t WHERE t.name = j.value");
+  select->Bind(1, names.size() == 1 ? names.front() : JsonArray(names));
+  while (select->Step()) result[static_cast<std::size_t>(select->Int(0))] = select->Blob(1);
   return result;
 }
 
 void ForEachDefinitionBlob(Database& db, const std::string& table,
                            const std::function<void(std::span<const std::uint8_t>)>& take) {
-  auto select = db.Prepare("SELECT definition FROM " + table + " ORDER BY name");
-  while (select.Step()) take(select.BlobView(0));
+  const LentStatement select = db.Cached("SELECT definition FROM " + table + " ORDER BY name");
+  while (select->Step()) take(select->BlobView(0));
 }
 
 }  // namespace arserver

@@ -139,19 +139,19 @@ bool AddGroup(Database& db, std::int32_t groupId, const std::string& name, std::
 }
 
 std::optional<UserRecord> FindUser(Database& db, const std::string& name, int* readError) {
-  Statement& select = db.Cached(
+  const LentStatement select = db.Cached(
       "SELECT u.passwordHash, g.groupId FROM sv_user u LEFT JOIN sv_user_group g "
       "ON g.userId = u.userId WHERE u.name = ?1 ORDER BY g.groupId");
-  select.Bind(1, name);
+  select->Bind(1, name);
   std::optional<UserRecord> user;
-  while (select.Step()) {
-    if (!user) user = UserRecord{name, select.Text(0), {}};
-    if (!select.IsNull(1)) user->groupIds.push_back(static_cast<std::int32_t>(select.Int(1)));
+  while (select->Step()) {
+    if (!user) user = UserRecord{name, select->Text(0), {}};
+    if (!select->IsNull(1)) user->groupIds.push_back(static_cast<std::int32_t>(select->Int(1)));
   }
   if (readError != nullptr)
-    *readError = select.Error().empty() ? SQLITE_OK : sqlite3_errcode(db.Handle());
-  const bool failed = !select.Error().empty();
-  select.Reset();
+    *readError = select->Error().empty() ? SQLITE_OK : sqlite3_errcode(db.Handle());
+  const bool failed = !select->Error().empty();
+  select->Reset();
   if (failed) return std::nullopt;
   return user;
 }

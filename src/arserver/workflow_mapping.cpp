@@ -30,17 +30,15 @@ std::vector<std::string> ListWorkflowNames(Database& db, const std::string& tabl
                                            const std::string& idColumn, const std::string* form,
                                            std::uint32_t changedSince) {
   std::vector<std::string> names;
-  Statement select;
-  if (form == nullptr) {
-    select = db.Prepare("SELECT name FROM " + table + " WHERE timestamp >= ?1 ORDER BY name");
-    select.Bind(1, changedSince);
-  } else {
-    select = db.Prepare("SELECT a.name FROM " + table + " a, " + mappingTable +
-                        " m, arschema s WHERE s.name = ?2 AND m.schemaId = s.schemaId AND a." +
-                        idColumn + " = m." + idColumn + " AND a.timestamp >= ?1 ORDER BY a.name");
-    select.Bind(1, changedSince).Bind(2, *form);
-  }
-  while (select.Step()) names.push_back(select.Text(0));
+  const LentStatement select = db.Cached(
+      form == nullptr
+          ? "SELECT name FROM " + table + " WHERE timestamp >= ?1 ORDER BY name"
+          : "SELECT a.name FROM " + table + " a, " + mappingTable +
+                " m, arschema s WHERE s.name = ?2 AND m.schemaId = s.schemaId AND a." + idColumn +
+                " = m." + idColumn + " AND a.timestamp >= ?1 ORDER BY a.name");
+  select->Bind(1, changedSince);
+  if (form != nullptr) select->Bind(2, *form);
+  while (select->Step()) names.push_back(select->Text(0));
   return names;
 }
 

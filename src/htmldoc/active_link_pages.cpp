@@ -61,23 +61,23 @@ class ActiveLinkObjects final : public KindObjects {
     const std::vector<std::string>& forms = m_forms.nameListList[at].nameList;
     const std::string firstForm = forms.empty() ? std::string() : forms.front();
     std::string body = HTMLAttributesStart("Active Link Attributes");
-    body += HTMLAttributeRow("State", StateText(at));
-    body += HTMLAttributeRow("Order", std::to_string(m_orders.unsignedIntList[at]));
+    AppendAttributeRow(body, "State", StateText(at));
+    AppendAttributeRow(body, "Order", std::to_string(m_orders.unsignedIntList[at]));
     for (const std::string& form : forms) {
-      body += HTMLAttributeRow("Attached to Form", form, links.FormPage(form));
+      AppendAttributeRow(body, "Attached to Form", form, links.FormPage(form));
     }
     const std::uint32_t controlField = m_controlFields.unsignedIntList[at];
-    body += HTMLAttributeRow("Execute On",
+    AppendAttributeRow(body, "Execute On",
                              ActiveLinkExecuteOnText(m_executeMasks.unsignedIntList[at],
                                                      static_cast<std::int32_t>(controlField)));
     body += FieldRow("Button/Menu Field", controlField, firstForm, links);
     body += FieldRow("Field", m_focusFields.unsignedIntList[at], firstForm, links);
     const std::string& runIf = m_runIfTexts.Text(firstForm, m_queries.qualifierList[at]);
-    if (!runIf.empty()) body += HTMLAttributeRow("Run If", runIf);
+    if (!runIf.empty()) AppendAttributeRow(body, "Run If", runIf);
     body += ActionsRow("If Actions", m_ifActions.actionListList[at]);
     body += ActionsRow("Else Actions", m_elseActions.actionListList[at]);
-    body += HTMLAttributeRow("Modified", TimeText(m_timestamps.timestampList[at]));
-    body += HTMLAttributeRow("Modified By", m_lastChanged.nameList[at]);
+    AppendAttributeRow(body, "Modified", TimeText(m_timestamps.timestampList[at]));
+    AppendAttributeRow(body, "Modified By", m_lastChanged.nameList[at]);
     body += HTMLAttributesEnd();
     body += HTMLPermissions(GroupNamesText(m_groupIds.internalIdListList[at], m_groups));
     body += HTMLHelpText(m_helpTexts.stringList[at]);

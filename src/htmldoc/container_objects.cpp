@@ -54,11 +54,11 @@ std::string ContainerObjects::PageBody(int i, const PageLinks& links) const {
   const std::size_t at = static_cast<std::size_t>(i);
   std::string body = HTMLAttributesStart(m_kind.attributesTitle);
   body += LeadRows(at);
-  if (!Label(at).empty()) body += HTMLAttributeRow("Label", Label(at));
-  if (!Description(at).empty()) body += HTMLAttributeRow("Description", Description(at));
+  if (!Label(at).empty()) AppendAttributeRow(body, "Label", Label(at));
+  if (!Description(at).empty()) AppendAttributeRow(body, "Description", Description(at));
   body += KindRows(at, links);
-  body += HTMLAttributeRow("Modified", TimeText(Timestamp(at)));
-  body += HTMLAttributeRow("Modified By", LastChanged(at));
+  AppendAttributeRow(body, "Modified", TimeText(Timestamp(at)));
+  AppendAttributeRow(body, "Modified By", LastChanged(at));
   body += HTMLAttributesEnd();
   if (m_kind.permissions) body += HTMLPermissions(PermissionsText(Permissions(at), m_groups));
   body += HTMLHelpText(HelpText(at));

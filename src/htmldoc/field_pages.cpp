@@ -102,18 +102,18 @@ class FieldObjects final : public KindObjects {
   std::string PageBody(int i, const PageLinks& links) const override {
     const FieldRecord& record = Record(i);
     std::string body = HTMLAttributesStart("Field Attributes");
-    body += HTMLAttributeRow("Form", record.form, links.FormPage(record.form));
-    body += HTMLAttributeRow("ID", std::to_string(record.id));
-    body += HTMLAttributeRow("Type", DataTypeText(record.dataType));
-    body += HTMLAttributeRow("Entry Mode", EntryModeText(record.entryMode));
+    AppendAttributeRow(body, "Form", record.form, links.FormPage(record.form));
+    AppendAttributeRow(body, "ID", std::to_string(record.id));
+    AppendAttributeRow(body, "Type", DataTypeText(record.dataType));
+    AppendAttributeRow(body, "Entry Mode", EntryModeText(record.entryMode));
     if (record.dataType == arapi::AR_DATA_TYPE_CHAR &&
         record.limit.dataType == arapi::AR_DATA_TYPE_CHAR && !record.limit.charMenu.empty()) {
       const std::string page = ObjectPageName(ObjectType::Menus, record.limit.charMenu);
-      body += HTMLAttributeRow("Attached Menu", record.limit.charMenu,
+      AppendAttributeRow(body, "Attached Menu", record.limit.charMenu,
                                links.menus != 0 ? links.PageIfThere(page) : std::string());
     }
-    body += HTMLAttributeRow("Modified", TimeText(record.timestamp));
-    body += HTMLAttributeRow("Modified By", record.lastChanged);
+    AppendAttributeRow(body, "Modified", TimeText(record.timestamp));
+    AppendAttributeRow(body, "Modified By", record.lastChanged);
     body += HTMLAttributesEnd();
     body += HTMLPermissions(FieldPermissionsText(record.permissions, m_groups));
     body += HTMLHelpText(record.helpText);

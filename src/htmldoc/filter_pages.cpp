@@ -34,7 +34,7 @@ class FilterWorkflowObjects : public KindObjects {
   std::string FormRows(int i, const PageLinks& links) const {
     std::string rows;
     for (const std::string& form : m_forms.nameListList[At(i)].nameList) {
-      rows += HTMLAttributeRow("Attached to Form", form, links.FormPage(form));
+      AppendAttributeRow(rows, "Attached to Form", form, links.FormPage(form));
     }
     return rows;
   }
@@ -46,11 +46,11 @@ class FilterWorkflowObjects : public KindObjects {
     std::string body;
     const std::string& runIf = m_runIfTexts.Text(forms.empty() ? std::string() : forms.front(),
                                                  m_queries.qualifierList[at]);
-    if (!runIf.empty()) body += HTMLAttributeRow("Run If", runIf);
+    if (!runIf.empty()) AppendAttributeRow(body, "Run If", runIf);
     body += ActionsRow("If Actions", m_ifActions.actionListList[at]);
     body += ActionsRow("Else Actions", m_elseActions.actionListList[at]);
-    body += HTMLAttributeRow("Modified", ModifiedText(i));
-    body += HTMLAttributeRow("Modified By", m_lastChanged.nameList[at]);
+    AppendAttributeRow(body, "Modified", ModifiedText(i));
+    AppendAttributeRow(body, "Modified By", m_lastChanged.nameList[at]);
     body += HTMLAttributesEnd();
     body += HTMLHelpText(m_helpTexts.stringList[at]);
     body += HTMLChangeHistory(m_control, {}, m_diaries.stringList[at]);
@@ -110,8 +110,8 @@ class FilterObjects final : public FilterWorkflowObjects {
 
   std::string PageBody(int i, const PageLinks& links) const override {
     std::string body = HTMLAttributesStart("Filter Attributes");
-    body += HTMLAttributeRow("State", StateText(i));
-    body += HTMLAttributeRow("Order", std::to_string(m_orders.unsignedIntList[At(i)]));
+    AppendAttributeRow(body, "State", StateText(i));
+    AppendAttributeRow(body, "Order", std::to_string(m_orders.unsignedIntList[At(i)]));
     body += FormRows(i, links);
     body +=
         HTMLAttributeRow("Execute On", FilterExecuteOnText(m_operations.unsignedIntList[At(i)]));
@@ -152,10 +152,10 @@ class EscalationObjects final : public FilterWorkflowObjects {
         EscalationScheduleTexts(tm.escalationTmType, tm.interval, tm.date.weekday, tm.date.monthday,
                                 tm.date.hourmask, tm.date.minute);
     std::string body = HTMLAttributesStart("Escalation Attributes");
-    body += HTMLAttributeRow("State", StateText(i));
+    AppendAttributeRow(body, "State", StateText(i));
     body += FormRows(i, links);
-    body += HTMLAttributeRow("Execution", schedule.execution);
-    body += HTMLAttributeRow("Time/Interval", schedule.schedule);
+    AppendAttributeRow(body, "Execution", schedule.execution);
+    AppendAttributeRow(body, "Time/Interval", schedule.schedule);
     return body + PageEnd(i);
   }
 

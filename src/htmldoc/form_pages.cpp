@@ -160,17 +160,17 @@ class FormDocumentation {
 
   std::string Attributes(int i, const FormFacts& facts) const {
     std::string body = HTMLAttributesStart("Form Attributes");
-    body += HTMLAttributeRow("ID", facts.schemaId);
+    AppendAttributeRow(body, "ID", facts.schemaId);
     const std::string type = TypeText(i);
-    body += HTMLAttributeRow("Form Type", type);
+    AppendAttributeRow(body, "Form Type", type);
     // The id goes into the join statement as a number, so it must be one.
     if (type == "Join" && !facts.schemaId.empty() &&
         facts.schemaId.find_first_not_of("0123456789") == std::string::npos) {
       body += JoinRows(facts.schemaId);
     }
-    body += HTMLAttributeRow("Fields", facts.numFields);
-    body += HTMLAttributeRow("Modified", ModifiedText(i));
-    body += HTMLAttributeRow("Modified By", m_lastChanged.nameList[At(i)]);
+    AppendAttributeRow(body, "Fields", facts.numFields);
+    AppendAttributeRow(body, "Modified", ModifiedText(i));
+    AppendAttributeRow(body, "Modified By", m_lastChanged.nameList[At(i)]);
     return body + HTMLAttributesEnd();
   }
 
@@ -222,7 +222,7 @@ class FormDocumentation {
       const arapi::ARIndexStruct& index = indexes.indexList[k];
       box += "<p class=\"indextitle\">Index " + std::to_string(k + 1) + " of " +
              std::to_string(count) + "</p>\n<br />\n<table class=\"indextable\">\n";
-      box += HTMLAttributeRow("Unique", index.unique ? "Yes" : "No");
+      AppendAttributeRow(box, "Unique", index.unique ? "Yes" : "No");
       for (const std::uint32_t fieldId : index.fieldIds) box += IndexFieldRow(form, fieldId);
       box += "</table>\n\n\n";
       if (k + 1 < count) box += "<br /><br />\n";

@@ -22,9 +22,8 @@ void Append(std::string& text, std::string_view markup, const Rest&... rest) {
   Append(text, rest...);
 }
 
-void AppendHref(std::string& text, std::string_view page) {
-  AppendEscapedHtml(text, PageHref(page));
-}
+// An href holds none of the bytes HTML escapes.
+void AppendHref(std::string& text, std::string_view page) { AppendPageHref(text, page); }
 
 void AppendParagraph(std::string& text, std::string_view attribute, std::string_view content) {
   Append(text, "<p ", attribute, ">");
@@ -182,7 +181,20 @@ constexpr std::string_view kAttributeRowEnd = "</td>\n</tr>\n";
 std::string HTMLAttributeRow(std::string_view header, std::string_view value,
                              std::string_view href) {
   std::string text;
-  text.reserve(96 + header.size() + value.size() + (href.empty() ? 0 : 48 + href.size() * 3));
+  AppendAttributeRow(text, header, value, href);
+  return text;
+}
+
+std::string HTMLAttributeRow(std::string_view header, const HtmlMarkup& value) {
+  std::string text;
+  AppendAttributeRow(text, header, value);
+  return text;
+}
+
+void AppendAttributeRow(std::string& text, std::string_view header, std::string_view value,
+                        std::string_view href) {
+  text.reserve(text.size() + 96 + header.size() + value.size() +
+               (href.empty() ? 0 : 48 + href.size() * 3));
   AppendAttributeRowStart(text, header);
   if (href.empty()) {
     AppendEscapedHtml(text, value);
@@ -194,15 +206,12 @@ std::string HTMLAttributeRow(std::string_view header, std::string_view value,
     text.append("</a>");
   }
   text.append(kAttributeRowEnd);
-  return text;
 }
 
-std::string HTMLAttributeRow(std::string_view header, const HtmlMarkup& value) {
-  std::string text;
-  text.reserve(96 + header.size() + value.text.size());
+void AppendAttributeRow(std::string& text, std::string_view header, const HtmlMarkup& value) {
+  text.reserve(text.size() + 96 + header.size() + value.text.size());
   AppendAttributeRowStart(text, header);
   Append(text, value.text, kAttributeRowEnd);
-  return text;
 }
 
 std::string HTMLAttributesEnd() { return "</table>\n\n\n</div>\n\n\n"; }

@@ -81,6 +81,10 @@ std::string HTMLAttributeRow(std::string_view header, std::string_view value,
                              std::string_view href = {});
 /// The same with a value the program made as markup.
 std::string HTMLAttributeRow(std::string_view header, const HtmlMarkup& value);
+/// HTMLAttributeRow appended to text, which a page's rows share.
+void AppendAttributeRow(std::string& text, std::string_view header, std::string_view value,
+                        std::string_view href = {});
+void AppendAttributeRow(std::string& text, std::string_view header, const HtmlMarkup& value);
 /// The end of the attributes table and box.
 std::string HTMLAttributesEnd();
 

@@ -63,10 +63,17 @@ std::string_view Replacement(unsigned char byte) {
   }
 }
 
-bool IsUnreservedInHref(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("-._~!$'()*+,;=@").find(static_cast<char>(c)) != std::string_view::npos;
-}
+// Whether a byte stands in an href as it is; every other is written as %XX.
+constexpr std::array<bool, 256> kUnreservedInHref = [] {
+  std::array<bool, 256> unreserved{};
+  for (int c = 'a'; c <= 'z'; ++c) unreserved[c] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) unreserved[c] = true;
+  for (int c = '0'; c <= '9'; ++c) unreserved[c] = true;
+  for (const char c : std::string_view("-._~!$'()*+,;=@")) {
+    unreserved[static_cast<unsigned char>(c)] = true;
+  }
+  return unreserved;
+}();
 
 }  // namespace
 
@@ -100,20 +107,25 @@ void AppendEscapedHtml(std::string& out, std::string_view text) {
 }
 
 std::string PageHref(std::string_view pageName) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  out.reserve(pageName.size());
-  for (const char c : pageName) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (IsUnreservedInHref(byte)) {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0x0F];
-    }
-  }
+  AppendPageHref(out, pageName);
   return out;
+}
+
+// Runs of bytes that stay as they are are copied at once.
+void AppendPageHref(std::string& out, std::string_view pageName) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  out.reserve(out.size() + pageName.size());
+  std::size_t from = 0;
+  for (std::size_t at = 0; at < pageName.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(pageName[at]);
+    if (kUnreservedInHref[byte]) continue;
+    out.append(pageName.data() + from, at - from);
+    const char escaped[3] = {'%', kHex[byte >> 4], kHex[byte & 0x0F]};
+    out.append(escaped, 3);
+    from = at + 1;
+  }
+  out.append(pageName.data() + from, pageName.size() - from);
 }
 
 std::string WithCrLf(std::string_view text) {

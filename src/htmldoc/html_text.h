@@ -27,6 +27,8 @@ void AppendEscapedHtml(std::string& out, std::string_view text);
 /// reference (letters, digits and -._~!$'()*+,;=@ stay; every other byte, blanks, colons, %, #, &
 /// and non-ASCII letters included, as %XX).
 std::string PageHref(std::string_view pageName);
+/// Appends PageHref(pageName) to out. Its bytes need no escaping in an attribute value.
+void AppendPageHref(std::string& out, std::string_view pageName);
 
 /// text with every line feed that has no carriage return before it preceded by one: the line
 /// ends of the pages on disk.

@@ -44,10 +44,10 @@ void WriteObjectPage(const ListContext& list, int i, const std::string& page) {
   PageFile file(list.folder, page, name);
   if (!file.IsOpen()) return;
   PageTop top{name, name, list.texts.objectTypeText, list.serverText, {{list.homePage, "HOME"}}};
-  std::string text = HTMLPageTop(top, list.settings);
-  text += list.objects.PageBody(i, list.links);
-  text += list.foot;
-  file.Write(text);
+  // Each part goes into the page's buffer as it is, with no copy of the whole page between.
+  file.Write(HTMLPageTop(top, list.settings));
+  file.Write(list.objects.PageBody(i, list.links));
+  file.Write(list.foot);
   file.Commit();
 }
 

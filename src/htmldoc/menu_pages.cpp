@@ -40,10 +40,10 @@ class MenuObjects final : public KindObjects {
 
   std::string PageBody(int i, const PageLinks&) const override {
     std::string body = HTMLAttributesStart("Menu Attributes");
-    body += HTMLAttributeRow("Type", TypeText(i));
-    body += HTMLAttributeRow("Refresh", RefreshText(i));
-    body += HTMLAttributeRow("Modified", ModifiedText(i));
-    body += HTMLAttributeRow("Modified By", m_lastChanged.nameList[At(i)]);
+    AppendAttributeRow(body, "Type", TypeText(i));
+    AppendAttributeRow(body, "Refresh", RefreshText(i));
+    AppendAttributeRow(body, "Modified", ModifiedText(i));
+    AppendAttributeRow(body, "Modified By", m_lastChanged.nameList[At(i)]);
     body += HTMLAttributesEnd();
     body += HTMLHelpText(m_helpTexts.stringList[At(i)]);
     body += HTMLChangeHistory(m_control, {}, m_diaries.stringList[At(i)]);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -30,6 +31,11 @@ std::string TemporaryName() {
   std::snprintf(name, sizeof name, ".~vlt%llx-%x.part", clock & 0xFFFFFFFFFFull,
                 counter.fetch_add(1));
   return name;
+}
+
+// The first c in [from, end), or null.
+const char* Find(const char* from, const char* end, char c) {
+  return static_cast<const char*>(std::memchr(from, c, static_cast<std::size_t>(end - from)));
 }
 
 std::string ErrorText(int error) { return error != 0 ? std::strerror(error) : "write error"; }
@@ -170,26 +176,49 @@ void PageFile::OpenNamed() {
 
 PageFile::~PageFile() { Discard(); }
 
+// A page's buffer grows to hold its largest write and the bytes before it; its new room is not
+// cleared, as every byte of it is written before it counts.
+char* PageFile::Room(std::size_t bytes) {
+  if (m_capacity - m_buffered < bytes) {
+    const std::size_t capacity = std::max(m_capacity * 2, m_buffered + bytes);
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (m_buffered != 0) std::memcpy(grown.get(), m_buffer.get(), m_buffered);
+    m_buffer = std::move(grown);
+    m_capacity = capacity;
+  }
+  return m_buffer.get() + m_buffered;
+}
+
+// The room the text may take is reserved at once (twice its size: every byte could be a line
+// feed that takes a carriage return) and the runs between line feeds are copied into it;
+// counting the line feeds first would read the text twice.
 void PageFile::Write(std::string_view text) {
   if (m_file < 0 || text.empty()) return;
-  // Whole runs without a line feed are copied at once; only a line feed costs a look back.
-  std::size_t from = 0;
-  for (std::size_t at = text.find('\n'); at != std::string_view::npos;
-       at = text.find('\n', at + 1)) {
-    const bool crBefore = at > 0 ? text[at - 1] == '\r' : m_lastWasCr;
-    m_buffer.append(text.data() + from, at - from);
-    if (!crBefore) m_buffer += '\r';
-    m_buffer += '\n';
-    from = at + 1;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  char* const start = Room(2 * text.size());
+  char* out = start;
+  for (const char* from = begin; from < end;) {
+    const char* feed = Find(from, end, '\n');
+    const char* runEnd = feed != nullptr ? feed : end;
+    std::memcpy(out, from, static_cast<std::size_t>(runEnd - from));
+    out += runEnd - from;
+    if (feed == nullptr) break;
+    const bool crBefore = feed > begin ? feed[-1] == '\r' : m_lastWasCr;
+    if (!crBefore) *out++ = '\r';
+    *out++ = '\n';
+    from = feed + 1;
   }
-  m_buffer.append(text.data() + from, text.size() - from);
+  m_buffered += static_cast<std::size_t>(out - start);
   m_lastWasCr = text.back() == '\r';
-  if (m_buffer.size() >= kFlushSize) Flush();
+  if (m_buffered >= kFlushSize) Flush();
 }
 
 void PageFile::Flush() {
-  if (m_error == 0) m_error = WriteAll(m_file, m_buffer);
-  m_buffer.clear();
+  if (m_error == 0 && m_buffered != 0) {
+    m_error = WriteAll(m_file, std::string_view(m_buffer.get(), m_buffered));
+  }
+  m_buffered = 0;
 }
 
 PageFile::Outcome PageFile::Commit() {
@@ -288,7 +317,7 @@ void PageFile::Discard() {
     ::close(m_file);
     m_file = -1;
   }
-  m_buffer.clear();
+  m_buffered = 0;
   if (!m_temporary.empty()) {
     ::unlinkat(m_folder.m_directory, m_temporary.c_str(), 0);
     m_temporary.clear();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -154,7 +155,12 @@ class PageFile {
   std::string m_temporary;  // the temporary file's name in the folder, while it is there
   int m_file = -1;
   bool m_unnamed = false;  // whether the file has no name yet
-  std::string m_buffer;
+  /// Room for at least bytes more in the buffer.
+  char* Room(std::size_t bytes);
+
+  std::unique_ptr<char[]> m_buffer;  // the page's bytes not yet written, uninitialized beyond
+  std::size_t m_buffered = 0;
+  std::size_t m_capacity = 0;
   bool m_lastWasCr = false;
   int m_error = 0;
 };

@@ -116,6 +116,15 @@ TEST_F(ContainerStoreTest, ReadsPassTheFilterInTheOrderAskedFor) {
   ofPerson.byOwner = true;
   ofPerson.ownerForms = {"Person"};
   EXPECT_EQ(Names({}, ofPerson), (std::vector<std::string>{"G"}));
+  // A container two of the forms own comes once, by name, and the other conditions still hold.
+  ContainerFilter ofBoth = ofPerson;
+  ofBoth.ownerForms = {"Ticket", "Person", "Nobody's"};
+  EXPECT_EQ(Names({}, ofBoth), (std::vector<std::string>{"App", "G"}));
+  ofBoth.types = guides.types;
+  EXPECT_EQ(Names({}, ofBoth), (std::vector<std::string>{"G"}));
+  ofBoth.types.clear();
+  ofBoth.changedSince = recent.changedSince;
+  EXPECT_EQ(Names({}, ofBoth), (std::vector<std::string>{"App"}));
   ofPerson.unowned = true;
   EXPECT_EQ(Names({}, ofPerson), (std::vector<std::string>{"G", "Pack"}));
   ContainerFilter nobodys;

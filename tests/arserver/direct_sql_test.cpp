@@ -90,6 +90,23 @@ TEST_F(DirectSqlTest, ReadsOfSettingsAndLoadingCodeAreRefusedReads) {
   }
 }
 
+// The read-only rules are in force for direct SQL alone: the server's kept statements are not
+// prepared again for them, and may write as before.
+TEST_F(DirectSqlTest, TheRulesLeaveTheServersOwnStatementsAsTheyAre) {
+  const char* insert = "INSERT INTO sv_server (key, value) VALUES (?1, 'x')";
+  const auto run = [&](const char* key) {
+    const LentStatement statement = m_store->Db().Cached(insert);
+    EXPECT_TRUE(statement->Bind(1, key).Run()) << statement->Error();
+    return sqlite3_stmt_status(statement->Handle(), SQLITE_STMTSTATUS_REPREPARE, 0);
+  };
+  EXPECT_EQ(run("first"), 0);
+  EXPECT_TRUE(HasARError(Run("DELETE FROM sv_server", {}), ARError::SqlReadOnly));
+  EXPECT_TRUE(Run("SELECT count(*) FROM sv_server", {}).empty());
+  EXPECT_EQ(run("second"), 0);
+  EXPECT_EQ(Cells(m_store->Db(), "SELECT count(*) FROM sv_server WHERE value = 'x'"),
+            (std::vector<std::string>{"2"}));
+}
+
 TEST_F(DirectSqlTest, TheLimitsAreSettingsOfTheServer) {
   EXPECT_EQ(m_store->SqlLimits(), DirectSqlLimits{});
   ASSERT_TRUE(m_store->SetSqlLimits({2s, 4096}));

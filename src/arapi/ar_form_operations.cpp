@@ -87,11 +87,33 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
                timestampList, ownerList, lastChangedList, changeDiaryList, objPropListList);
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
+  // What the call does not return of a form is let go as each form is read: a block of forms
+  // asked for their permissions would otherwise hold every view and index of each at once.
+  const auto keepAsked = [&](arserver::StoredForm& stored) {
+    ARFormDefinition& form = stored.form;
+    form.vuiList = {};
+    if (groupListList == nullptr) form.groupList = {};
+    if (admingrpListList == nullptr) form.admingrpList = {};
+    if (getListFieldsList == nullptr) form.getListFields = {};
+    if (sortListList == nullptr) form.sortList = {};
+    if (indexListList == nullptr) form.indexList = {};
+    if (defaultVuiList == nullptr) form.defaultVui = {};
+    if (helpTextList == nullptr) form.info.helpText = {};
+    if (ownerList == nullptr) form.info.owner = {};
+    if (lastChangedList == nullptr) form.info.lastChanged = {};
+    if (changeDiaryList == nullptr) form.info.changeDiary = {};
+    if (objPropListList == nullptr) form.info.objPropList = {};
+  };
   std::vector<std::optional<arserver::StoredForm>> forms;
   if (names == nullptr || names->nameList.empty()) {
     for (auto& form : arserver::ReadAllForms(session->Db())) forms.emplace_back(std::move(form));
   } else {
-    forms = arserver::ReadForms(session->Db(), names->nameList);
+    forms.resize(names->nameList.size());
+    arserver::ReadForms(session->Db(), names->nameList,
+                        [&](std::size_t place, arserver::StoredForm form) {
+                          keepAsked(form);
+                          forms[place] = std::move(form);
+                        });
   }
   for (std::size_t i = 0; i < forms.size(); ++i) {
     auto& stored = forms[i];

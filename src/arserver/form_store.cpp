@@ -371,16 +371,23 @@ std::optional<StoredForm> ReadForm(Database& db, const std::string& name) {
 std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names) {
   std::vector<std::optional<StoredForm>> result(names.size());
+  ReadForms(db, names, [&](std::size_t place, StoredForm form) { result[place] = std::move(form); });
+  return result;
+}
+
+void ReadForms(Database& db, const std::vector<std::string>& names,
+               const std::function<void(std::size_t place, StoredForm form)>& found) {
   auto select = db.Prepare(
       "SELECT j.key, f.schemaId, f.definition FROM json_each(?1) j, sv_form f "
       "WHERE f.name = j.value");
   select.Bind(1, JsonArray(names));
   while (select.Step()) {
     auto form = DecodeForm(select.Blob(2));
-    if (form)
-      result[static_cast<std::size_t>(select.Int(0))] = StoredForm{select.Int(1), std::move(*form)};
+    const std::int64_t place = select.Int(0);
+    if (form && place >= 0 && static_cast<std::size_t>(place) < names.size()) {
+      found(static_cast<std::size_t>(place), StoredForm{select.Int(1), std::move(*form)});
+    }
   }
-  return result;
 }
 
 std::vector<StoredForm> ReadAllForms(Database& db) {

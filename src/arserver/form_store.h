@@ -91,6 +91,10 @@ std::optional<StoredForm> ReadForm(Database& db, const std::string& name);
 /// The forms of these names, in the order asked for (none where one is missing), in one query.
 std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names);
+/// The same query, handing each form found to found with its place among the names as it is
+/// read, so that a caller that keeps a part of each holds one whole form at a time.
+void ReadForms(Database& db, const std::vector<std::string>& names,
+               const std::function<void(std::size_t place, StoredForm form)>& found);
 /// Whether a form of that name exists (without reading its definition).
 bool FormExists(Database& db, const std::string& name);
 /// The id of the form of that name (without reading its definition); none when there is none.

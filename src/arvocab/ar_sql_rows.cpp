@@ -132,7 +132,7 @@ ARSqlCell ReadCell(const unsigned char* in) {
 
 }  // namespace
 
-// The rows' runs lie in chunks that double from a small first one up to the common size, so
+// The rows' runs lie in chunks that grow from a small first one up to the common size, so
 // that a result of a few rows costs a few kilobytes and a long one chunks the heap hands out
 // again. A row's runs lie together in one chunk. Where each row starts is kept in pages of
 // 32-bit places: the chunk's number above the start's offset in it.
@@ -152,7 +152,7 @@ struct ARSqlRows::Storage {
   std::size_t released = 0;  // the rows before it were let go
   unsigned char* free = nullptr;  // the room left in the last chunk
   std::size_t room = 0;
-  std::size_t nextChunk = kFirstChunk;
+  std::size_t held = 0;  // the bytes of the chunks made so far
   std::size_t cellsLeft = 0;  // of the row being added
 
   // The rows read lately, each in the slot of its number's low bits (so that a block of rows
@@ -189,14 +189,19 @@ struct ARSqlRows::Storage {
                static_cast<std::ptrdiff_t>(kCommonChunk);
   }
 
+  // A chunk grows with what the rows took so far, by a quarter: the last chunk's unused room
+  // stays below a fifth of the whole, which for a result of a few hundred kilobytes is what
+  // counts.
+  std::size_t NextChunk() const { return std::clamp(held / 4, kFirstChunk, kCommonChunk); }
+
   // A new last chunk of at least bytes, holding the first rows from row on.
   void NewChunk(std::size_t bytes, std::size_t row) {
     if (chunks.size() >= kMostChunks) throw std::length_error("an SQL result too large to hold");
-    const std::size_t size = std::max(nextChunk, bytes);
+    const std::size_t size = std::max(NextChunk(), bytes);
     free = reinterpret_cast<unsigned char*>(chunks.emplace_back(size).Data());
     chunkFirstRows.push_back(row);
     room = size;
-    nextChunk = std::min(nextChunk * 2, kCommonChunk);
+    held += size;
   }
 
   void StartRow(std::size_t bytes) {
@@ -216,7 +221,8 @@ struct ARSqlRows::Storage {
     const unsigned char* begin = At(Start(row));
     const auto carried = static_cast<std::size_t>(free - begin);
     const std::size_t needed = carried + bytes;
-    MemoryChunk moved(std::max(nextChunk, needed > kCommonChunk ? 2 * needed : needed));
+    MemoryChunk moved(std::max(NextChunk(), needed > kCommonChunk ? 2 * needed : needed));
+    held += moved.Size();
     std::memcpy(moved.Data(), begin, carried);
     if (chunkFirstRows.back() == row) {
       chunks.back() = std::move(moved);
@@ -224,7 +230,6 @@ struct ARSqlRows::Storage {
       if (chunks.size() >= kMostChunks) throw std::length_error("an SQL result too large to hold");
       chunks.push_back(std::move(moved));
       chunkFirstRows.push_back(row);
-      nextChunk = std::min(nextChunk * 2, kCommonChunk);
     }
     free = reinterpret_cast<unsigned char*>(chunks.back().Data());
     room = chunks.back().Size();

@@ -44,10 +44,12 @@ char* ListCells::Allocate(std::size_t bytes) {
   bytes = (bytes + kCountBytes - 1) / kCountBytes * kCountBytes;
   if (m_free == nullptr || bytes > m_room) {
     // A chunk is aligned for any value.
-    const std::size_t size = std::max(m_nextChunk, bytes);
+    // A chunk grows with the store by a quarter, so that the last chunk's unused room stays
+    // below a fifth of it.
+    const std::size_t size = std::max(std::clamp(m_held / 4, kFirstChunk, kLargestChunk), bytes);
     m_free = m_chunks.emplace_back(size).Data();
     m_room = size;
-    m_nextChunk = std::min(m_nextChunk * 2, kLargestChunk);
+    m_held += size;
   }
   char* given = m_free;
   m_free += bytes;
@@ -106,7 +108,7 @@ void ListCells::Clear() {
   m_free = nullptr;
   m_room = 0;
   m_used = 0;
-  m_nextChunk = kFirstChunk;
+  m_held = 0;
 }
 
 }  // namespace veltrane

@@ -91,7 +91,7 @@ class ListCells {
   char* m_free = nullptr;  // the room left in the last chunk
   std::size_t m_room = 0;
   std::size_t m_used = 0;
-  std::size_t m_nextChunk = kFirstChunk;
+  std::size_t m_held = 0;  // the bytes of the chunks made since the last Clear
 
   // A small list costs a small chunk; a long one grows to chunks the heap hands out again.
   static constexpr std::size_t kFirstChunk = 2 * 1024;

@@ -108,9 +108,24 @@ int ARGetMultipleContainers(
   auto session = OpenServerSession(control, status);
   if (!session) return AR_RETURN_ERROR;
   const bool all = names == nullptr || names->nameList.empty();
+  // What the call does not return of a container is let go as each is read: a block of guides
+  // asked for their permissions would otherwise hold every reference of each at once.
+  const auto keepAsked = [&](ARContainerDefinition& c) {
+    if (groupListList == nullptr) c.groupList = {};
+    if (admingrpListList == nullptr) c.admingrpList = {};
+    if (ownerObjListList == nullptr) c.ownerForms = {};
+    if (labelList == nullptr) c.label = {};
+    if (descriptionList == nullptr) c.description = {};
+    if (referenceListList == nullptr) c.references = {};
+    if (helpTextList == nullptr) c.info.helpText = {};
+    if (ownerList == nullptr) c.info.owner = {};
+    if (lastChangedList == nullptr) c.info.lastChanged = {};
+    if (changeDiaryList == nullptr) c.info.changeDiary = {};
+    if (objPropListList == nullptr) c.info.objPropList = {};
+  };
   auto found =
       arserver::ReadContainers(session->Db(), all ? std::vector<std::string>{} : names->nameList,
-                               FilterOf(changedSince, containerTypes, ownerObjList));
+                               FilterOf(changedSince, containerTypes, ownerObjList), keepAsked);
   for (auto& stored : found) {
     AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
     if (!stored) continue;

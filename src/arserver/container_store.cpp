@@ -177,7 +177,8 @@ bool ContainerWriter::Derive(std::int64_t id, const ARContainerDefinition& c,
 }
 
 std::vector<std::optional<ARContainerDefinition>> ReadContainers(
-    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter) {
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter,
+    const std::function<void(ARContainerDefinition&)>& keep) {
   // ?2 to ?7 are the filter's; every value is bound.
   const std::string conditions =
       " AND c.containerId = s.containerId AND (?2 = 0 OR c.containerType IN "
@@ -206,6 +207,7 @@ std::vector<std::optional<ARContainerDefinition>> ReadContainers(
   std::vector<std::optional<ARContainerDefinition>> result(names.size());
   while (select.Step()) {
     auto container = DecodeContainer(select.Blob(1));
+    if (container && keep) keep(*container);
     if (all)
       result.push_back(std::move(container));
     else

@@ -4,6 +4,7 @@
 // in the same transaction.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +48,10 @@ struct ContainerFilter {
 
 /// The containers of these names that pass the filter, in the order asked for (none where one
 /// is missing or does not pass), in one query; all that pass, by name, when names is empty.
+/// keep, when given, is told each container as it is read, to let go of what the caller does
+/// not need before the next is read.
 std::vector<std::optional<arapi::ARContainerDefinition>> ReadContainers(
-    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter = {});
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter = {},
+    const std::function<void(arapi::ARContainerDefinition&)>& keep = {});
 
 }  // namespace arserver

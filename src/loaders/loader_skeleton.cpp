@@ -126,21 +126,19 @@ std::string SqlRow::Text(int column) const { return GetSQLText(m_index, column, 
 
 // Numbers are written into the text's own room, as their text would give them.
 void SqlRow::TextInto(int column, std::string& text) const {
-  const auto row = static_cast<std::size_t>(m_index);
+  const arapi::ARSqlCell cell = m_rows->Cell(static_cast<std::size_t>(m_index), column);
   char digits[16];
-  switch (m_rows->DataType(row, column)) {
-    case arapi::AR_DATA_TYPE_CHAR: {
-      const std::string_view content = m_rows->Content(row, column);
-      text.assign(content.data(), content.size());
+  switch (cell.dataType) {
+    case arapi::AR_DATA_TYPE_CHAR:
+      text.assign(cell.content.data(), cell.content.size());
       return;
-    }
     case arapi::AR_DATA_TYPE_INTEGER: {
-      const auto value = static_cast<std::int32_t>(m_rows->IntVal(row, column));
+      const auto value = static_cast<std::int32_t>(cell.intVal);
       text.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
       return;
     }
     case arapi::AR_DATA_TYPE_ULONG: {
-      const auto value = static_cast<std::uint32_t>(m_rows->IntVal(row, column));
+      const auto value = static_cast<std::uint32_t>(cell.intVal);
       text.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
       return;
     }
@@ -150,22 +148,20 @@ void SqlRow::TextInto(int column, std::string& text) const {
 }
 
 std::string_view SqlRow::TextView(int column, std::string& room) const {
-  const auto row = static_cast<std::size_t>(m_index);
-  if (m_rows->DataType(row, column) == arapi::AR_DATA_TYPE_CHAR) {
-    return m_rows->Content(row, column);
-  }
+  const arapi::ARSqlCell cell = m_rows->Cell(static_cast<std::size_t>(m_index), column);
+  if (cell.dataType == arapi::AR_DATA_TYPE_CHAR) return cell.content;
   room = Text(column);
   return room;
 }
 
 // A number cell is read as GetSQLInt reads it, without looking the cell up for each of its parts.
 int SqlRow::Int(int column) const {
-  const auto row = static_cast<std::size_t>(m_index);
-  switch (m_rows->DataType(row, column)) {
+  const arapi::ARSqlCell cell = m_rows->Cell(static_cast<std::size_t>(m_index), column);
+  switch (cell.dataType) {
     case arapi::AR_DATA_TYPE_INTEGER:
     case arapi::AR_DATA_TYPE_ULONG:
       if (m_index >= 0 && column >= 0) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(m_rows->IntVal(row, column)));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(cell.intVal));
       }
       [[fallthrough]];
     default:
@@ -191,14 +187,14 @@ void SqlRow::TimestampTextInto(int column, std::string& text) const {
 // Numbers are read from the cell itself, as their text would give them, without making the
 // text: every row of a search reads its time this way.
 std::int64_t SqlRow::Int64(int column) const {
-  const auto row = static_cast<std::size_t>(m_index);
-  switch (m_rows->DataType(row, column)) {
+  const arapi::ARSqlCell cell = m_rows->Cell(static_cast<std::size_t>(m_index), column);
+  switch (cell.dataType) {
     case arapi::AR_DATA_TYPE_INTEGER:
-      return static_cast<std::int32_t>(m_rows->IntVal(row, column));
+      return static_cast<std::int32_t>(cell.intVal);
     case arapi::AR_DATA_TYPE_ULONG:
-      return static_cast<std::uint32_t>(m_rows->IntVal(row, column));
+      return static_cast<std::uint32_t>(cell.intVal);
     case arapi::AR_DATA_TYPE_CHAR: {
-      const std::string_view text = m_rows->Content(row, column);
+      const std::string_view text = cell.content;
       std::int64_t value = 0;
       std::from_chars(text.data(), text.data() + text.size(), value);
       return value;

@@ -16,10 +16,8 @@ std::optional<std::string> FirstCell(const std::string& sql, arapi::ARControlStr
 }
 
 int IntCell(const arapi::ARSqlRows& rows, int row, int column) {
-  const auto at = static_cast<std::size_t>(row);
-  if (rows.DataType(at, column) == arapi::AR_DATA_TYPE_INTEGER) {
-    return static_cast<int>(rows.IntVal(at, column));
-  }
+  const arapi::ARSqlCell cell = rows.Cell(static_cast<std::size_t>(row), column);
+  if (cell.dataType == arapi::AR_DATA_TYPE_INTEGER) return static_cast<int>(cell.intVal);
   return GetSQLInt(row, column, rows);
 }
 

@@ -26,6 +26,8 @@ TEST(ARSqlRows, HoldsEveryKindOfCellAsItsValue) {
       ARValueStruct::Integer(-5),
       ARValueStruct::Unsigned(4294967295u),
       ARValueStruct::Number(arapi::AR_DATA_TYPE_TIME, 1700000000),
+      ARValueStruct::Number(arapi::AR_DATA_TYPE_TIME, -(std::int64_t{1} << 62)),
+      ARValueStruct::Number(1000, 3),  // a data type past the tag's room
       ARValueStruct::Real(-2.5),
       ARValueStruct::Char(""),
       ARValueStruct::Char(std::string(1500, 'x') + "\r\n\"été\""),
@@ -37,15 +39,17 @@ TEST(ARSqlRows, HoldsEveryKindOfCellAsItsValue) {
   for (int pass = 0; pass < 2; ++pass) {
     for (const ARValueStruct& value : values) rows.Add(value);
   }
-  ASSERT_EQ(rows.numItems(), 4u);
-  for (std::size_t i = 0; i < 2 * values.size(); ++i) {
+  ASSERT_EQ(rows.numItems(), 5u);
+  // Read from the last cell back, so that every read changes rows or goes back in one.
+  for (std::size_t i = 2 * values.size(); i-- > 0;) {
     const std::size_t row = i / 5;
     const int column = static_cast<int>(i % 5);
     EXPECT_EQ(rows.Value(row, column), values[i % values.size()]) << i;
   }
-  EXPECT_EQ(rows.Content(1, 1), std::string(1500, 'x') + "\r\n\"été\"");
-  EXPECT_EQ(rows.Content(1, 3), std::string("\0\xff\x10", 3));
-  EXPECT_EQ(rows.ValueLists().valueListList[3].valueList[4], Bytes({}));
+  EXPECT_EQ(rows.Content(1, 3), std::string(1500, 'x') + "\r\n\"été\"");
+  EXPECT_EQ(rows.Content(2, 0), std::string("\0\xff\x10", 3));
+  EXPECT_EQ(rows.ValueLists().valueListList[4].valueList.size(), 4u);
+  EXPECT_EQ(rows.ValueLists().valueListList[4].valueList[3], Bytes({}));
 }
 
 TEST(ARSqlRows, CellsItDoesNotHaveReadAsNull) {
@@ -74,7 +78,9 @@ TEST(ARSqlRows, CellsItDoesNotHaveReadAsNull) {
 // whether their cells and contents shared a chunk with the rows let go or not, the rows before
 // read as null, and every chunk that held only rows let go is handed back.
 TEST(ARSqlRows, RowsLetGoReadAsNullAndTheRestAsGiven) {
-  constexpr std::size_t kRows = 20000;  // four chunks of cells, ten of contents
+  // Rows of about 110 bytes: the chunks that grow to the common size in the first megabyte, one
+  // of the long row alone, and six of the common size.
+  constexpr std::size_t kRows = 20000;
   const auto text = [](std::size_t row) {
     return row == 7000 ? std::string(300 * 1024, 'L')  // larger than a content chunk
                        : "row " + std::to_string(row) + std::string(row % 200, '.');
@@ -90,9 +96,9 @@ TEST(ARSqlRows, RowsLetGoReadAsNullAndTheRestAsGiven) {
     std::size_t before;
     std::size_t keptAtLeast;  // chunks handed back so far
   } steps[] = {
-      {1, 0},         {5462, 1 + 2},  // past the first chunk of cells
-      {7001, 1 + 2},  {5000, 1 + 2},  // rows let go stay let go
-      {19999, 3 + 7}, {kRows + 5, 3 + 7},
+      {1, 0},     {5462, 0},       // the growing chunks are not kept
+      {7001, 0},  {5000, 0},       // rows let go stay let go
+      {19999, 5}, {kRows + 5, 5},  // all but the last chunk
   };
   std::size_t released = 0;
   for (const auto& step : steps) {

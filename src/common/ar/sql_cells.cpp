@@ -67,14 +67,14 @@ int GetSQLInt(int row, int column, const arapi::ARValueListList& rows) {
 
 std::string GetSQLText(int row, int column, const arapi::ARSqlRows& rows) {
   if (!Exists(row, column)) return {};
-  const auto at = static_cast<std::size_t>(row);
-  return TextOf(rows.DataType(at, column), rows.IntVal(at, column), rows.Content(at, column));
+  const arapi::ARSqlCell cell = rows.Cell(static_cast<std::size_t>(row), column);
+  return TextOf(cell.dataType, cell.intVal, cell.content);
 }
 
 int GetSQLInt(int row, int column, const arapi::ARSqlRows& rows) {
   if (!Exists(row, column)) return -1;
-  const auto at = static_cast<std::size_t>(row);
-  return IntOf(rows.DataType(at, column), rows.IntVal(at, column), rows.Content(at, column));
+  const arapi::ARSqlCell cell = rows.Cell(static_cast<std::size_t>(row), column);
+  return IntOf(cell.dataType, cell.intVal, cell.content);
 }
 
 }  // namespace veltrane

@@ -2,11 +2,13 @@
 // The cells of a list's rows and their texts, kept in a few large chunks instead of a string
 // per cell and a vector per row: a list of many thousand rows is filled and let go with a few
 // allocations, and its texts lie close together. A row is one block of the store: its number
-// of cells, where each cell's text ends, and the texts side by side, so that a cell costs four
-// bytes besides its text.
+// of cells and how wide its ends are, where each cell's text ends, and the texts side by side.
+// The ends take one byte each when the row's texts are shorter than 256 bytes, as a list row
+// mostly is, else two or four, so that a cell costs one byte besides its text.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,20 +22,41 @@ class ListCells {
   /// A row's cells, in its block of the store (none for a row without cells).
   class Row {
    public:
-    std::size_t CellCount() const { return m_block != nullptr ? m_block[0] : 0; }
+    std::size_t CellCount() const { return m_block != nullptr ? m_block[0] & kCountMask : 0; }
     /// The column's text; empty for a column the row does not have.
     std::string_view Text(std::size_t column) const {
-      if (m_block == nullptr || column >= m_block[0]) return {};
-      const std::uint32_t* ends = m_block + 1;
-      const std::uint32_t begin = column == 0 ? 0 : ends[column - 1];
-      return {Texts() + begin, ends[column] - begin};
+      if (m_block == nullptr || column >= (m_block[0] & kCountMask)) return {};
+      const std::size_t begin = column == 0 ? 0 : End(column - 1);
+      return {Texts() + begin, End(column) - begin};
     }
     /// The bytes of the row's block.
     std::size_t Bytes() const;
 
    private:
     friend class ListCells;
-    const char* Texts() const { return reinterpret_cast<const char*>(m_block + 1 + m_block[0]); }
+    static constexpr std::uint32_t kCountMask = 0xffffff;  // the ends' width above it
+    std::size_t Width() const { return m_block[0] >> 24; }
+    const unsigned char* Ends() const { return reinterpret_cast<const unsigned char*>(m_block + 1); }
+    std::size_t End(std::size_t column) const {
+      const unsigned char* ends = Ends();
+      switch (Width()) {
+        case 1:
+          return ends[column];
+        case 2: {
+          std::uint16_t end;
+          std::memcpy(&end, ends + 2 * column, sizeof end);
+          return end;
+        }
+        default: {
+          std::uint32_t end;
+          std::memcpy(&end, ends + 4 * column, sizeof end);
+          return end;
+        }
+      }
+    }
+    const char* Texts() const {
+      return reinterpret_cast<const char*>(Ends() + (m_block[0] & kCountMask) * Width());
+    }
 
     const std::uint32_t* m_block = nullptr;
   };
@@ -44,8 +67,8 @@ class ListCells {
   ListCells(const ListCells&) = delete;
   ListCells& operator=(const ListCells&) = delete;
 
-  /// A row of cells holding copies of the texts. A row's texts together keep at most 4 GB (the
-  /// rest of a longer one is cut off); no list shows that much.
+  /// A row of cells holding copies of the texts. A row keeps at most 16 million cells and its
+  /// texts together at most 4 GB (the rest of a longer one is cut off); no list shows that much.
   Row NewRow(const std::vector<std::string>& texts);
   /// A row of cells holding copies of the row's texts (which may lie in another store).
   Row CopyRow(const Row& row);
@@ -68,7 +91,7 @@ class ListCells {
   char* m_free = nullptr;  // the room left in the last chunk
   std::size_t m_room = 0;
   std::size_t m_used = 0;
-  std::size_t m_nextChunk = kFirstChunk;
+  std::size_t m_held = 0;  // the bytes of the chunks made since the last Clear
 
   // A small list costs a small chunk; a long one grows to chunks the heap hands out again.
   static constexpr std::size_t kFirstChunk = 2 * 1024;

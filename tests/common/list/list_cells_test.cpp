@@ -17,25 +17,31 @@ TEST(ListCells, KeepsEveryTextWhereItIsWhileTheStoreGrows) {
                                           std::string(16, 'c'),
                                           std::string("nul\0inside", 10),
                                           "Gr\xC3\xBC\xC3\x9F\x65 'O''Brien' 100%_"};
+  // Rows whose texts end past what one byte and two bytes hold.
+  const std::vector<std::string> medium = {std::string(200, 'm'), "z", std::string(100, 'n'), ""};
   const std::vector<std::string> large = {"x", std::string(300 * 1024, 'd'), "y"};
   ListCells store;
   std::vector<ListCells::Row> rows;
   for (int i = 0; i < 5000; ++i) {
     rows.push_back(store.NewRow(texts));
     if (i == 10) rows.push_back(store.NewRow(large));  // larger than any chunk
+    if (i % 7 == 0) rows.push_back(store.NewRow(medium));
   }
   for (const ListCells::Row& row : rows) {
-    const std::vector<std::string>& given = row.CellCount() == large.size() ? large : texts;
+    const std::vector<std::string>& given = row.CellCount() == large.size()    ? large
+                                            : row.CellCount() == medium.size() ? medium
+                                                                               : texts;
     ASSERT_EQ(row.CellCount(), given.size());
     for (std::size_t c = 0; c < given.size(); ++c) ASSERT_EQ(row.Text(c), given[c]) << c;
     EXPECT_EQ(row.Text(given.size()), "");  // a column the row does not have
   }
-  // An empty text takes no room besides where it ends; a row without cells takes none at all.
+  // An empty text takes no room besides where it ends (a byte here, after the row's count);
+  // a row without cells takes none at all. Blocks take whole words.
   const std::size_t before = store.UsedBytes();
-  EXPECT_EQ(store.NewRow({"", ""}).Bytes(), 3 * sizeof(std::uint32_t));
+  EXPECT_EQ(store.NewRow({"", ""}).Bytes(), sizeof(std::uint32_t) + 2);
   EXPECT_EQ(store.NewRow({}).Bytes(), 0u);
   EXPECT_EQ(store.NewRow({}).CellCount(), 0u);
-  EXPECT_EQ(store.UsedBytes(), before + 3 * sizeof(std::uint32_t));
+  EXPECT_EQ(store.UsedBytes(), before + 2 * sizeof(std::uint32_t));
 
   ListCells other;
   const ListCells::Row copy = other.CopyRow(rows.back());

@@ -30,6 +30,38 @@ namespace {
 using testing::DemoLoaderTest;
 using Rows = std::vector<std::vector<std::string>>;
 
+// The workflow and objects a generated test server gets; none of the rest.
+struct GeneratedCounts {
+  int forms = 0;
+  int fieldsPerForm = 0;
+  int activeLinks = 0;
+  int filters = 0;
+  int escalations = 0;
+  int containers = 0;
+};
+
+// A server generated anew under that name, with seed 42.
+std::unique_ptr<arserver::ServerStore> GenerateTestServer(const std::string& server,
+                                                          const GeneratedCounts& counts) {
+  auto& servers = testing::SharedDemoServer::Servers();
+  std::filesystem::remove(servers.ServerFile(server));
+  auto store = servers.CreateServer(server);
+  arserver::GeneratorSettings settings;
+  settings.seed = 42;
+  settings.forms = counts.forms;
+  settings.fieldsPerForm = counts.fieldsPerForm;
+  settings.activeLinks = counts.activeLinks;
+  settings.filters = counts.filters;
+  settings.escalations = counts.escalations;
+  settings.menus = 0;
+  settings.containers = counts.containers;
+  settings.images = 0;
+  settings.entriesPerForm = 0;
+  arapi::ARStatusList status;
+  EXPECT_TRUE(arserver::GenerateServer(store->Db(), settings, &status));
+  return store;
+}
+
 // A generated server with more of each kind than one block of rows holds: its "All" search reads
 // the look-ups of every object at once from the AR tables, a search by a prefix of the names
 // (a hundred objects at most) reads those of its block from the objects' definitions.
@@ -46,23 +78,9 @@ class WholeServerLookupsTest : public DemoLoaderTest {
   }
 
   static std::unique_ptr<arserver::ServerStore> Generate(const std::string& server) {
-    auto& servers = testing::SharedDemoServer::Servers();
-    std::filesystem::remove(servers.ServerFile(server));
-    auto store = servers.CreateServer(server);
-    arserver::GeneratorSettings settings;
-    settings.seed = 42;
-    settings.forms = 12;
-    settings.fieldsPerForm = 12;
-    settings.activeLinks = 600;
-    settings.filters = 600;
-    settings.escalations = 600;
-    settings.menus = 0;
-    settings.containers = 0;
-    settings.images = 0;
-    settings.entriesPerForm = 0;
-    arapi::ARStatusList status;
-    EXPECT_TRUE(arserver::GenerateServer(store->Db(), settings, &status));
-    return store;
+    return GenerateTestServer(
+        server,
+        {.forms = 12, .fieldsPerForm = 12, .activeLinks = 600, .filters = 600, .escalations = 600});
   }
 
   LoaderTarget GeneratedTarget() { return TargetOn("generated"); }
@@ -166,22 +184,9 @@ class WholeServerPermissionsTest : public testing::DemoLoaderTest {
  protected:
   static void SetUpTestSuite() {
     DemoLoaderTest::SetUpTestSuite();
-    auto& servers = testing::SharedDemoServer::Servers();
-    std::filesystem::remove(servers.ServerFile("many-forms"));
-    auto store = servers.CreateServer("many-forms");
-    arserver::GeneratorSettings settings;
-    settings.seed = 42;
-    settings.forms = 300;
-    settings.fieldsPerForm = 10;
-    settings.activeLinks = 40;
-    settings.filters = 0;
-    settings.escalations = 0;
-    settings.menus = 0;
-    settings.containers = 6000;
-    settings.images = 0;
-    settings.entriesPerForm = 0;
+    auto store = GenerateTestServer(
+        "many-forms", {.forms = 300, .fieldsPerForm = 10, .activeLinks = 40, .containers = 6000});
     arapi::ARStatusList status;
-    EXPECT_TRUE(arserver::GenerateServer(store->Db(), settings, &status));
     // The generated fields have no permissions; these have.
     arserver::FormWriter writer(store->Db());
     EXPECT_TRUE(writer.Put(testing::SampleForm("Sample Form"), testing::SampleFields(), &status));

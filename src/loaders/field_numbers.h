@@ -6,28 +6,31 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
-#include <vector>
+
+#include "loaders/sorted_numbers.h"
 
 namespace veltrane {
 
 class FieldNumbers {
  public:
-  void Clear();
-  void Reserve(std::size_t entries) { m_entries.reserve(entries); }
+  void Clear() { m_numbers.Clear(); }
+  void Reserve(std::size_t entries) { m_numbers.Reserve(entries); }
   /// Keeps the number under the form's and the field's id, in any order.
-  void Add(std::int64_t schemaId, std::int64_t fieldId, std::uint32_t number);
+  void Add(std::int64_t schemaId, std::int64_t fieldId, std::uint32_t number) {
+    m_numbers.Add(KeyOf(schemaId, fieldId), number);
+  }
   /// Makes the numbers added so far findable; call it after the last Add. Of a pair added more
   /// than once, the first number is found.
-  void Index();
+  void Index() { m_numbers.Index(); }
   /// The number under the pair; none when there is none.
-  std::optional<std::uint32_t> Find(std::int64_t schemaId, std::int64_t fieldId);
+  std::optional<std::uint32_t> Find(std::int64_t schemaId, std::int64_t fieldId) {
+    return m_numbers.Find(KeyOf(schemaId, fieldId));
+  }
 
  private:
   static std::uint64_t KeyOf(std::int64_t schemaId, std::int64_t fieldId);
 
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> m_entries;  // by key once indexed
-  std::size_t m_next = 0;
+  SortedNumbers<std::uint64_t> m_numbers;
 };
 
 }  // namespace veltrane

@@ -1,7 +1,5 @@
 #include "loaders/permission_texts.h"
 
-#include <algorithm>
-
 namespace veltrane {
 
 PermissionTexts::PermissionTexts(const LoaderTarget& target, std::string_view whenOne,
@@ -28,35 +26,6 @@ std::uint32_t PermissionTexts::NumberOf(const arapi::ARPermissionList& permissio
     m_texts.push_back(GroupPermissionsText(permissions, m_groups.Groups(), m_whenOne, m_otherwise));
   }
   return found->second;
-}
-
-void NamedPermissions::Clear() {
-  m_entries.clear();
-  m_next = 0;
-}
-
-void NamedPermissions::Add(std::string name, std::uint32_t number) {
-  m_entries.emplace_back(std::move(name), number);
-}
-
-// The server gives its lists by name already; a repeated name keeps its first number.
-void NamedPermissions::Index() {
-  if (!std::is_sorted(m_entries.begin(), m_entries.end())) {
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-  }
-}
-
-// Rows that come by name find their name next to the one before.
-std::optional<std::uint32_t> NamedPermissions::Find(std::string_view name) {
-  if (m_next >= m_entries.size() || m_entries[m_next].first != name) {
-    const auto found = std::lower_bound(
-        m_entries.begin(), m_entries.end(), name,
-        [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
-    if (found == m_entries.end() || found->first != name) return std::nullopt;
-    m_next = static_cast<std::size_t>(found - m_entries.begin());
-  }
-  return m_entries[m_next++].second;
 }
 
 }  // namespace veltrane

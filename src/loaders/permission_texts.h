@@ -15,6 +15,7 @@
 #include "arvocab/ar_types.h"
 #include "loaders/group_list_cache.h"
 #include "loaders/loader_skeleton.h"
+#include "loaders/sorted_numbers.h"
 
 namespace veltrane {
 
@@ -42,20 +43,8 @@ class PermissionTexts {
   bool m_anyLast = false;
 };
 
-/// The permission text numbers of objects by name, found in any order.
-class NamedPermissions {
- public:
-  void Clear();
-  void Reserve(std::size_t names) { m_entries.reserve(names); }
-  void Add(std::string name, std::uint32_t number);
-  /// Makes the names added so far findable; call it after the last Add.
-  void Index();
-  /// The number kept under the name; none when the name has none.
-  std::optional<std::uint32_t> Find(std::string_view name);
-
- private:
-  std::vector<std::pair<std::string, std::uint32_t>> m_entries;  // by name once indexed
-  std::size_t m_next = 0;  // where the name after the last one found stands
-};
+/// The permission text numbers of objects by name, found in any order (Find takes a
+/// std::string_view).
+using NamedPermissions = SortedNumbers<std::string>;
 
 }  // namespace veltrane

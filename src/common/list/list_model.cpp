@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/list/text_order.h"
 #include "common/list/text_sort_key.h"
 #include "common/texts/text_compare.h"
 
@@ -141,69 +142,26 @@ void ListModel::PlaceSortedRows() const {
   RefindFocus();
 }
 
-// The keys lie side by side in one text, and the sort moves only each row's number with 12
-// bytes of its key, from where the keys first differ (names often share a start), which decide
-// most comparisons; the rows then move along the cycles of that order. Sorting a long list so
-// needs little more room than its keys. Equal keys keep the rows' order.
+// The rows move along the cycles of the texts' order, so sorting a long list needs little more
+// room than the order.
 void ListModel::SortWaitingRows() const {
   const std::size_t count = m_rows.size() - m_placed;
   Row* const waiting = m_rows.data() + m_placed;
-  std::size_t bytes = 0;
-  for (std::size_t i = 0; i < count; ++i) bytes += waiting[i].Text(0).size();
-  std::string keys;
-  keys.reserve(bytes);  // as long as the texts, when they are plain ASCII
-  std::vector<std::size_t> ends(count);
-  const auto key = [&](std::size_t i) {
-    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
-    return std::string_view(keys).substr(begin, ends[i] - begin);
-  };
-  std::size_t shared = 0;  // the bytes every key starts with
-  for (std::size_t i = 0; i < count; ++i) {
-    keys += TextSortKey(waiting[i].Text(0));
-    ends[i] = keys.size();
-    const std::string_view first = key(0), next = key(i);
-    if (i == 0) shared = first.size();
-    shared = std::min(
-        shared,
-        static_cast<std::size_t>(
-            std::mismatch(first.begin(), first.begin() + shared, next.begin(), next.end()).first -
-            first.begin()));
-  }
-  struct Sorted {
-    std::uint64_t high;  // 12 bytes of the key from where keys differ, the first highest
-    std::uint32_t low;
-    std::uint32_t row;  // a list's rows are counted in int
-  };
-  std::vector<Sorted> order(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string_view text = key(i);
-    Sorted& sorted = order[i];
-    sorted = {0, 0, static_cast<std::uint32_t>(i)};
-    const auto byte = [&](std::size_t b) -> std::uint32_t {
-      return shared + b < text.size() ? static_cast<unsigned char>(text[shared + b]) : 0u;
-    };
-    for (std::size_t b = 0; b < 8; ++b) sorted.high = sorted.high << 8 | byte(b);
-    for (std::size_t b = 8; b < 12; ++b) sorted.low = sorted.low << 8 | byte(b);
-  }
-  std::sort(order.begin(), order.end(), [&](const Sorted& a, const Sorted& b) {
-    if (a.high != b.high) return a.high < b.high;
-    if (a.low != b.low) return a.low < b.low;
-    const int compared = key(a.row).compare(key(b.row));
-    return compared != 0 ? compared < 0 : a.row < b.row;
-  });
+  std::vector<std::uint32_t> order =
+      TextOrder(count, [waiting](std::size_t i) { return waiting[i].Text(0); });
   // order[place] names the row that goes to place; a place done names itself.
   for (std::uint32_t start = 0; start < count; ++start) {
-    if (order[start].row == start) continue;
+    if (order[start] == start) continue;
     const Row first = waiting[start];
     std::uint32_t place = start;
-    while (order[place].row != start) {
-      const std::uint32_t from = order[place].row;
+    while (order[place] != start) {
+      const std::uint32_t from = order[place];
       waiting[place] = waiting[from];
-      order[place].row = place;
+      order[place] = place;
       place = from;
     }
     waiting[place] = first;
-    order[place].row = place;
+    order[place] = place;
   }
 }
 

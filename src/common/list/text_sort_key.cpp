@@ -45,17 +45,20 @@ char FoldedAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + (
 
 }  // namespace
 
-// Most list texts are plain ASCII, whose folding is the letters A to Z made small.
 std::string TextSortKey(std::string_view text) {
-  if (IsAscii(text)) {
-    std::string key(text);
-    for (char& c : key) c = FoldedAscii(c);
-    return key;
-  }
   std::string key;
-  key.reserve(text.size());
-  for (const char32_t letter : FoldedText(text)) AppendOrdered(key, letter);
+  AppendTextSortKey(key, text);
   return key;
+}
+
+// Most list texts are plain ASCII, whose folding is the letters A to Z made small.
+void AppendTextSortKey(std::string& key, std::string_view text) {
+  if (IsAscii(text)) {
+    for (const char c : text) key.push_back(FoldedAscii(c));
+    return;
+  }
+  key.reserve(key.size() + text.size());
+  for (const char32_t letter : FoldedText(text)) AppendOrdered(key, letter);
 }
 
 int CompareTextsForSorting(std::string_view a, std::string_view b) {

@@ -11,6 +11,8 @@ namespace veltrane {
 /// Bytes that compare (as std::string, byte by byte) as CompareTextIgnoringCase compares the
 /// texts: 0 exactly when the texts are equal but for case.
 std::string TextSortKey(std::string_view text);
+/// TextSortKey(text) added to the end of key, whose room is reused.
+void AppendTextSortKey(std::string& key, std::string_view text);
 
 /// CompareTextIgnoringCase (negative, 0 or positive), without decoding texts that are plain
 /// ASCII: for checking the order of many texts.

@@ -9,7 +9,7 @@ bool Longer(const std::string& a, const std::string& b) { return a.size() > b.si
 
 }  // namespace
 
-void LongestTexts::Offer(std::string_view text) {
+void LongestTexts::Keep(std::string_view text) {
   if (m_bound == 0) return;
   if (m_texts.size() == m_bound) {
     if (text.size() <= m_texts.front().size()) return;
@@ -19,6 +19,7 @@ void LongestTexts::Offer(std::string_view text) {
     m_texts.emplace_back(text);
   }
   std::push_heap(m_texts.begin(), m_texts.end(), Longer);
+  if (m_texts.size() == m_bound) m_shortest = m_texts.front().size();
 }
 
 bool LongestTexts::MayKeep(std::size_t length) const {

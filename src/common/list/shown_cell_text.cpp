@@ -3,7 +3,8 @@
 namespace veltrane {
 
 bool HasLineBreak(std::string_view text) {
-  return text.find_first_of("\r\n") != std::string_view::npos;
+  // Two runs of memchr: find_first_of tries each letter against both breaks in turn.
+  return text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos;
 }
 
 std::string OneLineCellText(std::string_view text) {

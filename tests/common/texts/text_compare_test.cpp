@@ -26,7 +26,14 @@ TEST(TextCompare, IgnoresCaseOfEveryLetterAndAgreesWithTheFoldedKeys) {
                         {"", "", 0},
                         {"a\xff", "A\xfe", 1},
                         {"z", "\xff", -1},
-                        {"strasse", "Straßf", -1}};
+                        {"strasse", "Straßf", -1},
+                        // A shared start that parts within a letter of two bytes.
+                        {"xé", "xè", 1},
+                        {"aÉ", "aé", 0},
+                        {"Zoë a", "Zoë B", -1},
+                        {"Generated é", "Generated è", 1},
+                        {"Generated Form 00002", "GENERATED FORM 00001", 1},
+                        {"Generated Form 0000", "Generated Form 00001", -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(Sign(CompareTextIgnoringCase(c.a, c.b)), c.order) << c.a << " " << c.b;
     EXPECT_EQ(Sign(CompareTextIgnoringCase(c.b, c.a)), -c.order) << c.b << " " << c.a;

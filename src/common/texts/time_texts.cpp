@@ -153,6 +153,14 @@ std::string TimestampFormatter::Format(std::uint32_t value) {
 }
 
 void TimestampFormatter::FormatInto(std::uint32_t value, std::string& text) {
+  if (m_lastValue != value) {
+    FormatAnew(value, m_lastText);
+    m_lastValue = value;
+  }
+  text.assign(m_lastText);
+}
+
+void TimestampFormatter::FormatAnew(std::uint32_t value, std::string& text) {
   text.clear();
   const std::int64_t time = value;
   const Span* span = SpanOf(time);

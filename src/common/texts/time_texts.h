@@ -56,9 +56,14 @@ class TimestampFormatter {
   };
   const Span* SpanOf(std::int64_t time);
   Span LearnSpan(std::int64_t time, std::int64_t offset) const;
+  void FormatAnew(std::uint32_t value, std::string& text);
 
   std::vector<Span> m_spans;  // in order of time, not overlapping
   std::size_t m_last = 0;     // the span found last
+  // What was stored together often bears one time (the fields of a form): the text of the
+  // last value is kept for the next.
+  std::optional<std::uint32_t> m_lastValue;
+  std::string m_lastText;
   std::string m_am;
   std::string m_pm;
 };

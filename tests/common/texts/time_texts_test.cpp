@@ -79,6 +79,8 @@ TEST(TimeTexts, TheFormatterOfListsGivesTheTextsOfFormatTimestamp) {
     }
     TimestampFormatter formatter;
     for (std::uint32_t value : moments) {
+      // Twice: rows stored together often bear one time.
+      ASSERT_EQ(formatter.Format(value), FormatTimestamp(false, value)) << zone << " " << value;
       ASSERT_EQ(formatter.Format(value), FormatTimestamp(false, value)) << zone << " " << value;
     }
   }

@@ -91,7 +91,12 @@ TEST_F(FieldRefExportTest, TheSelectedHitsGoToACsvFileWithEveryColumn) {
   std::string expected = "\"OBJECT TYPE\",\"OBJECT NAME\",\"RESULT\"\r\n";
   for (const int row : results.SelectedRows()) {
     const auto cell = [&](int column) { return std::string(results.CellText(row, column)); };
-    expected += "\"" + cell(0) + "\",\"" + cell(1) + "\",\"" + cell(2) + "\"\r\n";
+    for (int column = 0; column < 3; ++column) {
+      expected += column == 0 ? "\"" : ",\"";
+      expected += cell(column);
+      expected += '"';
+    }
+    expected += "\r\n";
   }
   EXPECT_EQ(testing::ReadFileBytes(path), expected);
   EXPECT_NE(expected.find("\r\n\"Active Link\",\"FR Moves\",\"If Action 1: Set Fields "

@@ -92,7 +92,7 @@ int ListModel::InsertRow(int index, std::vector<std::string> cells, std::int64_t
   PlaceSortedRows();
   index = std::clamp(index, 0, RowCount());
   m_rows.insert(m_rows.begin() + index, Row{m_cells.NewRow(cells), itemData});
-  OfferLongest(m_rows[static_cast<std::size_t>(index)]);
+  m_longestStale = true;
   m_placed = m_rows.size();
   if (m_focused >= index) ++m_focused;
   Notify(ListChange::Rows);
@@ -101,7 +101,7 @@ int ListModel::InsertRow(int index, std::vector<std::string> cells, std::int64_t
 
 void ListModel::InsertSorted(std::vector<std::string> cells, std::int64_t itemData) {
   m_rows.push_back(Row{m_cells.NewRow(cells), itemData});
-  OfferLongest(m_rows.back());
+  m_longestStale = true;
   Notify(ListChange::Rows);
 }
 
@@ -114,13 +114,16 @@ void ListModel::InsertSorted(ListRows rows) {
     m_rows = std::move(rows.m_rows);
     m_placed = 0;
     m_focused = -1;
+    // Read now, while the rows lie in the order of their store.
+    m_longestStale = false;
+    for (LongestTexts& longest : m_longest) longest.Clear();
     for (const Row& row : m_rows) OfferLongest(row);
   } else {
     m_rows.reserve(m_rows.size() + rows.m_rows.size());
     for (const Row& row : rows.m_rows) {
       m_rows.push_back(Row{m_cells.CopyRow(row.cells), row.itemData});
-      OfferLongest(m_rows.back());
     }
+    m_longestStale = true;
   }
   Notify(ListChange::Rows);
 }
@@ -249,8 +252,7 @@ void ListModel::SetCellText(int row, int column, std::string_view text) {
   Row* r = FindRow(row);
   if (r == nullptr || column < 0) return;
   const auto at = static_cast<std::size_t>(column);
-  ForgetLongest(column, r->Text(at).size());
-  if (at < m_longest.size()) m_longest[at].Offer(text);
+  m_longestStale = true;
   // The row moves into new room with its new text; its old block is left behind.
   const std::size_t forgotten = RowBytes(*r);
   r->cells = m_cells.WithText(r->cells, at, text);
@@ -279,11 +281,14 @@ void ListModel::Compact() {
   for (Row& row : m_rows) row.cells = fresh.CopyRow(row.cells);
   m_cells = std::move(fresh);
   m_forgottenBytes = 0;
+  m_longestStale = true;  // the longest texts it knew lay in the old store
 }
 
-const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
-  static const std::vector<std::string> kNone;
+const std::vector<std::string_view>& ListModel::LongestCellTexts(int column) const {
+  static const std::vector<std::string_view> kNone;
   if (column < 0 || column >= ColumnCount()) return kNone;
+  // Found again when first asked for after a change: rows added one by one and edited cells
+  // come to few lists, and those are short.
   if (m_longestStale) {
     for (LongestTexts& longest : m_longest) longest.Clear();
     for (const Row& row : m_rows) OfferLongest(row);
@@ -295,13 +300,6 @@ const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
 void ListModel::OfferLongest(const Row& row) const {
   const std::size_t columns = std::min<std::size_t>(row.cells.CellCount(), m_longest.size());
   for (std::size_t c = 0; c < columns; ++c) m_longest[c].Offer(row.Text(c));
-}
-
-void ListModel::ForgetLongest(int column, std::size_t length) const {
-  if (static_cast<std::size_t>(column) < m_longest.size() &&
-      m_longest[static_cast<std::size_t>(column)].MayKeep(length) && length > 0) {
-    m_longestStale = true;
-  }
 }
 
 std::int64_t ListModel::ItemData(int row) const {

@@ -138,9 +138,10 @@ class ListModel {
   /// The cells of a row, as they were given; none for a row that does not exist.
   std::vector<std::string> RowCells(int row) const;
   /// The longest texts of a column (kLongestColumnTexts of them at most, by bytes), in no
-  /// particular order; none for a column that does not exist. Kept as rows come in, so that
-  /// sizing a column of a long list need not read every row.
-  const std::vector<std::string>& LongestCellTexts(int column) const;
+  /// particular order; none for a column that does not exist. Found as a search's rows come
+  /// in, or when first asked for after the rows changed, so that sizing a column of a long list
+  /// measures few texts. The texts are the list's own: read them before the list changes.
+  const std::vector<std::string_view>& LongestCellTexts(int column) const;
   static constexpr std::size_t kLongestColumnTexts = 100;
   /// The row's item data; 0 for a row that does not exist.
   std::int64_t ItemData(int row) const;
@@ -209,12 +210,12 @@ class ListModel {
   Row* FindRow(int row);
   void Notify(ListChange change, int firstRow = -1, int lastRow = -1);
   void Deliver(ListChange change, int firstRow, int lastRow);
+  // Offers the row's cells to its columns' longest texts.
+  void OfferLongest(const Row& row) const;
   // Finds the focused row again after rows moved.
   void RefindFocus() const;
-  void OfferLongest(const Row& row) const;
   // A removed or replaced text of this length may have been among the longest: they are read
   // again from the rows when next asked for.
-  void ForgetLongest(int column, std::size_t length) const;
 
   std::vector<ListColumn> m_columns;
   ListCells m_cells;

@@ -1,9 +1,9 @@
 #pragma once
-// The longest texts of one list column, kept as rows come in, so that sizing the column to its
-// content reads a bounded number of texts instead of every row of a long list.
+// The longest texts of one list column, so that sizing the column to its content measures a
+// bounded number of texts instead of every row of a long list.
 
+#include <algorithm>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,28 +14,28 @@ class LongestTexts {
   /// Keeps up to bound texts.
   explicit LongestTexts(std::size_t bound) : m_bound(bound) {}
 
-  /// Keeps a copy of text when it is longer (in bytes) than the shortest one kept, or while
-  /// fewer than the bound are kept. Offered for every cell of a long list, it turns most texts
-  /// away at once.
+  /// Keeps text when it is longer (in bytes) than the shortest one kept, or while fewer than
+  /// the bound are kept. Offered for every cell of a long list, it turns most texts away at
+  /// once. The text is not copied: it is the caller's to keep unchanged until the next Clear.
   void Offer(std::string_view text) {
-    if (m_texts.size() < m_bound || text.size() > m_shortest) Keep(text);
+    if (m_texts.size() < m_bound) {
+      m_texts.push_back(text);
+      std::push_heap(m_texts.begin(), m_texts.end(), Longer);
+    } else if (m_bound > 0 && text.size() > m_texts.front().size()) {
+      std::pop_heap(m_texts.begin(), m_texts.end(), Longer);
+      m_texts.back() = text;
+      std::push_heap(m_texts.begin(), m_texts.end(), Longer);
+    }
   }
-  /// Whether a text of this length may be among those kept (so that removing it from the list
-  /// leaves them out of date).
-  bool MayKeep(std::size_t length) const;
   /// The texts kept, in no particular order.
-  const std::vector<std::string>& Texts() const { return m_texts; }
-  void Clear() {
-    m_texts.clear();
-    m_shortest = 0;
-  }
+  const std::vector<std::string_view>& Texts() const { return m_texts; }
+  void Clear() { m_texts.clear(); }
 
  private:
-  void Keep(std::string_view text);
+  static bool Longer(std::string_view a, std::string_view b) { return a.size() > b.size(); }
 
   std::size_t m_bound;
-  std::vector<std::string> m_texts;  // a heap whose front is the shortest
-  std::size_t m_shortest = 0;        // the length of the front, once the bound is reached
+  std::vector<std::string_view> m_texts;  // a heap whose front is the shortest
 };
 
 }  // namespace veltrane

@@ -30,6 +30,7 @@
 #include "loaders/active_link_loaders.h"
 #include "loaders/active_link_statements.h"
 #include "quiet_ui.h"
+#include "window_sizing.h"
 #include "search_memory.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
@@ -64,6 +65,7 @@ struct Server {
     target.shown = bench::ActiveLinkColumns(costly);
     const double start = bench::Now();
     if (LoadActiveLinks(target, "All", "").end != LoadEnd::Listed) std::abort();
+    bench::SizeAsTheWindowDoes(list, ObjectType::ActiveLinks);
     const double ms = (bench::Now() - start) * 1000;
     if (list.CellText(0, 0).empty()) std::abort();
     return ms;

@@ -18,6 +18,7 @@
 #include "generated_server.h"
 #include "goal_table.h"
 #include "quiet_ui.h"
+#include "window_sizing.h"
 #include "serverwindow/browse_data.h"
 
 namespace {
@@ -26,17 +27,6 @@ using namespace veltrane;
 
 constexpr int kEntries = 100000;
 constexpr const char* kServer = "browse-bench";
-
-// Widths as a list control measures them: a fixed advance per letter.
-class LetterMeasurer : public TextMeasurer {
- public:
-  int CellWidth(int, std::string_view text) const override {
-    return static_cast<int>(text.size()) * 7 + 12;
-  }
-  int HeaderWidth(int, std::string_view caption) const override {
-    return static_cast<int>(caption.size()) * 7 + 12;
-  }
-};
 
 bool MakeServer() {
   const auto file = bench::ServerFile(kServer);
@@ -123,7 +113,7 @@ int main() {
       Goal{"Server's answer: every one of 100,000 entries", "ms", Limit::None, 0, "bare"});
   const int fill = table.Add(Goal{"Fill the list with 100,000 entries + column sizing", "ms",
                                   Limit::FigureBelow, 1000, "bare"});
-  LetterMeasurer measurer;
+  bench::LetterMeasurer measurer;
   for (int round = 0; round < bench::Rounds(); ++round) {
     bench::Stopwatch bareWatch;
     const long rows = bare.Run(statement);

@@ -4,10 +4,13 @@
 // in the same round, and the memory each needs in a fresh process beside its allowance
 // (search_memory.h). Then the definitions of 500 forms with their related items, exported as the
 // definition export does: time and bytes, beside reading their stored definitions.
+// --profile forms|fields|"active link guides" off|every|bare [times]: one search (or its bare
+// statement) after a warming one, for a profiler.
 //
 // The server's size: see generated_server.h (VELTRANE_BENCH_FULL=1 has the 2,000 forms the
 // export needs). Rounds: VELTRANE_BENCH_ROUNDS (5).
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -29,6 +32,7 @@
 #include "loaders/form_loaders.h"
 #include "loaders/form_statements.h"
 #include "quiet_ui.h"
+#include "window_sizing.h"
 #include "search_memory.h"
 #include "serverwindow/result_columns.h"
 #include "serverwindow/result_exports.h"
@@ -93,6 +97,7 @@ class Server {
     }
     const double start = bench::Now();
     if (search.load(target).end != LoadEnd::Listed) std::abort();
+    bench::SizeAsTheWindowDoes(list, search.type);
     const double ms = (bench::Now() - start) * 1000;
     if (list.CellText(0, 0).empty()) std::abort();
     return ms;
@@ -149,6 +154,28 @@ class Server {
   ListModel m_forms;
 };
 
+// Apart so that a profiler can count it alone (callgrind --toggle-collect='*ProfiledWork*').
+[[gnu::noinline]] double ProfiledWork(const std::function<double()>& work) { return work(); }
+
+// One search of the kind named (or its bare statement), after a warming one, times times, for
+// a profiler; prints the last one's time in ms.
+int ProfileOnce(const std::vector<Search>& searches, const std::string& name,
+                const std::string& what, int times) {
+  const auto search = std::find_if(searches.begin(), searches.end(),
+                                   [&](const Search& s) { return s.name == name; });
+  if (search == searches.end()) return 2;
+  const bool every = what == "every";
+  Server server;
+  const auto work = [&] {
+    return what == "bare" ? server.BareMs(search->bareStatement) : server.SearchMs(*search, every);
+  };
+  work();
+  double ms = 0;
+  for (int i = 0; i < times; ++i) ms = ProfiledWork(work);
+  std::printf("%s %s: %.1f ms\n", name.c_str(), what.c_str(), ms);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,6 +187,9 @@ int main(int argc, char** argv) {
     memory.Add({search.name, search.type, search.bareStatement, search.costlyColumns, search.load});
   }
   if (const std::optional<int> measured = memory.MeasureIfAsked(argc, argv)) return *measured;
+  if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--profile") {
+    return ProfileOnce(searches, argv[2], argv[3], argc == 5 ? std::max(1, std::atoi(argv[4])) : 1);
+  }
   Server server;
   server.SelectFirstForms();
   const arserver::GeneratorSettings settings = bench::GeneratedSettings();

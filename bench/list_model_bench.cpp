@@ -22,6 +22,7 @@
 #include "heap_peak.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
+#include "window_sizing.h"
 
 namespace {
 
@@ -56,17 +57,6 @@ Rows MakeRows(bool ordered, bool accented = false) {
   return rows;
 }
 
-// Widths as a list control measures them: a fixed advance per letter.
-class LetterMeasurer : public TextMeasurer {
- public:
-  int CellWidth(int, std::string_view text) const override {
-    return 7 * static_cast<int>(text.size()) + 12;
-  }
-  int HeaderWidth(int, std::string_view caption) const override {
-    return 7 * static_cast<int>(caption.size()) + 16;
-  }
-};
-
 void AddHeaders(ListModel& list) {
   for (const std::string& header : ResultListHeaders(ObjectType::Fields)) {
     list.AddColumn(header);
@@ -86,7 +76,7 @@ Timing FillMs(ListModel& list, Rows rows) {
     list.DeleteAllRows();
     for (auto& row : rows) list.InsertSorted(std::move(row));
   }
-  ApplyColumnPreferences(list, ObjectType::Fields, LetterMeasurer());
+  bench::SizeAsTheWindowDoes(list, ObjectType::Fields);
   const Timing timing{watch.WallMs(), watch.CpuMs()};
   if (list.CellText(0, 0).empty()) std::abort();
   return timing;

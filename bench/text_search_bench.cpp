@@ -20,6 +20,7 @@
 #include "loaders/active_link_statements.h"
 #include "loaders/loader_skeleton.h"
 #include "quiet_ui.h"
+#include "window_sizing.h"
 #include "serverwindow/object_types.h"
 #include "serverwindow/result_columns.h"
 
@@ -53,6 +54,7 @@ struct Server {
     target.shown = bench::ActiveLinkColumns(false);
     const double start = bench::Now();
     const LoadEnd end = LoadActiveLinksByText(target, text, "Help Text").end;
+    bench::SizeAsTheWindowDoes(list, ObjectType::ActiveLinks);
     const double ms = (bench::Now() - start) * 1000;
     if (end != LoadEnd::Listed && end != LoadEnd::NoRows) std::abort();
     return ms;

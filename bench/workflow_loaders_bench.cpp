@@ -29,6 +29,7 @@
 #include "loaders/filter_loaders.h"
 #include "loaders/filter_statements.h"
 #include "quiet_ui.h"
+#include "window_sizing.h"
 #include "search_memory.h"
 #include "serverwindow/result_columns.h"
 
@@ -85,6 +86,7 @@ struct Search {
     }
     const double start = bench::Now();
     if (kind.load(target, "All", "").end != LoadEnd::Listed) std::abort();
+    bench::SizeAsTheWindowDoes(list, kind.type);
     const double ms = (bench::Now() - start) * 1000;
     if (list.CellText(0, 0).empty()) std::abort();
     return ms;

@@ -9,10 +9,13 @@
 //   interactive cost, the proving statement). A program starts once, so every round is a
 //   program of its own: this one runs itself again for each round.
 // - The "All" fields search of a real server window with the default column preferences
-//   (which show every column): the time the window adds to the core search, from the core
-//   search's end until the list is filled, its columns sized to their texts and painted (the
-//   progress window, the list's delivery of rows and selection, the text measuring), beside
-//   the core search alone (the same loader into a list model of its own, without a window).
+//   (which show every column): the time the window adds to the core search, timed in the
+//   window itself: the calls of its progress window, and from the progress window's end until
+//   the list is filled, its columns sized to their texts and painted (the list's delivery of
+//   rows and selection, the text measuring). The same watch over the core search alone (the
+//   same loader into a list model of its own, without a window) counts the loader's work after
+//   its progress window and the watch's own cost, which are taken off. Beside it the whole
+//   search less the core search, the same figure as the difference of two timings.
 // - The "All" active link search of a real server window, costly columns switched off, from the
 //   search button until the count pane shows the count and the window has painted it, beside
 //   the core search.
@@ -72,6 +75,7 @@
 #include "serverwindow/ui/veltrane_doc.h"
 #include "serverwindow/ui/veltrane_view.h"
 #include "support/gui_testing.h"
+#include "timed_ui.h"
 
 extern char** environ;
 
@@ -289,6 +293,10 @@ void SwitchOffCostlyActiveLinkColumns(bool off) {
   }
 }
 
+double MsBetween(bench::TimedUi::Clock::time_point from, bench::TimedUi::Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 // The core search: the window's loader into a list of its own, with nobody to show progress
 // to, reading the columns the column preferences show.
 struct CoreSearch {
@@ -298,7 +306,8 @@ struct CoreSearch {
 
   double Ms() {
     bench::QuietUi quiet;
-    ScopedUi installed(quiet);
+    bench::TimedUi timed(quiet);
+    ScopedUi installed(timed);
     LoaderTarget target;
     target.control = bench::SharedControl();
     target.list = &list;
@@ -306,12 +315,22 @@ struct CoreSearch {
     const bench::Stopwatch watch;
     const LoadOutcome outcome = type == ObjectType::Fields ? LoadFields(target, "All", "")
                                                            : LoadActiveLinks(target, "All", "");
-    if (outcome.end != LoadEnd::Listed) std::abort();
-    return watch.WallMs();
+    // The rows take their sorted places when first read, as the window's first look at the
+    // list makes them.
+    if (list.CellText(0, 0).empty()) std::abort();
+    const auto end = bench::TimedUi::Clock::now();
+    const double ms = watch.WallMs();
+    if (outcome.end != LoadEnd::Listed || !timed.ProgressGone()) std::abort();
+    ownMs = timed.ProgressMs() + MsBetween(*timed.ProgressGone(), end);
+    return ms;
   }
 
   ObjectType type;
   ListModel list;
+  /// Of the last search: the time the timing itself, the quiet progress calls and the loader's
+  /// work after its progress window (with the sorting of the rows) took, in ms; a window's own
+  /// part is counted the same way.
+  double ownMs = 0;
 };
 
 // The "All" search of a server window's list, timed from the search button's command until the
@@ -339,13 +358,19 @@ struct WindowSearch {
     wxWindow* rows = frame->ResultsView()->List(type)->ItemArea();
     wxCommandEvent click(wxEVT_BUTTON, ids::kSearchButton);
     click.SetEventObject(bar->searchButton);
+    bench::TimedUi timed(CurrentUi());
+    ScopedUi installed(timed);
     const bench::Stopwatch watch;
     bar->searchButton->GetEventHandler()->ProcessEvent(click);
     // The search ran within the command; what it left to paint paints now.
     paints.Reset();
     HandleEventsUntil([&] { return paints.Painted(rows); });
+    const auto painted = bench::TimedUi::Clock::now();
     const double ms = watch.WallMs();
     if (cpuMs != nullptr) *cpuMs = watch.CpuMs();
+    if (!timed.ProgressGone()) std::abort();
+    progressMs = timed.ProgressMs();
+    afterMs = MsBetween(*timed.ProgressGone(), painted);
     if (CountPane() != expectedCount) {
       std::fprintf(stderr, "the count pane reads \"%s\", not \"%s\"\n", CountPane().c_str(),
                    expectedCount.c_str());
@@ -359,6 +384,10 @@ struct WindowSearch {
   CChildFrame* frame = nullptr;
   VeltraneSearch* bar = nullptr;
   PaintWatch paints;
+  /// Of the last search, in ms: the time in the progress window's calls, and from the progress
+  /// window's end (the loader's rows read and completed) until the list had painted.
+  double progressMs = 0;
+  double afterMs = 0;
 };
 
 CVeltraneDoc* StartWithServerWindow() {
@@ -387,9 +416,17 @@ TEST(ServerWindowSearchBench, AllFieldsEveryColumn) {
   std::printf("Fields listed: %d\n", rows);
 
   bench::GoalTable table;
-  const int fill =
-      table.Add(bench::Goal{"In the window, \"All\" fields, every column: after the core search",
-                            "ms", bench::Limit::FigureAtMost, 300, "core search"});
+  const int fill = table.Add(bench::Goal{
+      "In the window, \"All\" fields, every column: the window's part of it", "ms",
+      bench::Limit::FigureAtMost, 300, "core search"});
+  const int progress = table.Add(
+      bench::Goal{"  the progress window", "ms", bench::Limit::None, 0, "core search"});
+  const int after = table.Add(bench::Goal{"  the list filled, sized and painted", "ms",
+                                          bench::Limit::None, 0, "core search"});
+  const int own = table.Add(bench::Goal{"  counted the same way in the core search, taken off",
+                                        "ms", bench::Limit::None, 0, "core search"});
+  const int difference = table.Add(bench::Goal{"  the whole less the core search", "ms",
+                                               bench::Limit::None, 0, "core search"});
   const int whole = table.Add(bench::Goal{"In the window, \"All\" fields, every column: whole",
                                           "ms", bench::Limit::None, 0, "core search"});
   // A first search warms the files and the window; it is not counted.
@@ -398,7 +435,13 @@ TEST(ServerWindowSearchBench, AllFieldsEveryColumn) {
     const double coreMs = core.Ms();
     double cpuMs = 0;
     const double windowMs = window.Ms(count, &cpuMs);
-    table.Record(fill, windowMs - coreMs, coreMs);
+    // Timed in the window itself, less what the same watch counts in the core search: the
+    // loader's work after its progress window and the watch's own cost.
+    table.Record(fill, window.progressMs + window.afterMs - core.ownMs, coreMs);
+    table.Record(progress, window.progressMs, coreMs);
+    table.Record(after, window.afterMs, coreMs);
+    table.Record(own, core.ownMs, coreMs);
+    table.Record(difference, windowMs - coreMs, coreMs);
     table.Record(whole, windowMs, coreMs, cpuMs);
     std::fprintf(stderr, "round %d done\n", round + 1);
   }

@@ -1,35 +1,39 @@
 #include "arserver/selection_labels.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace arserver {
 namespace {
 
 // The labels of a text of labels one after the other: Next reads the next, false at the end.
 struct LabelReader {
-  std::string_view rest;
+  const char* at;
+  const char* end;
   std::uint32_t value = 0;
   std::string_view label;
 
   bool Next() {
-    if (rest.size() < 5) return false;
-    value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(rest[i]);
+    if (end - at < 5) return false;
+    std::memcpy(&value, at, sizeof value);
+    at += sizeof value;
     std::size_t size = 0;
-    std::size_t at = 4;
-    for (int shift = 0; at < rest.size(); shift += 7) {
-      const auto byte = static_cast<unsigned char>(rest[at++]);
+    for (int shift = 0; at != end; shift += 7) {
+      const auto byte = static_cast<unsigned char>(*at++);
       size |= static_cast<std::size_t>(byte & 0x7f) << shift;
       if ((byte & 0x80) == 0) break;
     }
-    label = rest.substr(at, size);
-    rest.remove_prefix(std::min(rest.size(), at + size));
+    size = std::min(size, static_cast<std::size_t>(end - at));
+    label = std::string_view(at, size);
+    at += size;
     return true;
   }
 };
 
 void AppendLabel(std::string& text, std::uint32_t value, std::string_view label) {
-  for (int i = 0; i < 4; ++i) text.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+  char bytes[sizeof value];
+  std::memcpy(bytes, &value, sizeof value);
+  text.append(bytes, sizeof bytes);
   std::size_t size = label.size();
   for (; size >= 0x80; size >>= 7) text.push_back(static_cast<char>((size & 0x7f) | 0x80));
   text.push_back(static_cast<char>(size));
@@ -50,14 +54,14 @@ std::string SelectionLabelsText(std::vector<std::pair<std::uint32_t, std::string
 }
 
 std::optional<std::uint32_t> SelectionValue(std::string_view labels, std::string_view label) {
-  for (LabelReader reader{labels}; reader.Next();) {
+  for (LabelReader reader{labels.data(), labels.data() + labels.size()}; reader.Next();) {
     if (reader.label == label) return reader.value;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> SelectionLabel(std::string_view labels, std::uint32_t value) {
-  for (LabelReader reader{labels}; reader.Next();) {
+  for (LabelReader reader{labels.data(), labels.data() + labels.size()}; reader.Next();) {
     if (reader.value == value) return std::string(reader.label);
     if (reader.value > value) break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The labels of a selection field kept as one text, in the order of their numbers: each label
-// is its number in four bytes, its length and its bytes. A field's labels are few and read one
+// is its number in four bytes (as the machine holds it: the text lives no longer than the
+// process), its length and its bytes. A field's labels are few and read one
 // after the other, and the same labels ("New", "Assigned", ...) serve many forms' fields, so
 // they are kept once as one text.
 

@@ -23,12 +23,18 @@ class UniqueTexts {
   void Clear();
 
  private:
-  // The slot holding the text's number + 1, or the empty slot (0) where it belongs.
-  std::size_t SlotOf(std::size_t hash, std::string_view text) const;
+  // A text's number + 1 (0: an empty slot) and the low half of its hash, which places it and
+  // lets a slot of another text be passed over without looking at its text.
+  struct Slot {
+    Ref place = 0;
+    std::uint32_t hash = 0;
+  };
+  // The slot of the text, or the empty slot where it belongs.
+  std::size_t SlotOf(std::uint32_t hash, std::string_view text) const;
   void Grow();
 
   arapi::TextStore m_store;
-  std::vector<Ref> m_slots;  // a power of two long, at most three quarters taken
+  std::vector<Slot> m_slots;  // a power of two long, at most three quarters taken
   std::size_t m_count = 0;
 };
 

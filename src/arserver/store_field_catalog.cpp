@@ -1,7 +1,10 @@
 #include "arserver/store_field_catalog.h"
 
 #include <charconv>
+#include <utility>
+#include <vector>
 
+#include "arserver/selection_labels.h"
 #include "arvocab/ar_types.h"
 
 namespace arserver {
@@ -15,26 +18,10 @@ std::optional<std::uint32_t> Digits(const std::string& text) {
   return value;
 }
 
-template <typename T, typename Read>
-std::optional<T> First(Statement& s, Read read) {
-  std::optional<T> result;
-  if (s.Step()) result = read(s);
-  return result;
-}
-
-// The answer kept for key, or the statement's answer, kept unless the read failed (a lock, say,
-// is not "no such field").
-template <typename Map, typename Ask>
-typename Map::mapped_type Kept(Map& kept, const typename Map::key_type& key, Statement& statement,
-                               Ask ask) {
-  if (auto found = kept.find(key); found != kept.end()) return found->second;
-  statement.Reset();
-  auto answer = ask(statement);
-  const bool failed = !statement.Error().empty();
-  statement.Reset();
-  if (!failed) kept.emplace(key, answer);
-  return answer;
-}
+// What an answer holds besides the numbers of texts.
+constexpr std::uint32_t kNoField = arapi::TextStore::kNoText;  // no field has that id or name
+constexpr std::uint32_t kUnread = arapi::TextStore::kNoText + 1;
+static_assert(kUnread != FieldAnswerTable::kNoForm);
 
 }  // namespace
 
@@ -60,14 +47,25 @@ Statement& StoreFieldCatalog::Prepared(std::optional<Statement>& statement, cons
   return *statement;
 }
 
+// The answer kept for the name, or the statement's answer, kept unless the read failed (a lock,
+// say, is not "no such field").
 std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
                                                         const std::string& name) const {
   ForgetWhenChanged();
-  const auto id = Kept(Known(form).ids, name, Prepared(m_byName, kByName), [&](Statement& s) {
+  const Ref formRef = Form(form);
+  const Ref nameRef = m_texts.Intern(name);
+  std::optional<std::uint32_t> id;
+  if (const auto* kept = m_idsByName.Find(formRef, nameRef)) {
+    if (kept->second != kNoField) id = kept->first;
+  } else {
+    Statement& s = Prepared(m_byName, kByName);
+    s.Reset();
     s.Bind(1, form).Bind(2, name);
-    return First<std::uint32_t>(s,
-                                [](Statement& r) { return static_cast<std::uint32_t>(r.Int(0)); });
-  });
+    if (s.Step()) id = static_cast<std::uint32_t>(s.Int(0));
+    const bool failed = !s.Error().empty();
+    s.Reset();
+    if (!failed) m_idsByName.Kept(formRef, nameRef, id.value_or(0), id ? 0 : kNoField);
+  }
   if (id) return id;
   const auto digits = Digits(name);
   if (digits && FieldName(form, *digits)) return digits;
@@ -77,76 +75,85 @@ std::optional<std::uint32_t> StoreFieldCatalog::FieldId(const std::string& form,
 std::optional<std::string> StoreFieldCatalog::FieldName(const std::string& form,
                                                         std::uint32_t fieldId) const {
   ForgetWhenChanged();
-  FormFields& known = Known(form);
-  return Kept(known.names, fieldId, Prepared(m_byId, kById), [&](Statement& s) {
-    s.Bind(1, form).Bind(2, fieldId);
-    std::optional<std::string> name;
-    Labels labels;
-    while (s.Step()) {
-      if (!name) name = s.Text(0);
-      if (!s.IsNull(2)) labels.emplace(static_cast<std::uint32_t>(s.Int(2)), s.Text(3));
-    }
-    // Every field's labels are known with its name (a field that is no selection field has
-    // none), unless the read failed: a lock, say, is not "no labels".
-    if (name && s.Error().empty()) known.enumLabels.try_emplace(fieldId, std::move(labels));
-    return name;
-  });
+  const Ref formRef = Form(form);
+  const auto* kept = m_fieldsById.Find(formRef, fieldId);
+  if (kept != nullptr && kept->first != kUnread) {
+    if (kept->first == kNoField) return std::nullopt;
+    return std::string(m_texts.View(kept->first));
+  }
+  Statement& s = Prepared(m_byId, kById);
+  s.Reset();
+  s.Bind(1, form).Bind(2, fieldId);
+  std::optional<std::string> name;
+  std::vector<std::pair<std::uint32_t, std::string>> labels;
+  while (s.Step()) {
+    if (!name) name = s.Text(0);
+    if (!s.IsNull(2)) labels.emplace_back(static_cast<std::uint32_t>(s.Int(2)), s.Text(3));
+  }
+  const bool failed = !s.Error().empty();
+  s.Reset();
+  if (failed) return name;
+  auto& answer = m_fieldsById.Kept(formRef, fieldId, kUnread, kUnread);
+  answer.first = name ? m_texts.Intern(*name) : kNoField;
+  // Every field's labels are known with its name (a field that is no selection field has
+  // none), unless the read failed: a lock, say, is not "no labels".
+  if (name && answer.second == kUnread) {
+    answer.second = m_texts.Intern(SelectionLabelsText(std::move(labels)));
+  }
+  return name;
 }
 
 std::optional<std::uint32_t> StoreFieldCatalog::EnumValue(const std::string& form,
                                                           std::uint32_t fieldId,
                                                           const std::string& label) const {
-  const auto* labels = EnumLabels(form, fieldId);
-  if (labels == nullptr) return std::nullopt;
-  // The lowest number wins when two entries share a label, as the server's own look-up does.
-  for (const auto& [value, text] : *labels) {
-    if (text == label) return value;
-  }
-  return std::nullopt;
+  const auto labels = EnumLabels(form, fieldId);
+  if (!labels) return std::nullopt;
+  return SelectionValue(*labels, label);
 }
 
 std::optional<std::string> StoreFieldCatalog::EnumLabel(const std::string& form,
                                                         std::uint32_t fieldId,
                                                         std::uint32_t value) const {
-  const auto* labels = EnumLabels(form, fieldId);
-  if (labels == nullptr) return std::nullopt;
-  const auto found = labels->find(value);
-  if (found == labels->end()) return std::nullopt;
-  return found->second;
+  const auto labels = EnumLabels(form, fieldId);
+  if (!labels) return std::nullopt;
+  return SelectionLabel(*labels, value);
 }
 
-// A qualification names the fields of one form, so the form asked for last is mostly the one
-// asked for next.
-StoreFieldCatalog::FormFields& StoreFieldCatalog::Known(const std::string& form) const {
-  if (m_lastForm != nullptr && m_lastFormName == form) return *m_lastForm;
-  FormFields& known = m_forms[form];
-  m_lastFormName = form;
-  m_lastForm = &known;
-  return known;
+StoreFieldCatalog::Ref StoreFieldCatalog::Form(const std::string& form) const {
+  if (m_lastForm != FieldAnswerTable::kNoForm && m_texts.View(m_lastForm) == form) {
+    return m_lastForm;
+  }
+  m_lastForm = m_texts.Intern(form);
+  return m_lastForm;
 }
 
 // A selection field's labels are few and asked for one after the other, both ways: all are read
 // at once.
-const StoreFieldCatalog::Labels* StoreFieldCatalog::EnumLabels(const std::string& form,
-                                                               std::uint32_t fieldId) const {
+std::optional<std::string_view> StoreFieldCatalog::EnumLabels(const std::string& form,
+                                                              std::uint32_t fieldId) const {
   ForgetWhenChanged();
-  auto& known = Known(form).enumLabels;
-  if (auto found = known.find(fieldId); found != known.end()) return &found->second;
+  const Ref formRef = Form(form);
+  const auto* kept = m_fieldsById.Find(formRef, fieldId);
+  if (kept != nullptr && kept->second != kUnread) return m_texts.View(kept->second);
   Statement& s = Prepared(m_enumLabel, kEnumLabels);
   s.Reset();
   s.Bind(1, form).Bind(2, fieldId);
-  Labels all;
-  while (s.Step()) all.emplace(static_cast<std::uint32_t>(s.Int(0)), s.Text(1));
+  std::vector<std::pair<std::uint32_t, std::string>> all;
+  while (s.Step()) all.emplace_back(static_cast<std::uint32_t>(s.Int(0)), s.Text(1));
   const bool failed = !s.Error().empty();
   s.Reset();
   // A failed read (a lock, say) is not "no labels": nothing is kept and nothing is answered.
-  if (failed) return nullptr;
-  return &known.emplace(fieldId, std::move(all)).first->second;
+  if (failed) return std::nullopt;
+  const Ref labels = m_texts.Intern(SelectionLabelsText(std::move(all)));
+  m_fieldsById.Kept(formRef, fieldId, kUnread, kUnread).second = labels;
+  return m_texts.View(labels);
 }
 
 void StoreFieldCatalog::Forget() const {
-  m_forms.clear();
-  m_lastForm = nullptr;
+  m_texts.Clear();
+  m_idsByName.Clear();
+  m_fieldsById.Clear();
+  m_lastForm = FieldAnswerTable::kNoForm;
 }
 
 void StoreFieldCatalog::ForgetWhenChanged() const {

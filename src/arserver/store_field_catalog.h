@@ -1,15 +1,18 @@
 #pragma once
 // The expression language's view of a server's fields, read from its field and
-// field_enum_values tables (so it also sees forms stored earlier in the same transaction).
+// field_enum_values tables (so it also sees forms stored earlier in the same transaction). Its
+// answers are kept compactly, so that formatting the Run If of workflow on many forms costs a
+// few dozen bytes a form.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "arserver/expression_text.h"
+#include "arserver/field_answer_table.h"
 #include "arserver/sqlite_database.h"
+#include "arserver/unique_texts.h"
 
 namespace arserver {
 
@@ -37,23 +40,20 @@ class StoreFieldCatalog : public FieldCatalog {
   // Prepared when first used: formatting a qualification mostly needs field names only.
   Statement& Prepared(std::optional<Statement>& statement, const char* sql) const;
 
-  using Labels = std::map<std::uint32_t, std::string>;
-  // What is known of one form's fields; a form is found by one hash of its name.
-  struct FormFields {
-    std::unordered_map<std::string, std::optional<std::uint32_t>> ids;
-    std::unordered_map<std::uint32_t, std::optional<std::string>> names;
-    std::unordered_map<std::uint32_t, Labels> enumLabels;
-  };
-  FormFields& Known(const std::string& form) const;
-
-  // The labels of a selection field by number; none when they could not be read.
-  const Labels* EnumLabels(const std::string& form, std::uint32_t fieldId) const;
+  using Ref = UniqueTexts::Ref;
+  // The number of the form's name; the form asked for last is mostly the one asked for next, as
+  // a qualification names the fields of one form.
+  Ref Form(const std::string& form) const;
+  // The text of the labels of a selection field by number; none when they could not be read.
+  std::optional<std::string_view> EnumLabels(const std::string& form, std::uint32_t fieldId) const;
 
   Database& m_db;
   mutable std::optional<Statement> m_byName, m_byId, m_enumLabel;
-  mutable std::unordered_map<std::string, FormFields> m_forms;
-  mutable std::string m_lastFormName;  // the form Known found last, and what it found
-  mutable FormFields* m_lastForm = nullptr;
+  // The answers kept refer to the texts by number: by a form and a field's id, the number of
+  // its name and of the text of its labels; by a form and the number of a name, the id.
+  mutable UniqueTexts m_texts;
+  mutable FieldAnswerTable m_idsByName, m_fieldsById;
+  mutable Ref m_lastForm = FieldAnswerTable::kNoForm;
   mutable std::int64_t m_changes = -1;
 };
 

@@ -72,7 +72,7 @@ class ActiveLinkObjects final : public KindObjects {
                                                      static_cast<std::int32_t>(controlField)));
     body += FieldRow("Button/Menu Field", controlField, firstForm, links);
     body += FieldRow("Field", m_focusFields.unsignedIntList[at], firstForm, links);
-    const std::string& runIf = m_runIfTexts.Text(firstForm, m_queries.qualifierList[at]);
+    const std::string runIf = m_runIfTexts.Text(firstForm, m_queries.qualifierList[at]);
     if (!runIf.empty()) AppendAttributeRow(body, "Run If", runIf);
     body += ActionsRow("If Actions", m_ifActions.actionListList[at]);
     body += ActionsRow("Else Actions", m_elseActions.actionListList[at]);

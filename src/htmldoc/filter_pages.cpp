@@ -44,8 +44,8 @@ class FilterWorkflowObjects : public KindObjects {
     const std::size_t at = At(i);
     const std::vector<std::string>& forms = m_forms.nameListList[at].nameList;
     std::string body;
-    const std::string& runIf = m_runIfTexts.Text(forms.empty() ? std::string() : forms.front(),
-                                                 m_queries.qualifierList[at]);
+    const std::string runIf = m_runIfTexts.Text(forms.empty() ? std::string() : forms.front(),
+                                                m_queries.qualifierList[at]);
     if (!runIf.empty()) AppendAttributeRow(body, "Run If", runIf);
     body += ActionsRow("If Actions", m_ifActions.actionListList[at]);
     body += ActionsRow("Else Actions", m_elseActions.actionListList[at]);

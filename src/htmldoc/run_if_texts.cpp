@@ -5,16 +5,16 @@
 
 namespace veltrane {
 
-const std::string& RunIfTexts::Text(const std::string& formName,
-                                    const arapi::ARQualifierStruct& qualifier) {
+std::string RunIfTexts::Text(const std::string& formName,
+                             const arapi::ARQualifierStruct& qualifier) {
   std::string encoded;
   arapi::ARStatusList status;
   arapi::AREncodeARQualifierStruct(&m_control, &qualifier, &encoded, &status);
   arapi::FreeARStatusList(&status);
-  return m_texts.Get(formName, encoded, [&] {
+  return std::string(m_texts.Get(formName, encoded, [&] {
     return m_kind == Kind::ActiveLink ? FormatQualification(m_control, formName, encoded)
                                       : FormatFilterQualification(m_control, formName, encoded);
-  });
+  }));
 }
 
 }  // namespace veltrane

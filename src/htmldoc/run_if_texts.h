@@ -21,8 +21,7 @@ class RunIfTexts {
   /// The qualification as a person reads it with the field names of form (formName may be
   /// empty): the text of FormatQualification (active links) or FormatFilterQualification
   /// (filters and escalations) of its encoded form; empty when the server could not format it.
-  /// Valid until the next call.
-  const std::string& Text(const std::string& formName, const arapi::ARQualifierStruct& qualifier);
+  std::string Text(const std::string& formName, const arapi::ARQualifierStruct& qualifier);
 
  private:
   arapi::ARControlStruct m_control;

@@ -380,18 +380,23 @@ std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names,
                                                  FormParts parts) {
   std::vector<std::optional<StoredForm>> result(names.size());
+  VisitForms(db, names, parts,
+             [&](std::size_t at, StoredForm& form) { result[at] = std::move(form); });
+  return result;
+}
+
+void VisitForms(Database& db, const std::vector<std::string>& names, FormParts parts,
+                const std::function<void(std::size_t, StoredForm&)>& visit) {
   const LentStatement select = db.Cached(
       "SELECT j.key, f.schemaId, f.definition FROM json_each(?1) j, sv_form f "
       "WHERE f.name = j.value");
   select->Bind(1, JsonArray(names));
   while (select->Step()) {
     auto form = DecodeFormParts(select->Blob(2), parts);
-    if (form) {
-      result[static_cast<std::size_t>(select->Int(0))] =
-          StoredForm{select->Int(1), std::move(*form)};
-    }
+    if (!form) continue;
+    StoredForm stored{select->Int(1), std::move(*form)};
+    visit(static_cast<std::size_t>(select->Int(0)), stored);
   }
-  return result;
 }
 
 std::vector<StoredForm> ReadAllForms(Database& db, FormParts parts) {

@@ -5,7 +5,6 @@
 #include "arapi/ar_operations.h"
 #include "common/ar/ar_access.h"
 #include "loaders/whole_number.h"
-#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 namespace {
@@ -33,38 +32,29 @@ bool ContainerCompletion::ShowsPermissions() const {
   return m_kind.permissionsColumn >= 0 && m_target.shown(m_kind.permissionsColumn);
 }
 
-// A search that lists most containers of its kind reads the permission lists of every one in
-// one call; another reads those of each block's containers.
+// The permission lists of each block's containers are read in one call: those of every one of
+// the kind at once would hold a list of every name and permission list beside the search's rows.
 void ContainerCompletion::Prepare(const std::vector<SqlRow>& rows) {
   if (!ShowsPermissions()) return;
-  if (!m_readEvery) {
-    m_readEvery = WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(),
-                                                         ContainerCountStatement(m_kind));
-    if (*m_readEvery) ReadPermissions(nullptr);
-  }
-  if (*m_readEvery) return;
   const int nameColumn = m_kind.guide ? GuideColumn::Name : ContainerColumn::Name;
   arapi::ARNameList names;
   names.nameList.reserve(rows.size());
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(nameColumn));
-  ReadPermissions(&names);
+  ReadPermissions(names);
 }
 
 // Its lists hold the containers found, each under its own name.
-void ContainerCompletion::ReadPermissions(const arapi::ARNameList* names) {
+void ContainerCompletion::ReadPermissions(const arapi::ARNameList& names) {
   m_permissions.Clear();
   m_target.Count(&LoaderCounts::objectReads);
-  arapi::ARContainerTypeList types;
-  types.type.push_back(m_kind.containerType);
   arapi::ARBooleanList exist;
   arapi::ARNameList found;
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleContainers(&control, 0, names, names == nullptr ? &types : nullptr, 0,
-                                 nullptr, nullptr, &exist, &found, &permissions, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, &status);
+  arapi::ARGetMultipleContainers(&control, 0, &names, nullptr, 0, nullptr, nullptr, &exist, &found,
+                                 &permissions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
   const std::size_t count = std::min(found.numItems(), permissions.permissionList.size());
   m_permissions.Reserve(count);

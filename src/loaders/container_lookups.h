@@ -23,8 +23,7 @@ std::string GetContainerPermissions(arapi::ARControlStruct control, const std::s
 
 /// Completes the rows of one container search into records. The group list is read once for
 /// the search and each distinct permission list made text once; the permission lists of a
-/// block of rows in one call (Prepare), or of every container of the kind at once when the
-/// search lists most of them, and only while the kind's Permissions column shows.
+/// block of rows in one call (Prepare), and only while the kind's Permissions column shows.
 class ContainerCompletion {
  public:
   ContainerCompletion(const ContainerKind& kind, const LoaderTarget& target);
@@ -35,15 +34,13 @@ class ContainerCompletion {
 
  private:
   bool ShowsPermissions() const;
-  /// Reads the permission lists of the containers named (every one of the kind when null) in
-  /// one call.
-  void ReadPermissions(const arapi::ARNameList* names);
+  /// Reads the permission lists of the containers named in one call.
+  void ReadPermissions(const arapi::ARNameList& names);
 
   const ContainerKind& m_kind;
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
-  NamedPermissions m_permissions;   // of the block, or of every container of the kind
-  std::optional<bool> m_readEvery;  // decided at the first block
+  NamedPermissions m_permissions;  // of the block
 };
 
 /// Whether the guide with the id (the server's decimal text) holds none of the kind's objects;

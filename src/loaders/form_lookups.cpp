@@ -8,7 +8,6 @@
 #include "common/texts/code_texts.h"
 #include "loaders/form_statements.h"
 #include "loaders/whole_number.h"
-#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 
@@ -31,23 +30,17 @@ std::string GetFormPermissions(arapi::ARControlStruct control, const std::string
 FormCompletion::FormCompletion(const LoaderTarget& target)
     : m_target(target), m_texts(target, " (Visible)", " (Hidden)") {}
 
-// A search that lists most forms reads the permission lists of every one in one call, which the
-// server answers in one pass over its definitions; another reads those of each block's forms.
+// The permission lists of each block's forms are read in one call: those of every form at once
+// would hold a list of every form's name and permissions beside the search's rows.
 void FormCompletion::Prepare(const std::vector<SqlRow>& rows) {
   if (!m_target.shown(FormText::Permissions)) return;
-  if (!m_readEvery) {
-    m_readEvery =
-        WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(), FormCountStatement());
-    if (*m_readEvery) ReadPermissions(nullptr);
-  }
-  if (*m_readEvery) return;
   arapi::ARNameList names;
   names.nameList.reserve(rows.size());
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(FormColumn::Name));
-  ReadPermissions(&names);
+  ReadPermissions(names);
 }
 
-void FormCompletion::ReadPermissions(const arapi::ARNameList* names) {
+void FormCompletion::ReadPermissions(const arapi::ARNameList& names) {
   m_permissions.Clear();
   m_target.Count(&LoaderCounts::objectReads);
   arapi::ARBooleanList exist;
@@ -55,7 +48,7 @@ void FormCompletion::ReadPermissions(const arapi::ARNameList* names) {
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleSchemas(&control, 0, nullptr, names, &exist, &found, nullptr, &permissions,
+  arapi::ARGetMultipleSchemas(&control, 0, nullptr, &names, &exist, &found, nullptr, &permissions,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);

@@ -103,13 +103,15 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
                      ownerList || lastChangedList || changeDiaryList || objPropListList);
   // Each form goes into the lists as it is read: a form missing from those asked for (or not
   // of the time and type) gives empty members under the name asked for.
-  const auto put = [&](arserver::StoredForm* stored, std::size_t at) {
-    if (stored && (stored->form.info.timestamp < changedSince ||
-                   !TypeWanted(schemaTypes, stored->form.schema.schemaType))) {
+  // The members are taken from the form read, which is not moved whole: a form has many.
+  const auto put = [&](ARFormDefinition* stored, std::size_t at) {
+    if (stored && (stored->info.timestamp < changedSince ||
+                   !TypeWanted(schemaTypes, stored->schema.schemaType))) {
       stored = nullptr;
     }
-    ARFormDefinition form = stored ? std::move(stored->form) : ARFormDefinition{};
-    if (!stored && names != nullptr && at < names->nameList.size()) form.name = names->nameList[at];
+    ARFormDefinition none;
+    if (!stored && names != nullptr && at < names->nameList.size()) none.name = names->nameList[at];
+    ARFormDefinition& form = stored ? *stored : none;
     PutOutput(existList, &ARBooleanList::booleanList, at, stored ? 1 : 0);
     PutOutput(schemaNameList, &ARNameList::nameList, at, std::move(form.name));
     PutOutput(schemaList, &ARCompoundSchemaList::compoundSchema, at, std::move(form.schema));
@@ -132,7 +134,7 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
   if (names == nullptr || names->nameList.empty()) {
     std::size_t at = 0;
     arserver::VisitAllForms(session->Db(), parts,
-                            [&](arserver::StoredForm& stored) { put(&stored, at++); });
+                            [&](arserver::StoredForm& stored) { put(&stored.form, at++); });
     return AR_RETURN_OK;
   }
   // The forms come one at a time into their places; the places of those missing stay empty
@@ -140,7 +142,7 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
   const std::size_t count = names->nameList.size();
   std::vector<bool> found(count);
   arserver::VisitForms(session->Db(), names->nameList, parts,
-                       [&](std::size_t at, arserver::StoredForm& stored) {
+                       [&](std::size_t at, std::int64_t, ARFormDefinition& stored) {
                          if (at >= count) return;
                          found[at] = true;
                          put(&stored, at);

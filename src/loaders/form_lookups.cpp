@@ -31,35 +31,45 @@ FormCompletion::FormCompletion(const LoaderTarget& target)
     : m_target(target), m_texts(target, " (Visible)", " (Hidden)") {}
 
 // The permission lists of each block's forms are read in one call: those of every form at once
-// would hold a list of every form's name and permissions beside the search's rows.
+// would hold a list of every form's name and permissions beside the search's rows. The call
+// answers each name in the order asked, so each answer belongs to the row it was asked for.
 void FormCompletion::Prepare(const std::vector<SqlRow>& rows) {
+  m_blockNumbers.clear();
+  m_next = 0;
   if (!m_target.shown(FormText::Permissions)) return;
   arapi::ARNameList names;
   names.nameList.reserve(rows.size());
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(FormColumn::Name));
-  ReadPermissions(names);
+  ReadPermissions(names, rows);
 }
 
-void FormCompletion::ReadPermissions(const arapi::ARNameList& names) {
-  m_permissions.Clear();
+void FormCompletion::ReadPermissions(const arapi::ARNameList& names,
+                                     const std::vector<SqlRow>& rows) {
   m_target.Count(&LoaderCounts::objectReads);
   arapi::ARBooleanList exist;
-  arapi::ARNameList found;
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleSchemas(&control, 0, nullptr, &names, &exist, &found, nullptr, &permissions,
+  arapi::ARGetMultipleSchemas(&control, 0, nullptr, &names, &exist, nullptr, nullptr, &permissions,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
   const std::size_t count =
-      std::min({exist.booleanList.size(), found.numItems(), permissions.permissionList.size()});
-  m_permissions.Reserve(count);
+      std::min({exist.booleanList.size(), permissions.permissionList.size(), rows.size()});
+  m_blockNumbers.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (exist.booleanList[i] == 0) continue;
-    m_permissions.Add(std::move(found.nameList[i]), m_texts.Number(permissions.permissionList[i]));
+    m_blockNumbers.emplace_back(rows[i].Index(), m_texts.Number(permissions.permissionList[i]));
   }
-  m_permissions.Index();
+}
+
+// The rows of a block are completed in their order, as they were asked for.
+std::optional<std::uint32_t> FormCompletion::PermissionsOf(const SqlRow& row) {
+  while (m_next < m_blockNumbers.size() && m_blockNumbers[m_next].first < row.Index()) ++m_next;
+  if (m_next < m_blockNumbers.size() && m_blockNumbers[m_next].first == row.Index()) {
+    return m_blockNumbers[m_next].second;
+  }
+  return std::nullopt;
 }
 
 void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
@@ -75,7 +85,7 @@ void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
   row.TextInto(FormColumn::NumVuis, texts[FormText::Views]);
   texts[FormText::Permissions].clear();
   if (m_target.shown(FormText::Permissions)) {
-    if (const std::optional<std::uint32_t> number = m_permissions.Find(texts[FormText::Name])) {
+    if (const std::optional<std::uint32_t> number = PermissionsOf(row)) {
       texts[FormText::Permissions] = m_texts.Text(*number);
     }
   }

@@ -76,8 +76,9 @@ std::vector<SqlRow> KeptRows(const arapi::ARSqlRows& rows, int first, int end,
 }
 
 // The statement's rows are held in their compact form, and each completed row goes at once into
-// the texts the list will take whole. A block's rows are let go once it is completed, so that the
-// list's texts take the room the statement's rows leave, and the search never holds both whole.
+// the texts the list will take whole. Each row is let go once it is completed, and a block's rows
+// once the block is, so that the list's texts take the room the statement's rows leave, and the
+// search never holds both whole.
 LoopEnd RowLoop(arapi::ARSqlRows& rows, const LoaderDescription& search, Progress& progress,
                 ListRows& collected) {
   const int count = static_cast<int>(rows.numItems());
@@ -95,6 +96,8 @@ LoopEnd RowLoop(arapi::ARSqlRows& rows, const LoaderDescription& search, Progres
       if (next != kept.end() && next->Index() == index) {
         search.complete(*next++, completed);
         collected.Add(completed.cells, completed.itemData);
+        // A completed row is not read again: the list's texts take the room it leaves.
+        rows.ReleaseRowsBefore(static_cast<std::size_t>(index) + 1);
       }
       progress.SetPos(index);
       progress.PumpMessages(true);

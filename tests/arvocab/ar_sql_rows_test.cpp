@@ -78,8 +78,8 @@ TEST(ARSqlRows, CellsItDoesNotHaveReadAsNull) {
 // whether their cells and contents shared a chunk with the rows let go or not, the rows before
 // read as null, and every chunk that held only rows let go is handed back.
 TEST(ARSqlRows, RowsLetGoReadAsNullAndTheRestAsGiven) {
-  // Rows of about 110 bytes: the chunks that grow to the common size in the first megabyte, one
-  // of the long row alone, and six of the common size.
+  // Rows of about 110 bytes: the chunks that grow to the common size in the first two
+  // megabytes, one of the long row alone, and several of the common size.
   constexpr std::size_t kRows = 20000;
   const auto text = [](std::size_t row) {
     return row == 7000 ? std::string(300 * 1024, 'L')  // larger than a content chunk
@@ -98,7 +98,7 @@ TEST(ARSqlRows, RowsLetGoReadAsNullAndTheRestAsGiven) {
   } steps[] = {
       {1, 0},     {5462, 0},       // the growing chunks are not kept
       {7001, 0},  {5000, 0},       // rows let go stay let go
-      {19999, 5}, {kRows + 5, 5},  // all but the last chunk
+      {19999, 3}, {kRows + 5, 3},  // all but the last chunk
   };
   std::size_t released = 0;
   for (const auto& step : steps) {

@@ -68,7 +68,8 @@ std::vector<std::string_view> MeasuredTexts(const ListModel& list, int column) {
                         : kFirstMeasuredRows;
   for (int row = 0; row < first; ++row) texts.push_back(list.CellText(row, column));
   if (first < rows) {
-    for (const std::string& text : list.LongestCellTexts(column)) texts.push_back(text);
+    const std::vector<std::string_view>& longest = list.LongestCellTexts(column);
+    texts.insert(texts.end(), longest.begin(), longest.end());
   }
   return texts;
 }

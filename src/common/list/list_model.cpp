@@ -113,6 +113,8 @@ void ListModel::InsertSorted(ListRows rows) {
     m_rows = std::move(rows.m_rows);
     m_placed = 0;
     m_focused = -1;
+    for (LongestTexts& longest : m_longest) longest.Clear();
+    m_longestStale = false;
     for (const Row& row : m_rows) OfferLongest(row);
   } else {
     m_rows.reserve(m_rows.size() + rows.m_rows.size());
@@ -292,10 +294,10 @@ void ListModel::SetCellText(int row, int column, std::string_view text) {
   if (r == nullptr || column < 0) return;
   const auto at = static_cast<std::size_t>(column);
   ForgetLongest(column, r->Text(at).size());
-  if (at < m_longest.size()) m_longest[at].Offer(text);
   // The row moves into new room with its new text; its old block is left behind.
   const std::size_t forgotten = RowBytes(*r);
   r->cells = m_cells.WithText(r->cells, at, text);
+  if (at < m_longest.size()) m_longest[at].Offer(r->Text(at));
   Forget(forgotten);
   Notify(ListChange::Cells, row, row);
 }
@@ -316,15 +318,17 @@ void ListModel::Forget(std::size_t bytes) {
   if (m_forgottenBytes > kCompactAbove && m_forgottenBytes * 2 > m_cells.UsedBytes()) Compact();
 }
 
+// The longest texts kept are views of the store let go: they are read again when next asked for.
 void ListModel::Compact() {
   ListCells fresh;
   for (Row& row : m_rows) row.cells = fresh.CopyRow(row.cells);
   m_cells = std::move(fresh);
   m_forgottenBytes = 0;
+  m_longestStale = true;
 }
 
-const std::vector<std::string>& ListModel::LongestCellTexts(int column) const {
-  static const std::vector<std::string> kNone;
+const std::vector<std::string_view>& ListModel::LongestCellTexts(int column) const {
+  static const std::vector<std::string_view> kNone;
   if (column < 0 || column >= ColumnCount()) return kNone;
   if (m_longestStale) {
     for (LongestTexts& longest : m_longest) longest.Clear();

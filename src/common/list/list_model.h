@@ -146,8 +146,9 @@ class ListModel {
   std::vector<std::string> RowCells(int row) const;
   /// The longest texts of a column (kLongestColumnTexts of them at most, by bytes), in no
   /// particular order; none for a column that does not exist. Kept as rows come in, so that
-  /// sizing a column of a long list need not read every row.
-  const std::vector<std::string>& LongestCellTexts(int column) const;
+  /// sizing a column of a long list need not read every row. They stay valid until the rows
+  /// next change, as CellText's do.
+  const std::vector<std::string_view>& LongestCellTexts(int column) const;
   static constexpr std::size_t kLongestColumnTexts = 100;
   /// The row's item data; 0 for a row that does not exist.
   std::int64_t ItemData(int row) const;

@@ -5,7 +5,7 @@
 namespace veltrane {
 namespace {
 
-bool Longer(const std::string& a, const std::string& b) { return a.size() > b.size(); }
+bool Longer(std::string_view a, std::string_view b) { return a.size() > b.size(); }
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void LongestTexts::Offer(std::string_view text) {
     std::pop_heap(m_texts.begin(), m_texts.end(), Longer);
     m_texts.back() = text;
   } else {
-    m_texts.emplace_back(text);
+    m_texts.push_back(text);
   }
   std::push_heap(m_texts.begin(), m_texts.end(), Longer);
 }

@@ -146,7 +146,8 @@ TEST(ListModel, LongestTextsOfAColumnFollowItsRows) {
   ListModel list;
   list.AddColumn("Name");
   const auto longest = [&] {
-    std::vector<std::string> texts = list.LongestCellTexts(0);
+    const std::vector<std::string_view>& kept = list.LongestCellTexts(0);
+    std::vector<std::string> texts(kept.begin(), kept.end());
     std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
       return a.size() != b.size() ? a.size() > b.size() : a < b;
     });
@@ -203,7 +204,7 @@ TEST(ListModel, GatheredRowsGoInAsRowsInsertedSortedOneByOne) {
             (std::vector<std::string>{"", "alpha", "Alpha", "Bravo", "bravo", "delta"}));
   EXPECT_EQ(list.CellText(4, 1), "second");
   EXPECT_EQ(list.ItemData(2), 2);
-  const std::vector<std::string>& longest = list.LongestCellTexts(1);
+  const std::vector<std::string_view>& longest = list.LongestCellTexts(1);
   EXPECT_NE(std::find(longest.begin(), longest.end(), std::string(80, 'w')), longest.end());
   list.DeleteAllRows();
   list.InsertSorted(ListRows());

@@ -35,33 +35,36 @@ bool ContainerCompletion::ShowsPermissions() const {
 // The permission lists of each block's containers are read in one call: those of every one of
 // the kind at once would hold a list of every name and permission list beside the search's rows.
 void ContainerCompletion::Prepare(const std::vector<SqlRow>& rows) {
+  m_permissions.Clear();
   if (!ShowsPermissions()) return;
   const int nameColumn = m_kind.guide ? GuideColumn::Name : ContainerColumn::Name;
   arapi::ARNameList names;
   names.nameList.reserve(rows.size());
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(nameColumn));
-  ReadPermissions(names);
+  ReadPermissions(names, rows);
 }
 
-// Its lists hold the containers found, each under its own name.
-void ContainerCompletion::ReadPermissions(const arapi::ARNameList& names) {
-  m_permissions.Clear();
+// The call answers the containers found in the order of the names asked, and tells for each name
+// whether it was found: the permission lists follow the rows whose containers were.
+void ContainerCompletion::ReadPermissions(const arapi::ARNameList& names,
+                                          const std::vector<SqlRow>& rows) {
   m_target.Count(&LoaderCounts::objectReads);
   arapi::ARBooleanList exist;
-  arapi::ARNameList found;
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleContainers(&control, 0, &names, nullptr, 0, nullptr, nullptr, &exist, &found,
-                                 &permissions, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
+  arapi::ARGetMultipleContainers(&control, 0, &names, nullptr, 0, nullptr, nullptr, &exist,
+                                 nullptr, &permissions, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 &status);
   arapi::FreeARStatusList(&status);
-  const std::size_t count = std::min(found.numItems(), permissions.permissionList.size());
-  m_permissions.Reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    m_permissions.Add(std::move(found.nameList[i]), m_texts.Number(permissions.permissionList[i]));
+  const std::size_t count = std::min(exist.booleanList.size(), rows.size());
+  m_permissions.Reserve(permissions.permissionList.size());
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < count && found < permissions.permissionList.size(); ++i) {
+    if (exist.booleanList[i] == 0) continue;
+    m_permissions.Add(rows[i].Index(), m_texts.Number(permissions.permissionList[found++]));
   }
-  m_permissions.Index();
 }
 
 void ContainerCompletion::Complete(const SqlRow& row, CForm& record) {
@@ -80,7 +83,7 @@ void ContainerCompletion::Complete(const SqlRow& row, CForm& record) {
   if (guide && m_target.shown(2)) row.TextInto(GuideColumn::OwningForm, texts[Text::OwningForm]);
   texts[Text::Permissions].clear();
   if (ShowsPermissions()) {
-    if (const std::optional<std::uint32_t> number = m_permissions.Find(texts[Text::Name])) {
+    if (const std::optional<std::uint32_t> number = m_permissions.Find(row.Index())) {
       texts[Text::Permissions] = m_texts.Text(*number);
     }
   }

@@ -34,13 +34,13 @@ class ContainerCompletion {
 
  private:
   bool ShowsPermissions() const;
-  /// Reads the permission lists of the containers named in one call.
-  void ReadPermissions(const arapi::ARNameList& names);
+  /// Reads the permission lists of the containers named, those of the rows, in one call.
+  void ReadPermissions(const arapi::ARNameList& names, const std::vector<SqlRow>& rows);
 
   const ContainerKind& m_kind;
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
-  NamedPermissions m_permissions;  // of the block
+  BlockPermissions m_permissions;  // of the block's rows whose container was found
 };
 
 /// Whether the guide with the id (the server's decimal text) holds none of the kind's objects;

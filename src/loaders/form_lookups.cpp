@@ -34,8 +34,7 @@ FormCompletion::FormCompletion(const LoaderTarget& target)
 // would hold a list of every form's name and permissions beside the search's rows. The call
 // answers each name in the order asked, so each answer belongs to the row it was asked for.
 void FormCompletion::Prepare(const std::vector<SqlRow>& rows) {
-  m_blockNumbers.clear();
-  m_next = 0;
+  m_permissions.Clear();
   if (!m_target.shown(FormText::Permissions)) return;
   arapi::ARNameList names;
   names.nameList.reserve(rows.size());
@@ -56,20 +55,11 @@ void FormCompletion::ReadPermissions(const arapi::ARNameList& names,
   arapi::FreeARStatusList(&status);
   const std::size_t count =
       std::min({exist.booleanList.size(), permissions.permissionList.size(), rows.size()});
-  m_blockNumbers.reserve(count);
+  m_permissions.Reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (exist.booleanList[i] == 0) continue;
-    m_blockNumbers.emplace_back(rows[i].Index(), m_texts.Number(permissions.permissionList[i]));
+    m_permissions.Add(rows[i].Index(), m_texts.Number(permissions.permissionList[i]));
   }
-}
-
-// The rows of a block are completed in their order, as they were asked for.
-std::optional<std::uint32_t> FormCompletion::PermissionsOf(const SqlRow& row) {
-  while (m_next < m_blockNumbers.size() && m_blockNumbers[m_next].first < row.Index()) ++m_next;
-  if (m_next < m_blockNumbers.size() && m_blockNumbers[m_next].first == row.Index()) {
-    return m_blockNumbers[m_next].second;
-  }
-  return std::nullopt;
 }
 
 void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
@@ -85,7 +75,7 @@ void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
   row.TextInto(FormColumn::NumVuis, texts[FormText::Views]);
   texts[FormText::Permissions].clear();
   if (m_target.shown(FormText::Permissions)) {
-    if (const std::optional<std::uint32_t> number = PermissionsOf(row)) {
+    if (const std::optional<std::uint32_t> number = m_permissions.Find(row.Index())) {
       texts[FormText::Permissions] = m_texts.Text(*number);
     }
   }

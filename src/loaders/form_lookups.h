@@ -3,10 +3,8 @@
 // completion of a statement row into the list's record, and the record count that Forms
 // Containing Data tests.
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "arvocab/ar_types.h"
@@ -42,14 +40,10 @@ class FormCompletion {
  private:
   /// Reads the permission lists of the forms named, those of the rows, in one call.
   void ReadPermissions(const arapi::ARNameList& names, const std::vector<SqlRow>& rows);
-  /// The number of the permission text of a row of the block; none when its form was not found.
-  std::optional<std::uint32_t> PermissionsOf(const SqlRow& row);
 
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
-  // of the block's rows whose form was found: the row's index and its text's number, in order
-  std::vector<std::pair<int, std::uint32_t>> m_blockNumbers;
-  std::size_t m_next = 0;  // the first of them not completed yet
+  BlockPermissions m_permissions;  // of the block's rows whose form was found
 };
 
 /// The number of records of the form with the id (the server's decimal text); no value when

@@ -441,6 +441,22 @@ void ARSqlRows::ReleaseRowsBefore(std::size_t row) {
   }
 }
 
+// The rows read so far are walked again after it: the chunk may have moved.
+void ARSqlRows::ShrinkToFit() {
+  if (!m_storage) return;
+  Storage& storage = *m_storage;
+  if (storage.cellsLeft != 0 || storage.chunks.empty() || storage.free == nullptr) return;
+  MemoryChunk& last = storage.chunks.back();
+  if (last.Data() == nullptr) return;
+  const auto used = static_cast<std::size_t>(
+      storage.free - reinterpret_cast<unsigned char*>(last.Data()));
+  last.ShrinkTo(used);
+  storage.held -= storage.room;
+  storage.free = nullptr;
+  storage.room = 0;
+  for (Storage::ReadRow& read : storage.readRows) read.row = Storage::kNoRow;
+}
+
 void ARSqlRows::clear() {
   m_cells = 0;
   m_storage.reset();

@@ -74,6 +74,42 @@ TEST(ARSqlRows, CellsItDoesNotHaveReadAsNull) {
   EXPECT_EQ(ARSqlRows().numItems(), 0u);
 }
 
+// A result read to its end gives back its last chunk's unused room: its rows read as they were
+// given, rows read before read again, and rows added after it go into a chunk of their own.
+TEST(ARSqlRows, AResultShrunkToItsRowsReadsAndGrowsAsBefore) {
+  const auto text = [](std::size_t row) { return "row " + std::to_string(row); };
+  ARSqlRows rows(2);
+  const auto add = [&](std::size_t first, std::size_t end) {
+    for (std::size_t row = first; row < end; ++row) {
+      rows.AddNumber(arapi::AR_DATA_TYPE_INTEGER, static_cast<std::int64_t>(row));
+      rows.AddContent(arapi::AR_DATA_TYPE_CHAR, text(row));
+    }
+  };
+  const auto expectRows = [&](std::size_t end) {
+    ASSERT_EQ(rows.numItems(), end);
+    for (std::size_t row = 0; row < end; ++row) {
+      ASSERT_EQ(rows.IntVal(row, 0), static_cast<std::int64_t>(row)) << row;
+      ASSERT_EQ(rows.Content(row, 1), text(row)) << row;
+    }
+  };
+  add(0, 3000);
+  expectRows(3000);
+  rows.ShrinkToFit();
+  expectRows(3000);
+  rows.ShrinkToFit();  // twice changes nothing
+  add(3000, 5000);
+  expectRows(5000);
+  rows.ReleaseRowsBefore(4000);
+  EXPECT_EQ(rows.Content(3999, 1), "");
+  EXPECT_EQ(rows.Content(4000, 1), text(4000));
+
+  ARSqlRows halfRow(2);  // the last row is not whole: nothing is given back
+  halfRow.AddNumber(arapi::AR_DATA_TYPE_INTEGER, 1);
+  halfRow.ShrinkToFit();
+  halfRow.AddContent(arapi::AR_DATA_TYPE_CHAR, "second cell");
+  EXPECT_EQ(halfRow.Content(0, 1), "second cell");
+}
+
 // A reader done with the first rows lets them go: the rows after read as they were given,
 // whether their cells and contents shared a chunk with the rows let go or not, the rows before
 // read as null, and every chunk that held only rows let go is handed back.

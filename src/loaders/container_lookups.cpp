@@ -1,6 +1,7 @@
 #include "loaders/container_lookups.h"
 
 #include <algorithm>
+#include <span>
 
 #include "arapi/ar_operations.h"
 #include "common/ar/ar_access.h"
@@ -32,22 +33,28 @@ bool ContainerCompletion::ShowsPermissions() const {
   return m_kind.permissionsColumn >= 0 && m_target.shown(m_kind.permissionsColumn);
 }
 
-// The permission lists of each block's containers are read in one call: those of every one of
-// the kind at once would hold a list of every name and permission list beside the search's rows.
+// The permission lists of each block's containers are read a quarter of the block at a time:
+// those of every one of the kind at once would hold a list of every name and permission list
+// beside the search's rows, and a container's definition read for them is larger than a form's.
 void ContainerCompletion::Prepare(const std::vector<SqlRow>& rows) {
   m_permissions.Clear();
   if (!ShowsPermissions()) return;
   const int nameColumn = m_kind.guide ? GuideColumn::Name : ContainerColumn::Name;
-  arapi::ARNameList names;
-  names.nameList.reserve(rows.size());
-  for (const SqlRow& row : rows) names.nameList.push_back(row.Text(nameColumn));
-  ReadPermissions(names, rows);
+  constexpr std::size_t kNamesPerCall = kLoaderBlockRows / 4;
+  for (std::size_t first = 0; first < rows.size(); first += kNamesPerCall) {
+    const std::span<const SqlRow> some(rows.data() + first,
+                                       std::min(kNamesPerCall, rows.size() - first));
+    arapi::ARNameList names;
+    names.nameList.reserve(some.size());
+    for (const SqlRow& row : some) names.nameList.push_back(row.Text(nameColumn));
+    ReadPermissions(names, some);
+  }
 }
 
 // The call answers the containers found in the order of the names asked, and tells for each name
 // whether it was found: the permission lists follow the rows whose containers were.
 void ContainerCompletion::ReadPermissions(const arapi::ARNameList& names,
-                                          const std::vector<SqlRow>& rows) {
+                                          std::span<const SqlRow> rows) {
   m_target.Count(&LoaderCounts::objectReads);
   arapi::ARBooleanList exist;
   arapi::ARPermissionListList permissions;

@@ -140,9 +140,17 @@ int ARGetMultipleContainers(
     arserver::VisitContainers(session->Db(), filter, parts, append);
     return AR_RETURN_OK;
   }
-  for (auto& stored : arserver::ReadContainers(session->Db(), names->nameList, filter, parts)) {
-    append(stored);
-  }
+  // The containers come one at a time, in the order of the names: each name asked for before
+  // one that came was not found.
+  std::size_t next = 0;
+  std::optional<ARContainerDefinition> missing;
+  arserver::VisitContainers(session->Db(), names->nameList, filter, parts,
+                            [&](std::size_t at, std::optional<ARContainerDefinition>& stored) {
+                              for (; next < at; ++next) append(missing);
+                              append(stored);
+                              next = std::max(next, at + 1);
+                            });
+  for (; next < names->nameList.size(); ++next) append(missing);
   return AR_RETURN_OK;
 }
 

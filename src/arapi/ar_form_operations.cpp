@@ -103,39 +103,52 @@ int ARGetMultipleSchemas(ARControlStruct* control, ARTimestamp changedSince,
                      ownerList || lastChangedList || changeDiaryList || objPropListList);
   // Each form goes into the lists as it is read: a form missing from those asked for (or not
   // of the time and type) gives empty members under the name asked for.
-  const auto append = [&](arserver::StoredForm* stored, const std::string* askedName) {
-    if (stored && (stored->form.info.timestamp < changedSince ||
-                   !TypeWanted(schemaTypes, stored->form.schema.schemaType))) {
+  // The members are taken from the form read, which is not moved whole: a form has many.
+  const auto put = [&](ARFormDefinition* stored, std::size_t at) {
+    if (stored && (stored->info.timestamp < changedSince ||
+                   !TypeWanted(schemaTypes, stored->schema.schemaType))) {
       stored = nullptr;
     }
-    ARFormDefinition form = stored ? std::move(stored->form) : ARFormDefinition{};
-    if (!stored && askedName != nullptr) form.name = *askedName;
-    AppendOutput(existList, &ARBooleanList::booleanList, stored ? 1 : 0);
-    AppendOutput(schemaNameList, &ARNameList::nameList, std::move(form.name));
-    AppendOutput(schemaList, &ARCompoundSchemaList::compoundSchema, std::move(form.schema));
-    AppendOutput(groupListList, &ARPermissionListList::permissionList, std::move(form.groupList));
-    AppendOutput(admingrpListList, &ARInternalIdListList::internalIdListList,
-                 std::move(form.admingrpList));
-    AppendOutput(getListFieldsList, &AREntryListFieldListList::listFieldList,
-                 std::move(form.getListFields));
-    AppendOutput(sortListList, &ARSortListList::sortListList, std::move(form.sortList));
-    AppendOutput(indexListList, &ARIndexListList::indexListList, std::move(form.indexList));
-    AppendOutput(defaultVuiList, &ARTextStringList::stringList, std::move(form.defaultVui));
-    AppendOutput(helpTextList, &ARTextStringList::stringList, std::move(form.info.helpText));
-    AppendOutput(timestampList, &ARTimestampList::timestampList, form.info.timestamp);
-    AppendOutput(ownerList, &ARNameList::nameList, std::move(form.info.owner));
-    AppendOutput(lastChangedList, &ARNameList::nameList, std::move(form.info.lastChanged));
-    AppendOutput(changeDiaryList, &ARTextStringList::stringList, std::move(form.info.changeDiary));
-    AppendOutput(objPropListList, &ARPropListList::propsList, std::move(form.info.objPropList));
+    ARFormDefinition none;
+    if (!stored && names != nullptr && at < names->nameList.size()) none.name = names->nameList[at];
+    ARFormDefinition& form = stored ? *stored : none;
+    PutOutput(existList, &ARBooleanList::booleanList, at, stored ? 1 : 0);
+    PutOutput(schemaNameList, &ARNameList::nameList, at, std::move(form.name));
+    PutOutput(schemaList, &ARCompoundSchemaList::compoundSchema, at, std::move(form.schema));
+    PutOutput(groupListList, &ARPermissionListList::permissionList, at, std::move(form.groupList));
+    PutOutput(admingrpListList, &ARInternalIdListList::internalIdListList, at,
+              std::move(form.admingrpList));
+    PutOutput(getListFieldsList, &AREntryListFieldListList::listFieldList, at,
+              std::move(form.getListFields));
+    PutOutput(sortListList, &ARSortListList::sortListList, at, std::move(form.sortList));
+    PutOutput(indexListList, &ARIndexListList::indexListList, at, std::move(form.indexList));
+    PutOutput(defaultVuiList, &ARTextStringList::stringList, at, std::move(form.defaultVui));
+    PutOutput(helpTextList, &ARTextStringList::stringList, at, std::move(form.info.helpText));
+    PutOutput(timestampList, &ARTimestampList::timestampList, at, form.info.timestamp);
+    PutOutput(ownerList, &ARNameList::nameList, at, std::move(form.info.owner));
+    PutOutput(lastChangedList, &ARNameList::nameList, at, std::move(form.info.lastChanged));
+    PutOutput(changeDiaryList, &ARTextStringList::stringList, at,
+              std::move(form.info.changeDiary));
+    PutOutput(objPropListList, &ARPropListList::propsList, at, std::move(form.info.objPropList));
   };
   if (names == nullptr || names->nameList.empty()) {
+    std::size_t at = 0;
     arserver::VisitAllForms(session->Db(), parts,
-                            [&](arserver::StoredForm& stored) { append(&stored, nullptr); });
+                            [&](arserver::StoredForm& stored) { put(&stored.form, at++); });
     return AR_RETURN_OK;
   }
-  auto forms = arserver::ReadForms(session->Db(), names->nameList, parts);
-  for (std::size_t i = 0; i < forms.size(); ++i) {
-    append(forms[i] ? &*forms[i] : nullptr, &names->nameList[i]);
+  // The forms come one at a time into their places; the places of those missing stay empty
+  // members under the name asked for.
+  const std::size_t count = names->nameList.size();
+  std::vector<bool> found(count);
+  arserver::VisitForms(session->Db(), names->nameList, parts,
+                       [&](std::size_t at, std::int64_t, ARFormDefinition& stored) {
+                         if (at >= count) return;
+                         found[at] = true;
+                         put(&stored, at);
+                       });
+  for (std::size_t at = 0; at < count; ++at) {
+    if (!found[at]) put(nullptr, at);
   }
   return AR_RETURN_OK;
 }

@@ -50,7 +50,10 @@ int ARGetListSQLRows(ARControlStruct* control, const std::string& sqlCommand, un
                      ARSqlRows* rows, unsigned* numMatches, ARStatusList* status) {
   FreeARStatusList(status);
   FreeARSqlRows(rows);
-  return GetListSQL(control, sqlCommand, maxRetrieve, rows, numMatches, status);
+  const int result = GetListSQL(control, sqlCommand, maxRetrieve, rows, numMatches, status);
+  // The rows are read once and not added to: the room their last chunk has left goes back.
+  if (result == AR_RETURN_OK && rows != nullptr) rows->ShrinkToFit();
+  return result;
 }
 
 int ARGetListGroup(ARControlStruct* control, const char*, const char*, ARGroupInfoList* groupList,

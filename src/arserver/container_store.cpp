@@ -205,7 +205,8 @@ void SelectContainers(
             "AND c.timestamp >= ?4 AND ?5 = 1 AND ?7 = 0 ORDER BY s.name"
       : all ? "SELECT ?1, s.definition FROM sv_container s, arcontainer c WHERE 1" + conditions +
                   " ORDER BY s.name"
-            : "SELECT j.key, s.definition FROM json_each(?1) j, sv_container s, "
+            // CROSS JOIN walks the names in their order, so that the containers come in it.
+            : "SELECT j.key, s.definition FROM json_each(?1) j CROSS JOIN sv_container s, "
               "arcontainer c WHERE s.name = j.value" +
                   conditions);
   std::string types = "[";
@@ -248,6 +249,17 @@ void VisitContainers(Database& db, const ContainerFilter& filter, ContainerParts
   SelectContainers(
       db, {}, filter, parts,
       [&](std::int64_t, std::optional<ARContainerDefinition>& container) { visit(container); });
+}
+
+void VisitContainers(
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter,
+    ContainerParts parts,
+    const std::function<void(std::size_t, std::optional<ARContainerDefinition>&)>& visit) {
+  if (names.empty()) return;
+  SelectContainers(db, names, filter, parts,
+                   [&](std::int64_t index, std::optional<ARContainerDefinition>& container) {
+                     visit(static_cast<std::size_t>(index), container);
+                   });
 }
 
 }  // namespace arserver

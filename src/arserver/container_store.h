@@ -63,5 +63,12 @@ std::vector<std::optional<arapi::ARContainerDefinition>> ReadContainers(
 void VisitContainers(
     Database& db, const ContainerFilter& filter, ContainerParts parts,
     const std::function<void(std::optional<arapi::ARContainerDefinition>&)>& visit);
+/// The containers of these names that pass the filter, decoded as far as parts asks and handed
+/// to visit one at a time with the place of their name among those asked for, in the order of
+/// the names, in one query (a damaged record is handed over as none).
+void VisitContainers(
+    Database& db, const std::vector<std::string>& names, const ContainerFilter& filter,
+    ContainerParts parts,
+    const std::function<void(std::size_t, std::optional<arapi::ARContainerDefinition>&)>& visit);
 
 }  // namespace arserver

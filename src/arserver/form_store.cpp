@@ -323,27 +323,39 @@ bool FormWriter::MakePendingDataTables(ARStatusList* status,
 
 // ---------------------------------------------------------------------------------------------
 
+// The plain bytes between those that need escaping go in whole runs: a get call of a few hundred
+// names makes its array for every call.
 std::string JsonArray(const std::vector<std::string>& texts) {
-  std::string json = "[";
+  std::size_t bytes = 2;
+  for (const std::string& text : texts) bytes += text.size() + 3;
+  std::string json;
+  json.reserve(bytes);
+  json += '[';
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) json += ',';
     json += '"';
-    for (const unsigned char c : texts[i]) {
+    const std::string& text = texts[i];
+    std::size_t plain = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const auto c = static_cast<unsigned char>(text[at]);
+      if (c != '"' && c != '\\' && c >= 0x20) continue;
+      json.append(text, plain, at - plain);
+      plain = at + 1;
       if (c == '"' || c == '\\') {
         json += '\\';
         json += static_cast<char>(c);
-      } else if (c < 0x20) {
+      } else {
         static const char* hex = "0123456789abcdef";
         json += "\\u00";
         json += hex[c >> 4];
         json += hex[c & 15];
-      } else {
-        json += static_cast<char>(c);
       }
     }
+    json.append(text, plain, std::string::npos);
     json += '"';
   }
-  return json + "]";
+  json += ']';
+  return json;
 }
 
 bool FormExists(Database& db, const std::string& name) {
@@ -380,18 +392,22 @@ std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names,
                                                  FormParts parts) {
   std::vector<std::optional<StoredForm>> result(names.size());
+  VisitForms(db, names, parts, [&](std::size_t at, std::int64_t id, ARFormDefinition& form) {
+    result[at] = StoredForm{id, std::move(form)};
+  });
+  return result;
+}
+
+void VisitForms(Database& db, const std::vector<std::string>& names, FormParts parts,
+                const std::function<void(std::size_t, std::int64_t, ARFormDefinition&)>& visit) {
   const LentStatement select = db.Cached(
       "SELECT j.key, f.schemaId, f.definition FROM json_each(?1) j, sv_form f "
       "WHERE f.name = j.value");
   select->Bind(1, JsonArray(names));
   while (select->Step()) {
     auto form = DecodeFormParts(select->Blob(2), parts);
-    if (form) {
-      result[static_cast<std::size_t>(select->Int(0))] =
-          StoredForm{select->Int(1), std::move(*form)};
-    }
+    if (form) visit(static_cast<std::size_t>(select->Int(0)), select->Int(1), *form);
   }
-  return result;
 }
 
 std::vector<StoredForm> ReadAllForms(Database& db, FormParts parts) {

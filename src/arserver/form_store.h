@@ -99,6 +99,12 @@ std::optional<StoredForm> ReadForm(Database& db, const std::string& name);
 std::vector<std::optional<StoredForm>> ReadForms(Database& db,
                                                  const std::vector<std::string>& names,
                                                  FormParts parts = FormParts::Whole);
+/// The forms of these names found, decoded as far as parts asks and handed to visit one at a
+/// time with the place of their name among those asked for and their id (it may take the
+/// form's members), in one query: the forms asked for are never all held at once.
+void VisitForms(
+    Database& db, const std::vector<std::string>& names, FormParts parts,
+    const std::function<void(std::size_t, std::int64_t, arapi::ARFormDefinition&)>& visit);
 /// Whether a form of that name exists (without reading its definition).
 bool FormExists(Database& db, const std::string& name);
 /// The id of the form of that name (without reading its definition); none when there is none.

@@ -150,6 +150,7 @@ struct ARSqlRows::Storage {
   std::vector<std::unique_ptr<std::uint32_t[]>> rowStarts;  // pages
   std::size_t rows = 0;
   std::size_t released = 0;  // the rows before it were let go
+  std::size_t firstHeldChunk = 0;  // the chunks before it were let go
   unsigned char* free = nullptr;  // the room left in the last chunk
   std::size_t room = 0;
   std::size_t held = 0;  // the bytes of the chunks made so far
@@ -189,10 +190,10 @@ struct ARSqlRows::Storage {
                static_cast<std::ptrdiff_t>(kCommonChunk);
   }
 
-  // A chunk grows with what the rows took so far, by a quarter: the last chunk's unused room
-  // stays below a fifth of the whole, which for a result of a few hundred kilobytes is what
-  // counts.
-  std::size_t NextChunk() const { return std::clamp(held / 4, kFirstChunk, kCommonChunk); }
+  // A chunk grows with what the rows took so far, by an eighth: the last chunk's unused room
+  // stays below a ninth of the whole, which for a result of a few hundred kilobytes is what
+  // counts, and the row loop lets go of the rows read in steps that small.
+  std::size_t NextChunk() const { return std::clamp(held / 8, kFirstChunk, kCommonChunk); }
 
   // A new last chunk of at least bytes, holding the first rows from row on.
   void NewChunk(std::size_t bytes, std::size_t row) {
@@ -408,26 +409,52 @@ void ARSqlRows::AddContent(std::uint32_t dataType, std::string_view content) {
   m_storage->room -= used;
 }
 
-// The last chunk may take more rows; the others end where the next begins.
+// The last chunk may take more rows; the others end where the next begins. Only what lies past
+// the rows let go before is looked at, so that a reader may let go of its rows one by one.
 void ARSqlRows::ReleaseRowsBefore(std::size_t row) {
   if (!m_storage) return;
   Storage& storage = *m_storage;
   row = std::min(row, storage.rows);
-  if (row <= storage.released) return;
+  const std::size_t before = storage.released;
+  if (row <= before) return;
   storage.released = row;
-  for (Storage::ReadRow& read : storage.readRows) {
-    if (read.row < row) read.row = Storage::kNoRow;
+  if (row - before >= storage.readRows.size()) {
+    for (Storage::ReadRow& read : storage.readRows) {
+      if (read.row < row) read.row = Storage::kNoRow;
+    }
+  } else {
+    for (std::size_t released = before; released < row; ++released) {
+      Storage::ReadRow& read = storage.readRows[released & storage.readMask];
+      if (read.row == released) read.row = Storage::kNoRow;
+    }
   }
-  for (std::size_t chunk = 0; chunk + 1 < storage.chunks.size(); ++chunk) {
+  for (std::size_t& chunk = storage.firstHeldChunk; chunk + 1 < storage.chunks.size(); ++chunk) {
     if (storage.chunkFirstRows[chunk + 1] > row) break;
     storage.chunks[chunk] = MemoryChunk();
   }
   // The page of the row being added stays, even when that row is let go.
-  for (std::size_t page = 0; (page + 1) * Storage::kPageStarts <= row &&
-                             (page + 1) * Storage::kPageStarts < storage.rows;
+  for (std::size_t page = before / Storage::kPageStarts;
+       (page + 1) * Storage::kPageStarts <= row &&
+       (page + 1) * Storage::kPageStarts < storage.rows;
        ++page) {
     storage.rowStarts[page].reset();
   }
+}
+
+// The rows read so far are walked again after it: the chunk may have moved.
+void ARSqlRows::ShrinkToFit() {
+  if (!m_storage) return;
+  Storage& storage = *m_storage;
+  if (storage.cellsLeft != 0 || storage.chunks.empty() || storage.free == nullptr) return;
+  MemoryChunk& last = storage.chunks.back();
+  if (last.Data() == nullptr) return;
+  const auto used = static_cast<std::size_t>(
+      storage.free - reinterpret_cast<unsigned char*>(last.Data()));
+  last.ShrinkTo(used);
+  storage.held -= storage.room;
+  storage.free = nullptr;
+  storage.room = 0;
+  for (Storage::ReadRow& read : storage.readRows) read.row = Storage::kNoRow;
 }
 
 void ARSqlRows::clear() {

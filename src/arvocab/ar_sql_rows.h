@@ -76,6 +76,10 @@ class ARSqlRows {
   /// then on, and each chunk that held only their cells is let go. The rows are still counted.
   void ReleaseRowsBefore(std::size_t row);
 
+  /// Gives back the unused room of the last chunk, once the last row is whole: for a result
+  /// read to its end. Rows added after it take a chunk of their own.
+  void ShrinkToFit();
+
   /// Removes every row and lets its memory go; the columns stay.
   void clear();
 

@@ -1,6 +1,7 @@
 #include "arvocab/memory_chunk.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -8,6 +9,13 @@
 
 namespace arapi {
 namespace {
+
+// Blocks come from malloc, so that a block can give back its end (MemoryChunk::ShrinkTo).
+char* Allocate(std::size_t bytes) {
+  void* block = std::malloc(bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return static_cast<char*>(block);
+}
 
 // The blocks of the common size let go and not yet taken again. It is made once and never
 // destroyed, so that a block let go by a static object at the program's end finds it still
@@ -28,7 +36,7 @@ class ChunkStock {
         return chunk;
       }
     }
-    return static_cast<char*>(::operator new(MemoryChunk::kCommonBytes));
+    return Allocate(MemoryChunk::kCommonBytes);
   }
 
   void Release() {
@@ -38,7 +46,7 @@ class ChunkStock {
       chunks.swap(m_chunks);
       m_chunks.reserve(MemoryChunk::kKeptChunks);
     }
-    for (char* chunk : chunks) ::operator delete(chunk);
+    for (char* chunk : chunks) std::free(chunk);
   }
 
   std::size_t Count() {
@@ -54,7 +62,7 @@ class ChunkStock {
         return;
       }
     }
-    ::operator delete(chunk);
+    std::free(chunk);
   }
 
  private:
@@ -67,8 +75,7 @@ class ChunkStock {
 }  // namespace
 
 MemoryChunk::MemoryChunk(std::size_t bytes) : m_bytes(std::max<std::size_t>(bytes, 1)) {
-  m_data = m_bytes == kCommonBytes ? ChunkStock::Instance().Take()
-                                   : static_cast<char*>(::operator new(m_bytes));
+  m_data = m_bytes == kCommonBytes ? ChunkStock::Instance().Take() : Allocate(m_bytes);
 }
 
 MemoryChunk::~MemoryChunk() { Release(); }
@@ -94,9 +101,19 @@ void MemoryChunk::Release() {
   if (m_bytes == kCommonBytes) {
     ChunkStock::Instance().Give(m_data);
   } else {
-    ::operator delete(m_data);
+    std::free(m_data);
   }
   m_data = nullptr;
+}
+
+// A block of the common size that shrinks is no longer one: it goes back to the heap when let go.
+void MemoryChunk::ShrinkTo(std::size_t bytes) {
+  bytes = std::max<std::size_t>(bytes, 1);
+  if (m_data == nullptr || bytes >= m_bytes) return;
+  if (void* smaller = std::realloc(m_data, bytes)) {
+    m_data = static_cast<char*>(smaller);
+    m_bytes = bytes;
+  }
 }
 
 }  // namespace arapi

@@ -29,6 +29,9 @@ class MemoryChunk {
 
   char* Data() const { return m_data; }
   std::size_t Size() const { return m_bytes; }
+  /// Gives back the block's bytes past the first bytes (at least 1), keeping those; the block
+  /// may move. Nothing for a block no larger.
+  void ShrinkTo(std::size_t bytes);
 
   /// Hands the kept blocks back to the heap (a program that is done with its long lists, or a
   /// measurement of what a search takes from the heap).

@@ -1,11 +1,11 @@
 #include "loaders/container_lookups.h"
 
 #include <algorithm>
+#include <span>
 
 #include "arapi/ar_operations.h"
 #include "common/ar/ar_access.h"
 #include "loaders/whole_number.h"
-#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 namespace {
@@ -33,45 +33,45 @@ bool ContainerCompletion::ShowsPermissions() const {
   return m_kind.permissionsColumn >= 0 && m_target.shown(m_kind.permissionsColumn);
 }
 
-// A search that lists most containers of its kind reads the permission lists of every one in
-// one call; another reads those of each block's containers.
+// The permission lists of each block's containers are read a quarter of the block at a time:
+// those of every one of the kind at once would hold a list of every name and permission list
+// beside the search's rows, and a container's definition read for them is larger than a form's.
 void ContainerCompletion::Prepare(const std::vector<SqlRow>& rows) {
+  m_permissions.Clear();
   if (!ShowsPermissions()) return;
-  if (!m_readEvery) {
-    m_readEvery = WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(),
-                                                         ContainerCountStatement(m_kind));
-    if (*m_readEvery) ReadPermissions(nullptr);
-  }
-  if (*m_readEvery) return;
   const int nameColumn = m_kind.guide ? GuideColumn::Name : ContainerColumn::Name;
-  arapi::ARNameList names;
-  names.nameList.reserve(rows.size());
-  for (const SqlRow& row : rows) names.nameList.push_back(row.Text(nameColumn));
-  ReadPermissions(&names);
+  constexpr std::size_t kNamesPerCall = kLoaderBlockRows / 4;
+  for (std::size_t first = 0; first < rows.size(); first += kNamesPerCall) {
+    const std::span<const SqlRow> some(rows.data() + first,
+                                       std::min(kNamesPerCall, rows.size() - first));
+    arapi::ARNameList names;
+    names.nameList.reserve(some.size());
+    for (const SqlRow& row : some) names.nameList.push_back(row.Text(nameColumn));
+    ReadPermissions(names, some);
+  }
 }
 
-// Its lists hold the containers found, each under its own name.
-void ContainerCompletion::ReadPermissions(const arapi::ARNameList* names) {
-  m_permissions.Clear();
+// The call answers the containers found in the order of the names asked, and tells for each name
+// whether it was found: the permission lists follow the rows whose containers were.
+void ContainerCompletion::ReadPermissions(const arapi::ARNameList& names,
+                                          std::span<const SqlRow> rows) {
   m_target.Count(&LoaderCounts::objectReads);
-  arapi::ARContainerTypeList types;
-  types.type.push_back(m_kind.containerType);
   arapi::ARBooleanList exist;
-  arapi::ARNameList found;
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleContainers(&control, 0, names, names == nullptr ? &types : nullptr, 0,
-                                 nullptr, nullptr, &exist, &found, &permissions, nullptr, nullptr,
+  arapi::ARGetMultipleContainers(&control, 0, &names, nullptr, 0, nullptr, nullptr, &exist,
+                                 nullptr, &permissions, nullptr, nullptr, nullptr, nullptr, nullptr,
                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr, nullptr, nullptr, &status);
+                                 &status);
   arapi::FreeARStatusList(&status);
-  const std::size_t count = std::min(found.numItems(), permissions.permissionList.size());
-  m_permissions.Reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    m_permissions.Add(std::move(found.nameList[i]), m_texts.Number(permissions.permissionList[i]));
+  const std::size_t count = std::min(exist.booleanList.size(), rows.size());
+  m_permissions.Reserve(permissions.permissionList.size());
+  std::size_t found = 0;
+  for (std::size_t i = 0; i < count && found < permissions.permissionList.size(); ++i) {
+    if (exist.booleanList[i] == 0) continue;
+    m_permissions.Add(rows[i].Index(), m_texts.Number(permissions.permissionList[found++]));
   }
-  m_permissions.Index();
 }
 
 void ContainerCompletion::Complete(const SqlRow& row, CForm& record) {
@@ -90,7 +90,7 @@ void ContainerCompletion::Complete(const SqlRow& row, CForm& record) {
   if (guide && m_target.shown(2)) row.TextInto(GuideColumn::OwningForm, texts[Text::OwningForm]);
   texts[Text::Permissions].clear();
   if (ShowsPermissions()) {
-    if (const std::optional<std::uint32_t> number = m_permissions.Find(texts[Text::Name])) {
+    if (const std::optional<std::uint32_t> number = m_permissions.Find(row.Index())) {
       texts[Text::Permissions] = m_texts.Text(*number);
     }
   }

@@ -4,6 +4,7 @@
 // check.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,7 @@ std::string GetContainerPermissions(arapi::ARControlStruct control, const std::s
 
 /// Completes the rows of one container search into records. The group list is read once for
 /// the search and each distinct permission list made text once; the permission lists of a
-/// block of rows in one call (Prepare), or of every container of the kind at once when the
-/// search lists most of them, and only while the kind's Permissions column shows.
+/// block of rows in a few calls (Prepare), and only while the kind's Permissions column shows.
 class ContainerCompletion {
  public:
   ContainerCompletion(const ContainerKind& kind, const LoaderTarget& target);
@@ -35,15 +35,13 @@ class ContainerCompletion {
 
  private:
   bool ShowsPermissions() const;
-  /// Reads the permission lists of the containers named (every one of the kind when null) in
-  /// one call.
-  void ReadPermissions(const arapi::ARNameList* names);
+  /// Reads the permission lists of the containers named, those of the rows, in one call.
+  void ReadPermissions(const arapi::ARNameList& names, std::span<const SqlRow> rows);
 
   const ContainerKind& m_kind;
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
-  NamedPermissions m_permissions;   // of the block, or of every container of the kind
-  std::optional<bool> m_readEvery;  // decided at the first block
+  BlockPermissions m_permissions;  // of the block's rows whose container was found
 };
 
 /// Whether the guide with the id (the server's decimal text) holds none of the kind's objects;

@@ -72,11 +72,6 @@ std::optional<std::string> ContainersTextStatement(const ContainerKind& kind,
   return Statement(kind, "", ", " + Column(kind, column));
 }
 
-std::string ContainerCountStatement(const ContainerKind& kind) {
-  return "SELECT COUNT(*) FROM arcontainer WHERE containerType = " +
-         std::to_string(kind.containerType);
-}
-
 std::string HeldReferencesStatement(const ContainerKind& kind, const std::string& containerId) {
   return "SELECT containerId FROM arreference WHERE referenceType = " +
          std::to_string(kind.heldReferenceType) + " AND containerId = " + containerId;

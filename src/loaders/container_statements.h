@@ -68,9 +68,6 @@ std::string ContainersByNameStatement(const ContainerKind& kind, const std::stri
 std::optional<std::string> ContainersTextStatement(const ContainerKind& kind,
                                                    std::string_view criterion);
 
-/// The number of containers of the kind, in one cell.
-std::string ContainerCountStatement(const ContainerKind& kind);
-
 /// The references of the held type of the guide with the id (the server's decimal text): no
 /// row for a guide that holds none.
 std::string HeldReferencesStatement(const ContainerKind& kind, const std::string& containerId);

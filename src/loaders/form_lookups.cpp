@@ -8,7 +8,6 @@
 #include "common/texts/code_texts.h"
 #include "loaders/form_statements.h"
 #include "loaders/whole_number.h"
-#include "loaders/whole_server_lookups.h"
 
 namespace veltrane {
 
@@ -31,42 +30,36 @@ std::string GetFormPermissions(arapi::ARControlStruct control, const std::string
 FormCompletion::FormCompletion(const LoaderTarget& target)
     : m_target(target), m_texts(target, " (Visible)", " (Hidden)") {}
 
-// A search that lists most forms reads the permission lists of every one in one call, which the
-// server answers in one pass over its definitions; another reads those of each block's forms.
+// The permission lists of each block's forms are read in one call: those of every form at once
+// would hold a list of every form's name and permissions beside the search's rows. The call
+// answers each name in the order asked, so each answer belongs to the row it was asked for.
 void FormCompletion::Prepare(const std::vector<SqlRow>& rows) {
+  m_permissions.Clear();
   if (!m_target.shown(FormText::Permissions)) return;
-  if (!m_readEvery) {
-    m_readEvery =
-        WholeServerLookups(m_target).ListsMost(rows.front().ResultRows(), FormCountStatement());
-    if (*m_readEvery) ReadPermissions(nullptr);
-  }
-  if (*m_readEvery) return;
   arapi::ARNameList names;
   names.nameList.reserve(rows.size());
   for (const SqlRow& row : rows) names.nameList.push_back(row.Text(FormColumn::Name));
-  ReadPermissions(&names);
+  ReadPermissions(names, rows);
 }
 
-void FormCompletion::ReadPermissions(const arapi::ARNameList* names) {
-  m_permissions.Clear();
+void FormCompletion::ReadPermissions(const arapi::ARNameList& names,
+                                     const std::vector<SqlRow>& rows) {
   m_target.Count(&LoaderCounts::objectReads);
   arapi::ARBooleanList exist;
-  arapi::ARNameList found;
   arapi::ARPermissionListList permissions;
   arapi::ARStatusList status;
   arapi::ARControlStruct control = m_target.control;
-  arapi::ARGetMultipleSchemas(&control, 0, nullptr, names, &exist, &found, nullptr, &permissions,
+  arapi::ARGetMultipleSchemas(&control, 0, nullptr, &names, &exist, nullptr, nullptr, &permissions,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
   const std::size_t count =
-      std::min({exist.booleanList.size(), found.numItems(), permissions.permissionList.size()});
+      std::min({exist.booleanList.size(), permissions.permissionList.size(), rows.size()});
   m_permissions.Reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (exist.booleanList[i] == 0) continue;
-    m_permissions.Add(std::move(found.nameList[i]), m_texts.Number(permissions.permissionList[i]));
+    m_permissions.Add(rows[i].Index(), m_texts.Number(permissions.permissionList[i]));
   }
-  m_permissions.Index();
 }
 
 void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
@@ -82,7 +75,7 @@ void FormCompletion::Complete(const SqlRow& row, ListRow& into) {
   row.TextInto(FormColumn::NumVuis, texts[FormText::Views]);
   texts[FormText::Permissions].clear();
   if (m_target.shown(FormText::Permissions)) {
-    if (const std::optional<std::uint32_t> number = m_permissions.Find(texts[FormText::Name])) {
+    if (const std::optional<std::uint32_t> number = m_permissions.Find(row.Index())) {
       texts[FormText::Permissions] = m_texts.Text(*number);
     }
   }

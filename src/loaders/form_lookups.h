@@ -27,8 +27,7 @@ std::string VisibleHiddenText(const arapi::ARPermissionList& permissions,
 
 /// Completes the rows of one form search into records. The group list is read once for the
 /// search and each distinct permission list made text once; the permission lists of a block of
-/// rows in one call (Prepare), or of every form at once when the search lists most of them, and
-/// only while the Permissions column shows.
+/// rows in one call (Prepare), and only while the Permissions column shows.
 class FormCompletion {
  public:
   explicit FormCompletion(const LoaderTarget& target);
@@ -39,13 +38,12 @@ class FormCompletion {
   void Complete(const SqlRow& row, ListRow& into);
 
  private:
-  /// Reads the permission lists of the forms named (every form when null) in one call.
-  void ReadPermissions(const arapi::ARNameList* names);
+  /// Reads the permission lists of the forms named, those of the rows, in one call.
+  void ReadPermissions(const arapi::ARNameList& names, const std::vector<SqlRow>& rows);
 
   const LoaderTarget& m_target;
   PermissionTexts m_texts;
-  NamedPermissions m_permissions;   // of the block, or of every form
-  std::optional<bool> m_readEvery;  // decided at the first block
+  BlockPermissions m_permissions;  // of the block's rows whose form was found
 };
 
 /// The number of records of the form with the id (the server's decimal text); no value when

@@ -79,6 +79,4 @@ std::string FormRecordCountStatement(const std::string& schemaId) {
   return "SELECT COUNT(C1) FROM T" + schemaId;
 }
 
-std::string FormCountStatement() { return "SELECT COUNT(*) FROM arschema"; }
-
 }  // namespace veltrane

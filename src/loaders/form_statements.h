@@ -61,7 +61,4 @@ std::vector<std::string> AliasPropertyPatterns(const std::string& alias);
 /// The number of records of the form with the id (the server's decimal text of column 1).
 std::string FormRecordCountStatement(const std::string& schemaId);
 
-/// The number of forms of the server, in one cell.
-std::string FormCountStatement();
-
 }  // namespace veltrane

@@ -51,6 +51,9 @@ class RepeatFilter {
 
 enum class LoopEnd { Finished, Stopped, Cancelled };
 
+// How many rows the row loop lets go of at once within a block.
+constexpr int kReleasedRows = 16;
+
 // The rows of the block starting at first that the duplicate rule and the row test keep.
 // key is the room of the rows' keys, kept across blocks.
 std::vector<SqlRow> KeptRows(const arapi::ARSqlRows& rows, int first, int end,
@@ -76,8 +79,9 @@ std::vector<SqlRow> KeptRows(const arapi::ARSqlRows& rows, int first, int end,
 }
 
 // The statement's rows are held in their compact form, and each completed row goes at once into
-// the texts the list will take whole. A block's rows are let go once it is completed, so that the
-// list's texts take the room the statement's rows leave, and the search never holds both whole.
+// the texts the list will take whole. Each row is let go once it is completed, and a block's rows
+// once the block is, so that the list's texts take the room the statement's rows leave, and the
+// search never holds both whole.
 LoopEnd RowLoop(arapi::ARSqlRows& rows, const LoaderDescription& search, Progress& progress,
                 ListRows& collected) {
   const int count = static_cast<int>(rows.numItems());
@@ -95,6 +99,11 @@ LoopEnd RowLoop(arapi::ARSqlRows& rows, const LoaderDescription& search, Progres
       if (next != kept.end() && next->Index() == index) {
         search.complete(*next++, completed);
         collected.Add(completed.cells, completed.itemData);
+        // A completed row is not read again: the list's texts take the room it leaves, let go
+        // of a few rows at a time (a chunk holds many).
+        if (index % kReleasedRows == kReleasedRows - 1) {
+          rows.ReleaseRowsBefore(static_cast<std::size_t>(index) + 1);
+        }
       }
       progress.SetPos(index);
       progress.PumpMessages(true);

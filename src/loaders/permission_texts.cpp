@@ -28,4 +28,10 @@ std::uint32_t PermissionTexts::NumberOf(const arapi::ARPermissionList& permissio
   return found->second;
 }
 
+std::optional<std::uint32_t> BlockPermissions::Find(int row) {
+  while (m_next < m_numbers.size() && m_numbers[m_next].first < row) ++m_next;
+  if (m_next < m_numbers.size() && m_numbers[m_next].first == row) return m_numbers[m_next].second;
+  return std::nullopt;
+}
+
 }  // namespace veltrane

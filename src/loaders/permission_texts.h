@@ -47,4 +47,23 @@ class PermissionTexts {
 /// std::string_view).
 using NamedPermissions = SortedNumbers<std::string>;
 
+/// The permission text numbers of a block's rows, by the row's place in the result: a get call
+/// answers the names of a block in the order asked, and the rows are completed in that order.
+class BlockPermissions {
+ public:
+  void Clear() {
+    m_numbers.clear();
+    m_next = 0;
+  }
+  void Reserve(std::size_t rows) { m_numbers.reserve(rows); }
+  /// Adds the number of a row after those added before it.
+  void Add(int row, std::uint32_t number) { m_numbers.emplace_back(row, number); }
+  /// The row's number; none for a row that has none. The rows are asked for in their order.
+  std::optional<std::uint32_t> Find(int row);
+
+ private:
+  std::vector<std::pair<int, std::uint32_t>> m_numbers;
+  std::size_t m_next = 0;  // the first not asked for yet
+};
+
 }  // namespace veltrane

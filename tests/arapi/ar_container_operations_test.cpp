@@ -77,7 +77,7 @@ TEST_F(ContainerOperationsTest, AMissingContainerIs8804AndSetsNoOutput) {
 }
 
 TEST_F(ContainerOperationsTest, GetSeveralOfOneTypeAnswersThatTypeOnly) {
-  const ARNameList names{{"HD Help Desk", "HD Triage Guide", "Gone", "HD Work Guide"}};
+  const ARNameList names{{"HD Help Desk", "HD Work Guide", "Gone", "HD Triage Guide", "Gone Too"}};
   const ARContainerTypeList guides{{AR_CONTAINER_GUIDE}};
   const ARReferenceTypeList activeLinks{{AR_REFERENCE_ACTLINK}};
   ARBooleanList exists;
@@ -90,12 +90,12 @@ TEST_F(ContainerOperationsTest, GetSeveralOfOneTypeAnswersThatTypeOnly) {
                                     &owners, nullptr, nullptr, &types, &references, nullptr,
                                     nullptr, nullptr, nullptr, nullptr, nullptr, &m_status),
             AR_RETURN_OK);
-  EXPECT_EQ(exists.booleanList, (std::vector<std::uint8_t>{0, 1, 0, 1}));
-  EXPECT_EQ(found.nameList, (std::vector<std::string>{"HD Triage Guide", "HD Work Guide"}));
+  EXPECT_EQ(exists.booleanList, (std::vector<std::uint8_t>{0, 1, 0, 1, 0}));
+  EXPECT_EQ(found.nameList, (std::vector<std::string>{"HD Work Guide", "HD Triage Guide"}));
   EXPECT_EQ(types.unsignedIntList, (std::vector<std::uint32_t>{1, 1}));
   ASSERT_EQ(references.numItems(), 2u);
-  EXPECT_EQ(references.referenceListList[0].numItems(), 4u);
-  EXPECT_EQ(owners.ownerObjListList[1].numItems(), 2u);
+  EXPECT_EQ(references.referenceListList[1].numItems(), 4u);
+  EXPECT_EQ(owners.ownerObjListList[0].numItems(), 2u);
 }
 
 TEST_F(ContainerOperationsTest, GetSeveralOfAFormAnswersWhatTheFormOwns) {

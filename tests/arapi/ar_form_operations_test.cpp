@@ -53,7 +53,7 @@ TEST_F(FormOperationsTest, AMissingFormIs303AndLeavesOutputsEmpty) {
 }
 
 TEST_F(FormOperationsTest, GetSeveralFormsIsParallelToTheNamesAskedFor) {
-  ARNameList names{{"Person", "Missing", "Ticket"}};
+  ARNameList names{{"Ticket", "Missing", "Person", "Missing Too"}};
   ARBooleanList exists;
   ARNameList found;
   ARIndexListList indexes;
@@ -62,11 +62,12 @@ TEST_F(FormOperationsTest, GetSeveralFormsIsParallelToTheNamesAskedFor) {
                                  nullptr, nullptr, nullptr, &indexes, nullptr, nullptr, nullptr,
                                  nullptr, nullptr, nullptr, nullptr, &m_status),
             AR_RETURN_OK);
-  EXPECT_EQ(exists.booleanList, (std::vector<std::uint8_t>{1, 0, 1}));
+  EXPECT_EQ(exists.booleanList, (std::vector<std::uint8_t>{1, 0, 1, 0}));
   EXPECT_EQ(found.nameList, names.nameList);
-  ASSERT_EQ(indexes.numItems(), 3u);
-  EXPECT_EQ(indexes.indexListList[2], SampleForm().indexList);
+  ASSERT_EQ(indexes.numItems(), 4u);
+  EXPECT_EQ(indexes.indexListList[0], SampleForm().indexList);
   EXPECT_EQ(indexes.indexListList[1].numItems(), 0u);
+  EXPECT_EQ(indexes.indexListList[3].numItems(), 0u);
 }
 
 TEST_F(FormOperationsTest, ListFormsByType) {

@@ -74,12 +74,48 @@ TEST(ARSqlRows, CellsItDoesNotHaveReadAsNull) {
   EXPECT_EQ(ARSqlRows().numItems(), 0u);
 }
 
+// A result read to its end gives back its last chunk's unused room: its rows read as they were
+// given, rows read before read again, and rows added after it go into a chunk of their own.
+TEST(ARSqlRows, AResultShrunkToItsRowsReadsAndGrowsAsBefore) {
+  const auto text = [](std::size_t row) { return "row " + std::to_string(row); };
+  ARSqlRows rows(2);
+  const auto add = [&](std::size_t first, std::size_t end) {
+    for (std::size_t row = first; row < end; ++row) {
+      rows.AddNumber(arapi::AR_DATA_TYPE_INTEGER, static_cast<std::int64_t>(row));
+      rows.AddContent(arapi::AR_DATA_TYPE_CHAR, text(row));
+    }
+  };
+  const auto expectRows = [&](std::size_t end) {
+    ASSERT_EQ(rows.numItems(), end);
+    for (std::size_t row = 0; row < end; ++row) {
+      ASSERT_EQ(rows.IntVal(row, 0), static_cast<std::int64_t>(row)) << row;
+      ASSERT_EQ(rows.Content(row, 1), text(row)) << row;
+    }
+  };
+  add(0, 3000);
+  expectRows(3000);
+  rows.ShrinkToFit();
+  expectRows(3000);
+  rows.ShrinkToFit();  // twice changes nothing
+  add(3000, 5000);
+  expectRows(5000);
+  rows.ReleaseRowsBefore(4000);
+  EXPECT_EQ(rows.Content(3999, 1), "");
+  EXPECT_EQ(rows.Content(4000, 1), text(4000));
+
+  ARSqlRows halfRow(2);  // the last row is not whole: nothing is given back
+  halfRow.AddNumber(arapi::AR_DATA_TYPE_INTEGER, 1);
+  halfRow.ShrinkToFit();
+  halfRow.AddContent(arapi::AR_DATA_TYPE_CHAR, "second cell");
+  EXPECT_EQ(halfRow.Content(0, 1), "second cell");
+}
+
 // A reader done with the first rows lets them go: the rows after read as they were given,
 // whether their cells and contents shared a chunk with the rows let go or not, the rows before
 // read as null, and every chunk that held only rows let go is handed back.
 TEST(ARSqlRows, RowsLetGoReadAsNullAndTheRestAsGiven) {
-  // Rows of about 110 bytes: the chunks that grow to the common size in the first megabyte, one
-  // of the long row alone, and six of the common size.
+  // Rows of about 110 bytes: the chunks that grow to the common size in the first two
+  // megabytes, one of the long row alone, and several of the common size.
   constexpr std::size_t kRows = 20000;
   const auto text = [](std::size_t row) {
     return row == 7000 ? std::string(300 * 1024, 'L')  // larger than a content chunk
@@ -98,7 +134,7 @@ TEST(ARSqlRows, RowsLetGoReadAsNullAndTheRestAsGiven) {
   } steps[] = {
       {1, 0},     {5462, 0},       // the growing chunks are not kept
       {7001, 0},  {5000, 0},       // rows let go stay let go
-      {19999, 5}, {kRows + 5, 5},  // all but the last chunk
+      {19999, 3}, {kRows + 5, 3},  // all but the last chunk
   };
   std::size_t released = 0;
   for (const auto& step : steps) {

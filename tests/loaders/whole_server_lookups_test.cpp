@@ -220,8 +220,8 @@ class WholeServerPermissionsTest : public testing::DemoLoaderTest {
 };
 
 // Every row of "All" is the row a search of a few objects gives, with every column and with the
-// costly ones off; with every column, "All" reads the permissions of all forms and all guides in
-// one call each.
+// costly ones off; with every column, "All" reads the permissions of forms and guides in a few
+// calls per block of rows, not one per object.
 TEST_F(WholeServerPermissionsTest, AllListsTheRowsOfTheSearchesOfAFew) {
   const struct {
     const char* name;
@@ -258,11 +258,13 @@ TEST_F(WholeServerPermissionsTest, AllListsTheRowsOfTheSearchesOfAFew) {
       }
       counts = {};
       ASSERT_EQ(kind.all(Generated()).end, LoadEnd::Listed);
-      if (costly) {
-        EXPECT_EQ(counts.objectReads, 1);
-      }
       Rows all = ListedRows();
       ASSERT_GT(all.size(), static_cast<std::size_t>(kLoaderBlockRows));
+      const auto blocks = static_cast<int>((all.size() + kLoaderBlockRows - 1) / kLoaderBlockRows);
+      if (costly) {
+        EXPECT_GE(counts.objectReads, blocks);
+        EXPECT_LE(counts.objectReads, 8 * blocks);
+      }
       EXPECT_EQ(AnyCell(all, kind.permissions, "("), costly);
       std::vector<std::function<void()>> searches = {[&] { kind.byName(Generated(), "Sample%"); }};
       for (char digit = '0'; digit <= '9'; ++digit) {

@@ -1,6 +1,7 @@
 #include "common/list/list_cells.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -8,6 +9,8 @@ namespace veltrane {
 namespace {
 
 constexpr std::size_t kCountBytes = sizeof(std::uint32_t);
+// Blocks start at multiples of this, which leaves a row's marks the low bits of its address.
+constexpr std::size_t kBlockAlign = 8;
 // Where a row's texts may end at the most: its ends are 32-bit at the widest.
 constexpr std::size_t kLongestRow = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t kMostCells = 0xffffff;
@@ -34,19 +37,22 @@ void PutEnd(unsigned char* ends, std::size_t width, std::size_t column, std::siz
 }  // namespace
 
 std::size_t ListCells::Row::Bytes() const {
-  if (m_block == nullptr) return 0;
+  const std::uint32_t* block = Block();
+  if (block == nullptr) return 0;
   const std::size_t count = CellCount();
-  return kCountBytes + count * Width() + (count > 0 ? End(count - 1) : 0);
+  return kCountBytes + count * Width(block) + (count > 0 ? End(block, count - 1) : 0);
 }
 
-// Every block takes a whole number of ends' room, so that the next block is aligned for its own.
+// Every block takes a whole number of alignment units, so that the next block is aligned too.
 char* ListCells::Allocate(std::size_t bytes) {
-  bytes = (bytes + kCountBytes - 1) / kCountBytes * kCountBytes;
+  static_assert(alignof(std::max_align_t) % kBlockAlign == 0);
+  static_assert((std::size_t{1} << Row::kMarks) <= kBlockAlign);
+  bytes = (bytes + kBlockAlign - 1) / kBlockAlign * kBlockAlign;
   if (m_free == nullptr || bytes > m_room) {
     // A chunk is aligned for any value.
-    // A chunk grows with the store by a quarter, so that the last chunk's unused room stays
-    // below a fifth of it.
-    const std::size_t size = std::max(std::clamp(m_held / 4, kFirstChunk, kLargestChunk), bytes);
+    // A chunk grows with the store by an eighth, so that the last chunk's unused room stays
+    // below a ninth of it.
+    const std::size_t size = std::max(std::clamp(m_held / 8, kFirstChunk, kLargestChunk), bytes);
     m_free = m_chunks.emplace_back(size).Data();
     m_room = size;
     m_held += size;
@@ -80,7 +86,7 @@ ListCells::Row ListCells::MakeRow(std::size_t count, TextOf text) {
     end += size;
     PutEnd(ends, width, c, end);
   }
-  row.m_block = header;
+  row.SetBlock(header);
   return row;
 }
 
@@ -89,18 +95,20 @@ ListCells::Row ListCells::NewRow(const std::vector<std::string>& texts) {
 }
 
 ListCells::Row ListCells::CopyRow(const Row& row) {
-  Row copy;
-  if (row.m_block == nullptr) return copy;
+  Row copy = row;
+  if (row.Block() == nullptr) return copy;
   const std::size_t bytes = row.Bytes();
   char* block = Allocate(bytes);
-  std::memcpy(block, row.m_block, bytes);
-  copy.m_block = reinterpret_cast<const std::uint32_t*>(block);
+  std::memcpy(block, row.Block(), bytes);
+  copy.SetBlock(reinterpret_cast<const std::uint32_t*>(block));
   return copy;
 }
 
 ListCells::Row ListCells::WithText(const Row& row, std::size_t column, std::string_view text) {
-  return MakeRow(std::max(row.CellCount(), column + 1),
-                 [&](std::size_t c) { return c == column ? text : row.Text(c); });
+  Row changed = MakeRow(std::max(row.CellCount(), column + 1),
+                        [&](std::size_t c) { return c == column ? text : row.Text(c); });
+  changed.m_bits |= row.m_bits & Row::kMarkBits;
+  return changed;
 }
 
 void ListCells::Clear() {

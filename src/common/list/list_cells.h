@@ -19,27 +19,51 @@ namespace veltrane {
 
 class ListCells {
  public:
-  /// A row's cells, in its block of the store (none for a row without cells).
+  /// A row's cells, in its block of the store (none for a row without cells), and three marks
+  /// of the list's own (selection, check, focus) in the spare low bits of the block's address,
+  /// so that a list's row record stays small. A copy of a row keeps its marks.
   class Row {
    public:
-    std::size_t CellCount() const { return m_block != nullptr ? m_block[0] & kCountMask : 0; }
+    std::size_t CellCount() const {
+      const std::uint32_t* block = Block();
+      return block != nullptr ? block[0] & kCountMask : 0;
+    }
     /// The column's text; empty for a column the row does not have.
     std::string_view Text(std::size_t column) const {
-      if (m_block == nullptr || column >= (m_block[0] & kCountMask)) return {};
-      const std::size_t begin = column == 0 ? 0 : End(column - 1);
-      return {Texts() + begin, End(column) - begin};
+      const std::uint32_t* block = Block();
+      if (block == nullptr || column >= (block[0] & kCountMask)) return {};
+      const std::size_t begin = column == 0 ? 0 : End(block, column - 1);
+      return {Texts(block) + begin, End(block, column) - begin};
     }
     /// The bytes of the row's block.
     std::size_t Bytes() const;
 
+    /// The marks a row may carry (kMarks of them).
+    static constexpr unsigned kMarks = 3;
+    bool Mark(unsigned mark) const { return (m_bits >> mark & 1) != 0; }
+    void SetMark(unsigned mark, bool on) {
+      m_bits = on ? m_bits | std::uintptr_t{1} << mark : m_bits & ~(std::uintptr_t{1} << mark);
+    }
+
    private:
     friend class ListCells;
     static constexpr std::uint32_t kCountMask = 0xffffff;  // the ends' width above it
-    std::size_t Width() const { return m_block[0] >> 24; }
-    const unsigned char* Ends() const { return reinterpret_cast<const unsigned char*>(m_block + 1); }
-    std::size_t End(std::size_t column) const {
-      const unsigned char* ends = Ends();
-      switch (Width()) {
+    static constexpr std::uintptr_t kMarkBits = (std::uintptr_t{1} << kMarks) - 1;
+
+    const std::uint32_t* Block() const {
+      return reinterpret_cast<const std::uint32_t*>(m_bits & ~kMarkBits);
+    }
+    // A block for the row in place of its own; the marks stay.
+    void SetBlock(const std::uint32_t* block) {
+      m_bits = reinterpret_cast<std::uintptr_t>(block) | (m_bits & kMarkBits);
+    }
+    static std::size_t Width(const std::uint32_t* block) { return block[0] >> 24; }
+    static const unsigned char* Ends(const std::uint32_t* block) {
+      return reinterpret_cast<const unsigned char*>(block + 1);
+    }
+    static std::size_t End(const std::uint32_t* block, std::size_t column) {
+      const unsigned char* ends = Ends(block);
+      switch (Width(block)) {
         case 1:
           return ends[column];
         case 2: {
@@ -54,11 +78,11 @@ class ListCells {
         }
       }
     }
-    const char* Texts() const {
-      return reinterpret_cast<const char*>(Ends() + (m_block[0] & kCountMask) * Width());
+    static const char* Texts(const std::uint32_t* block) {
+      return reinterpret_cast<const char*>(Ends(block) + (block[0] & kCountMask) * Width(block));
     }
 
-    const std::uint32_t* m_block = nullptr;
+    std::uintptr_t m_bits = 0;  // the block's address and the marks
   };
 
   ListCells() = default;
@@ -70,10 +94,11 @@ class ListCells {
   /// A row of cells holding copies of the texts. A row keeps at most 16 million cells and its
   /// texts together at most 4 GB (the rest of a longer one is cut off); no list shows that much.
   Row NewRow(const std::vector<std::string>& texts);
-  /// A row of cells holding copies of the row's texts (which may lie in another store).
+  /// A row of cells holding copies of the row's texts (which may lie in another store), with
+  /// its marks.
   Row CopyRow(const Row& row);
-  /// A row of the row's texts with the column's text replaced; the row grows with empty cells
-  /// to hold the column. The row's own block stays where it is, unused.
+  /// A row of the row's texts with the column's text replaced, with its marks; the row grows
+  /// with empty cells to hold the column. The row's own block stays where it is, unused.
   Row WithText(const Row& row, std::size_t column, std::string_view text);
   /// Lets every row go. Rows stay where they are until then (or the store's end): a store only
   /// grows.

@@ -171,7 +171,7 @@ void ListModel::SortWaitingRows() const {
 void ListModel::RefindFocus() const {
   m_focused = -1;
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
-    if (m_rows[i].focused) {
+    if (m_rows[i].Focused()) {
       m_focused = static_cast<int>(i);
       return;
     }
@@ -276,6 +276,7 @@ void ListModel::Forget(std::size_t bytes) {
   if (m_forgottenBytes > kCompactAbove && m_forgottenBytes * 2 > m_cells.UsedBytes()) Compact();
 }
 
+// The longest texts kept are views of the store let go: they are read again when next asked for.
 void ListModel::Compact() {
   ListCells fresh;
   for (Row& row : m_rows) row.cells = fresh.CopyRow(row.cells);
@@ -315,19 +316,19 @@ void ListModel::SetItemData(int row, std::int64_t data) {
 
 bool ListModel::IsSelected(int row) const {
   const Row* r = FindRow(row);
-  return r != nullptr && r->selected;
+  return r != nullptr && r->Selected();
 }
 
 void ListModel::SetSelected(int row, bool selected) {
   Row* r = FindRow(row);
-  if (r == nullptr || r->selected == selected) return;
-  r->selected = selected;
+  if (r == nullptr || r->Selected() == selected) return;
+  r->SetSelected(selected);
   Notify(ListChange::Selection);
 }
 
 void ListModel::SetAllSelected(bool selected) {
   PlaceSortedRows();
-  for (Row& r : m_rows) r.selected = selected;
+  for (Row& r : m_rows) r.SetSelected(selected);
   Notify(ListChange::Selection);
 }
 
@@ -335,40 +336,40 @@ std::vector<int> ListModel::SelectedRows() const {
   PlaceSortedRows();
   std::vector<int> rows;
   for (std::size_t i = 0; i < m_rows.size(); ++i) {
-    if (m_rows[i].selected) rows.push_back(static_cast<int>(i));
+    if (m_rows[i].Selected()) rows.push_back(static_cast<int>(i));
   }
   return rows;
 }
 
 int ListModel::SelectedCount() const {
   return static_cast<int>(
-      std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.selected; }));
+      std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.Selected(); }));
 }
 
 void ListModel::SetFocusedRow(int row) {
   if (FindRow(row) == nullptr) row = -1;
   if (row == m_focused) return;
-  if (Row* old = FindRow(m_focused)) old->focused = false;
-  if (Row* now = FindRow(row)) now->focused = true;
+  if (Row* old = FindRow(m_focused)) old->SetFocused(false);
+  if (Row* now = FindRow(row)) now->SetFocused(true);
   m_focused = row;
   Notify(ListChange::Selection);
 }
 
 bool ListModel::IsChecked(int row) const {
   const Row* r = FindRow(row);
-  return r != nullptr && r->checked;
+  return r != nullptr && r->Checked();
 }
 
 void ListModel::SetChecked(int row, bool checked) {
   Row* r = FindRow(row);
-  if (r == nullptr || r->checked == checked) return;
-  r->checked = checked;
+  if (r == nullptr || r->Checked() == checked) return;
+  r->SetChecked(checked);
   Notify(ListChange::Checks);
 }
 
 int ListModel::CheckedCount() const {
   return static_cast<int>(
-      std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.checked; }));
+      std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.Checked(); }));
 }
 
 // ---- Order -------------------------------------------------------------------------------------

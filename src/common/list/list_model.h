@@ -53,15 +53,22 @@ class ListRows {
 
  private:
   friend class ListModel;
-  // A list's row: small, so that sorting and removing rows moves little.
+  // A list's row: small, so that sorting and removing rows moves little, and a long list's
+  // records cost little beside its texts. Its marks ride with its cells.
   struct Row {
     ListCells::Row cells;
     std::int64_t itemData = 0;
-    bool selected = false;
-    bool checked = false;
-    bool focused = false;
 
     std::string_view Text(std::size_t column) const { return cells.Text(column); }
+    bool Selected() const { return cells.Mark(kSelected); }
+    void SetSelected(bool on) { cells.SetMark(kSelected, on); }
+    bool Checked() const { return cells.Mark(kChecked); }
+    void SetChecked(bool on) { cells.SetMark(kChecked, on); }
+    bool Focused() const { return cells.Mark(kFocused); }
+    void SetFocused(bool on) { cells.SetMark(kFocused, on); }
+
+   private:
+    static constexpr unsigned kSelected = 0, kChecked = 1, kFocused = 2;
   };
   ListCells m_cells;
   std::vector<Row> m_rows;

@@ -1,5 +1,8 @@
 #include "app/account_list.h"
 
+#include <charconv>
+
+#include "arvocab/ar_excerpt.h"
 #include "common/list/in_place_edit.h"
 #include "common/list/list_model.h"
 
@@ -53,13 +56,35 @@ int KeepOneDefault(ListModel& list, int changedRow) {
   return first;
 }
 
-bool EndAccountEdit(ListModel& list, int row, int column, const std::optional<std::string>& text) {
-  EndCellEdit(list, row, column, text);
+bool IsPortText(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return true;
+  const std::size_t last = text.find_last_not_of(" \t");
+  const char* end = text.data() + last + 1;
+  unsigned port = 0;
+  const auto [stop, error] = std::from_chars(text.data() + first, end, port);
+  return error == std::errc() && stop == end && port <= 65535;
+}
+
+// The port goes into the login as a number: a word there would silently log in to the
+// server's default port instead.
+AccountEditEnd EndAccountEdit(ListModel& list, int row, int column,
+                              const std::optional<std::string>& text) {
+  AccountEditEnd end;
+  if (column == kAccountPort && text && !IsPortText(*text)) {
+    end.refusal = "\"" + arapi::Excerpt(*text) +
+                  "\" is not a TCP port: a port is a number from 0 to 65535, or empty for the "
+                  "server's default port.";
+    EndCellEdit(list, row, column, std::nullopt);
+  } else {
+    EndCellEdit(list, row, column, text);
+  }
   if (row < 0 || row >= list.RowCount() || !list.CellText(row, kAccountServer).empty()) {
-    return false;
+    return end;
   }
   list.DeleteRow(row);
-  return true;
+  end.removed = true;
+  return end;
 }
 
 }  // namespace veltrane

@@ -35,9 +35,20 @@ std::vector<ServerAccount> AccountsFromList(const ListModel& list);
 /// when no row is checked.
 int KeepOneDefault(ListModel& list, int changedRow);
 
-/// Ends an edit of the account list: the text (none after Esc) goes into the cell, and then a
-/// row whose Server cell is empty is removed, also after Esc. Returns whether the row was
-/// removed.
-bool EndAccountEdit(ListModel& list, int row, int column, const std::optional<std::string>& text);
+/// Whether text may be an account's TCP port: empty (the server's default port) or a number
+/// from 0 to 65535, blanks around it forgiven.
+bool IsPortText(const std::string& text);
+
+/// What the end of an edit of the account list did.
+struct AccountEditEnd {
+  bool removed = false;  ///< the row went: its Server cell was empty
+  std::string refusal;   ///< why the typed text was refused and the cell kept; empty when not
+};
+
+/// Ends an edit of the account list: the text (none after Esc) goes into the cell, unless it is
+/// a TCP port that IsPortText refuses; and then a row whose Server cell is empty is removed,
+/// also after Esc.
+AccountEditEnd EndAccountEdit(ListModel& list, int row, int column,
+                              const std::optional<std::string>& text);
 
 }  // namespace veltrane

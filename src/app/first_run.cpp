@@ -74,13 +74,19 @@ std::string FirstRunText(const FirstRunSetup& setup) {
   if (!setup.accountWritten) return {};
   std::string text = "The demo server \"demo\" is your default account. Log in as Demo ";
   if (!setup.serverBuilt) return text + "with the password it was built with.";
-  const std::string password = PasswordOf(setup.madeUpPasswords, arserver::kDemoAdministrator);
-  if (password.empty()) return text + "with the password set in VELTRANE_DEMO_PASSWORD.";
-  // The password is the person's own, made up for a server on their own machine: it is shown
-  // here, once, rather than left for them to find in a hidden file.
-  text += "with the password " + password + "\n\nIt was made up for you";
+  if (FirstRunPassword(setup).empty()) {
+    return text + "with the password set in VELTRANE_DEMO_PASSWORD.";
+  }
+  text += "with the password below.\n\nIt was made up for you";
   if (setup.passwordFile.empty()) return text + " and could not be kept in a file: note it down.";
   return text + "; it is also kept in " + setup.passwordFile + ", which only you can read.";
+}
+
+// The password is the person's own, made up for a server on their own machine: it is shown
+// once, where it can be copied, rather than left for them to find in a hidden file.
+std::string FirstRunPassword(const FirstRunSetup& setup) {
+  if (!setup.failure.empty() || !setup.accountWritten || !setup.serverBuilt) return {};
+  return PasswordOf(setup.madeUpPasswords, arserver::kDemoAdministrator);
 }
 
 }  // namespace veltrane

@@ -35,8 +35,12 @@ FirstRunSetup PrepareFirstRun(const std::string& accountsPath,
                               const std::string& passwordFile);
 
 /// What the program tells the person after a first run that built or found the demo server:
-/// with whom to log in and, when it was made up, the password itself and where it is kept;
-/// empty when nothing was prepared.
+/// with whom to log in and, when the password was made up, that it shows below (see
+/// FirstRunPassword) and where it is kept; empty when nothing was prepared.
 std::string FirstRunText(const FirstRunSetup& setup);
+
+/// The made-up password to log in with, shown below FirstRunText where it can be selected and
+/// copied; empty when none was made up (or the demo server could not be built).
+std::string FirstRunPassword(const FirstRunSetup& setup);
 
 }  // namespace veltrane

@@ -79,9 +79,19 @@ bool VerifyLogin(arapi::ARControlStruct control, arapi::ARStatusList status) {
   return proved;
 }
 
+bool NeedsUserName(const LoginRequest& request) {
+  return request.user.find_first_not_of(" \t") == std::string::npos;
+}
+
+// A login without a user name is the person's own slip: it is told as such, not as the
+// server's refusal of the proving statement.
 std::optional<ServerConnection> LogIn(const LoginRequest& request) {
   if (request.account.server.empty()) {
     ShowMessage(kServerNotSelected, true);
+    return std::nullopt;
+  }
+  if (NeedsUserName(request)) {
+    ShowMessage(kUserNameNeeded, true);
     return std::nullopt;
   }
   const bool initialized = [] {

@@ -15,6 +15,8 @@ namespace veltrane {
 inline constexpr const char* kServerNotSelected = "Server not selected, check Accounts";
 inline constexpr const char* kCouldNotInitialize = "Could not initialize the AR System.";
 inline constexpr const char* kUnableToLogin = "Unable to login to a server.";
+inline constexpr const char* kUserNameNeeded =
+    "A user name is needed to log in: type it in User Name.";
 /// The statement that proves a login.
 inline constexpr const char* kLoginProvingStatement = "SELECT schemaId FROM arschema";
 
@@ -43,11 +45,16 @@ int LoginPort(const std::string& portText);
 /// row.
 bool VerifyLogin(arapi::ARControlStruct control, arapi::ARStatusList status);
 
-/// The login of OK: no default server gives "Server not selected, check Accounts"; otherwise
-/// the API is initialised ("Could not initialize the AR System." when it refuses, and the login
-/// goes on), the control record filled, the account's port set when it is above 0, and the login
-/// proved. Returns the connection, or none after "Unable to login to a server." (the status
-/// list of a refused port or statement shows first). The hourglass shows while the server is asked.
+/// Whether the request lacks the user name (none typed, or only blanks): the server is then not
+/// asked.
+bool NeedsUserName(const LoginRequest& request);
+
+/// The login of OK: no default server gives "Server not selected, check Accounts", and no user
+/// name kUserNameNeeded, neither asking the server; otherwise the API is initialised ("Could not
+/// initialize the AR System." when it refuses, and the login goes on), the control record filled,
+/// the account's port set when it is above 0, and the login proved. Returns the connection, or none
+/// after "Unable to login to a server." (the status list of a refused port or statement shows
+/// first). The hourglass shows while the server is asked.
 std::optional<ServerConnection> LogIn(const LoginRequest& request);
 
 }  // namespace veltrane

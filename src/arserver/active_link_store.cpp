@@ -60,7 +60,7 @@ ActiveLinkWriter::ActiveLinkWriter(Database& db)
 }
 
 bool ActiveLinkWriter::Put(const ARActiveLinkDefinition& activeLink, ARStatusList* status) {
-  if (!CheckWorkflowName("an active link", activeLink.name, status) ||
+  if (!CheckWorkflowName("active link", activeLink.name, status) ||
       !m_mapping.Check(activeLink.name, activeLink.schemaList, status)) {
     return false;
   }

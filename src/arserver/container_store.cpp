@@ -6,6 +6,7 @@
 #include "arserver/definition_codec.h"
 #include "arserver/display_properties.h"
 #include "arserver/form_store.h"
+#include "arserver/name_limits.h"
 #include "arvocab/ar_errors.h"
 
 namespace arserver {
@@ -85,8 +86,9 @@ std::optional<std::int64_t> ContainerWriter::IdOf(std::uint32_t referenceType,
 bool ContainerWriter::Check(const ARContainerDefinition& container,
                             std::vector<std::int64_t>* owners,
                             std::vector<std::int64_t>* referenced, ARStatusList* status) {
-  if (container.name.empty() || container.name.size() > kMaxNameLength) {
-    AddARError(status, ARError::BadArgument, "a container name has 1 to 254 characters");
+  if (!NameFits(container.name, kMaxNameLength)) {
+    AddARError(status, ARError::BadArgument,
+               NameLengthProblem("container", container.name, kMaxNameLength));
     return false;
   }
   if (container.type < AR_CONTAINER_GUIDE || container.type > AR_CONTAINER_WEB_SERVICE) {

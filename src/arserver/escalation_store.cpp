@@ -41,7 +41,7 @@ EscalationWriter::EscalationWriter(Database& db)
           "changeDiary) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)")) {}
 
 bool EscalationWriter::Put(const AREscalationDefinition& escalation, ARStatusList* status) {
-  if (!CheckWorkflowName("an escalation", escalation.name, status) ||
+  if (!CheckWorkflowName("escalation", escalation.name, status) ||
       !CheckSchedule(escalation, status) ||
       !m_mapping.Check(escalation.name, escalation.schemaList, status)) {
     return false;

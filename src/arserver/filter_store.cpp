@@ -20,7 +20,7 @@ FilterWriter::FilterWriter(Database& db)
           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)")) {}
 
 bool FilterWriter::Put(const ARFilterDefinition& filter, ARStatusList* status) {
-  if (!CheckWorkflowName("a filter", filter.name, status) ||
+  if (!CheckWorkflowName("filter", filter.name, status) ||
       !m_mapping.Check(filter.name, filter.schemaList, status)) {
     return false;
   }

@@ -7,6 +7,7 @@
 #include "arserver/display_properties.h"
 #include "arserver/entry_search.h"
 #include "arserver/entry_values.h"
+#include "arserver/name_limits.h"
 #include "arvocab/ar_errors.h"
 #include "arvocab/ar_excerpt.h"
 
@@ -41,13 +42,6 @@ bool HasDataTable(Database& db, std::int64_t id) {
   return select.Step();
 }
 
-std::string NameProblem(const char* what, const std::string& name) {
-  if (name.empty()) return std::string("a ") + what + " has no name";
-  return std::string("the ") + what + " name \"" + arapi::Excerpt(name) + "\" has " +
-         std::to_string(name.size()) + " characters; a name has at most " +
-         std::to_string(kMaxNameLength);
-}
-
 // A selection field's values are kept by number, so a number may stand for one value only.
 std::optional<std::uint32_t> RepeatedSelection(const ARFieldDefinition& field) {
   if (field.dataType != AR_DATA_TYPE_ENUM) return std::nullopt;
@@ -63,8 +57,8 @@ std::optional<std::uint32_t> RepeatedSelection(const ARFieldDefinition& field) {
 std::optional<FormProblem> FindFormProblem(const ARFormDefinition& form,
                                            const std::vector<ARFieldDefinition>& fields) {
   using Part = FormProblem::Part;
-  if (form.name.empty() || form.name.size() > kMaxNameLength) {
-    return FormProblem{Part::Form, 0, NameProblem("form", form.name)};
+  if (!NameFits(form.name, kMaxNameLength)) {
+    return FormProblem{Part::Form, 0, NameLengthProblem("form", form.name, kMaxNameLength)};
   }
   std::set<std::uint32_t> ids;
   std::set<std::string> names;
@@ -77,8 +71,9 @@ std::optional<FormProblem> FindFormProblem(const ARFormDefinition& form,
       return FormProblem{Part::Field, i,
                          "the field id " + std::to_string(field.fieldId) + " is given twice"};
     }
-    if (field.fieldName.empty() || field.fieldName.size() > kMaxNameLength) {
-      return FormProblem{Part::Field, i, NameProblem("field", field.fieldName)};
+    if (!NameFits(field.fieldName, kMaxNameLength)) {
+      return FormProblem{Part::Field, i,
+                         NameLengthProblem("field", field.fieldName, kMaxNameLength)};
     }
     if (!names.insert(field.fieldName).second) {
       return FormProblem{

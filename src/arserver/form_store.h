@@ -31,10 +31,9 @@ struct FormProblem {
   std::string reason;
 };
 
-/// The first problem of a form and its fields: a form name empty or longer than 254
-/// characters, a field id 0 or given twice, a field name empty, longer than 254 characters or
-/// given twice, a selection number given twice in one field, a view id given twice. None when
-/// there is none.
+/// The first problem of a form and its fields: a form name empty or longer than 254 bytes, a
+/// field id 0 or given twice, a field name empty, longer than 254 bytes or given twice, a
+/// selection number given twice in one field, a view id given twice. None when there is none.
 std::optional<FormProblem> FindFormProblem(const arapi::ARFormDefinition& form,
                                            const std::vector<arapi::ARFieldDefinition>& fields);
 

@@ -4,6 +4,7 @@
 
 #include "arvocab/ar_errors.h"
 #include "arserver/definition_codec.h"
+#include "arserver/name_limits.h"
 
 namespace arserver {
 namespace {
@@ -30,8 +31,9 @@ ImageWriter::ImageWriter(Database& db)
           "lastChanged, changeDiary) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")) {}
 
 bool ImageWriter::Put(const ARImageDefinition& image, ARStatusList* status) {
-  if (image.name.empty() || image.name.size() > kMaxNameLength) {
-    AddARError(status, ARError::BadArgument, "an image name has 1 to 254 characters");
+  if (!NameFits(image.name, kMaxNameLength)) {
+    AddARError(status, ARError::BadArgument,
+               NameLengthProblem("image", image.name, kMaxNameLength));
     return false;
   }
   if (!IsFileExtension(image.imageType)) {

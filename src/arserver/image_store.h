@@ -18,7 +18,7 @@ namespace arserver {
 class ImageWriter {
  public:
   explicit ImageWriter(Database& db);
-  /// False and a status when the name is empty or longer than 254 characters, the type is no
+  /// False and a status when the name is empty or longer than 254 bytes, the type is no
   /// plain file extension (1 to 10 letters and digits: it names the files the image is saved
   /// as), or the database fails.
   bool Put(const arapi::ARImageDefinition& image, arapi::ARStatusList* status);

@@ -2,6 +2,7 @@
 
 #include "arserver/definition_codec.h"
 #include "arserver/form_store.h"
+#include "arserver/name_limits.h"
 #include "arvocab/ar_errors.h"
 
 namespace arserver {
@@ -32,8 +33,8 @@ std::string ItemFault(const ARCharMenuItemStruct& item) {
 }
 
 bool CheckCharMenu(const ARCharMenuDefinition& menu, ARStatusList* status) {
-  if (menu.name.empty() || menu.name.size() > kMaxNameLength) {
-    AddARError(status, ARError::BadArgument, "a menu name has 1 to 254 characters");
+  if (!NameFits(menu.name, kMaxNameLength)) {
+    AddARError(status, ARError::BadArgument, NameLengthProblem("menu", menu.name, kMaxNameLength));
     return false;
   }
   if (menu.refreshCode < AR_MENU_REFRESH_CONNECT || menu.refreshCode > AR_MENU_REFRESH_INTERVAL) {
@@ -47,8 +48,8 @@ bool CheckCharMenu(const ARCharMenuDefinition& menu, ARStatusList* status) {
       }
       return true;
     case AR_CHAR_MENU_QUERY:
-      if (m.menuQuery.schema.empty() || m.menuQuery.schema.size() > kMaxNameLength) {
-        return Refuse(status, menu, "a search menu names its form (1 to 254 characters)");
+      if (!NameFits(m.menuQuery.schema, kMaxNameLength)) {
+        return Refuse(status, menu, "a search menu names its form (1 to 254 bytes)");
       }
       if (m.menuQuery.labelField.empty() ||
           m.menuQuery.labelField.size() > AR_MAX_MENU_LABEL_FIELDS) {
@@ -75,7 +76,7 @@ bool CheckCharMenu(const ARCharMenuDefinition& menu, ARStatusList* status) {
       if (m.menuDD.structType != AR_CHAR_MENU_DD_FIELD) {
         return Refuse(status, menu, "a data dictionary menu lists forms (1) or fields (2)");
       }
-      if (m.menuDD.schema.empty() || m.menuDD.schema.size() > kMaxNameLength) {
+      if (!NameFits(m.menuDD.schema, kMaxNameLength)) {
         return Refuse(status, menu, "a data dictionary menu of fields names its form");
       }
       return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "arserver/database_errors.h"
+#include "arserver/name_limits.h"
 #include "arvocab/ar_errors.h"
 #include "arvocab/ar_excerpt.h"
 
@@ -42,10 +43,6 @@ std::optional<std::string> HashPassword(const std::string& password) {
   return std::string(hash);
 }
 
-bool NameIsValid(const std::string& name, std::size_t limit) {
-  return !name.empty() && name.size() <= limit;
-}
-
 std::optional<std::int64_t> UserId(Database& db, const std::string& name) {
   auto select = db.Prepare("SELECT userId FROM sv_user WHERE name = ?1");
   select.Bind(1, name);
@@ -61,9 +58,10 @@ bool UserRecord::IsAdministrator() const {
 
 bool PutUser(Database& db, const std::string& name, const std::string& password,
              const std::vector<std::string>& groupNames, arapi::ARStatusList* status) {
-  if (!NameIsValid(name, arapi::kMaxUserLength) || password.size() > arapi::kMaxPasswordLength) {
+  if (!NameFits(name, arapi::kMaxUserLength) || password.size() > arapi::kMaxPasswordLength) {
     arapi::AddARError(status, ARError::UserBad,
-                      "a user name has 1 to 254 characters and a password at most 30");
+                      "a user name has 1 to 254 bytes and a password at most 30 bytes (a letter "
+                      "outside ASCII takes 2 to 4 of them)");
     return false;
   }
   const auto hash = HashPassword(password);
@@ -110,7 +108,9 @@ bool SetUserPassword(Database& db, const std::string& name, const std::string& p
     return false;
   }
   if (password.size() > arapi::kMaxPasswordLength) {
-    arapi::AddARError(status, ARError::UserBad, "a password has at most 30 characters");
+    arapi::AddARError(status, ARError::UserBad,
+                      "a password has at most 30 bytes (a letter outside ASCII takes 2 to 4 of "
+                      "them)");
     return false;
   }
   const auto hash = HashPassword(password);
@@ -129,7 +129,7 @@ bool SetUserPassword(Database& db, const std::string& name, const std::string& p
 bool AddGroup(Database& db, std::int32_t groupId, const std::string& name, std::uint32_t groupType,
               arapi::ARStatusList* status) {
   auto insert = db.Prepare("INSERT INTO sv_group (groupId, name, groupType) VALUES (?1, ?2, ?3)");
-  if (!NameIsValid(name, arapi::kMaxNameLength) ||
+  if (!NameFits(name, arapi::kMaxNameLength) ||
       !insert.Bind(1, groupId).Bind(2, name).Bind(3, groupType).Run()) {
     arapi::AddARError(status, ARError::UserBad,
                       "the group " + arapi::Excerpt(name) + " cannot be added");

@@ -1,5 +1,6 @@
 #include "arserver/workflow_mapping.h"
 
+#include "arserver/name_limits.h"
 #include "arvocab/ar_errors.h"
 #include "arvocab/ar_excerpt.h"
 
@@ -19,9 +20,8 @@ std::string ActionRowInsert(const std::string& table, const std::string& idColum
 }
 
 bool CheckWorkflowName(const char* kind, const std::string& name, ARStatusList* status) {
-  if (!name.empty() && name.size() <= static_cast<std::size_t>(kMaxNameLength)) return true;
-  AddARError(status, ARError::BadArgument,
-             std::string(kind) + " name has 1 to 254 characters: \"" + Excerpt(name, 40) + "\"");
+  if (NameFits(name, kMaxNameLength)) return true;
+  AddARError(status, ARError::BadArgument, NameLengthProblem(kind, name, kMaxNameLength));
   return false;
 }
 

@@ -23,8 +23,8 @@ inline constexpr std::int64_t kElseActionIndexBase = arapi::kFirstElseActionInde
 std::string ActionRowInsert(const std::string& table, const std::string& idColumn,
                             const std::string& extraColumns);
 
-/// False and a status (BadArgument) when name is empty or longer than 254 characters; kind
-/// names the object in the message ("a filter").
+/// False and a status (BadArgument) when name is empty or longer than 254 bytes; kind names
+/// the object in the message ("filter").
 bool CheckWorkflowName(const char* kind, const std::string& name, arapi::ARStatusList* status);
 
 /// The names of the objects of one kind (table, mapping table and id column: trusted names of

@@ -46,11 +46,8 @@ HistoryTexts HistoryTextsOf(arapi::ARControlStruct control, const ChangeRecord& 
   arapi::ARStatusList status;
   arapi::ARDecodeDiary(&control, record.diary, &diary, &status);
   arapi::FreeARStatusList(&status);
-  // An object the server keeps no time for shows none rather than the first second of 1970.
-  HistoryTexts texts{
-      record.owner, record.lastChanged,
-      record.timestamp == 0 ? std::string() : FormatTimestamp(false, record.timestamp),
-      FormatHistory(diary)};
+  HistoryTexts texts{record.owner, record.lastChanged, ChangeTimeText(record.timestamp),
+                     FormatHistory(diary)};
   arapi::FreeARDiaryList(&diary);
   return texts;
 }

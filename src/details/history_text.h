@@ -13,7 +13,7 @@ namespace veltrane {
 struct HistoryTexts {
   std::string owner;
   std::string lastChangedBy;
-  std::string lastChangedTime;  ///< FormatTimestamp text; empty when the object has no time
+  std::string lastChangedTime;  ///< ChangeTimeText text: empty when the object has no time
   std::string diary;            ///< FormatHistory text
 };
 

@@ -119,7 +119,7 @@ class FormDocumentation {
     return FormTypeText(static_cast<int>(m_schemas.compoundSchema[At(i)].schemaType));
   }
   std::string ModifiedText(int i) const {
-    return FormatTimestamp(false, m_timestamps.timestampList[At(i)]);
+    return ChangeTimeText(m_timestamps.timestampList[At(i)]);
   }
 
   void WriteFormPage(int i, std::size_t documented, const std::string& page,

@@ -64,7 +64,7 @@ class KindObjects {
   virtual std::string PageBody(int i, const PageLinks& links) const = 0;
 
  protected:
-  /// A time of the server as the pages show it (FormatTimestamp's text); the offset of local
+  /// An object's change time as the pages show it (ChangeTimeText's text); the offset of local
   /// time is worked out once for all the objects' times of one stretch of summer or winter.
   std::string TimeText(std::uint32_t value) const { return m_times.Format(value); }
 

@@ -18,7 +18,7 @@ struct CImageArray {
   std::string imageId;  ///< decimal; kept, not shown
   std::string imageType;
   std::string description;
-  std::string modified;  ///< FormatTimestamp text
+  std::string modified;  ///< ChangeTimeText text
   std::string modifiedBy;
 };
 

@@ -45,7 +45,7 @@ class SqlRow {
   /// The cell's text as a view: of the cell itself when it holds text, else of room, which
   /// then holds the text (see GetSQLText). Valid while the rows and room are.
   std::string_view TextView(int column, std::string& room) const;
-  /// The cell, an AR timestamp (seconds since 1970), as the lists show times (FormatTimestamp).
+  /// The cell, an AR timestamp (seconds since 1970), as the lists show times (ChangeTimeText).
   std::string TimestampText(int column) const;
   /// The same text into text, whose room is reused.
   void TimestampTextInto(int column, std::string& text) const;

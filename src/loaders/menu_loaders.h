@@ -18,7 +18,7 @@ struct MenuRecord {
   std::string helpText;
   std::string modifiedBy;
   std::string refreshOn;  ///< MenuRefreshName
-  std::string modified;   ///< FormatTimestamp text
+  std::string modified;   ///< ChangeTimeText text
 };
 
 /// The list's columns.

@@ -4,6 +4,7 @@
 
 #include "common/ar/sql_cells.h"
 #include "common/ar/sql_text.h"
+#include "common/list/list_sorting.h"
 #include "common/texts/time_texts.h"
 
 namespace veltrane {
@@ -31,6 +32,12 @@ void AppendWorkflowRows(const arapi::ARValueListList& rows,
 std::vector<std::string> GuideWorkflowColumns(bool filterGuide) {
   return {filterGuide ? "Filter" : "Active Link", "Order", "Enabled", "Modified",
           "Last Changed By"};
+}
+
+std::vector<int> GuideWorkflowSortKinds() {
+  std::vector<int> kinds = SortKindsOf(GuideWorkflowColumns(false));
+  kinds[1] = kSortInteger;
+  return kinds;
 }
 
 std::string GuideIdStatement(const std::string& guideName) {

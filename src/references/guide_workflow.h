@@ -14,6 +14,10 @@ namespace veltrane {
 /// "Enabled", "Modified", "Last Changed By".
 std::vector<std::string> GuideWorkflowColumns(bool filterGuide);
 
+/// How a header click sorts those columns (SortKind): "Order" as an integer, "Modified" as a
+/// time, the others as text.
+std::vector<int> GuideWorkflowSortKinds();
+
 /// The statement that finds the guide's container id.
 std::string GuideIdStatement(const std::string& guideName);
 /// The statement of the workflow in the guide of that container id, in the guide's order.

@@ -54,6 +54,23 @@ void BrowseData::LoadColumns(const DetailsRequest& request) {
   }
 }
 
+std::vector<int> BrowseData::SortKinds() const {
+  std::vector<int> kinds;
+  kinds.reserve(m_columns.size());
+  for (const ResultsListField& column : m_columns) {
+    switch (column.dataType) {
+      case arapi::AR_DATA_TYPE_TIME:
+      case arapi::AR_DATA_TYPE_DATE:
+      case arapi::AR_DATA_TYPE_TIME_OF_DAY:
+        kinds.push_back(kSortDateTime);
+        break;
+      default:
+        kinds.push_back(kSortText);
+    }
+  }
+  return kinds;
+}
+
 void BrowseData::LoadSelectionLabels(std::uint32_t fieldId) {
   arapi::ARValueListList rows;
   RunSQL(SelectionLabelsSql(m_formName, fieldId), &rows, m_control, {}, false);

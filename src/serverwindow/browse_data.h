@@ -63,6 +63,10 @@ class BrowseData {
   /// when it has none), any other value by ValueText.
   std::string CellText(const arapi::ARValueStruct& value, std::uint32_t fieldId) const;
 
+  /// How a header click sorts each column (SortKind): the date and time fields by their
+  /// time, every other field as text.
+  std::vector<int> SortKinds() const;
+
   ListModel& List() { return m_list; }
   const ListModel& List() const { return m_list; }
   const std::vector<ResultsListField>& Columns() const { return m_columns; }

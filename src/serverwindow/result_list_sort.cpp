@@ -1,6 +1,7 @@
 #include "serverwindow/result_list_sort.h"
 
 #include "serverwindow/object_types.h"
+#include "serverwindow/result_columns.h"
 
 namespace veltrane {
 
@@ -11,6 +12,11 @@ ByType<SortState, kResultListCount - 1>& ResultListSortState() {
 
 int ResultListSortKind(ObjectType objectType, int column) {
   constexpr int kInteger = kSortInteger, kText = kSortText;
+  const std::vector<std::string>& headers = ResultListHeaders(objectType);
+  if (column >= 0 && static_cast<std::size_t>(column) < headers.size() &&
+      IsTimeColumn(headers[static_cast<std::size_t>(column)])) {
+    return kSortDateTime;
+  }
   switch (objectType) {
     case ObjectType::Forms:
       return column == 1 || column == 5 || column == 6 ? kInteger : kText;

@@ -12,7 +12,8 @@ namespace veltrane {
 /// One entry per sortable result list (object types 0 to 14), shared by all server windows.
 ByType<SortState, kResultListCount - 1>& ResultListSortState();
 
-/// The comparison of a column (SortKind): integers for the number columns, else text.
+/// The comparison of a column (SortKind): times for the Modified columns, integers for the
+/// number columns, else text.
 int ResultListSortKind(ObjectType objectType, int column);
 
 }  // namespace veltrane

@@ -47,15 +47,50 @@ TEST(AccountList, EndOfEditWritesTheTextAndDropsAnAccountWithoutServer) {
   ListModel list;
   AddAccountColumns(list);
   FillAccountList(list, {{"a", "1"}, {"", ""}, {"c"}});
-  EXPECT_FALSE(EndAccountEdit(list, 0, kAccountPort, std::string("2020")));
+  EXPECT_FALSE(EndAccountEdit(list, 0, kAccountPort, std::string("2020")).removed);
   EXPECT_EQ(list.CellText(0, kAccountPort), "2020");
-  EXPECT_FALSE(EndAccountEdit(list, 0, kAccountPort, std::nullopt));  // Esc writes nothing
+  EXPECT_FALSE(EndAccountEdit(list, 0, kAccountPort, std::nullopt).removed);  // Esc writes nothing
   EXPECT_EQ(list.CellText(0, kAccountPort), "2020");
-  EXPECT_TRUE(EndAccountEdit(list, 1, kAccountUser, std::nullopt));  // empty server, after Esc
+  // empty server, after Esc
+  EXPECT_TRUE(EndAccountEdit(list, 1, kAccountUser, std::nullopt).removed);
   EXPECT_EQ(list.RowCount(), 2);
-  EXPECT_TRUE(EndAccountEdit(list, 1, kAccountServer, std::string()));  // server emptied
+  EXPECT_TRUE(EndAccountEdit(list, 1, kAccountServer, std::string()).removed);  // server emptied
   EXPECT_EQ(list.RowCount(), 1);
-  EXPECT_FALSE(EndAccountEdit(list, 5, kAccountServer, std::string("x")));
+  EXPECT_FALSE(EndAccountEdit(list, 5, kAccountServer, std::string("x")).removed);
+}
+
+// A port is a number from 0 to 65535, or nothing for the server's own: anything else is refused
+// with a message and the cell keeps what it held. Other columns take any text.
+TEST(AccountList, APortThatIsNoPortIsRefused) {
+  const struct {
+    const char* typed;
+    bool taken;
+  } cases[] = {{"2020", true},     {"0", true},
+               {"65535", true},    {" 80 ", true},
+               {"", true},         {"   ", true},
+               {"Demo", false},    {"65536", false},
+               {"-1", false},      {"+80", false},
+               {"80 81", false},   {"8o", false},
+               {"2.5", false},     {"99999999999999999999", false},
+               {"\xD9\xA3", false}};
+  for (const auto& c : cases) {
+    ListModel list;
+    AddAccountColumns(list);
+    FillAccountList(list, {{"a", "1"}});
+    const AccountEditEnd end = EndAccountEdit(list, 0, kAccountPort, std::string(c.typed));
+    EXPECT_FALSE(end.removed) << c.typed;
+    EXPECT_EQ(list.CellText(0, kAccountPort), c.taken ? c.typed : "1") << c.typed;
+    EXPECT_EQ(end.refusal.empty(), c.taken) << c.typed;
+    EXPECT_EQ(IsPortText(c.typed), c.taken) << c.typed;
+  }
+  ListModel list;
+  AddAccountColumns(list);
+  FillAccountList(list, {{"a", "1"}});
+  EXPECT_EQ(EndAccountEdit(list, 0, kAccountPort, std::string("Demo")).refusal,
+            "\"Demo\" is not a TCP port: a port is a number from 0 to 65535, or empty for the "
+            "server's default port.");
+  EXPECT_TRUE(EndAccountEdit(list, 0, kAccountNotes, std::string("Demo")).refusal.empty());
+  EXPECT_EQ(list.CellText(0, kAccountNotes), "Demo");
 }
 
 }  // namespace

@@ -44,20 +44,23 @@ TEST_F(FirstRunTest, AnInstalledFirstRunBuildsTheDemoAndItsAccountAsTheRunComman
   EXPECT_EQ(setup.madeUpPasswords.rfind("Demo: ", 0), 0u);
   EXPECT_EQ(fs::status(passwords).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
-  // The message shows Demo's own password, not where to dig for it.
+  // The message gives Demo's own password, not where to dig for it, apart from the text so
+  // that it can be copied.
   const std::string demoPassword =
       setup.madeUpPasswords.substr(6, setup.madeUpPasswords.find('\n') - 6);
   ASSERT_FALSE(demoPassword.empty());
+  EXPECT_EQ(FirstRunPassword(setup), demoPassword);
   EXPECT_EQ(FirstRunText(setup),
-            "The demo server \"demo\" is your default account. Log in as Demo with the password " +
-                demoPassword + "\n\nIt was made up for you; it is also kept in " + passwords +
-                ", which only you can read.");
+            "The demo server \"demo\" is your default account. Log in as Demo with the password "
+            "below.\n\nIt was made up for you; it is also kept in " +
+                passwords + ", which only you can read.");
 
   // A later run finds the accounts file and does nothing.
   const FirstRunSetup again = PrepareFirstRun(accounts, demo, passwords);
   EXPECT_FALSE(again.serverBuilt);
   EXPECT_FALSE(again.accountWritten);
   EXPECT_EQ(FirstRunText(again), "");
+  EXPECT_EQ(FirstRunPassword(again), "");
 }
 
 // Demo's password given, only Support's is made up: the message sends Demo to the setting; a
@@ -70,11 +73,13 @@ TEST_F(FirstRunTest, TheMessageNamesThePasswordToLogInWith) {
   EXPECT_EQ(FirstRunText(setup),
             "The demo server \"demo\" is your default account. Log in as Demo with the password "
             "set in VELTRANE_DEMO_PASSWORD.");
+  EXPECT_EQ(FirstRunPassword(setup), "");
   setup.madeUpPasswords = "Demo: a'b%c_d\nSupport: s3cret\n";
   setup.passwordFile.clear();
   EXPECT_EQ(FirstRunText(setup),
             "The demo server \"demo\" is your default account. Log in as Demo with the password "
-            "a'b%c_d\n\nIt was made up for you and could not be kept in a file: note it down.");
+            "below.\n\nIt was made up for you and could not be kept in a file: note it down.");
+  EXPECT_EQ(FirstRunPassword(setup), "a'b%c_d");
 }
 
 // A link in the password file's place is not written through: the password is shown to be

@@ -154,6 +154,9 @@ TEST_F(LogInTest, RefusedLoginsSayWhyAndGiveNoConnection) {
        {{"empty", "", ""}, kTestAdministrator, kTestAdministratorPassword},
        0,
        kUnableToLogin},
+      // The person's own slip: said as such, without the server's refusal of a statement.
+      {"no user name", {{"plain", "", ""}, "", kTestAdministratorPassword}, 0, kUserNameNeeded},
+      {"a user name of blanks", {{"plain", "", ""}, " \t", "typed-secret"}, 0, kUserNameNeeded},
   };
   for (const auto& c : cases) {
     m_ui.ClearRecords();
@@ -170,6 +173,11 @@ TEST_F(LogInTest, RefusedLoginsSayWhyAndGiveNoConnection) {
     EXPECT_EQ(m_ui.messages[0].text, c.message) << c.what;
     EXPECT_TRUE(m_ui.messages[0].isError) << c.what;
     EXPECT_FALSE(m_ui.busy) << c.what;
+    // No password ever reaches what the person reads.
+    for (const std::string& shown : m_ui.statusLists) {
+      EXPECT_EQ(shown.find(c.request.password), std::string::npos) << c.what << ": " << shown;
+    }
+    EXPECT_EQ(m_ui.messages[0].text.find(c.request.password), std::string::npos) << c.what;
   }
 }
 

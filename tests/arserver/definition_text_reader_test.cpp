@@ -172,6 +172,46 @@ INSTANTIATE_TEST_SUITE_P(Corpus, BadDefinitionTextTest, ::testing::ValuesIn(Corp
 INSTANTIATE_TEST_SUITE_P(Huge, BadDefinitionTextTest, ::testing::ValuesIn(HugeTexts()),
                          [](const auto& info) { return info.param.name; });
 
+// A name is held in 254 bytes, as the AR System's name slots and the tables' columns hold it:
+// 127 letters of two bytes fit, 254 of them are refused, and the refusal says what it counted.
+TEST(DefinitionTextNames, TheLimitCountsBytesAndTheRefusalSaysSo) {
+  std::string fits, tooLong;
+  for (int i = 0; i < 254; ++i) (i < 127 ? fits : tooLong) += "\xC3\xA9";
+  tooLong = fits + tooLong;
+  const struct {
+    const char* kind;
+    std::function<std::string(const std::string&)> text;
+  } cases[] = {
+      {"form", [](const std::string& name) { return "begin form\n  name : " + name + "\nend\n"; }},
+      {"field",
+       [](const std::string& name) {
+         return "begin form\n  name : F\n  begin field\n    id : 8\n    name : " + name +
+                "\n  end\nend\n";
+       }},
+      {"active link",
+       [](const std::string& name) {
+         return kForm + "begin active link\n  name : " + name + "\n  form : HD\nend\n";
+       }},
+      {"container",
+       [](const std::string& name) {
+         return "begin container\n  name : " + name + "\n  type : 2\nend\n";
+       }},
+  };
+  for (const auto& c : cases) {
+    TestServerDirectory servers;
+    auto store = servers.CreateServer("names");
+    ARStatusList status;
+    EXPECT_TRUE(ImportDefinitionText(store->Db(), c.text(fits), &status)) << c.kind;
+    EXPECT_FALSE(ImportDefinitionText(store->Db(), c.text(tooLong), &status)) << c.kind;
+    ASSERT_FALSE(status.empty()) << c.kind;
+    const std::string reason = status.statusList.back().appendedText.value_or("");
+    EXPECT_NE(reason.find("the " + std::string(c.kind) + " name \""), std::string::npos) << reason;
+    EXPECT_NE(reason.find("\" has 508 bytes; a name has 1 to 254 bytes"), std::string::npos)
+        << reason;
+    EXPECT_EQ(reason.find("characters"), std::string::npos) << reason;
+  }
+}
+
 TEST(BadDefinitionCorpus, EveryFileNamesWhatItExpects) {
   const auto folder = SourceDir() / "tests/arserver/data/bad_definitions";
   std::size_t files = 0;

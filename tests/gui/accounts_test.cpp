@@ -15,6 +15,7 @@
 #include "common/ui/wx_string.h"
 #include "resources/ids.h"
 #include "support/gui_testing.h"
+#include "support/real_message_box.h"
 #include "support/temp_folder.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::Accounts);
@@ -184,6 +185,32 @@ TEST_F(AccountsTest, TabKeepsTheTextAndGoesOnToTheNextCell) {
   EXPECT_TRUE(gui::WaitUntil([&] { return dialog->List()->Editor() == nullptr; }));
   EXPECT_TRUE(dialog->IsShown());
   EXPECT_EQ(rows.CellText(2, 3), "someone");
+}
+
+// A TCP port is a number from 0 to 65535: anything else typed is refused with a message, in
+// the real box, and the cell keeps the port it held, which OK then writes.
+TEST_F(AccountsTest, APortThatIsNoPortIsRefusedWithAMessage) {
+  auto dialog = Open();
+  ListModel& rows = Rows(*dialog);
+  ClickCell(*dialog, 1, 2);
+  ASSERT_TRUE(gui::WaitUntil([&] { return dialog->List()->Editor() != nullptr; }));
+  dialog->List()->Editor()->SelectAll();
+  gui::AllowRealModalDialogs realBox;
+  std::string shown;
+  gui::AnswerRealMessageBox(&shown);
+  Type("Demo", WXK_RETURN);
+  ASSERT_TRUE(gui::WaitUntil([&] { return !shown.empty(); }, 30000));
+  EXPECT_NE(shown.find("\"Demo\" is not a TCP port: a port is a number from 0 to 65535, or "
+                       "empty for the server's default port."),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(rows.CellText(1, 2), "2020");
+  EXPECT_TRUE(dialog->IsShown());
+
+  wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+  dialog->ProcessWindowEvent(ok);
+  EXPECT_FALSE(dialog->IsShown());
+  EXPECT_EQ(ReadDefaultServerFile(m_path), (DefaultServer{"second", "2020", "u2"}));
 }
 
 TEST_F(AccountsTest, DeleteKeyInTheListRemovesTheRowAtTheSelectionMark) {

@@ -24,6 +24,7 @@
 #include "serverwindow/ui/left_view.h"
 #include "serverwindow/ui/veltrane_doc.h"
 #include "support/gui_testing.h"
+#include "support/real_message_box.h"
 #include "support/test_server.h"
 
 VELTRANE_EXPECT_MODAL(veltrane::Accounts);
@@ -43,6 +44,15 @@ std::vector<CVeltraneDoc*> ServerWindows() {
 }
 
 std::string Label(wxWindow* dialog, int id) { return FromWx(dialog->FindWindow(id)->GetLabel()); }
+
+// The shown dialog of type T, for WhenShown; null when there is none.
+template <class T>
+wxWindow* Shown() {
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (dynamic_cast<T*>(window) != nullptr) return window;
+  }
+  return nullptr;
+}
 
 // Defined before the fixture's tests, so it runs first: it is the program's start-up.
 TEST(LoginStartUp, FirstLoginShowsBeforeTheMainWindow) {
@@ -255,6 +265,61 @@ TEST_F(LoginTest, ReturnInTheUserNameOrPasswordLogsIn) {
     wxDocManager::GetDocumentManager()->CloseDocuments(true);
     gui::Settle();
   }
+}
+
+// After Accounts, with a user name there, the keyboard is in the password box: a password
+// typed at once goes there and leaves the user name as it was.
+TEST_F(LoginTest, AfterAccountsAPasswordTypedAtOnceGoesIntoThePasswordBox) {
+  gui::AllowRealModalDialogs realDialogs;
+  bool typed = false;
+  std::string user;
+  std::string password;
+  gui::WhenShown(Shown<Login>, [&](wxWindow* window) {
+    auto* login = static_cast<Login*>(window);
+    login->userCombo->SetFocus();
+    gui::WhenShown(Shown<Accounts>, [](wxWindow* accounts) {
+      static_cast<Accounts*>(accounts)->EndModal(wxID_CANCEL);
+    });
+    wxCommandEvent click(wxEVT_BUTTON, ids::kLoginAccounts);
+    login->ProcessWindowEvent(click);
+    if (gui::WaitUntil([&] { return gui::HasFocusIn(login->passwordEdit); })) {
+      typed = true;
+      wxUIActionSimulator().Text("typedsecret1");
+      gui::WaitUntil([&] { return login->passwordEdit->GetValue() == "typedsecret1"; });
+    }
+    user = FromWx(login->userCombo->GetValue());
+    password = FromWx(login->passwordEdit->GetValue());
+    login->EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(VeltraneSearch(), nullptr);
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(user, testing::kTestAdministrator);
+  EXPECT_EQ(password, "typedsecret1");
+}
+
+// OK without a user name says that one is needed, in the real box and without the proving
+// statement, and gives the keyboard back to the user name box.
+TEST_F(LoginTest, AnEmptyUserNameSaysOneIsNeededAndGoesBackToIt) {
+  gui::AllowRealModalDialogs realDialogs;
+  std::string shown;
+  bool backInUserName = false;
+  gui::WhenShown(Shown<Login>, [&](wxWindow* window) {
+    auto* login = static_cast<Login*>(window);
+    login->userCombo->SetValue("");
+    login->passwordEdit->SetValue("typedsecret1");
+    login->passwordEdit->SetFocus();
+    if (gui::WaitUntil([&] { return gui::HasFocusIn(login->passwordEdit); })) {
+      gui::AnswerRealMessageBox(&shown);
+      wxUIActionSimulator().Char(WXK_RETURN);
+      backInUserName = gui::WaitUntil(
+          [&] { return !shown.empty() && gui::HasFocusIn(login->userCombo); }, 30000);
+    }
+    login->EndModal(wxID_CANCEL);
+  });
+  EXPECT_EQ(VeltraneSearch(), nullptr);
+  EXPECT_NE(shown.find(kUserNameNeeded), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("SELECT"), std::string::npos) << shown;
+  EXPECT_TRUE(backInUserName);
 }
 
 TEST_F(LoginTest, SecondVeltraneSearchOpensASecondWindow) {

@@ -3,13 +3,19 @@
 // The program starts at once with the defaults, says what it must, and leaves every file as
 // it was.
 
+#include <wx/clipbrd.h>
 #include <wx/config.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 
 #include "app/profile_file.h"
+#include "app/ui/first_run_dialog.h"
+#include "app/ui/main_frame.h"
 #include "app/ui/profile_config.h"
 #include "common/settings/app_folders.h"
+#include "common/ui/wx_string.h"
 #include "serverwindow/column_preferences.h"
 #include "support/gui_testing.h"
 #include "support/odd_files.h"
@@ -53,6 +59,43 @@ TEST(StartUpTest, DamagedSettingsFilesGiveTheDefaultsAndStayAsTheyWere) {
   EXPECT_EQ(testing::ReadFileBytes(profile), profileBytes);
   EXPECT_TRUE(testing::IsOddFile(columns, testing::OddFile::Folder));
   EXPECT_TRUE(testing::IsOddFile(servers, testing::OddFile::NamedPipe));
+}
+
+// The password a first run made up, which the person must type at the next start, shows
+// selected in a read-only box with the keyboard on it: Ctrl+C copies it.
+TEST(StartUpTest, TheFirstRunsPasswordCanBeSelectedAndCopied) {
+  ASSERT_TRUE(gui::StartWithoutLogin());
+  const std::string password = "a'b%c_d\xC3\xA9";
+  FirstRunMessage message(gui::MainFrame(), "Log in as Demo with the password below.", password);
+  ASSERT_NE(message.PasswordBox(), nullptr);
+  bool focused = false;
+  std::string selected;
+  std::string copied;
+  gui::WhenShown([&] { return static_cast<wxWindow*>(&message); },
+                 [&](wxWindow*) {
+                   wxTextCtrl* box = message.PasswordBox();
+                   focused = gui::WaitUntil([&] { return gui::HasFocusIn(box); });
+                   selected = FromWx(box->GetStringSelection());
+                   wxUIActionSimulator().Char('c', wxMOD_CONTROL);
+                   gui::WaitUntil([&] {
+                     wxClipboardLocker clipboard;
+                     wxTextDataObject data;
+                     if (!clipboard || !wxTheClipboard->GetData(data)) return false;
+                     copied = FromWx(data.GetText());
+                     return copied == password;
+                   });
+                   message.EndModal(wxID_OK);
+                 });
+  gui::AllowRealModalDialogs realDialog;
+  EXPECT_EQ(message.ShowModal(), wxID_OK);
+  EXPECT_TRUE(focused);
+  EXPECT_FALSE(message.PasswordBox()->IsEditable());
+  EXPECT_EQ(selected, password);
+  EXPECT_EQ(copied, password);
+
+  FirstRunMessage noPassword(gui::MainFrame(),
+                             "Log in as Demo with the password it was built with.", "");
+  EXPECT_EQ(noPassword.PasswordBox(), nullptr);
 }
 
 // A sound profile is written back when it changed, and only then; a damaged one never.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arapi/ar_operations.h"
 #include "common/messages.h"
 #include "common/ui_port.h"
@@ -121,6 +123,12 @@ TEST_F(FormPagesTest, FormsExportOfEveryType) {
   EXPECT_EQ(viewlessRows[2], "Fields: 1");
   EXPECT_EQ(viewless.find("viewsbox"), std::string::npos);
   EXPECT_EQ(viewless.find("indexbox"), std::string::npos);
+
+  // A form the server keeps no time for shows none, on its page and in its home page row.
+  const std::vector<std::string> vendor = AttributeRows(FormPage("Vendor Form"));
+  EXPECT_NE(std::find(vendor.begin(), vendor.end(), "Modified: "), vendor.end());
+  EXPECT_NE(home.find("<td class=\"listtables\">Vendor</td>\r\n<td class=\"listtables\"></td>"),
+            std::string::npos);
 
   const std::string incident = Navigation(FormPage(testing::kIncidentForm));
   EXPECT_NE(incident.find("href=\"form_HD%20Incident_activelinks.html\">Active Links</a>"),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/list/list_sorting.h"
 #include "common/texts/time_texts.h"
 #include "common/ui_port.h"
 #include "support/demo_server_suite.h"
@@ -37,6 +38,8 @@ TEST_F(GuideWorkflowTest, AnActiveLinkGuidesWorkflowInOrderAndItsCaller) {
   EXPECT_EQ(
       GuideWorkflowColumns(false),
       (std::vector<std::string>{"Active Link", "Order", "Enabled", "Modified", "Last Changed By"}));
+  EXPECT_EQ(GuideWorkflowSortKinds(),
+            (std::vector<int>{kSortText, kSortInteger, kSortText, kSortDateTime, kSortText}));
 }
 
 TEST_F(GuideWorkflowTest, AFilterGuideAndTheFilterThatCallsIt) {

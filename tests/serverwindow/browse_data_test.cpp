@@ -85,6 +85,9 @@ TEST_F(BrowseDataTest, ColumnsAreTheResultsListLabelledInTheDefaultView) {
   EXPECT_EQ(captions, (std::vector<std::string>{"Count", "Ratio", "Name", "Log", "State", "When",
                                                 "Amount", "Price", "Day", "Start", ""}));
   EXPECT_EQ(browser.Columns()[4].dataType, arapi::AR_DATA_TYPE_ENUM);
+  // The date and time fields (When, Day, Start) sort by their time.
+  constexpr int T = kSortText, D = kSortDateTime;
+  EXPECT_EQ(browser.SortKinds(), (std::vector<int>{T, T, T, T, T, D, T, T, D, D, T}));
   EXPECT_TRUE(m_ui.statusLists.empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "serverwindow/result_columns.h"
+
 namespace veltrane {
 namespace {
 
@@ -23,6 +25,21 @@ TEST(ResultListSort, KindsPerListAndColumn) {
                         {12, 1, 2}, {9, 1, 2}, {14, 0, 2}};
   for (const Case& c : cases)
     EXPECT_EQ(ResultListSortKind(*ObjectTypeAt(c.type), c.column), c.kind) << c.type;
+}
+
+// Every Modified column of every result list sorts by its time, the others as before.
+TEST(ResultListSort, EveryTimeColumnSortsByItsTime) {
+  int timeColumns = 0;
+  for (ObjectType type : kObjectTypes) {
+    const std::vector<std::string>& headers = ResultListHeaders(type);
+    for (int column = 0; column < static_cast<int>(headers.size()); ++column) {
+      const bool time = headers[static_cast<std::size_t>(column)] == "Modified";
+      timeColumns += time ? 1 : 0;
+      EXPECT_EQ(ResultListSortKind(type, column) == kSortDateTime, time)
+          << TypeNumber(type) << " " << headers[static_cast<std::size_t>(column)];
+    }
+  }
+  EXPECT_EQ(timeColumns, 12);  // forms to images
 }
 
 }  // namespace

@@ -81,10 +81,11 @@ std::string FormDocumentationDefinitions() {
           "\n  type : 4\n  timestamp : 1700000600\n  owner : Demo\n  last changed : Demo\n"
           "  begin field\n    id : 536870917\n    name : Shown\n    entry mode : 4\n"
           "    begin limit\n      data type : 4\n    end\n  end\nend\n";
+  // The server keeps no time for the vendor form.
   text +=
       "begin form\n  name : Vendor Form\n  type : 5\n  vendor : V\n  vendor table : t\n"
       "  default view : Main\n  begin view\n    id : 536870912\n    name : Main\n  end\n"
-      "  timestamp : 1700000700\n  owner : Demo\n  last changed : Demo\nend\n";
+      "  timestamp : 0\n  owner : Demo\n  last changed : Demo\nend\n";
   text += std::string("begin form\n  name : View Form\n  type : 3\n  view table : vt\n") +
           "  view key field : ID\n  default view : Main\n"
           "  begin view\n    id : 536870912\n    name : Main\n  end\n"

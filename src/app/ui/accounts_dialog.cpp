@@ -85,7 +85,10 @@ void Accounts::OnCheckChanged(wxListEvent& event) {
   SizeColumns();
 }
 
+// A port refused as the click on OK ended its edit is told first, and the dialog stays, so
+// that the person sees what was not taken.
 void Accounts::OnOK(wxCommandEvent&) {
+  if (m_list->TellRefusal()) return;
   if (SaveServers()) EndDialog(wxID_OK);
 }
 

@@ -75,7 +75,7 @@ void Login::ReadDefaultServer() {
 }
 
 wxWindow* Login::InitialFocus() const {
-  if (m_default.user.empty()) return userCombo;
+  if (userCombo->GetValue().empty()) return userCombo;
   return passwordEdit;
 }
 
@@ -88,7 +88,10 @@ bool Login::TryLogin() {
   LoginRequest request{m_default, FromWx(userCombo->GetValue()), FromWx(passwordEdit->GetValue())};
   std::optional<ServerConnection> connection = LogIn(request);
   WipeText(request.password);
-  if (!connection) return false;
+  if (!connection) {
+    if (NeedsUserName(request)) userCombo->SetFocus();
+    return false;
+  }
   m_connection = *connection;
   WipePassword(connection->control);
   return true;
@@ -105,7 +108,9 @@ void Login::OnAccounts(wxCommandEvent&) {
   }
   ReadDefaultServer();
   if (userCombo->GetValue().empty()) userCombo->SetValue(ToWx(m_default.user));
-  userCombo->SetFocus();
+  // With a user name there, the next thing typed is the password: in the user name box, which
+  // selects its text when it takes the focus, it would replace the name.
+  InitialFocus()->SetFocus();
 }
 
 std::optional<ServerConnection> AskForLogin() {

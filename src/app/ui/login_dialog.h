@@ -37,10 +37,10 @@ class Login : public CBDialog {
   /// value), shows its server and starts opening it.
   void ReadDefaultServer();
   /// Logs in with what the dialog holds; true when the login was proved. On false the person
-  /// has been told why and the dialog stays.
+  /// has been told why and the dialog stays (with the focus in the user name when it lacked).
   bool TryLogin();
-  /// The control that gets the focus when the dialog shows: the user name while it is empty,
-  /// else the password.
+  /// The control that gets the focus when the dialog shows and after Accounts: the user name
+  /// while it is empty, else the password.
   wxWindow* InitialFocus() const;
 
   void OnOK(wxCommandEvent& event);

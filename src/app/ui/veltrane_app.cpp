@@ -8,6 +8,7 @@
 #include "app/tip_settings.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/date_convert_dialog.h"
+#include "app/ui/first_run_dialog.h"
 #include "app/ui/login_dialog.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/profile_config.h"
@@ -103,7 +104,13 @@ void CVeltraneApp::PrepareInstalledFirstRun() {
   const FirstRunSetup setup =
       PrepareFirstRun(ServersFilePath(), arserver::InstalledDemoFolder(), passwordFile);
   const std::string text = FirstRunText(setup);
-  if (!text.empty()) ShowMessage(text, !setup.failure.empty());
+  if (text.empty()) return;
+  if (!setup.failure.empty()) {
+    ShowMessage(text, true);
+    return;
+  }
+  FirstRunMessage message(nullptr, text, FirstRunPassword(setup));
+  message.ShowModal();
 }
 
 void CVeltraneApp::RegisterTemplates() {

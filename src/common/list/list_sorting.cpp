@@ -253,6 +253,19 @@ void CSortClass::Sort(bool ascending, int kind) {
   m_list.ReorderRows(order);
 }
 
+bool IsTimeColumn(std::string_view caption) {
+  return caption == "Modified" || caption == "Last Changed";
+}
+
+std::vector<int> SortKindsOf(const std::vector<std::string>& captions, int kind) {
+  std::vector<int> kinds;
+  kinds.reserve(captions.size());
+  for (const std::string& caption : captions) {
+    kinds.push_back(IsTimeColumn(caption) ? kSortDateTime : kind);
+  }
+  return kinds;
+}
+
 bool SortState::Click(int clicked) {
   ascending = clicked == column ? !ascending : true;
   column = clicked;

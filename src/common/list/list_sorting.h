@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltrane {
 
@@ -50,6 +52,13 @@ struct SortState {
   /// direction, another column sorts ascending. Returns whether to sort ascending now.
   bool Click(int clicked);
 };
+
+/// Whether a column with that caption shows times ("Modified", "Last Changed"): such a column
+/// sorts by kSortDateTime, whatever the list's other columns do.
+bool IsTimeColumn(std::string_view caption);
+
+/// The sort kinds of columns with those captions: kSortDateTime for a time column, else kind.
+std::vector<int> SortKindsOf(const std::vector<std::string>& captions, int kind = kSortText);
 
 /// The leading whole number of a text: blanks, then an optional sign, then digits up to the
 /// first other character; 0 when there are none. Values past the 64-bit range stay at its ends.

@@ -94,6 +94,10 @@ std::string FormatTimestamp(bool now, std::uint32_t value) {
   return text.size() <= kTimestampTextLimit ? text : std::string();
 }
 
+std::string ChangeTimeText(std::uint32_t value) {
+  return value == 0 ? std::string() : FormatTimestamp(false, value);
+}
+
 TimestampFormatter::TimestampFormatter() : m_am(AmPmMark(false)), m_pm(AmPmMark(true)) {}
 
 // Summer time starts and ends months apart; no zone keeps an offset for less than two weeks.
@@ -162,6 +166,7 @@ void TimestampFormatter::FormatInto(std::uint32_t value, std::string& text) {
 
 void TimestampFormatter::FormatAnew(std::uint32_t value, std::string& text) {
   text.clear();
+  if (value == 0) return;
   const std::int64_t time = value;
   const Span* span = SpanOf(time);
   if (span == nullptr) return;

@@ -35,14 +35,19 @@ std::string AmPmMark(bool pm);
 /// when the time cannot be turned into local time.
 std::string FormatTimestamp(bool now, std::uint32_t value);
 
-/// Formats many AR timestamps as FormatTimestamp does, for lists of many rows: it asks the C
+/// The time an object was last changed, as lists, pages and details windows show it:
+/// FormatTimestamp's text, or an empty text for 0, which the server keeps for an object that
+/// has no time.
+std::string ChangeTimeText(std::uint32_t value);
+
+/// Formats many change times as ChangeTimeText does, for lists of many rows: it asks the C
 /// library for the local time's offset from UTC only once per stretch of time with one offset
 /// (between two changes to or from summer time), and puts the texts together itself, without
 /// the library's locale machinery. The AM/PM marks are the locale's when it is made.
 class TimestampFormatter {
  public:
   TimestampFormatter();
-  /// The text FormatTimestamp(false, value) gives.
+  /// The text ChangeTimeText(value) gives.
   std::string Format(std::uint32_t value);
   /// The same text into text, whose room is reused.
   void FormatInto(std::uint32_t value, std::string& text);

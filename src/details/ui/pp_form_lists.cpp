@@ -11,7 +11,7 @@ PPFormViews::PPFormViews(wxWindow* parent) : ListPage(parent, ids::kFormViewsLis
 
 void PPFormViews::ShowViews(const PageList& page) {
   ShowList(page, true);
-  List()->EnableSorting(std::vector<int>(page.table.columns.size(), kSortText), &s_sort);
+  List()->EnableSorting(SortKindsOf(page.table.columns), &s_sort);
 }
 
 PPFormIndexes::PPFormIndexes(wxWindow* parent)

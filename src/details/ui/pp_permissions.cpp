@@ -29,7 +29,7 @@ PPPermissions::PPPermissions(wxWindow* parent) : wxPanel(parent) {
 void PPPermissions::ShowPermissions(const TextTable& table) {
   FillListModel(m_list->Model(), table);
   m_list->AutoSizeColumns(-1);
-  m_list->EnableSorting(std::vector<int>(table.columns.size(), kSortText), &s_sort);
+  m_list->EnableSorting(SortKindsOf(table.columns), &s_sort);
 }
 
 void PPPermissions::ShowAnyUserSubmit(bool checked) {

@@ -38,7 +38,7 @@ void PPWorkflow::SetSubject(std::string kind, std::string formName,
 
 void PPWorkflow::ShowWorkflow(const PageList& page, bool keepOrder) {
   ShowList(page, !keepOrder);
-  List()->EnableSorting(std::vector<int>(page.table.columns.size(), kSortText), &s_sort);
+  List()->EnableSorting(SortKindsOf(page.table.columns), &s_sort);
 }
 
 void PPWorkflow::OpenRow(int row) {

@@ -25,8 +25,8 @@ bool FormAnalysisView::OnCreate(wxDocument* doc, long) {
   const int gap = panel->FromDIP(10);
   auto* load = new wxButton(panel, ids::kAnalysisLoad, "Load");
   load->SetDefault();
-  m_list = new AnalysisList(panel, shape.listId, shape.columns,
-                            std::vector<int>(shape.columns.size(), kSortText), &KindSort());
+  m_list =
+      new AnalysisList(panel, shape.listId, shape.columns, SortKindsOf(shape.columns), &KindSort());
   m_note = new wxStaticText(panel, wxID_ANY, wxString());
   m_note->Hide();
   auto* close = new wxButton(panel, ids::kAnalysisClose, "Close");

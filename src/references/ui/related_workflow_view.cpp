@@ -40,9 +40,8 @@ wxPanel* RelatedWorkflow::BuildPanel(wxWindow* frame, bool filterGuide) {
   auto* panel = new wxPanel(frame);
   const int gap = panel->FromDIP(10);
   const std::vector<std::string> columns = GuideWorkflowColumns(filterGuide);
-  m_inGuide =
-      new AnalysisList(panel, ids::kWorkflowInGuideList, columns,
-                       {kSortText, kSortInteger, kSortText, kSortText, kSortText}, &KindSort());
+  m_inGuide = new AnalysisList(panel, ids::kWorkflowInGuideList, columns, GuideWorkflowSortKinds(),
+                               &KindSort());
   m_inGuide->SetMenu({[this] { ExportListToCSV(m_inGuide->Model(), "RelatedWorkflow.csv"); },
                       [this] { OnExportDefinitions(); }, true});
   m_calling = new AnalysisList(panel, ids::kWorkflowCallingGuideList, columns, {}, nullptr);

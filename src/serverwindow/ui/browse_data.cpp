@@ -89,6 +89,7 @@ void BrowseDataView::BindEvents(wxWindow* view) {
 void BrowseDataView::OnInitialUpdate() {
   const auto* doc = dynamic_cast<BrowseDataDoc*>(GetDocument());
   m_data->LoadColumns(doc != nullptr ? doc->Request() : DetailsRequest{});
+  entryList->EnableSorting(m_data->SortKinds(), &BrowseDataSortState());
   entryList->AutoSizeColumns(-1);
   GetFrame()->Layout();
 }

@@ -60,6 +60,17 @@ TEST(CSortClass, SortsByEachKindInBothDirections) {
        false,
        {"2011/05/12 03:04:05 PM", "garbage", "2011/05/12 15:04:05", "2010-01-01"},
        {"2011/05/12 03:04:05 PM", "2011/05/12 15:04:05", "2010-01-01", "garbage"}},
+      // On one day, by the clock and not by the text; an empty time goes first.
+      {kSortDateTime,
+       true,
+       {"2024/03/05 11:00:00 AM", "2024/03/05 01:00:00 PM", "", "2024/03/05 12:30:00 AM",
+        "2024/03/04 11:59:59 PM"},
+       {"", "2024/03/04 11:59:59 PM", "2024/03/05 12:30:00 AM", "2024/03/05 11:00:00 AM",
+        "2024/03/05 01:00:00 PM"}},
+      {kSortDateTime,
+       false,
+       {"2024/03/05 12:30:00 AM", "", "2024/03/05 01:00:00 PM", "2024/03/05 11:00:00 AM"},
+       {"2024/03/05 01:00:00 PM", "2024/03/05 11:00:00 AM", "2024/03/05 12:30:00 AM", ""}},
       {0, true, {"b", "a"}, {"b", "a"}},
       {7, true, {"b", "a"}, {"b", "a"}},
   };
@@ -114,6 +125,15 @@ TEST(ListDateTime, ReadsTheProgramsOwnDatesAndCommonShapes) {
       {"12", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseListDateTime(c.text), c.expected) << c.text;
+}
+
+// Only the columns of times sort as times: "Modified By" and "Last Changed By" hold users.
+TEST(SortKinds, TimeColumnsSortAsTimesAndTheOthersByTheListsKind) {
+  EXPECT_EQ(SortKindsOf({"Name", "Modified", "Modified By", "Last Changed", "Last Changed By"}),
+            (std::vector<int>{kSortText, kSortDateTime, kSortText, kSortDateTime, kSortText}));
+  EXPECT_EQ(SortKindsOf({"Order", "Modified"}, kSortInteger),
+            (std::vector<int>{kSortInteger, kSortDateTime}));
+  EXPECT_TRUE(SortKindsOf({}).empty());
 }
 
 TEST(SortState, SameColumnReversesAnotherSortsAscending) {

@@ -51,9 +51,25 @@ TEST(TimeTexts, TimestampsInLocalTime) {
                                std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d (AM|PM))")));
 }
 
-// The formatter of long lists gives FormatTimestamp's text for every moment, in zones with and
+// 0 is the change time of an object the server keeps no time for: lists, pages and details
+// windows show no time for it, in every zone, while the date tool still turns 0 into 1970.
+TEST(TimeTexts, AChangeTimeOfZeroIsNoTime) {
+  for (const char* zone : {"UTC", "EST5", "JST-9"}) {
+    TimeZone setting(zone);
+    TimestampFormatter lists;
+    EXPECT_EQ(ChangeTimeText(0), "") << zone;
+    EXPECT_EQ(lists.Format(1), FormatTimestamp(false, 1)) << zone;
+    EXPECT_EQ(lists.Format(0), "") << zone;
+    EXPECT_EQ(lists.Format(0), "") << zone;
+    EXPECT_EQ(ChangeTimeText(1305212645), FormatTimestamp(false, 1305212645)) << zone;
+  }
+  TimeZone utc("UTC");
+  EXPECT_EQ(FormatTimestamp(false, 0), "1970/01/01 12:00:00 AM");
+}
+
+// The formatter of long lists gives ChangeTimeText's text for every moment, in zones with and
 // without summer time (a half-hour change among them), right at the changes, and in any order.
-TEST(TimeTexts, TheFormatterOfListsGivesTheTextsOfFormatTimestamp) {
+TEST(TimeTexts, TheFormatterOfListsGivesTheTextsOfChangeTimeText) {
   std::vector<std::uint32_t> values = {0, 1, 86399, 4294967295u, 4294967294u};
   for (std::uint32_t value = 1000; value < 4294000000u; value += 8640013u) values.push_back(value);
   std::uint64_t scramble = 1;
@@ -80,8 +96,8 @@ TEST(TimeTexts, TheFormatterOfListsGivesTheTextsOfFormatTimestamp) {
     TimestampFormatter formatter;
     for (std::uint32_t value : moments) {
       // Twice: rows stored together often bear one time.
-      ASSERT_EQ(formatter.Format(value), FormatTimestamp(false, value)) << zone << " " << value;
-      ASSERT_EQ(formatter.Format(value), FormatTimestamp(false, value)) << zone << " " << value;
+      ASSERT_EQ(formatter.Format(value), ChangeTimeText(value)) << zone << " " << value;
+      ASSERT_EQ(formatter.Format(value), ChangeTimeText(value)) << zone << " " << value;
     }
   }
 }

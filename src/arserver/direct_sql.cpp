@@ -1,6 +1,7 @@
 #include "arserver/direct_sql.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +26,19 @@ int Refuse(Authorization& authorization) {
   return SQLITE_DENY;
 }
 
+// Functions that read or change the server process rather than its tables: loading code, the
+// full-text tokenizers (whose one-argument form answers with an address of the server's memory
+// and whose two-argument form installs one), and what the connection the sessions share last
+// wrote for another caller.
+constexpr const char* kProcessFunctions[] = {
+    "load_extension", "fts3_tokenizer", "last_insert_rowid", "changes", "total_changes",
+};
+
+bool IsProcessFunction(const char* name) {
+  return std::any_of(std::begin(kProcessFunctions), std::end(kProcessFunctions),
+                     [&](const char* refused) { return sqlite3_stricmp(name, refused) == 0; });
+}
+
 int AuthorizeDirectSql(void* context, int action, const char* table, const char* column,
                        const char*, const char*) {
   auto& authorization = *static_cast<Authorization*>(context);
@@ -33,15 +47,17 @@ int AuthorizeDirectSql(void* context, int action, const char* table, const char*
     case SQLITE_RECURSIVE:
       return SQLITE_OK;
     case SQLITE_FUNCTION:
-      // For functions the second text is the function's name; loading code is no read.
-      if (column != nullptr && std::string_view(column) == "load_extension") {
-        return Refuse(authorization);
-      }
+      // For functions the second text is the function's name.
+      if (column != nullptr && IsProcessFunction(column)) return Refuse(authorization);
       return SQLITE_OK;
     case SQLITE_READ:
       if (table != nullptr && column != nullptr && std::string_view(table) == "sv_user" &&
           std::string_view(column) == "passwordHash") {
         return SQLITE_IGNORE;
+      }
+      // The statements the connection holds prepared, every caller's, with their memory.
+      if (table != nullptr && std::string_view(table) == "sqlite_stmt") {
+        return Refuse(authorization);
       }
       return SQLITE_OK;
     default:

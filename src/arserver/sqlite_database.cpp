@@ -276,6 +276,9 @@ bool Database::Open(const std::string& path, int flags) {
     return false;
   }
   sqlite3_extended_result_codes(m_db, 0);
+  // The server installs no tokenizers of its own; one installed through SQL would run code at
+  // any address it was given.
+  sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, nullptr);
   m_cache = std::make_shared<StatementCache>(m_db);
   m_authorizer = std::make_unique<Authorizer>();
   sqlite3_set_authorizer(m_db, &Database::Authorize, m_authorizer.get());

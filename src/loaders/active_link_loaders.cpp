@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <memory>
 
 #include "loaders/active_link_code_texts.h"
@@ -16,17 +17,16 @@ namespace {
 constexpr const char* kKindName = "Active Links";
 
 // An active link search: its statement, the duplicate rule on the name, and the completion
-// of its kept rows.
-LoaderDescription ActiveLinkDescription(const ActiveLinkStatement& statement,
-                                        const std::shared_ptr<ActiveLinkCompletion>& completion) {
-  return CompletedSearch(kKindName, statement.text, statement.alias, completion, ActiveLinkListRow);
-}
-
-LoaderDescription ActiveLinkDescription(const LoaderTarget& target,
-                                        const ActiveLinkStatement& statement,
-                                        EnabledRule enabledRule = EnabledRule::NumberIsOne) {
-  return ActiveLinkDescription(statement,
-                               std::make_shared<ActiveLinkCompletion>(target, enabledRule));
+// of its kept rows, adjusted by adjust before it runs; the outcome tells how many active links
+// could not be read.
+LoadOutcome RunActiveLinkSearch(const LoaderTarget& target, const ActiveLinkStatement& statement,
+                                const std::function<void(LoaderDescription&)>& adjust = {},
+                                EnabledRule enabledRule = EnabledRule::NumberIsOne) {
+  auto completion = std::make_shared<ActiveLinkCompletion>(target, enabledRule);
+  LoaderDescription search =
+      CompletedSearch(kKindName, statement.text, statement.alias, completion, ActiveLinkListRow);
+  if (adjust) adjust(search);
+  return RunCompletedSearch(target, search, *completion);
 }
 
 LoadOutcome Refuse(const LoaderTarget& target, std::string message) {
@@ -46,9 +46,8 @@ void ActiveLinkListRow(CActivelink& record, ListRow& into) {
 
 LoadOutcome FillActiveLinkRows(const LoaderTarget& target, const std::string& statement,
                                const std::string& alias) {
-  LoaderDescription search = ActiveLinkDescription(target, {statement, alias});
-  search.clearFlags = false;
-  return RunLoader(target, search);
+  return RunActiveLinkSearch(target, {statement, alias},
+                             [](LoaderDescription& search) { search.clearFlags = false; });
 }
 
 LoadOutcome LoadActiveLinks(const LoaderTarget& target, const std::string& criterion,
@@ -57,8 +56,7 @@ LoadOutcome LoadActiveLinks(const LoaderTarget& target, const std::string& crite
   if (!statement && criterion == "Action") statement = ActiveLinkActionStatement(text);
   if (!statement) return Refuse(target, "\"" + text + "\" is not an action of active links.");
   // The list searches clear the flags themselves, then run as the common row processor does.
-  LoaderDescription search = ActiveLinkDescription(target, *statement);
-  return RunLoader(target, search);
+  return RunActiveLinkSearch(target, *statement);
 }
 
 LoadOutcome LoadActiveLinksByName(const LoaderTarget& target, const std::string& pattern) {
@@ -87,29 +85,30 @@ LoadOutcome LoadActiveLinksByText(const LoaderTarget& target, const std::string&
                                   const std::string& criterion) {
   const std::optional<ActiveLinkStatement> statement = ActiveLinkTextStatement(criterion);
   if (!statement) return Refuse(target, "\"" + criterion + "\" is not a text of active links.");
-  LoaderDescription search = ActiveLinkDescription(target, *statement);
-  search.rowTest = TextSearchTest(text, ActiveLinkColumn::SearchedText);
-  return RunLoader(target, search);
+  return RunActiveLinkSearch(target, *statement, [&](LoaderDescription& search) {
+    search.rowTest = TextSearchTest(text, ActiveLinkColumn::SearchedText);
+  });
 }
 
 LoadOutcome LoadActiveLinksByExecuteOn(const LoaderTarget& target, std::uint32_t mask,
                                        int controlFieldFlag, int /*focusFieldFlag*/,
                                        const std::string& viewByCondition) {
-  LoaderDescription search = ActiveLinkDescription(
-      target, ActiveLinkExecuteOnStatement(controlFieldFlag), EnabledRule::TextIsOne);
-  search.viewByCondition = viewByCondition;
-  search.showErrors = false;
-  // Each active link is listed once, with its first kept row; its later rows would be dropped
-  // at the fill, so they are not completed at all.
-  search.duplicateRule = DuplicateRule::AnyCollected;
-  search.rowTest = [chosen = DecomposeExecuteMask(mask)](const SqlRow& row) {
-    const std::vector<std::uint32_t> settings =
-        DecomposeExecuteMask(static_cast<std::uint32_t>(row.Int(ActiveLinkColumn::ExecuteMask)));
-    return std::any_of(settings.begin(), settings.end(), [&](std::uint32_t setting) {
-      return std::find(chosen.begin(), chosen.end(), setting) != chosen.end();
-    });
+  const auto adjust = [&](LoaderDescription& search) {
+    search.viewByCondition = viewByCondition;
+    search.showErrors = false;
+    // Each active link is listed once, with its first kept row; its later rows would be dropped
+    // at the fill, so they are not completed at all.
+    search.duplicateRule = DuplicateRule::AnyCollected;
+    search.rowTest = [chosen = DecomposeExecuteMask(mask)](const SqlRow& row) {
+      const std::vector<std::uint32_t> settings =
+          DecomposeExecuteMask(static_cast<std::uint32_t>(row.Int(ActiveLinkColumn::ExecuteMask)));
+      return std::any_of(settings.begin(), settings.end(), [&](std::uint32_t setting) {
+        return std::find(chosen.begin(), chosen.end(), setting) != chosen.end();
+      });
+    };
   };
-  return RunLoader(target, search);
+  return RunActiveLinkSearch(target, ActiveLinkExecuteOnStatement(controlFieldFlag), adjust,
+                             EnabledRule::TextIsOne);
 }
 
 }  // namespace veltrane

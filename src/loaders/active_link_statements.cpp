@@ -149,7 +149,7 @@ std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields) 
          ") p, field f WHERE f.schemaId = p.schemaId AND f.fieldId = p.fieldId";
 }
 
-std::string ActiveLinkActionTypesStatement() {
+std::string ActiveLinkActionTypesStatement(const std::string& actlinkIds) {
   static_assert(kActionTables.size() < kActionTypeSpan);
   std::vector<std::pair<std::uint32_t, std::string_view>> tables;
   for (std::uint32_t type = 1; !ActiveLinkActionTypeName(type).empty(); ++type) {
@@ -158,7 +158,17 @@ std::string ActiveLinkActionTypesStatement() {
     });
     if (table != kActionTables.end()) tables.emplace_back(type, table->second);
   }
-  return ActionTypesStatement(tables, "actlinkId");
+  // The ids are compared once, outside the tables: SQLite takes the comparison into each of them
+  // and seeks their keys.
+  std::string statement = ActionTypesStatement(tables, "actlinkId");
+  if (actlinkIds.empty()) return statement;
+  return "SELECT * FROM (" + statement + ") WHERE actlinkId IN (" + actlinkIds + ")";
+}
+
+std::string ActiveLinkPrimaryFormsStatement(const std::string& actlinkIds) {
+  return "SELECT a.actlinkId, b.name FROM actlink_mapping a, arschema b WHERE a.objIndex = 0 AND "
+         "a.actlinkId IN (" +
+         actlinkIds + ") AND b.schemaId = a.schemaId";
 }
 
 std::string ActiveLinkCountStatement() { return "SELECT count(*) FROM actlink"; }

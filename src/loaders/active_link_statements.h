@@ -82,8 +82,13 @@ std::string ActiveLinkPrimaryFormIdsStatement();
 std::string ActiveLinkFieldNamesStatement(bool controlFields, bool focusFields);
 
 /// The type of every action of every active link of the server, read from the action tables
-/// (see ActionTypesStatement; the types 1 to 18).
-std::string ActiveLinkActionTypesStatement();
+/// (see ActionTypesStatement; the types 1 to 18); of the active links with the ids alone when
+/// actlinkIds (comma-separated decimal texts) is not empty.
+std::string ActiveLinkActionTypesStatement(const std::string& actlinkIds = {});
+
+/// The primary forms of the active links with the ids (comma-separated decimal texts): a row
+/// of active link id and the name of the form at its mapping position 0.
+std::string ActiveLinkPrimaryFormsStatement(const std::string& actlinkIds);
 
 /// The columns of ActiveLinkBlockLookupsStatement's rows.
 namespace ActiveLinkBlockColumn {

@@ -24,7 +24,7 @@ const char* ScheduleTypeText(std::string_view cell) {
 void GetEscalations(arapi::ARControlStruct& control, const arapi::ARNameList& names,
                     WorkflowReply& reply) {
   arapi::ARStatusList status;
-  arapi::ARGetMultipleEscalations(&control, 0, &names, &reply.exist, nullptr, nullptr, &reply.forms,
+  arapi::ARGetMultipleEscalations(&control, 0, &names, &reply.exist, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, &reply.ifLists, &reply.elseLists, nullptr,
                                   nullptr, nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);

@@ -15,10 +15,9 @@ namespace ListColumn = FilterListColumn;
 void GetFilters(arapi::ARControlStruct& control, const arapi::ARNameList& names,
                 WorkflowReply& reply) {
   arapi::ARStatusList status;
-  arapi::ARGetMultipleFilters(&control, 0, &names, &reply.exist, nullptr, nullptr, &reply.forms,
-                              nullptr, nullptr, nullptr, &reply.ifLists, &reply.elseLists, nullptr,
-                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              &status);
+  arapi::ARGetMultipleFilters(&control, 0, &names, &reply.exist, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr, &reply.ifLists, &reply.elseLists, nullptr, nullptr,
+                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &status);
   arapi::FreeARStatusList(&status);
 }
 

@@ -65,28 +65,42 @@ std::string IdRangeCondition(std::string_view objectTable, std::string_view idCo
          id + ") FROM " + table + ")";
 }
 
+// The action tables of the types but Run Process.
+std::vector<std::pair<std::uint32_t, std::string_view>> TypeTablesButProcess() {
+  std::vector<std::pair<std::uint32_t, std::string_view>> tables;
+  for (const auto& entry : kTypeTables) {
+    if (entry.first != kProcessType) tables.push_back(entry);
+  }
+  return tables;
+}
+
 }  // namespace
 
 EveryObjectStatements FilterTableEveryObjectStatements(std::string_view objectTable,
                                                        std::string_view idColumn,
                                                        std::string_view mappingTable) {
-  std::vector<std::pair<std::uint32_t, std::string_view>> tables;
-  for (const auto& entry : kTypeTables) {
-    if (entry.first != kProcessType) tables.push_back(entry);
-  }
   const std::string table(objectTable);
   const std::string id(idColumn);
   const std::string range = IdRangeCondition(objectTable, idColumn);
   return {
       "SELECT count(*) FROM " + table,
       "SELECT " + id + ", schemaId FROM " + std::string(mappingTable) + " WHERE objIndex = 0",
-      ActionTypesStatement(tables, "filterId", range),
+      ActionTypesStatement(TypeTablesButProcess(), "filterId", range),
       "SELECT filterId, actionIndex, command FROM filter_process " + range,
   };
 }
 
 EveryObjectStatements FilterEveryObjectStatements() {
   return FilterTableEveryObjectStatements("filter", "filterId", "filter_mapping");
+}
+
+// The ids are compared once, outside the tables: SQLite takes the comparison into each of them
+// and seeks their keys.
+ActionTableStatements FilterTableActionStatements(const std::string& ids) {
+  const std::string condition = " WHERE filterId IN (" + ids + ")";
+  return {"SELECT * FROM (" + ActionTypesStatement(TypeTablesButProcess(), "filterId") + ")" +
+              condition,
+          "SELECT filterId, actionIndex, command FROM filter_process" + condition};
 }
 
 std::optional<FilterStatement> FilterListStatement(std::string_view criterion) {

@@ -87,4 +87,13 @@ EveryObjectStatements FilterTableEveryObjectStatements(std::string_view objectTa
 /// Those of every filter.
 EveryObjectStatements FilterEveryObjectStatements();
 
+/// The action types and the Run Process actions of the filters or escalations with the ids (a
+/// list of decimal texts separated by ", "), read from the same tables and in the same rows as
+/// the look-ups of every object (EveryObjectStatements: actionTypes, processActions).
+struct ActionTableStatements {
+  std::string actionTypes;
+  std::string processActions;
+};
+ActionTableStatements FilterTableActionStatements(const std::string& ids);
+
 }  // namespace veltrane

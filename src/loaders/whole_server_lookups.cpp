@@ -23,8 +23,13 @@ std::uint64_t ActionTypeKey(int id, int index, std::uint32_t type) {
 int IdOfKey(std::uint64_t key) { return static_cast<int>(key >> 32); }
 
 // The keys in ascending order, sorted by their 16-bit digits from the lowest: a whole server's
-// actions are too many for a comparison sort to be cheap.
+// actions are too many for a comparison sort to be cheap. Those of one block of rows are far
+// fewer than one digit's counts.
 void SortKeys(std::vector<std::uint64_t>& keys) {
+  if (keys.size() < (1 << 13)) {
+    std::sort(keys.begin(), keys.end());
+    return;
+  }
   std::vector<std::uint64_t> sorted(keys.size());
   std::vector<std::size_t> counts(1 << 16);
   for (int shift = 0; shift < 64; shift += 16) {

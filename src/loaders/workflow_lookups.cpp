@@ -1,10 +1,10 @@
 #include "loaders/workflow_lookups.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "common/ar/ar_access.h"
+#include "common/ar/sql_cells.h"
 #include "loaders/filter_code_texts.h"
 #include "loaders/lookup_cells.h"
 
@@ -51,27 +51,30 @@ void WorkflowLookups::Prepare(const std::vector<SqlRow>& rows) {
     if (!*m_lookUpEvery) m_every.LetGo();
   }
   if (m_lookUpEvery.value_or(false)) return;
-  m_primaryForms.clear();
-  m_actions.clear();
-  if (ShowsActions()) ReadActions(rows);
-  if (m_shown(m_kind.primaryFormColumn)) ReadPrimaryForms(rows);
+  const std::string ids = IdList(rows, m_kind.idColumn);
+  if (ShowsActions()) ReadBlockActionTypes(rows, ids);
+  if (m_shown(m_kind.primaryFormColumn)) ReadPrimaryForms(ids);
 }
 
 // The AR tables hold each action's type without the rest of its definition, and each object's
 // primary form: a pass over them costs a fraction of reading every definition.
 bool WorkflowLookups::ReadEveryLookup() {
-  if (ShowsActions() && !ReadEveryActionType()) return false;
+  if (ShowsActions() && !ReadActionTypes(m_statements.actionTypes, m_statements.processActions)) {
+    m_actionTablesRefused = true;
+    return false;
+  }
   return !m_shown(m_kind.primaryFormColumn) ||
          m_every.ReadPrimaryForms(m_statements.primaryFormIds);
 }
 
 // A Run Process action's type in the lists depends on its command.
-bool WorkflowLookups::ReadEveryActionType() {
-  if (!m_every.ReadActionTypes(m_statements.actionTypes)) return false;
+bool WorkflowLookups::ReadActionTypes(const std::string& actionTypes,
+                                      const std::string& processActions) {
+  if (!m_every.ReadActionTypes(actionTypes)) return false;
   arapi::ARSqlRows found;
   SqlOutcome ran;
   m_target.Count(&LoaderCounts::statements);
-  RunSQL(m_statements.processActions, &found, m_target.control, m_target.status, false, &ran);
+  RunSQL(processActions, &found, m_target.control, m_target.status, false, &ran);
   if (ran.failed) return false;
   std::string room;
   for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
@@ -84,20 +87,41 @@ bool WorkflowLookups::ReadEveryActionType() {
   return true;
 }
 
-const std::string& WorkflowLookups::PrimaryForm(const SqlRow& row) const {
+// The block's action types come from the action tables, by the code that reads those of every
+// object; only a server that refuses those tables has them read from the objects' definitions.
+void WorkflowLookups::ReadBlockActionTypes(const std::vector<SqlRow>& rows,
+                                           const std::string& ids) {
+  m_every.LetGo();
+  m_actions.clear();
+  m_typesRead = ids.empty();
+  if (!m_typesRead && !m_actionTablesRefused) {
+    const ActionTableStatements statements = FilterTableActionStatements(ids);
+    m_typesRead = ReadActionTypes(statements.actionTypes, statements.processActions);
+    if (m_typesRead) return;
+    m_every.LetGo();
+    m_actionTablesRefused = true;
+  }
+  if (!m_typesRead) ReadActions(rows);
+}
+
+const std::string& WorkflowLookups::PrimaryForm(const SqlRow& row) {
   if (!m_shown(m_kind.primaryFormColumn)) return kNone;
   if (m_lookUpEvery.value_or(false)) return m_every.PrimaryForm(row.Int(m_kind.idColumn));
+  if (!m_blockFormsRead) {
+    Unread(row);
+    return kNone;
+  }
   const auto found = m_primaryForms.find(row.Int(m_kind.idColumn));
   return found != m_primaryForms.end() ? found->second : kNone;
 }
 
-// Of every object when they were read at once, else of the prepared block's.
+// From the action tables when they gave them, else from the prepared block's definitions.
 void WorkflowLookups::ActionTexts(const SqlRow& row, std::string& ifActions,
                                   std::string& elseActions) {
   ifActions.clear();
   elseActions.clear();
   if (!ShowsActions()) return;
-  if (m_lookUpEvery.value_or(false)) {
+  if (m_lookUpEvery.value_or(false) || m_typesRead) {
     m_every.ActionTypes(row.Int(m_kind.idColumn), m_ifTypes, m_elseTypes);
     FilterActionTypesTextInto(m_ifTypes, ifActions);
     FilterActionTypesTextInto(m_elseTypes, elseActions);
@@ -107,11 +131,17 @@ void WorkflowLookups::ActionTexts(const SqlRow& row, std::string& ifActions,
       std::lower_bound(m_actions.begin(), m_actions.end(), row.Index(),
                        [](const BlockActions& actions, int index) { return actions.row < index; });
   if (found == m_actions.end() || found->row != row.Index()) {
-    ++m_unread;
+    Unread(row);
     return;
   }
   ifActions.swap(found->ifActions);
   elseActions.swap(found->elseActions);
+}
+
+void WorkflowLookups::Unread(const SqlRow& row) {
+  if (row.Index() == m_lastUnreadRow) return;
+  m_lastUnreadRow = row.Index();
+  ++m_unread;
 }
 
 // After the result's last row nothing read for the rows is asked for again: it is let go before
@@ -125,9 +155,8 @@ void WorkflowLookups::Completed(const SqlRow& row) {
 }
 
 // The If and Else actions of each object of the block, in one get call; an object the call does
-// not return has no texts. The reply names each object's forms, the primary one first, which is
-// the form at mapping position 0: the block's primary forms need no statement then. The texts
-// the columns show are made at once, and the definitions let go.
+// not return has no texts. The texts the columns show are made at once, and the definitions let
+// go.
 void WorkflowLookups::ReadActions(const std::vector<SqlRow>& rows) {
   arapi::ARNameList names;
   names.nameList.reserve(rows.size());
@@ -136,17 +165,11 @@ void WorkflowLookups::ReadActions(const std::vector<SqlRow>& rows) {
   WorkflowReply reply;
   arapi::ARControlStruct control = m_target.control;
   m_kind.getMultiple(control, names, reply);
-  const bool forms = m_shown(m_kind.primaryFormColumn);
   m_actions.reserve(rows.size());
   for (std::size_t i = 0; i < names.numItems() && i < reply.exist.booleanList.size(); ++i) {
     if (reply.exist.booleanList[i] == 0) continue;
     if (i >= reply.ifLists.actionListList.size() || i >= reply.elseLists.actionListList.size()) {
       continue;
-    }
-    if (forms && i < reply.forms.nameListList.size() &&
-        !reply.forms.nameListList[i].nameList.empty()) {
-      m_primaryForms.emplace(rows[i].Int(m_kind.idColumn),
-                             std::move(reply.forms.nameListList[i].nameList.front()));
     }
     BlockActions& texts = m_actions.emplace_back();
     texts.row = rows[i].Index();
@@ -157,20 +180,21 @@ void WorkflowLookups::ReadActions(const std::vector<SqlRow>& rows) {
   }
 }
 
-// The form at mapping position 0 of each object of the block that the get call did not name, in
-// one statement.
-void WorkflowLookups::ReadPrimaryForms(const std::vector<SqlRow>& rows) {
-  std::string ids;
-  for (const SqlRow& row : rows) {
-    const std::string id = row.Text(m_kind.idColumn);
-    if (id.empty() || m_primaryForms.contains(row.Int(m_kind.idColumn))) continue;
-    if (!ids.empty()) ids += ", ";
-    ids += id;
-  }
+// The form at mapping position 0 of each object of the block, in one statement, as the look-ups
+// of every object read it.
+void WorkflowLookups::ReadPrimaryForms(const std::string& ids) {
+  m_primaryForms.clear();
+  m_blockFormsRead = true;
   if (ids.empty()) return;
-  for (auto& [id, form] : CellPairs(m_target, m_kind.primaryFormsStatement(ids))) {
-    m_primaryForms.emplace(std::atoi(id.c_str()), std::move(form));
+  arapi::ARValueListList found;
+  SqlOutcome ran;
+  m_target.Count(&LoaderCounts::statements);
+  RunSQL(m_kind.primaryFormsStatement(ids), &found, m_target.control, m_target.status, false, &ran);
+  m_blockFormsRead = !ran.failed;
+  for (int row = 0; row < static_cast<int>(found.numItems()); ++row) {
+    m_primaryForms.emplace(GetSQLInt(row, 0, found), GetSQLText(row, 1, found));
   }
+  arapi::FreeARValueListList(&found);
 }
 
 }  // namespace veltrane

@@ -2,8 +2,8 @@
 // What the filter and the escalation lists read beyond their statements' cells, in the same way
 // for both kinds: the If and Else action types and the primary forms, and the readable Run If
 // of each form and qualification once per search. A search that lists most of the kind's
-// objects reads the action types and primary forms of every object at its first block, from
-// the AR tables; a narrower one reads them for each block of rows. Each kind keeps its own
+// objects reads the action types and primary forms of every object at its first block; a
+// narrower one reads them for each block of rows, from the same AR tables. Each kind keeps its own
 // statements, row record and completion; this reads what they need.
 
 #include <cstdint>
@@ -24,7 +24,6 @@ namespace veltrane {
 /// What a kind's get-several call returns of the objects named, in their order.
 struct WorkflowReply {
   arapi::ARBooleanList exist;
-  arapi::ARNameListList forms;  ///< each object's forms, its primary form first
   arapi::ARFilterActionListList ifLists;
   arapi::ARFilterActionListList elseLists;
 };
@@ -52,10 +51,11 @@ struct WorkflowLookupKind {
   EveryObjectStatements (*everyObjectStatements)();
 };
 
-/// The look-ups of one search of filters or escalations. For a narrower search, Prepare reads a
-/// block of rows' actions in one get call when an action column shows, and takes their primary
-/// forms from the same reply; only the primary forms it did not bring (or all, when no action
-/// column shows) are read by the kind's statement, in one go for the block.
+/// The look-ups of one search of filters or escalations. Each cell has one source however many
+/// rows the search lists, so that an object reads alike in every search: the action types come
+/// from the action tables (from the definitions only where the server refuses those tables),
+/// the primary form from the mapping table. A search that lists most of the kind reads them for
+/// every object at its first block; a narrower one, Prepare for each block of rows.
 class WorkflowLookups {
  public:
   WorkflowLookups(const LoaderTarget& target, const WorkflowLookupKind& kind);
@@ -63,13 +63,14 @@ class WorkflowLookups {
   /// Whether the If Actions or the Else Actions column shows.
   bool ShowsActions() const;
   void Prepare(const std::vector<SqlRow>& rows);
-  /// The primary form of the row's object; empty when it has none or its column is hidden.
-  const std::string& PrimaryForm(const SqlRow& row) const;
+  /// The primary form of the row's object; empty when it has none or its column is hidden, and
+  /// when it could not be read, which counts the object as unread.
+  const std::string& PrimaryForm(const SqlRow& row);
   /// The types of the row's If and Else actions into the texts, whose room is reused; empty
   /// when the columns are hidden or the actions could not be read, which counts the object as
   /// unread.
   void ActionTexts(const SqlRow& row, std::string& ifActions, std::string& elseActions);
-  /// The objects whose actions could not be read.
+  /// The objects of which a shown cell could not be read.
   int UnreadObjects() const { return m_unread; }
   /// The readable Run If of the row into text, asked of the server once per form and
   /// qualification in the search; empty when its column is hidden.
@@ -78,7 +79,7 @@ class WorkflowLookups {
   void Completed(const SqlRow& row);
 
  private:
-  // The action texts of a row of the prepared block.
+  // The action texts of a row of the prepared block, as its definition gives them.
   struct BlockActions {
     int row = 0;  // the row's place in the result
     std::string ifActions;
@@ -88,21 +89,32 @@ class WorkflowLookups {
   bool LooksUpAny() const;
   /// False when the server refused a statement.
   bool ReadEveryLookup();
-  bool ReadEveryActionType();
+  /// The action types of the statements' rows into m_every; false when the server refused one.
+  bool ReadActionTypes(const std::string& actionTypes, const std::string& processActions);
+  void ReadBlockActionTypes(const std::vector<SqlRow>& rows, const std::string& ids);
   void ReadActions(const std::vector<SqlRow>& rows);
-  void ReadPrimaryForms(const std::vector<SqlRow>& rows);
+  void ReadPrimaryForms(const std::string& ids);
+  /// Counts the row's object as unread, once however many of its cells are.
+  void Unread(const SqlRow& row);
 
   const LoaderTarget& m_target;
   const WorkflowLookupKind& m_kind;
   ShownColumns m_shown;
   int m_unread = 0;
+  int m_lastUnreadRow = -1;
   RunIfCells m_runIf;
   // Whether the action types and primary forms are read for every object at once.
   std::optional<bool> m_lookUpEvery;
+  // Whether the server refused the action tables: the definitions give the action types then.
+  bool m_actionTablesRefused = false;
   EveryObjectStatements m_statements;
+  // the action types and primary forms of every object when read at once; else the action
+  // types of the prepared block
   WholeServerLookups m_every;
+  bool m_typesRead = false;  // whether the action tables gave the prepared block's types
   std::unordered_map<int, std::string> m_primaryForms;  // of the prepared block, by id
-  std::vector<BlockActions> m_actions;                  // of the prepared block, in its order
+  bool m_blockFormsRead = false;                        // whether the server gave them
+  std::vector<BlockActions> m_actions;  // of the prepared block, in its order, from the definitions
   std::vector<std::uint32_t> m_types, m_ifTypes, m_elseTypes;  // of one object, while read
 };
 

@@ -90,6 +90,32 @@ TEST_F(DirectSqlTest, ReadsOfSettingsAndLoadingCodeAreRefusedReads) {
   }
 }
 
+// What tells of the server process rather than its tables is refused, however it is spelt: an
+// address of the server's memory, a tokenizer installed at an address given, the statements
+// every caller holds prepared, and what the shared connection last wrote for another caller.
+// The connection installs no tokenizer through SQL at all.
+TEST_F(DirectSqlTest, FunctionsThatTellOfTheServerProcessAreRefused) {
+  ASSERT_TRUE(m_store->Db().Execute("INSERT INTO sv_server (key, value) VALUES ('written', 'x')"));
+  for (const char* sql : {
+           "SELECT hex(fts3_tokenizer('simple'))",
+           "SELECT FTS3_Tokenizer('porter')",
+           "SELECT fts3_tokenizer('simple', x'0100000000000000')",
+           "SELECT sql FROM sqlite_stmt",
+           "SELECT count(*) FROM sqlite_stmt WHERE busy",
+           "SELECT last_insert_rowid()",
+           "SELECT changes()",
+           "SELECT 1 WHERE total_changes() > 0",
+       }) {
+    const ARStatusList status = Run(sql, {});
+    EXPECT_TRUE(HasARError(status, ARError::SqlReadOnly)) << sql << ": " << Appended(status);
+  }
+  int tokenizers = -1;
+  sqlite3_db_config(m_store->Db().Handle(), SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, -1, &tokenizers);
+  EXPECT_EQ(tokenizers, 0);
+  // Functions of the values read stay allowed.
+  EXPECT_TRUE(Run("SELECT hex(upper(name)), length(name), lastChanged FROM arschema", {}).empty());
+}
+
 // The read-only rules are in force for direct SQL alone: the server's kept statements are not
 // prepared again for them, and may write as before.
 TEST_F(DirectSqlTest, TheRulesLeaveTheServersOwnStatementsAsTheyAre) {

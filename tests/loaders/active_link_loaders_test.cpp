@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "arserver/definition_text.h"
+#include "arserver/server_store.h"
 #include "common/ar/ar_access.h"
 #include "common/operation_flags.h"
 #include "loaders/active_link_lookups.h"
@@ -68,9 +69,8 @@ TEST_F(ActiveLinkLoadersTest, AnActiveLinkOnThreeFormsShowsItsFirstRow) {
   EXPECT_EQ(RowNamed(kShared)[Column::Enabled], "Yes");
 }
 
-// "All" lists every active link, so its primary forms, field names and action types are read
-// for all of them at once (the types from the action tables); a search of one name reads them
-// for that active link alone (the types from its definition). Both give the same.
+// "All" reads the primary forms, field names and action types of its block of every active
+// link; a search of one name reads them for that active link alone. Both give the same.
 TEST_F(ActiveLinkLoadersTest, LookUpsOfEveryActiveLinkAgreeWithThoseOfOne) {
   LoadActiveLinks(Target(), "All", "");
   const std::vector<std::string> names = Names();
@@ -293,6 +293,40 @@ TEST_F(ActiveLinkLoadersTest, AFieldIdThatIsNoWholeNumberIsRefused) {
   EXPECT_EQ(counts.statements, 0);
   LoadActiveLinksByField(Target(), " 4 ");
   EXPECT_EQ(Names(), (std::vector<std::string>{"HD:Incident Staff Menu", kShared}));
+}
+
+// A block whose combined look-up the server refuses (the demo without its field table) still
+// shows each primary form, read on its own; the Button and Field names it could not read are
+// left empty, never "~~Possible Orphan", and each active link missing one is counted.
+TEST_F(ActiveLinkLoadersTest, ARefusedBlockLookUpIsCountedAndKeepsThePrimaryForms) {
+  LoadActiveLinks(Target(), "All", "");
+  const std::vector<std::string> names = Names();
+  std::vector<std::vector<std::string>> intact;
+  for (const std::string& name : names) intact.push_back(RowNamed(name));
+  auto& servers = testing::SharedDemoServer::Servers();
+  servers.BuildDemoServer("demo-without-fields");
+  {
+    arapi::ARStatusList status;
+    auto store = arserver::ServerStore::Open(servers.ServerFile("demo-without-fields"), &status);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->Db().Execute("DROP TABLE field"));
+  }
+  const LoadOutcome outcome = LoadActiveLinks(TargetOn("demo-without-fields"), "All", "");
+  EXPECT_EQ(outcome.end, LoadEnd::Listed);
+  ASSERT_EQ(Names(), names);
+  int withFields = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const auto row = RowNamed(names[i]);
+    EXPECT_FALSE(row[Column::PrimaryForm].empty()) << names[i];
+    EXPECT_EQ(row[Column::PrimaryForm], intact[i][Column::PrimaryForm]) << names[i];
+    EXPECT_EQ(row[Column::Button], "") << names[i];
+    EXPECT_EQ(row[Column::Field], "") << names[i];
+    EXPECT_EQ(row[Column::IfActions], intact[i][Column::IfActions]) << names[i];
+    EXPECT_EQ(row[Column::Permissions], intact[i][Column::Permissions]) << names[i];
+    if (!intact[i][Column::Button].empty() || !intact[i][Column::Field].empty()) ++withFields;
+  }
+  EXPECT_GT(withFields, 2);
+  EXPECT_EQ(outcome.unreadObjects, withFields);
 }
 
 TEST_F(ActiveLinkLoadersTest, HiddenColumnsCostNothing) {

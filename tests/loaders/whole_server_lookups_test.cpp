@@ -75,6 +75,28 @@ class WholeServerLookupsTest : public DemoLoaderTest {
     auto refusing = Generate("refusing");
     ASSERT_TRUE(refusing->Db().Execute("DROP TABLE actlink_goto"));
     ASSERT_TRUE(refusing->Db().Execute("DROP TABLE filter_goto"));
+    // The same server with its AR tables altered behind its definitions: other forms at mapping
+    // position 0, none at all for some, actions gone from the action tables and others added.
+    auto damaged = Generate("damaged");
+    for (const char* sql : {
+             "UPDATE actlink_mapping SET schemaId = (SELECT max(schemaId) FROM arschema) "
+             "WHERE objIndex = 0 AND actlinkId % 3 = 0",
+             "UPDATE actlink_mapping SET objIndex = 100 WHERE objIndex = 0 AND actlinkId % 7 = 1",
+             "DELETE FROM actlink_set WHERE actlinkId % 5 = 0",
+             "INSERT OR IGNORE INTO actlink_message (actlinkId, actionIndex) "
+             "SELECT actlinkId, 1999 FROM actlink WHERE actlinkId % 2 = 0",
+             "UPDATE filter_mapping SET schemaId = (SELECT min(schemaId) FROM arschema) "
+             "WHERE objIndex = 0 AND filterId % 3 = 0",
+             "UPDATE escal_mapping SET objIndex = 100 WHERE objIndex = 0 AND escalationId % 3 = 0",
+             "DELETE FROM filter_set WHERE filterId % 5 = 0",
+             "INSERT OR IGNORE INTO filter_log (filterId, actionIndex) "
+             "SELECT filterId, 999 FROM filter WHERE filterId % 2 = 0",
+             "UPDATE filter_process SET command = 'Distributed-Transfer' WHERE filterId % 4 = 0",
+             "DELETE FROM filter_process WHERE filterId % 3 = 1 AND filterId IN "
+             "(SELECT escalationId FROM escalation)",
+         }) {
+      ASSERT_TRUE(damaged->Db().Execute(sql)) << sql;
+    }
   }
 
   static std::unique_ptr<arserver::ServerStore> Generate(const std::string& server) {
@@ -82,8 +104,6 @@ class WholeServerLookupsTest : public DemoLoaderTest {
         server,
         {.forms = 12, .fieldsPerForm = 12, .activeLinks = 600, .filters = 600, .escalations = 600});
   }
-
-  LoaderTarget GeneratedTarget() { return TargetOn("generated"); }
 
   Rows ListedRows() const {
     Rows rows;
@@ -95,7 +115,8 @@ class WholeServerLookupsTest : public DemoLoaderTest {
 // Each way gives every cell of every object alike: the action types (a Run Process action of a
 // filter whose command is the distributed server's reads "DSO Action", an escalation's never),
 // the Else actions, the primary forms, the Run If, and the active links' permissions and control
-// and focus fields. One record serves all rows, so a row missing a text shows it empty.
+// and focus fields. One record serves all rows, so a row missing a text shows it empty. On a
+// server whose AR tables disagree with its definitions, both ways show what the tables hold.
 TEST_F(WholeServerLookupsTest, EveryObjectAtOnceListsWhatEachBlockLists) {
   const struct {
     const char* name;
@@ -105,43 +126,61 @@ TEST_F(WholeServerLookupsTest, EveryObjectAtOnceListsWhatEachBlockLists) {
     const char* prefix;
     int allObjectReads;  // of the "All" search: none for what the AR tables hold
     const char* shown;   // a text the list shows somewhere
+    int primaryForm, ifActions, elseActions;
   } kinds[] = {
       {"active links", ObjectType::ActiveLinks, LoadActiveLinks, LoadActiveLinksByName,
-       "Generated Active Link 00", 1, "Set Fields"},
+       "Generated Active Link 00", 1, "Set Fields", ActiveLinkListColumn::PrimaryForm,
+       ActiveLinkListColumn::IfActions, ActiveLinkListColumn::ElseActions},
       {"filters", ObjectType::Filters, LoadFilters, LoadFiltersByName, "Generated Filter 00", 0,
-       "DSO Action"},
+       "DSO Action", FilterListColumn::PrimaryForm, FilterListColumn::IfActions,
+       FilterListColumn::ElseActions},
       {"escalations", ObjectType::Escalations, LoadEscalations, LoadEscalationsByName,
-       "Generated Escalation 00", 0, "Run Process"},
+       "Generated Escalation 00", 0, "Run Process", EscalationListColumn::PrimaryForm,
+       EscalationListColumn::IfActions, EscalationListColumn::ElseActions},
   };
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.name);
     UseObjectType(kind.type);
-    counts = {};
-    const LoadOutcome all = kind.all(GeneratedTarget(), "All", "");
-    EXPECT_EQ(all.end, LoadEnd::Listed);
-    EXPECT_EQ(all.unreadObjects, 0);
-    EXPECT_EQ(counts.objectReads, kind.allObjectReads);
-    const Rows everyObject = ListedRows();
-    ASSERT_EQ(everyObject.size(), 600u);
+    std::vector<Rows> listed;
+    for (const char* server : {"generated", "damaged"}) {
+      SCOPED_TRACE(server);
+      counts = {};
+      const LoadOutcome all = kind.all(TargetOn(server), "All", "");
+      EXPECT_EQ(all.end, LoadEnd::Listed);
+      EXPECT_EQ(all.unreadObjects, 0);
+      EXPECT_EQ(counts.objectReads, kind.allObjectReads);
+      const Rows everyObject = ListedRows();
+      ASSERT_EQ(everyObject.size(), 600u);
 
-    Rows byBlocks;
-    for (char digit = '0'; digit <= '6'; ++digit) {
-      const LoadOutcome block =
-          kind.byName(GeneratedTarget(), kind.prefix + std::string(1, digit) + "%");
-      EXPECT_EQ(block.unreadObjects, 0);
-      const Rows rows = ListedRows();
-      byBlocks.insert(byBlocks.end(), rows.begin(), rows.end());
+      Rows byBlocks;
+      for (char digit = '0'; digit <= '6'; ++digit) {
+        const LoadOutcome block =
+            kind.byName(TargetOn(server), kind.prefix + std::string(1, digit) + "%");
+        EXPECT_EQ(block.unreadObjects, 0);
+        const Rows rows = ListedRows();
+        byBlocks.insert(byBlocks.end(), rows.begin(), rows.end());
+      }
+      ASSERT_EQ(byBlocks.size(), everyObject.size());
+      for (std::size_t row = 0; row < everyObject.size(); ++row) {
+        ASSERT_EQ(everyObject[row], byBlocks[row]) << everyObject[row][0];
+      }
+      bool shown = false;
+      for (const auto& row : everyObject) {
+        for (const std::string& cell : row)
+          shown = shown || cell.find(kind.shown) != std::string::npos;
+      }
+      EXPECT_TRUE(shown) << kind.shown;
+      listed.push_back(everyObject);
     }
-    ASSERT_EQ(byBlocks.size(), everyObject.size());
-    for (std::size_t row = 0; row < everyObject.size(); ++row) {
-      ASSERT_EQ(everyObject[row], byBlocks[row]) << everyObject[row][0];
-    }
-    bool shown = false;
-    for (const auto& row : everyObject) {
-      for (const std::string& cell : row)
-        shown = shown || cell.find(kind.shown) != std::string::npos;
-    }
-    EXPECT_TRUE(shown) << kind.shown;
+    // The damage shows, the same in both ways.
+    const auto differs = [&](int column) {
+      for (std::size_t row = 0; row < listed[0].size(); ++row) {
+        if (listed[0][row][column] != listed[1][row][column]) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(differs(kind.primaryForm));
+    EXPECT_TRUE(differs(kind.ifActions) || differs(kind.elseActions));
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "arserver/definition_text.h"
 #include "loaders/escalation_loaders.h"
@@ -83,23 +85,32 @@ class WorkflowLookupsTest : public DemoLoaderTest {
  protected:
   static void SetUpTestSuite() {
     DemoLoaderTest::SetUpTestSuite();
+    Make("workflow-odd");
+    // The same server without one of its action tables.
+    auto refusing = Make("workflow-refusing");
+    ASSERT_TRUE(refusing->Db().Execute("DROP TABLE filter_goto"));
+  }
+
+  static std::unique_ptr<arserver::ServerStore> Make(const std::string& server) {
     auto& servers = testing::SharedDemoServer::Servers();
-    std::filesystem::remove(servers.ServerFile("workflow-odd"));
-    auto store = servers.CreateServer("workflow-odd");
+    std::filesystem::remove(servers.ServerFile(server));
+    auto store = servers.CreateServer(server);
     arapi::ARStatusList status;
-    ASSERT_TRUE(arserver::ImportDefinitionText(store->Db(), kWorkflow, &status));
-    ASSERT_TRUE(store->Db().Execute(
+    EXPECT_TRUE(arserver::ImportDefinitionText(store->Db(), kWorkflow, &status));
+    EXPECT_TRUE(store->Db().Execute(
         "UPDATE sv_filter SET definition = x'00' WHERE name = 'Unreadable Filter'"));
-    ASSERT_TRUE(store->Db().Execute(
+    EXPECT_TRUE(store->Db().Execute(
         "UPDATE sv_escalation SET definition = x'00' WHERE name = 'Unreadable Escalation'"));
+    return store;
   }
 
   LoaderTarget OddTarget() { return TargetOn("workflow-odd"); }
 };
 
-// The primary form comes with the actions when they show (no statement for it), and from the
-// statement for the objects the get call could not read and when the actions are hidden: each
-// way it is the form at mapping position 0.
+// Every cell comes from the AR tables however the search reads them: the primary form from
+// mapping position 0, the action types from the action tables, so that an object whose stored
+// definition cannot be read lists as any other and no get call is made. With the action
+// columns hidden, the primary forms alone are read.
 TEST_F(WorkflowLookupsTest, ThePrimaryFormIsMappingPositionZeroHoweverItIsRead) {
   const struct {
     ObjectType type;
@@ -124,7 +135,7 @@ TEST_F(WorkflowLookupsTest, ThePrimaryFormIsMappingPositionZeroHoweverItIsRead) 
     counts = {};
     LoadOutcome outcome = kind.load(OddTarget(), "All", "");
     EXPECT_EQ(outcome.end, LoadEnd::Listed);
-    EXPECT_EQ(outcome.unreadObjects, 1);
+    EXPECT_EQ(outcome.unreadObjects, 0);
     EXPECT_EQ(Names(), (std::vector<std::string>{kind.both, kind.unreadable}));
     auto both = RowNamed(kind.both);
     EXPECT_EQ(both[kind.primaryForm], "Zeta Form");
@@ -132,17 +143,18 @@ TEST_F(WorkflowLookupsTest, ThePrimaryFormIsMappingPositionZeroHoweverItIsRead) 
     EXPECT_EQ(both[kind.elseActions], kind.elseText);
     const auto unreadable = RowNamed(kind.unreadable);
     EXPECT_EQ(unreadable[kind.primaryForm], "O'Brien's 100% _Form");
-    EXPECT_EQ(unreadable[kind.ifActions], "");
-    // The main statement and the primary form of the one object the get call did not read.
-    EXPECT_EQ(counts.statements, 2);
-    EXPECT_EQ(counts.objectReads, 1);
+    EXPECT_EQ(unreadable[kind.ifActions], "Log to File");
+    // The main statement, the action types, the Run Process commands and the primary forms.
+    EXPECT_EQ(counts.statements, 4);
+    EXPECT_EQ(counts.objectReads, 0);
 
     counts = {};
     outcome = kind.byName(OddTarget(), "Both's%");
     EXPECT_EQ(RowNamed(kind.both)[kind.primaryForm], "Zeta Form");
+    EXPECT_EQ(RowNamed(kind.both)[kind.elseActions], kind.elseText);
     EXPECT_EQ(outcome.unreadObjects, 0);
-    EXPECT_EQ(counts.statements, 1);
-    EXPECT_EQ(counts.objectReads, 1);
+    EXPECT_EQ(counts.statements, 4);
+    EXPECT_EQ(counts.objectReads, 0);
 
     shown.Hide(kind.ifActions);
     shown.Hide(kind.elseActions);
@@ -153,6 +165,37 @@ TEST_F(WorkflowLookupsTest, ThePrimaryFormIsMappingPositionZeroHoweverItIsRead) 
     EXPECT_EQ(RowNamed(kind.unreadable)[kind.primaryForm], "O'Brien's 100% _Form");
     EXPECT_EQ(counts.statements, 2);
     EXPECT_EQ(counts.objectReads, 0);
+  }
+}
+
+// A server that refuses the action tables has the action types read from the definitions, in
+// one get call per block; an object whose definition cannot be read is counted, its action
+// cells empty, its other cells read.
+TEST_F(WorkflowLookupsTest, RefusedActionTablesLeaveTheActionsToTheDefinitions) {
+  const struct {
+    ObjectType type;
+    LoadOutcome (*load)(const LoaderTarget&, const std::string&, const std::string&);
+    const char* both;
+    const char* unreadable;
+    int primaryForm, ifActions;
+  } kinds[] = {
+      {ObjectType::Filters, LoadFilters, "Both's 50% _Forms", "Unreadable Filter",
+       FilterListColumn::PrimaryForm, FilterListColumn::IfActions},
+      {ObjectType::Escalations, LoadEscalations, "Both's 50% _Escalation", "Unreadable Escalation",
+       EscalationListColumn::PrimaryForm, EscalationListColumn::IfActions},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.both);
+    UseObjectType(kind.type);
+    counts = {};
+    const LoadOutcome outcome = kind.load(TargetOn("workflow-refusing"), "All", "");
+    EXPECT_EQ(outcome.end, LoadEnd::Listed);
+    EXPECT_EQ(outcome.unreadObjects, 1);
+    EXPECT_EQ(counts.objectReads, 1);
+    EXPECT_EQ(RowNamed(kind.both)[kind.ifActions], "Log to File");
+    const auto unreadable = RowNamed(kind.unreadable);
+    EXPECT_EQ(unreadable[kind.ifActions], "");
+    EXPECT_EQ(unreadable[kind.primaryForm], "O'Brien's 100% _Form");
   }
 }
 

@@ -10,12 +10,13 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/ui/main_frame.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/tab_close_button.h"
 #include "common/ui/vlt_child_frame.h"
-#include "common/ui/window_menu.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
@@ -212,7 +213,6 @@ TEST_F(ChildFramesTest, TheWindowMenuListsTheWindowsAndBringsOneForward) {
   ASSERT_NE(bar, nullptr);
   wxMenu* window = bar->GetMenu(bar->FindMenu("Window"));
   ASSERT_NE(window, nullptr);
-  FillWindowMenu(window);
   ASSERT_EQ(window->GetMenuItemCount(), 5u);
   const wxMenuItem* first = window->FindItemByPosition(3);
   const wxMenuItem* second = window->FindItemByPosition(4);
@@ -229,6 +229,68 @@ TEST_F(ChildFramesTest, TheWindowMenuListsTheWindowsAndBringsOneForward) {
   // The focus goes back to the control that had it there (the toolkit's way with tabs).
   EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(server); })) << FocusChain();
   EXPECT_NE(wxWindow::FindFocus(), server);
+}
+
+// The items after Cascade, Tile and the separator of a window's Window menu, "*" after the
+// ticked one.
+std::vector<std::string> WindowItems(wxMDIChildFrame* frame) {
+  std::vector<std::string> items;
+  wxMenuBar* bar = frame->GetMenuBar();
+  wxMenu* menu = bar != nullptr ? bar->GetMenu(bar->FindMenu("Window")) : nullptr;
+  if (menu == nullptr) return {"no Window menu"};
+  for (std::size_t i = 3; i < menu->GetMenuItemCount(); ++i) {
+    const wxMenuItem* item = menu->FindItemByPosition(i);
+    items.push_back(FromWx(item->GetItemLabel()) + (item->IsChecked() ? " *" : ""));
+  }
+  return items;
+}
+
+wxMDIChildFrame* FrameOf(wxDocument* doc) {
+  return dynamic_cast<wxMDIChildFrame*>(doc->GetFirstView()->GetFrame());
+}
+
+// GTK sizes a menu before the program hears that it opens, so the Window menu of every window
+// reads right before it opens: as windows open, take a new title, come forward and close. The
+// open event itself changes nothing.
+TEST_F(ChildFramesTest, TheWindowMenuIsMadeAsTheWindowsChangeNotAsItOpens) {
+  gui::UseDemoServer();
+  CVeltraneDoc* doc = gui::OpenServerWindow();
+  ASSERT_NE(doc, nullptr);
+  wxMDIChildFrame* server = FrameOf(doc);
+  const std::string serverTitle = FromWx(server->GetTitle());
+  EXPECT_EQ(WindowItems(server), std::vector<std::string>{"&1 " + serverTitle + " *"});
+
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Goto");
+  std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
+  ASSERT_EQ(docs.size(), 1u);
+  auto* details = dynamic_cast<VltChildFrame*>(FrameOf(docs.front()));
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == details; }));
+  const std::string detailsTitle = FromWx(details->GetTitle());
+  const std::vector<std::string> both = {"&1 " + serverTitle, "&2 " + detailsTitle + " *"};
+  EXPECT_EQ(WindowItems(details), both);
+  EXPECT_EQ(WindowItems(server), both);
+
+  wxMenuBar* bar = details->GetMenuBar();
+  wxMenu* menu = bar->GetMenu(bar->FindMenu("Window"));
+  const wxMenuItem* item = menu->FindItemByPosition(3);
+  wxMenuEvent open(wxEVT_MENU_OPEN, 0, menu);
+  open.SetEventObject(menu);
+  menu->ProcessEvent(open);
+  details->HandleWindowEvent(open);
+  EXPECT_EQ(menu->FindItemByPosition(3), item);
+
+  details->SetTitle("Another & title");
+  EXPECT_EQ(WindowItems(server),
+            (std::vector<std::string>{"&1 " + serverTitle, "&2 Another && title *"}));
+
+  server->Activate();
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == server; }));
+  EXPECT_EQ(WindowItems(details),
+            (std::vector<std::string>{"&1 " + serverTitle + " *", "&2 Another && title"}));
+
+  ASSERT_TRUE(docs.front()->Close());
+  docs.front()->DeleteAllViews();
+  EXPECT_EQ(WindowItems(server), std::vector<std::string>{"&1 " + serverTitle + " *"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/ui/focus_later.h"
 #include "common/ui/tab_close_button.h"
 #include "common/ui/tab_walk.h"
+#include "common/ui/window_menu.h"
 
 namespace veltrane {
 namespace {
@@ -42,16 +43,26 @@ VltChildFrame::VltChildFrame(wxDocument* doc, wxView* view, const wxPoint& posit
   SetMenuBar(CreateAppMenuBar(true));
   ShowTabCloseButton(this);
   Bind(wxEVT_CHAR_HOOK, &VltChildFrame::OnCharHook, this);
+  Bind(wxEVT_ACTIVATE, &VltChildFrame::OnActivate, this);
+  UpdateWindowMenus();
 }
 
 VltChildFrame::~VltChildFrame() {
   if (wxTheApp == nullptr) return;
+  wxMDIParentFrame* parentFrame = GetMDIParent();
+  if (parentFrame == nullptr || parentFrame->IsBeingDeleted()) return;
+  UpdateWindowMenus(nullptr, this);
   // The focus was in this window: once the window that comes forward in its place is active,
   // it gets the focus, so that the keyboard goes on working there.
-  wxWeakRef<wxMDIParentFrame> parent(GetMDIParent());
+  wxWeakRef<wxMDIParentFrame> parent(parentFrame);
   wxTheApp->CallAfter([parent] {
     if (parent && !parent->IsBeingDeleted()) FocusChildWindow(parent->GetActiveChild());
   });
+}
+
+void VltChildFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  if (event.GetActive()) UpdateWindowMenus(this);
 }
 
 // Tab and Shift+Tab go from control to control of this window and round, never to the frame
@@ -82,7 +93,9 @@ void VltChildFrame::SetTitle(const wxString& title) {
   const bool changed = title != GetTitle();
   wxDocMDIChildFrame::SetTitle(title);
   // The toolkit puts a plain label on the tab for a new title.
-  if (changed) ShowTabCloseButton(this);
+  if (!changed) return;
+  ShowTabCloseButton(this);
+  UpdateWindowMenus();
 }
 
 void VltChildFrame::DoGiveHelp(const wxString& text, bool show) {

@@ -34,6 +34,7 @@ class VltChildFrame : public wxDocMDIChildFrame {
 
  private:
   void OnCharHook(wxKeyEvent& event);
+  void OnActivate(wxActivateEvent& event);
 };
 
 /// Whether the key closes the active child window as its close box does (Ctrl+F4, Ctrl+W).

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <string>
@@ -291,6 +292,54 @@ TEST_F(ChildFramesTest, TheWindowMenuIsMadeAsTheWindowsChangeNotAsItOpens) {
   ASSERT_TRUE(docs.front()->Close());
   docs.front()->DeleteAllViews();
   EXPECT_EQ(WindowItems(server), std::vector<std::string>{"&1 " + serverTitle + " *"});
+}
+
+// Ctrl+W brings forward the window the closing one was opened from, not the tab beside it (a
+// second server window stands between them): a details window goes back to its server
+// window; one opened from a details window that closed first goes back to where that one came
+// from; windows opened from one server window go back to it in any order. The keyboard works
+// there at once.
+TEST_F(ChildFramesTest, CtrlWBringsForwardTheWindowItWasOpenedFrom) {
+  gui::UseDemoServer();
+  CVeltraneDoc* firstDoc = gui::OpenServerWindow();
+  ASSERT_NE(firstDoc, nullptr);
+  ASSERT_NE(gui::OpenServerWindow(), nullptr);
+  wxMDIChildFrame* first = FrameOf(firstDoc);
+  const auto active = [] { return gui::MainFrame()->GetActiveChild(); };
+  const auto bringForward = [&](wxMDIChildFrame* frame) {
+    frame->Activate();
+    return gui::WaitUntil([&] { return active() == frame; });
+  };
+  // Opens the filter's window from the active one; its frame once it is the active window.
+  const auto open = [&](const char* filter) -> wxMDIChildFrame* {
+    const std::size_t before = gui::DetailsDocumentsOf(DetailsKind::Filter).size();
+    OpenFilterDetails(testing::AdministratorControl("demo"), filter);
+    const std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
+    if (docs.size() != before + 1) return nullptr;
+    wxMDIChildFrame* frame = FrameOf(docs.back());
+    return gui::WaitUntil([&] { return active() == frame; }) ? frame : nullptr;
+  };
+  ASSERT_TRUE(bringForward(first));
+  wxMDIChildFrame* goTo = open("HD:Incident Goto");
+  ASSERT_NE(goTo, nullptr);
+  wxMDIChildFrame* fromGoTo = open("HD:Incident Warn Due");  // opened from the details window
+  ASSERT_NE(fromGoTo, nullptr);
+  ASSERT_TRUE(bringForward(first));
+  wxMDIChildFrame* third = open("HD:Incident Distribute");
+  ASSERT_NE(third, nullptr);
+  gui::Settle(200);
+
+  // Tabs: first server, second server, then the three details windows in that order.
+  for (wxMDIChildFrame* closing : {goTo, third, fromGoTo}) {
+    ASSERT_TRUE(bringForward(closing));
+    gui::Settle(100);
+    wxWeakRef<wxMDIChildFrame> alive(closing);
+    wxUIActionSimulator simulator;
+    simulator.Char('W', wxMOD_CONTROL);
+    ASSERT_TRUE(gui::WaitUntil([&] { return !alive; }));
+    EXPECT_EQ(active(), first);
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(first); })) << FocusChain();
+  }
 }
 
 }  // namespace

@@ -8,14 +8,16 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/ui/main_frame.h"
 #include "common/ui/model_list_ctrl.h"
 #include "common/ui/tab_close_button.h"
 #include "common/ui/vlt_child_frame.h"
-#include "common/ui/window_menu.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
@@ -212,7 +214,6 @@ TEST_F(ChildFramesTest, TheWindowMenuListsTheWindowsAndBringsOneForward) {
   ASSERT_NE(bar, nullptr);
   wxMenu* window = bar->GetMenu(bar->FindMenu("Window"));
   ASSERT_NE(window, nullptr);
-  FillWindowMenu(window);
   ASSERT_EQ(window->GetMenuItemCount(), 5u);
   const wxMenuItem* first = window->FindItemByPosition(3);
   const wxMenuItem* second = window->FindItemByPosition(4);
@@ -229,6 +230,116 @@ TEST_F(ChildFramesTest, TheWindowMenuListsTheWindowsAndBringsOneForward) {
   // The focus goes back to the control that had it there (the toolkit's way with tabs).
   EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(server); })) << FocusChain();
   EXPECT_NE(wxWindow::FindFocus(), server);
+}
+
+// The items after Cascade, Tile and the separator of a window's Window menu, "*" after the
+// ticked one.
+std::vector<std::string> WindowItems(wxMDIChildFrame* frame) {
+  std::vector<std::string> items;
+  wxMenuBar* bar = frame->GetMenuBar();
+  wxMenu* menu = bar != nullptr ? bar->GetMenu(bar->FindMenu("Window")) : nullptr;
+  if (menu == nullptr) return {"no Window menu"};
+  for (std::size_t i = 3; i < menu->GetMenuItemCount(); ++i) {
+    const wxMenuItem* item = menu->FindItemByPosition(i);
+    items.push_back(FromWx(item->GetItemLabel()) + (item->IsChecked() ? " *" : ""));
+  }
+  return items;
+}
+
+wxMDIChildFrame* FrameOf(wxDocument* doc) {
+  return dynamic_cast<wxMDIChildFrame*>(doc->GetFirstView()->GetFrame());
+}
+
+// GTK sizes a menu before the program hears that it opens, so the Window menu of every window
+// reads right before it opens: as windows open, take a new title, come forward and close. The
+// open event itself changes nothing.
+TEST_F(ChildFramesTest, TheWindowMenuIsMadeAsTheWindowsChangeNotAsItOpens) {
+  gui::UseDemoServer();
+  CVeltraneDoc* doc = gui::OpenServerWindow();
+  ASSERT_NE(doc, nullptr);
+  wxMDIChildFrame* server = FrameOf(doc);
+  const std::string serverTitle = FromWx(server->GetTitle());
+  EXPECT_EQ(WindowItems(server), std::vector<std::string>{"&1 " + serverTitle + " *"});
+
+  OpenFilterDetails(testing::AdministratorControl("demo"), "HD:Incident Goto");
+  std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
+  ASSERT_EQ(docs.size(), 1u);
+  auto* details = dynamic_cast<VltChildFrame*>(FrameOf(docs.front()));
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == details; }));
+  const std::string detailsTitle = FromWx(details->GetTitle());
+  const std::vector<std::string> both = {"&1 " + serverTitle, "&2 " + detailsTitle + " *"};
+  EXPECT_EQ(WindowItems(details), both);
+  EXPECT_EQ(WindowItems(server), both);
+
+  wxMenuBar* bar = details->GetMenuBar();
+  wxMenu* menu = bar->GetMenu(bar->FindMenu("Window"));
+  const wxMenuItem* item = menu->FindItemByPosition(3);
+  wxMenuEvent open(wxEVT_MENU_OPEN, 0, menu);
+  open.SetEventObject(menu);
+  menu->ProcessEvent(open);
+  details->HandleWindowEvent(open);
+  EXPECT_EQ(menu->FindItemByPosition(3), item);
+
+  details->SetTitle("Another & title");
+  EXPECT_EQ(WindowItems(server),
+            (std::vector<std::string>{"&1 " + serverTitle, "&2 Another && title *"}));
+
+  server->Activate();
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::MainFrame()->GetActiveChild() == server; }));
+  EXPECT_EQ(WindowItems(details),
+            (std::vector<std::string>{"&1 " + serverTitle + " *", "&2 Another && title"}));
+
+  ASSERT_TRUE(docs.front()->Close());
+  docs.front()->DeleteAllViews();
+  EXPECT_EQ(WindowItems(server), std::vector<std::string>{"&1 " + serverTitle + " *"});
+}
+
+// Ctrl+W brings forward the window the closing one was opened from, not the tab beside it (a
+// second server window stands between them): a details window goes back to its server
+// window; one opened from a details window that closed first goes back to where that one came
+// from; windows opened from one server window go back to it in any order. The keyboard works
+// there at once.
+TEST_F(ChildFramesTest, CtrlWBringsForwardTheWindowItWasOpenedFrom) {
+  gui::UseDemoServer();
+  CVeltraneDoc* firstDoc = gui::OpenServerWindow();
+  ASSERT_NE(firstDoc, nullptr);
+  ASSERT_NE(gui::OpenServerWindow(), nullptr);
+  wxMDIChildFrame* first = FrameOf(firstDoc);
+  const auto active = [] { return gui::MainFrame()->GetActiveChild(); };
+  const auto bringForward = [&](wxMDIChildFrame* frame) {
+    frame->Activate();
+    return gui::WaitUntil([&] { return active() == frame; });
+  };
+  // Opens the filter's window from the active one; its frame once it is the active window.
+  const auto open = [&](const char* filter) -> wxMDIChildFrame* {
+    const std::size_t before = gui::DetailsDocumentsOf(DetailsKind::Filter).size();
+    OpenFilterDetails(testing::AdministratorControl("demo"), filter);
+    const std::vector<wxDocument*> docs = gui::DetailsDocumentsOf(DetailsKind::Filter);
+    if (docs.size() != before + 1) return nullptr;
+    wxMDIChildFrame* frame = FrameOf(docs.back());
+    return gui::WaitUntil([&] { return active() == frame; }) ? frame : nullptr;
+  };
+  ASSERT_TRUE(bringForward(first));
+  wxMDIChildFrame* goTo = open("HD:Incident Goto");
+  ASSERT_NE(goTo, nullptr);
+  wxMDIChildFrame* fromGoTo = open("HD:Incident Warn Due");  // opened from the details window
+  ASSERT_NE(fromGoTo, nullptr);
+  ASSERT_TRUE(bringForward(first));
+  wxMDIChildFrame* third = open("HD:Incident Distribute");
+  ASSERT_NE(third, nullptr);
+  gui::Settle(200);
+
+  // Tabs: first server, second server, then the three details windows in that order.
+  for (wxMDIChildFrame* closing : {goTo, third, fromGoTo}) {
+    ASSERT_TRUE(bringForward(closing));
+    gui::Settle(100);
+    wxWeakRef<wxMDIChildFrame> alive(closing);
+    wxUIActionSimulator simulator;
+    simulator.Char('W', wxMOD_CONTROL);
+    ASSERT_TRUE(gui::WaitUntil([&] { return !alive; }));
+    EXPECT_EQ(active(), first);
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(first); })) << FocusChain();
+  }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The list control over a list model: many rows, sorting on a header click, hidden columns,
-// selection and check marks kept in the model.
+// selection and check marks kept in the model, the context menu from the keyboard.
 
+#include <gtk/gtk.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
 #include <string>
+#include <vector>
 
 #include "common/list/list_helpers.h"
 #include "common/list/list_model.h"
@@ -242,6 +246,112 @@ TEST_F(ListControlTest, CellAtFindsRowAndColumnUnderThePoint) {
   EXPECT_EQ(hit.column, 3);
   const wxRect below = m_list->CellRect(9, 0);
   EXPECT_EQ(m_list->CellAt(wxPoint(5, below.GetBottom() + 30)).row, -1);
+}
+
+// Sees every popup menu that opens: notes where it shows on the screen, then closes it with
+// Esc as a person would.
+class PopupMenuWatch : public wxEventFilter {
+ public:
+  PopupMenuWatch() { wxEvtHandler::AddFilter(this); }
+  ~PopupMenuWatch() override { wxEvtHandler::RemoveFilter(this); }
+  PopupMenuWatch(const PopupMenuWatch&) = delete;
+  PopupMenuWatch& operator=(const PopupMenuWatch&) = delete;
+
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
+    wxMenu* menu = static_cast<wxMenuEvent&>(event).GetMenu();
+    if (menu == nullptr || menu->GetMenuBar() != nullptr || menu->GetParent() != nullptr) {
+      return Event_Skip;
+    }
+    ++opened;
+    wxTheApp->CallAfter([this, menu] { CloseOnceShown(menu); });
+    return Event_Skip;
+  }
+
+  int opened = 0;
+  std::vector<wxPoint> places;
+
+ private:
+  void CloseOnceShown(wxMenu* menu) {
+    GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(menu->m_menu));
+    gui::WaitUntil([&] { return window != nullptr && gdk_window_is_viewable(window); });
+    gint x = 0;
+    gint y = 0;
+    if (window != nullptr) gdk_window_get_origin(window, &x, &y);
+    places.emplace_back(x, y);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+  }
+};
+
+// Shift+F10 and the Menu key open the context menu that a right click on the rows opens: once,
+// below the focused row when it is selected, else below the first selected row, at the top
+// left of the rows when none is. A right click still opens it once, at the pointer.
+TEST_F(ListControlTest, TheKeyboardOpensTheContextMenuAtTheSelectedRow) {
+  Fill(200);
+  wxWindow* area = m_list->ItemArea();
+  std::vector<ListCell> asked;
+  area->Bind(wxEVT_RIGHT_UP, [&](wxMouseEvent& event) {
+    asked.push_back(m_list->CellAt(event.GetPosition()));
+    wxMenu menu;
+    menu.Append(wxID_COPY, "Copy");
+    m_list->PopupMenu(&menu, m_list->ContextMenuPosition(*m_list));
+  });
+  const wxPoint aside = m_frame->GetScreenRect().GetBottomRight() - wxPoint(20, 20);
+  enum class Input { ShiftF10, MenuKey, RightClick };
+  const struct {
+    Input input;
+    int focused;
+    std::vector<int> selected;
+    int row;  // the row the menu is about, -1 for none
+  } cases[] = {
+      {Input::ShiftF10, 120, {120}, 120},
+      {Input::MenuKey, 40, {7, 9}, 7},
+      {Input::MenuKey, -1, {}, -1},
+      {Input::RightClick, 3, {3}, 3},  // after the list scrolled to row 120
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("input " + std::to_string(static_cast<int>(c.input)) + " at row " +
+                 std::to_string(c.row));
+    m_model.SetAllSelected(false);
+    for (int row : c.selected) m_model.SetSelected(row, true);
+    m_model.SetFocusedRow(c.focused);
+    m_frame->Raise();
+    area->SetFocus();
+    ASSERT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(m_list); }));
+    asked.clear();
+    PopupMenuWatch watch;
+    wxUIActionSimulator simulator;
+    wxPoint expected = area->GetScreenPosition();  // the rows' top left
+    if (c.input == Input::RightClick) {
+      m_list->EnsureVisible(c.row);
+      gui::Settle(30);
+      expected = CellPoint(c.row, 1);
+      simulator.MouseMove(expected);
+      gui::Settle(30);
+      simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    } else {
+      simulator.MouseMove(aside);  // the menu does not open at the pointer
+      gui::Settle(30);
+      if (c.input == Input::ShiftF10) {
+        simulator.Char(WXK_F10, wxMOD_SHIFT);
+      } else {
+        simulator.Char(WXK_MENU);
+      }
+    }
+    ASSERT_TRUE(gui::WaitUntil([&] { return watch.places.size() == 1; }));
+    gui::Settle(100);
+    EXPECT_EQ(watch.opened, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].row, c.row);
+    if (c.row >= 0 && c.input != Input::RightClick) {
+      const wxRect cell = m_list->CellRect(c.row, 0);
+      expected = area->ClientToScreen(wxPoint(cell.x, cell.GetBottom()));
+    }
+    EXPECT_LE(std::abs(watch.places[0].y - expected.y), m_list->FromDIP(6))
+        << watch.places[0].y << " for " << expected.y;
+    EXPECT_LE(std::abs(watch.places[0].x - expected.x), m_list->FromDIP(12))
+        << watch.places[0].x << " for " << expected.x;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <wx/config.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
@@ -21,6 +22,8 @@
 #include "common/ui/progress_window.h"
 #include "common/ui/wx_string.h"
 #include "common/ui_port.h"
+#include "serverwindow/ui/left_view.h"
+#include "serverwindow/ui/veltrane_doc.h"
 #include "support/gui_testing.h"
 
 namespace veltrane {
@@ -249,6 +252,35 @@ TEST_F(ProgressTest, FadesStopWhileTheWindowShowsAndComeBackAsTheyWere) {
     EXPECT_EQ(AnimationPause::FadesLooks(), fades);
   }
   g_object_set(settings, "gtk-enable-animations", before, nullptr);
+}
+
+// The window takes the keyboard while it shows; once it has gone, the control that had the
+// keyboard before has it again, so that the arrow keys and Ctrl+W work without a Tab first.
+TEST_F(ProgressTest, TheFocusGoesBackWhereItWasOnceTheWindowHasGone) {
+  gui::UseDemoServer();
+  CVeltraneDoc* doc = gui::OpenServerWindow();
+  ASSERT_NE(doc, nullptr);
+  wxTreeCtrl* tree = dynamic_cast<CLeftView*>(doc->GetFirstView())->Tree();
+  tree->SetFocus();
+  ASSERT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(tree); }));
+  const wxString before = tree->GetItemText(tree->GetSelection());
+  for (const int button : {0, 13}) {  // to its end, and stopped
+    bool focusTaken = false;
+    wxUIActionSimulator simulator;
+    const Outcome outcome = RunOperation([&](int, int sinceShown, CProgressWnd& window) {
+      if (sinceShown == 30) focusTaken = gui::HasFocusIn(window.Window());
+      if (button != 0 && sinceShown == 40) {
+        simulator.MouseMove(Centre(window.Window()->FindWindow(button)));
+      }
+      if (button != 0 && sinceShown == 60) simulator.MouseClick();
+    });
+    EXPECT_TRUE(outcome.mainWasDisabled);
+    EXPECT_TRUE(focusTaken) << button;
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(tree); })) << button;
+  }
+  wxUIActionSimulator().Char(WXK_DOWN);
+  EXPECT_TRUE(gui::WaitUntil([&] { return tree->GetItemText(tree->GetSelection()) != before; }));
+  wxDocManager::GetDocumentManager()->CloseDocuments(true);
 }
 
 TEST_F(ProgressTest, ClosingTheMainWindowDuringAnOperationCancelsIt) {

@@ -98,6 +98,12 @@ bool ActivateOpenDocument(const std::string& title) {
       if (doc->GetDocumentTemplate() != docTemplate || doc->GetTitle() != wanted) continue;
       if (doc->GetFirstView() == nullptr) continue;
       if (auto* frame = dynamic_cast<wxMDIChildFrame*>(doc->GetFirstView()->GetFrame())) {
+        // Asked for again from another window, it goes back there when it closes.
+        wxMDIParentFrame* parent = frame->GetMDIParent();
+        auto* child = dynamic_cast<VltChildFrame*>(frame);
+        if (child != nullptr && parent != nullptr && parent->GetActiveChild() != frame) {
+          child->SetOpener(parent->GetActiveChild());
+        }
         frame->Show();
         frame->Activate();
       }

@@ -117,6 +117,11 @@ void ModelListCtrl::BindEvents(bool bind) {
   wire(wxEVT_LIST_ITEM_UNCHECKED, &ModelListCtrl::OnCheckEvent);
   wire(wxEVT_LIST_COL_CLICK, &ModelListCtrl::OnColumnClick);
   wire(wxEVT_LIST_COL_END_DRAG, &ModelListCtrl::OnColumnEndDrag);
+  if (bind) {
+    Bind(wxEVT_CONTEXT_MENU, &ModelListCtrl::OnContextMenu, this);
+  } else {
+    Unbind(wxEVT_CONTEXT_MENU, &ModelListCtrl::OnContextMenu, this);
+  }
   // A click or key may select a whole range while the widget tells of only some rows, or of
   // none; once the click or key is done, the selection is read back.
   wxWindow* area = ItemArea();
@@ -336,6 +341,47 @@ void ModelListCtrl::OnIdle(wxIdleEvent& event) {
   m_model->SetColumnWidth(dragged.modelColumn, width);
 }
 
+// ---- Context menu from the keyboard -------------------------------------------------------------
+
+// The rows' window opens the menu on the release of the right button. The toolkit also tells of
+// each right click as a context-menu event with the pointer's place: that one is dropped, or a
+// right click would open a second menu. The event from the keyboard has no place; it turns into
+// the right click a mouse would make on the row.
+void ModelListCtrl::OnContextMenu(wxContextMenuEvent& event) {
+  if (event.GetPosition() != wxDefaultPosition) return;
+  wxWindow* area = ItemArea();
+  wxPoint click(0, -1);  // above the rows: on none
+  wxPoint menu(0, 0);
+  const int row = MenuRow();
+  if (row >= 0) {
+    EnsureVisible(row);
+    const wxRect cell = CellRect(row, 0);
+    if (!cell.IsEmpty()) {
+      click = {FromDIP(8), cell.y + cell.height / 2};
+      menu = {click.x, std::min(cell.GetBottom() + 1, area->GetClientSize().y)};
+    }
+  }
+  m_keyMenuAt = area->ClientToScreen(menu);
+  wxMouseEvent release(wxEVT_RIGHT_UP);
+  release.SetPosition(click);
+  release.SetEventObject(area);
+  release.SetId(area->GetId());
+  area->GetEventHandler()->ProcessEvent(release);
+  m_keyMenuAt.reset();
+}
+
+int ModelListCtrl::MenuRow() const {
+  const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+  if (focused >= 0 && GetItemState(focused, wxLIST_STATE_SELECTED) != 0) {
+    return static_cast<int>(focused);
+  }
+  return static_cast<int>(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+}
+
+wxPoint ModelListCtrl::ContextMenuPosition(const wxWindow& window) const {
+  return m_keyMenuAt ? window.ScreenToClient(*m_keyMenuAt) : wxDefaultPosition;
+}
+
 // ---- Geometry ----------------------------------------------------------------------------------
 
 wxWindow* ModelListCtrl::ItemArea() const {
@@ -368,6 +414,7 @@ int ModelListCtrl::HorizontalScroll() const {
 void ModelListCtrl::ScrollHorizontally(int dx) { ScrollList(dx, 0); }
 
 ListCell ModelListCtrl::CellAt(const wxPoint& point) const {
+  if (point.y < 0) return {};  // above the rows
   int flags = 0;
   const long row = HitTest(point, flags);
   if (row < 0 || row >= m_model->RowCount()) return {};

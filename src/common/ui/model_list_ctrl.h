@@ -3,10 +3,16 @@
 // cell it draws, and keeps the model's selection, focus, check marks and column widths in step
 // with what the person does. Nothing is copied into the widget, so filling or sorting a list of
 // many thousand rows costs the model only.
+//
+// Shift+F10 and the Menu key ask for the list's context menu as a right click on the rows'
+// window (ItemArea) does: that window hears the release of the right button at the focused row
+// when it is selected, else at the first selected row, else above the rows. A window that opens
+// its menu on that right click thus opens it from the keyboard too, at ContextMenuPosition.
 
 #include <wx/listctrl.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/list/list_helpers.h"
@@ -58,6 +64,10 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   void ScrollHorizontally(int dx);
   /// The window in which the rows are drawn and clicked.
   wxWindow* ItemArea() const;
+  /// Where the context menu asked for now opens, in window's coordinates (for its PopupMenu):
+  /// wxDefaultPosition, at the pointer, for a right click; below the row for Shift+F10 and the
+  /// Menu key (at the top left of the rows when none is selected).
+  wxPoint ContextMenuPosition(const wxWindow& window) const;
 
  protected:
   wxString OnGetItemText(long item, long column) const override;
@@ -80,6 +90,9 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   void OnColumnClick(wxListEvent& event);
   void OnColumnEndDrag(wxListEvent& event);
   void OnIdle(wxIdleEvent& event);
+  void OnContextMenu(wxContextMenuEvent& event);
+  /// The row a context menu asked for from the keyboard is about; -1 for none.
+  int MenuRow() const;
 
   std::unique_ptr<ListModel> m_ownModel;
   ListModel* m_model;
@@ -100,6 +113,8 @@ class ModelListCtrl : public wxListCtrl, private ListModelObserver {
   };
   DraggedColumn m_dragged;
   bool m_readPending = false;
+  // Where the menu asked for from the keyboard opens, on the screen, while it is asked for.
+  std::optional<wxPoint> m_keyMenuAt;
 };
 
 }  // namespace veltrane

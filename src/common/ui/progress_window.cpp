@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "common/ui/animation_pause.h"
+#include "common/ui/focus_later.h"
 #include "common/ui/wx_string.h"
 
 namespace veltrane {
@@ -141,6 +142,7 @@ CProgressWnd::~CProgressWnd() { DestroyWindow(); }
 wxWindow* CProgressWnd::Window() const { return m_window; }
 
 bool CProgressWnd::CreatePopup(wxWindow* parent) {
+  RememberFocus();
   wxWindow* owner = parent != nullptr ? wxGetTopLevelParent(parent) : MainWindow();
   m_window = new ProgressFrame(
       owner, ToWx(m_state.Title()), [this] { OnCancelButton(); }, [this] { OnStopButton(); });
@@ -153,6 +155,7 @@ bool CProgressWnd::CreatePopup(wxWindow* parent) {
 }
 
 int CProgressWnd::BeginModal(const char*, int) {
+  RememberFocus();
   m_mainWindow = MainWindow();
   if (m_window == nullptr && m_state.WindowExists() && !m_state.WindowDeferred()) {
     if (!CreatePopup(m_mainWindow)) return 0;
@@ -283,12 +286,29 @@ void CProgressWnd::DestroyWindow() {
     m_window = nullptr;
   }
   if (m_state.EndWindow()) {
+    const bool blocked = m_disabler != nullptr;
     m_disabler.reset();
     m_animationPause.reset();
     if (m_mainWindow != nullptr) {
       m_mainWindow->Unbind(wxEVT_CLOSE_WINDOW, &CProgressWnd::OnMainWindowClose, this);
     }
+    if (blocked) GiveFocusBack();
   }
+}
+
+void CProgressWnd::RememberFocus() {
+  if (m_focusBefore) return;
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus != nullptr && m_window != nullptr && wxGetTopLevelParent(focus) == m_window) return;
+  m_focusBefore = focus;
+}
+
+// The toolkit takes the focus from a window it disables and gives it back to no control when
+// the window is enabled again: until Tab, no key would reach the window the operation ran in.
+void CProgressWnd::GiveFocusBack() {
+  wxWindow* focus = m_focusBefore.get();
+  if (focus == nullptr || focus->IsBeingDeleted() || !focus->IsShownOnScreen()) return;
+  FocusLater(focus);
 }
 
 void CProgressWnd::RestorePosition() {

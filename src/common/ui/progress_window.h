@@ -1,6 +1,12 @@
 #pragma once
 // The progress window of long operations: a text line, a bar, " Stop " and " Cancel ". It
-// only records which button the person pressed; the operation reads that and reacts.
+// only records which button the person pressed; the operation reads that and reacts. While it
+// shows it has the keyboard; when it goes, the control that had the keyboard before has it
+// again.
+
+#include <wx/event.h>  // before weakref.h, which needs it
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 #include <memory>
 #include <string>
@@ -9,7 +15,6 @@
 #include "common/ui_port.h"
 
 class wxCloseEvent;
-class wxWindow;
 class wxWindowDisabler;
 
 namespace veltrane {
@@ -53,7 +58,8 @@ class CProgressWnd : public Progress {
   void OnCancelButton();
   void OnStopButton();
   /// Saves the position when the window still exists, ends the modal phase and destroys the
-  /// window. The destructor calls it.
+  /// window; once the window showed, gives the keyboard focus back to the control that had it
+  /// before. The destructor calls it.
   void DestroyWindow();
 
   /// The window, null once it is gone and while it is deferred.
@@ -70,6 +76,8 @@ class CProgressWnd : public Progress {
   void SavePosition();
   void PressButton(ProgressController::ButtonEffect effect);
   void OnMainWindowClose(wxCloseEvent& event);
+  void RememberFocus();
+  void GiveFocusBack();
 
   ProgressController m_state;
   ProgressFrame* m_window = nullptr;
@@ -78,6 +86,8 @@ class CProgressWnd : public Progress {
   wxWindow* m_mainWindow = nullptr;
   std::unique_ptr<AnimationPause> m_animationPause;
   std::unique_ptr<wxWindowDisabler> m_disabler;
+  /// The control that had the keyboard focus before the window took it.
+  wxWeakRef<wxWindow> m_focusBefore;
 };
 
 /// A progress window titled title, modal over the main window until destroyed; it shows once

@@ -11,6 +11,7 @@
 #include "common/ui/focus_later.h"
 #include "common/ui/tab_close_button.h"
 #include "common/ui/tab_walk.h"
+#include "common/ui/window_menu.h"
 
 namespace veltrane {
 namespace {
@@ -42,16 +43,61 @@ VltChildFrame::VltChildFrame(wxDocument* doc, wxView* view, const wxPoint& posit
   SetMenuBar(CreateAppMenuBar(true));
   ShowTabCloseButton(this);
   Bind(wxEVT_CHAR_HOOK, &VltChildFrame::OnCharHook, this);
+  Bind(wxEVT_ACTIVATE, &VltChildFrame::OnActivate, this);
+  // The new tab comes forward only once the main window is next idle: until then the window
+  // that asked for this one is the active one.
+  if (wxMDIParentFrame* parent = GetMDIParent()) SetOpener(parent->GetActiveChild());
+  UpdateWindowMenus();
 }
 
 VltChildFrame::~VltChildFrame() {
   if (wxTheApp == nullptr) return;
+  wxMDIParentFrame* parentFrame = GetMDIParent();
+  if (parentFrame == nullptr || parentFrame->IsBeingDeleted()) return;
+  const bool handedOver = HandOverToOpener();
+  UpdateWindowMenus(nullptr, this);
   // The focus was in this window: once the window that comes forward in its place is active,
-  // it gets the focus, so that the keyboard goes on working there.
-  wxWeakRef<wxMDIParentFrame> parent(GetMDIParent());
-  wxTheApp->CallAfter([parent] {
-    if (parent && !parent->IsBeingDeleted()) FocusChildWindow(parent->GetActiveChild());
+  // it gets the focus, so that the keyboard goes on working there. The toolkit gives the
+  // opener's tab a control of its choice as it comes forward; the window's own choice wins.
+  wxWeakRef<wxMDIParentFrame> parent(parentFrame);
+  wxTheApp->CallAfter([parent, handedOver] {
+    if (!parent || parent->IsBeingDeleted()) return;
+    if (handedOver) {
+      FocusReturnControl(parent->GetActiveChild());
+    } else {
+      FocusChildWindow(parent->GetActiveChild());
+    }
   });
+}
+
+void VltChildFrame::SetOpener(wxMDIChildFrame* window) {
+  m_opener = window != this ? window : nullptr;
+}
+
+// The toolkit brings forward the tab beside a closing one, which may belong to another server:
+// the next search there would run on that server unnoticed. The window this one was opened
+// from comes forward instead, before the tab goes.
+bool VltChildFrame::HandOverToOpener() {
+  wxMDIParentFrame* parent = GetMDIParent();
+  wxWindow* client = parent->GetClientWindow();
+  if (client == nullptr) return false;
+  for (wxWindow* window : client->GetChildren()) {
+    auto* other = dynamic_cast<VltChildFrame*>(window);
+    if (other != nullptr && other != this && other->m_opener.get() == this) {
+      other->SetOpener(m_opener.get());
+    }
+  }
+  wxMDIChildFrame* opener = m_opener.get();
+  if (opener == nullptr || opener->IsBeingDeleted() || parent->GetActiveChild() != this) {
+    return false;
+  }
+  opener->Activate();
+  return true;
+}
+
+void VltChildFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  if (event.GetActive()) UpdateWindowMenus(this);
 }
 
 // Tab and Shift+Tab go from control to control of this window and round, never to the frame
@@ -82,7 +128,9 @@ void VltChildFrame::SetTitle(const wxString& title) {
   const bool changed = title != GetTitle();
   wxDocMDIChildFrame::SetTitle(title);
   // The toolkit puts a plain label on the tab for a new title.
-  if (changed) ShowTabCloseButton(this);
+  if (!changed) return;
+  ShowTabCloseButton(this);
+  UpdateWindowMenus();
 }
 
 void VltChildFrame::DoGiveHelp(const wxString& text, bool show) {
@@ -102,6 +150,11 @@ bool IsCloseChildKey(const wxKeyEvent& event) {
 void FocusChildWindow(wxMDIChildFrame* child) {
   if (child == nullptr || child->IsBeingDeleted()) return;
   if (Contains(child, wxWindow::FindFocus())) return;
+  FocusReturnControl(child);
+}
+
+void FocusReturnControl(wxMDIChildFrame* child) {
+  if (child == nullptr || child->IsBeingDeleted()) return;
   wxWindow* target = nullptr;
   if (auto* docChild = dynamic_cast<wxDocMDIChildFrame*>(child)) {
     if (auto* view = dynamic_cast<VltView*>(docChild->GetView())) target = view->ReturnFocus();

@@ -63,7 +63,7 @@ void PPWorkflow::OnRightClick(wxMouseEvent& event) {
   menu.Append(ids::kSelectAllRows, ListMenuCaption(ids::kSelectAllRows, "Select All"));
   menu.AppendSeparator();
   menu.Append(ids::kCopyCell, ListMenuCaption(ids::kCopyCell, "Copy"));
-  PopupMenu(&menu);
+  PopupMenu(&menu, List()->ContextMenuPosition(*this));
 }
 
 void PPWorkflow::OnCopy(wxCommandEvent&) { PutTextOnClipboard(CopyText()); }

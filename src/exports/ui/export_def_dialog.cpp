@@ -74,7 +74,7 @@ void ExportDef::BindEvents() {
 void ExportDef::OnRClickList(int row, int column) {
   CopyText() = row >= 0 ? m_rows.CellText(row, column) : std::string();
   const std::unique_ptr<wxMenu> menu(NewContextMenu());
-  if (menu) PopupMenu(menu.get());
+  if (menu) PopupMenu(menu.get(), exportList->ContextMenuPosition(*this));
 }
 
 wxMenu* ExportDef::NewContextMenu() {

@@ -71,7 +71,7 @@ bool AnalysisList::RightClickAt(const wxPoint& point, bool showMenu) {
   menu.Append(ids::kSelectAllRows, ListMenuCaption(ids::kSelectAllRows, "Select All"));
   menu.AppendSeparator();
   menu.Append(ids::kCopyCell, ListMenuCaption(ids::kCopyCell, "Copy"));
-  PopupMenu(&menu);
+  PopupMenu(&menu, ContextMenuPosition(*this));
   return true;
 }
 

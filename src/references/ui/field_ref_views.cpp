@@ -90,7 +90,7 @@ wxMenu* FieldRefView::NewContextMenu(int row, int column) {
 void FieldRefView::OnRightClick(wxMouseEvent& event) {
   const ListCell cell = m_list->CellAt(event.GetPosition());
   const std::unique_ptr<wxMenu> menu(NewContextMenu(cell.row, cell.column));
-  if (menu) PopupMenu(menu.get());
+  if (menu) PopupMenu(menu.get(), m_list->ContextMenuPosition(*this));
 }
 
 void FieldRefView::OpenRow(int row) {
@@ -162,7 +162,7 @@ wxWindow* FieldRefOptionsView::BuildOptions(wxWindow* parent) {
   m_search->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSearch(); });
   m_checklist->ItemArea()->Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) {
     const std::unique_ptr<wxMenu> menu(NewChecklistMenu());
-    m_checklist->PopupMenu(menu.get());
+    m_checklist->PopupMenu(menu.get(), m_checklist->ContextMenuPosition(*m_checklist));
   });
   m_checklist->Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { TickAll(Doc().Checklist(), true); },

@@ -120,7 +120,7 @@ void BrowseDataView::OnCopyCell(wxCommandEvent&) { PutTextOnClipboard(CopyText()
 void BrowseDataView::OnRClickList(int row, int column) {
   CopyText() = row >= 0 ? m_data->List().CellText(row, column) : std::string();
   std::unique_ptr<wxMenu> menu(NewContextMenu());
-  m_panel->PopupMenu(menu.get());
+  m_panel->PopupMenu(menu.get(), entryList->ContextMenuPosition(*m_panel));
 }
 
 wxMenu* BrowseDataView::NewContextMenu() {

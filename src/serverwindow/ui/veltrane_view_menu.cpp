@@ -74,7 +74,9 @@ wxMenu* CVeltraneView::NewContextMenu(int row) {
 
 void CVeltraneView::ShowContextMenu(int row, int) {
   const std::unique_ptr<wxMenu> menu(NewContextMenu(row));
-  if (menu) PopupMenu(menu.get());
+  if (!menu) return;
+  const ModelListCtrl* list = m_lists[m_doc->currentType];
+  PopupMenu(menu.get(), list != nullptr ? list->ContextMenuPosition(*this) : wxDefaultPosition);
 }
 
 void CVeltraneView::OnDblClkList(ObjectType objectType, int row) {

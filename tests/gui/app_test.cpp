@@ -243,7 +243,7 @@ TEST_F(AppTest, TheNewSearchButtonLetsGoOnceTheLoginHasThePointer) {
         static_cast<wxDialog*>(login)->EndModal(wxID_CANCEL);
       });
   simulator.MouseClick();
-  ASSERT_TRUE(gui::WaitUntil([&] { return !statusWhileLogin.empty(); }, 10000));
+  ASSERT_TRUE(gui::WaitUntil([&] { return !statusWhileLogin.empty(); }));
   EXPECT_EQ(statusWhileLogin, "Ready");
   EXPECT_EQ(hotWhileLogin, wxID_ANY);
   gui::Settle(300);

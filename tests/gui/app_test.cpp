@@ -1,5 +1,6 @@
 // Start-up, the main frame, its menus, toolbar and status bar, and the About box.
 
+#include <gtest/gtest-spi.h>
 #include <gtk/gtk.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
@@ -8,6 +9,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -16,6 +18,7 @@
 
 #include "app/ui/about_dialog.h"
 #include "app/ui/alpha_toolbar.h"
+#include "app/ui/assertion_handler.h"
 #include "app/ui/main_frame.h"
 #include "common/messages.h"
 #include "common/settings/app_folders.h"
@@ -363,6 +366,30 @@ TEST_F(AppTest, ActivateOpenDocumentMatchesExactTitleOnly) {
   other[0] = static_cast<char>(std::tolower(other[0]));
   EXPECT_FALSE(ActivateOpenDocument(other));
   CloseAllWindows();
+}
+
+void FailAnAssertion(const char* message) { wxFAIL_MSG(message); }
+constexpr int kFailAnAssertionLine = __LINE__ - 1;
+
+// A build for users writes a failed assertion to standard error, once for each place that
+// fails, and goes on without a box; the tests' own handler makes every assertion a failure.
+TEST_F(AppTest, AFailedAssertionIsLoggedOnceInABuildForUsersAndFailsATest) {
+  const wxAssertHandler_t tests = wxSetAssertHandler(LogAssertionOnce);
+  ::testing::internal::CaptureStderr();
+  for (int time = 0; time < 3; ++time) FailAnAssertion("the first place");
+  wxFAIL_MSG("a second place");
+  FailAnAssertion("the first place, again");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  wxSetAssertHandler(tests);
+  const std::string first = std::string("veltrane: assertion \"Assert failure\" failed in ") +
+                            "FailAnAssertion() at " + __FILE__ + ":" +
+                            std::to_string(kFailAnAssertionLine) + ": the first place\n";
+  EXPECT_EQ(logged.substr(0, first.size()), first);
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 2) << logged;
+  EXPECT_NE(logged.find(": a second place\n"), std::string::npos) << logged;
+  EXPECT_TRUE(MainFrame()->IsShown());
+
+  EXPECT_NONFATAL_FAILURE(FailAnAssertion("in a test"), "wx assertion in FailAnAssertion");
 }
 
 // An exception that escapes a command handler (a library's: memory, the file system) is shown

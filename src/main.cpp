@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/ui/assertion_handler.h"
 #include "app/ui/program_arguments.h"
 #include "app/ui/veltrane_app.h"
 
@@ -12,5 +13,10 @@ int main(int argc, char** argv) {
     (answer->toStandardError ? std::cerr : std::cout) << answer->text << std::flush;
     return answer->exitStatus;
   }
+#ifdef NDEBUG
+  // A build for users logs a failed toolkit assertion and goes on; a developer's build keeps
+  // the toolkit's box, and the tests make every assertion a failure of their own.
+  veltrane::InstallAssertionLog();
+#endif
   return wxEntry(argc, argv);
 }

@@ -1,11 +1,15 @@
 // Start-up, the main frame, its menus, toolbar and status bar, and the About box.
 
+#include <gtest/gtest-spi.h>
 #include <gtk/gtk.h>
+#include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -14,6 +18,7 @@
 
 #include "app/ui/about_dialog.h"
 #include "app/ui/alpha_toolbar.h"
+#include "app/ui/assertion_handler.h"
 #include "app/ui/main_frame.h"
 #include "common/messages.h"
 #include "common/settings/app_folders.h"
@@ -210,6 +215,74 @@ TEST_F(AppTest, ToolbarPicturesHaveAlphaAndTheToolUnderTheMouseShowsItsHotPictur
   EXPECT_TRUE(SamePixels(tools->FindById(ids::kAppAbout)->GetNormalBitmap(), normal[4]));
 }
 
+// Counts the timer events that reach a window.
+class TimerEventCount : public wxEventFilter {
+ public:
+  explicit TimerEventCount(wxEvtHandler* owner) : m_owner(owner) { wxEvtHandler::AddFilter(this); }
+  ~TimerEventCount() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_TIMER &&
+        static_cast<wxTimerEvent&>(event).GetTimer().GetOwner() == m_owner) {
+      ++count;
+    }
+    return Event_Skip;
+  }
+  int count = 0;
+
+ private:
+  wxEvtHandler* m_owner;
+};
+
+// The middle of a tool on the screen, where GTK laid the tool out.
+wxPoint ToolCentre(wxToolBar* tools, int id) {
+  GtkWidget* item =
+      GTK_WIDGET(gtk_toolbar_get_nth_item(tools->GTKGetToolbar(), tools->GetToolPos(id)));
+  GtkAllocation place;
+  gtk_widget_get_allocation(item, &place);
+  int x = 0;
+  int y = 0;
+  gtk_widget_translate_coordinates(item, tools->GetHandle(), place.width / 2, place.height / 2, &x,
+                                   &y);
+  return tools->GetScreenPosition() + wxPoint(x, y);
+}
+
+// While the pointer rests on a tool, the check that lets go of the hot tool runs again and
+// again and finds the pointer still there; once the pointer leaves, the tool lets go. The first
+// tool and the last, after the separator.
+TEST_F(AppTest, AToolKeepsItsHotPictureWhileThePointerRestsOnIt) {
+  auto* tools = dynamic_cast<CAlphaToolBar*>(MainFrame()->GetToolBar());
+  ASSERT_NE(tools, nullptr);
+  MainFrame()->Raise();
+  ASSERT_TRUE(gui::WaitUntil([] { return MainFrame()->IsActive(); }));
+  wxStatusBar* status = MainFrame()->GetStatusBar();
+  const auto& normal = *tools->Images().GetImageList(ToolbarImageKind::Normal);
+  const auto& hot = *tools->Images().GetImageList(ToolbarImageKind::Hot);
+  const struct {
+    int tool;
+    std::size_t image;
+    const char* prompt;
+  } cases[] = {{ids::kFileNew, 0, "Open a new server window"},
+               {ids::kAppAbout, 4, "Display program information, version number and copyright"}};
+  wxUIActionSimulator simulator;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    simulator.MouseMove(ToolCentre(tools, c.tool));
+    ASSERT_TRUE(gui::WaitUntil([&] { return tools->HotTool() == c.tool; }));
+
+    TimerEventCount checks(tools);
+    ASSERT_TRUE(gui::WaitUntil([&] { return checks.count >= 5; }));
+    EXPECT_EQ(tools->HotTool(), c.tool);
+    EXPECT_EQ(FromWx(status->GetStatusText(0)), c.prompt);
+    EXPECT_TRUE(SamePixels(tools->FindById(c.tool)->GetNormalBitmap(), hot[c.image]));
+
+    simulator.MouseMove(tools->GetScreenPosition() +
+                        wxPoint(tools->GetSize().x / 2, tools->GetSize().y + 60));
+    ASSERT_TRUE(gui::WaitUntil([&] { return tools->HotTool() == wxID_ANY; }));
+    EXPECT_EQ(FromWx(status->GetStatusText(0)), "Ready");
+    EXPECT_TRUE(SamePixels(tools->FindById(c.tool)->GetNormalBitmap(), normal[c.image]));
+  }
+}
+
 // The login of a new server window holds the pointer while it shows, so the toolbar never hears
 // that the pointer left the button it came from: "Ready" and the plain picture come back all
 // the same, once the pointer is on the login and after it closed.
@@ -243,7 +316,7 @@ TEST_F(AppTest, TheNewSearchButtonLetsGoOnceTheLoginHasThePointer) {
         static_cast<wxDialog*>(login)->EndModal(wxID_CANCEL);
       });
   simulator.MouseClick();
-  ASSERT_TRUE(gui::WaitUntil([&] { return !statusWhileLogin.empty(); }, 10000));
+  ASSERT_TRUE(gui::WaitUntil([&] { return !statusWhileLogin.empty(); }));
   EXPECT_EQ(statusWhileLogin, "Ready");
   EXPECT_EQ(hotWhileLogin, wxID_ANY);
   gui::Settle(300);
@@ -293,6 +366,30 @@ TEST_F(AppTest, ActivateOpenDocumentMatchesExactTitleOnly) {
   other[0] = static_cast<char>(std::tolower(other[0]));
   EXPECT_FALSE(ActivateOpenDocument(other));
   CloseAllWindows();
+}
+
+void FailAnAssertion(const char* message) { wxFAIL_MSG(message); }
+constexpr int kFailAnAssertionLine = __LINE__ - 1;
+
+// A build for users writes a failed assertion to standard error, once for each place that
+// fails, and goes on without a box; the tests' own handler makes every assertion a failure.
+TEST_F(AppTest, AFailedAssertionIsLoggedOnceInABuildForUsersAndFailsATest) {
+  const wxAssertHandler_t tests = wxSetAssertHandler(LogAssertionOnce);
+  ::testing::internal::CaptureStderr();
+  for (int time = 0; time < 3; ++time) FailAnAssertion("the first place");
+  wxFAIL_MSG("a second place");
+  FailAnAssertion("the first place, again");
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  wxSetAssertHandler(tests);
+  const std::string first = std::string("veltrane: assertion \"Assert failure\" failed in ") +
+                            "FailAnAssertion() at " + __FILE__ + ":" +
+                            std::to_string(kFailAnAssertionLine) + ": the first place\n";
+  EXPECT_EQ(logged.substr(0, first.size()), first);
+  EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 2) << logged;
+  EXPECT_NE(logged.find(": a second place\n"), std::string::npos) << logged;
+  EXPECT_TRUE(MainFrame()->IsShown());
+
+  EXPECT_NONFATAL_FAILURE(FailAnAssertion("in a test"), "wx assertion in FailAnAssertion");
 }
 
 // An exception that escapes a command handler (a library's: memory, the file system) is shown

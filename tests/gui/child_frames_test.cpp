@@ -137,12 +137,12 @@ TEST_F(ChildFramesTest, TabWalksTheServerWindowAndRound) {
                                        view->Tree()};
   for (std::size_t step = 1; step < walk.size(); ++step) {
     gui::PressTab();
-    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(walk[step]); }, 2000))
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(walk[step]); }))
         << "Tab " << step << ": " << FocusChain();
   }
   for (std::size_t step = walk.size() - 1; step-- > 0;) {
     gui::PressTab(false);
-    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(walk[step]); }, 2000))
+    EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(walk[step]); }))
         << "Shift+Tab to " << step << ": " << FocusChain();
   }
   gui::SaveScreenshot(gui::MainFrame(), "server_window_tab_walk");
@@ -167,7 +167,7 @@ TEST_F(ChildFramesTest, TabReachesCloseInADetailsWindow) {
   }
   EXPECT_TRUE(reached);
   gui::PressTab();
-  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(view->InitialFocus()); }, 2000))
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(view->InitialFocus()); }))
       << FocusChain();
 }
 

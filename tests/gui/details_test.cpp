@@ -1,24 +1,39 @@
 // The details windows: the openers, the shared frame with its tree, Name edit and page stack,
 // and Close.
 
+#include <gtk/gtk.h>
+#include <sqlite3.h>
 #include <wx/button.h>
+#include <wx/eventfilter.h>
+#include <wx/listctrl.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/ui/main_frame.h"
 #include "app/ui/veltrane_app.h"
+#include "arapi/server_directory.h"
 #include "common/ui/document_windows.h"
 #include "common/ui/model_list_ctrl.h"
+#include "common/ui/status_list_dialog.h"
 #include "common/ui/wx_string.h"
 #include "details/ui/details_openers.h"
 #include "details/ui/details_view.h"
 #include "details/ui/pp_help.h"
 #include "details/ui/pp_permissions.h"
 #include "resources/ids.h"
+#include "serverwindow/ui/child_frame.h"
+#include "serverwindow/ui/veltrane_doc.h"
+#include "serverwindow/ui/veltrane_view.h"
 #include "support/details_windows.h"
 #include "support/gui_testing.h"
+#include "support/search_window.h"
 #include "support/test_server.h"
 
 namespace veltrane {
@@ -176,6 +191,169 @@ TEST_F(DetailsFrameTest, PermissionsListSortsOnHeaderClick) {
   EXPECT_EQ(click(1), (Names{"beta", "gamma", "Alpha"}));
   EXPECT_EQ(page->List()->Model().ColumnCount(), 3);
   page->Destroy();
+}
+
+// Answers every modal dialog for real, from inside its own modal loop, as a person would: once
+// it is on the screen and the program has had idle time while it shows. A message box gets OK,
+// one of the program's dialogs wxID_OK. Keeps the text of each message box, and "Status List"
+// for that dialog, in the order they showed.
+class RealModalAnswers : public wxModalDialogHook, public wxEventFilter {
+ public:
+  RealModalAnswers() {
+    wxModalDialogHook::Register();
+    wxEvtHandler::AddFilter(this);
+    m_timer.Bind(wxEVT_TIMER, &RealModalAnswers::OnTimer, this);
+    m_timer.Start(50);
+  }
+  ~RealModalAnswers() override {
+    m_timer.Stop();
+    wxEvtHandler::RemoveFilter(this);
+    wxModalDialogHook::Unregister();
+  }
+  std::vector<std::string> shown;
+
+  /// Whether count dialogs showed and every one was answered.
+  bool Answered(std::size_t count) const { return shown.size() >= count && m_open.empty(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    m_open.push_back(dialog);
+    m_idleSinceShown = false;
+    if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+      shown.push_back(FromWx(box->GetMessage()));
+    } else {
+      shown.push_back(dynamic_cast<StatusList*>(dialog) != nullptr ? "Status List"
+                                                                   : FromWx(dialog->GetTitle()));
+    }
+    return wxID_NONE;
+  }
+  void Exit(wxDialog* dialog) override {
+    m_open.erase(std::remove(m_open.begin(), m_open.end(), dialog), m_open.end());
+  }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_IDLE && event.GetEventObject() == gui::MainFrame()) {
+      m_idleSinceShown = true;
+    }
+    return Event_Skip;
+  }
+
+ private:
+  void OnTimer(wxTimerEvent&) {
+    if (m_open.empty() || !m_idleSinceShown) return;
+    wxDialog* dialog = m_open.back();
+    if (dynamic_cast<wxMessageDialog*>(dialog) != nullptr) {
+      // The toolkit's message box is GTK's own dialog, run by GTK.
+      GtkWidget* box = dialog->GetHandle();
+      if (box != nullptr && gtk_widget_get_mapped(box)) {
+        gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+      }
+    } else if (dialog->IsModal() && dialog->IsShownOnScreen()) {
+      dialog->EndModal(wxID_OK);
+    }
+  }
+
+  wxTimer m_timer;
+  std::vector<wxDialog*> m_open;
+  bool m_idleSinceShown = false;
+};
+
+constexpr const char* kDeletingServer = "deletedrows";
+
+// Rows of a search whose objects another administrator deletes from the server afterwards.
+class DeletedAfterTheSearchTest : public gui::SearchWindowTest {
+ protected:
+  static void SetUpTestSuite() { gui::UseDemoServer(kDeletingServer); }
+
+  static void DeleteOnServer(const std::string& table, const std::string& name) {
+    const auto path = arapi::ServerFilePath(kDeletingServer);
+    ASSERT_TRUE(path.has_value());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path->c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "DELETE FROM " + table + " WHERE name = ?1";
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+    sqlite3_bind_text(statement, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(db), 1) << name;
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+  }
+
+  // Double-clicks the row with the mouse, as a person does; the clicks are handled once the test
+  // waits.
+  void DoubleClick(ObjectType type, int row) {
+    ModelListCtrl* list = frame->ResultsView()->List(type);
+    list->EnsureVisible(row);
+    const wxRect cell = list->CellRect(row, 0);
+    ASSERT_TRUE(
+        gui::MovePointerOnto(list->ItemArea(), wxPoint(cell.x + 20, cell.y + cell.height / 2)));
+    wxUIActionSimulator().MouseDblClick();
+  }
+};
+
+// The messages show as real modal boxes over the server window, whose menus stay as they were;
+// then the window closes, or stays with what it could show, as its kind does.
+TEST_F(DeletedAfterTheSearchTest, ARowWhoseObjectIsGoneSaysSoInRealBoxes) {
+  const std::string unable = "Unable to open the selected item.";
+  const struct {
+    const char* treeItem;
+    ObjectType type;
+    DetailsKind kind;
+    const char* table;
+    const char* name;
+    std::vector<std::string> shown;
+    bool windowStays;
+  } cases[] = {
+      {"Active Links",
+       ObjectType::ActiveLinks,
+       DetailsKind::ActiveLink,
+       "sv_actlink",
+       "HD:Console Clear",
+       {unable},
+       false},
+      {"Forms",
+       ObjectType::Forms,
+       DetailsKind::Form,
+       "sv_form",
+       "HD Asset Vendor",
+       {"Status List", unable},
+       true},
+      {"Images",
+       ObjectType::Images,
+       DetailsKind::Image,
+       "sv_image",
+       "HD Banner",
+       {"Status List"},
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame->Activate();
+    gui::Settle();
+    Select(c.treeItem, c.type);
+    Criterion(ids::kCriterionAll);
+    PressSearch();
+    const std::vector<std::string> names = Names(c.type);
+    const auto found = std::find(names.begin(), names.end(), c.name);
+    ASSERT_NE(found, names.end());
+    DeleteOnServer(c.table, c.name);
+
+    gui::AllowRealModalDialogs realBoxes;
+    RealModalAnswers answers;
+    DoubleClick(c.type, static_cast<int>(found - names.begin()));
+    EXPECT_TRUE(gui::WaitUntil([&] { return answers.Answered(c.shown.size()); }));
+    gui::Settle();
+    EXPECT_EQ(answers.shown, c.shown);
+    const std::vector<wxDocument*> windows = gui::DetailsDocumentsOf(c.kind);
+    ASSERT_EQ(windows.size(), c.windowStays ? 1u : 0u);
+    wxMDIChildFrame* active = gui::MainFrame()->GetActiveChild();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(static_cast<wxWindow*>(active), c.windowStays
+                                                  ? windows.front()->GetFirstView()->GetFrame()
+                                                  : static_cast<wxWindow*>(frame));
+    if (c.windowStays) wxDocManager::GetDocumentManager()->CloseDocument(windows.front(), true);
+    gui::Settle();
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 gui::ExpectDialog<wxFileDialog> SaveAs(const std::string& path) {
   return gui::ExpectDialog<wxFileDialog>(wxID_OK, [path](wxFileDialog* dialog) {
     dialog->SetPath(ToWx(path));
-    gui::WaitUntil([dialog] { return !dialog->GetPath().empty(); }, 3000);
+    gui::WaitUntil([dialog] { return !dialog->GetPath().empty(); });
     return wxID_OK;
   });
 }

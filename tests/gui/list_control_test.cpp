@@ -57,28 +57,37 @@ class ListControlTest : public ::testing::Test {
     }
   }
 
-  // The screen point of a header column's middle.
-  wxPoint HeaderPoint(int column) const {
-    const wxRect area = m_list->ItemArea()->GetScreenRect();
-    const int x = area.x + m_model.ColumnLeft(column) + m_model.ShownWidth(column) / 2;
-    return {x, m_list->GetScreenRect().y + 5};
+  // The list's column header: its other window than the item area.
+  wxWindow* Header() const {
+    for (wxWindow* child : m_list->GetChildren()) {
+      if (child != m_list->ItemArea()) return child;
+    }
+    return nullptr;
   }
 
-  // The screen point of a cell's middle.
+  // The point of a header column's middle, in the header's coordinates.
+  wxPoint HeaderPoint(int column) const {
+    return {m_model.ColumnLeft(column) + m_model.ShownWidth(column) / 2, 5};
+  }
+
+  // The point of a cell's middle, in the item area's coordinates.
   wxPoint CellPoint(int row, int column) const {
     const wxRect cell = m_list->CellRect(row, column);
-    return m_list->ItemArea()->ClientToScreen(
-        wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+    return {cell.x + cell.width / 2, cell.y + cell.height / 2};
   }
 
-  void Click(const wxPoint& point, int modifiers = 0) {
+  // Clicks at point of window (its coordinates) once the window has the pointer there.
+  void Click(wxWindow* window, const wxPoint& point, int modifiers = 0) {
+    ASSERT_TRUE(gui::MovePointerOnto(window, point));
     wxUIActionSimulator simulator;
-    simulator.MouseMove(point);
-    gui::Settle(30);
     if (modifiers != 0) simulator.KeyDown(WXK_SHIFT);
     simulator.MouseClick();
     if (modifiers != 0) simulator.KeyUp(WXK_SHIFT);
     gui::Settle(30);
+  }
+  void ClickHeader(int column) { Click(Header(), HeaderPoint(column)); }
+  void ClickCell(int row, int column, int modifiers = 0) {
+    Click(m_list->ItemArea(), CellPoint(row, column), modifiers);
   }
 
   wxFrame* m_frame = nullptr;
@@ -102,7 +111,7 @@ TEST_F(ListControlTest, HeaderClickSortsAndASecondClickReverses) {
   Fill(300);
   m_model.SetSelected(5, true);
   const std::int64_t selectedData = m_model.ItemData(5);
-  Click(HeaderPoint(1));
+  ClickHeader(1);
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.CellText(0, 1) == "0"; }));
   for (int row = 1; row < m_model.RowCount(); ++row) {
     ASSERT_LE(std::stoi(std::string(m_model.CellText(row - 1, 1))),
@@ -115,7 +124,7 @@ TEST_F(ListControlTest, HeaderClickSortsAndASecondClickReverses) {
   EXPECT_EQ(m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), selected);
 
   gui::Settle(600);  // not a double click
-  Click(HeaderPoint(1));
+  ClickHeader(1);
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.CellText(0, 1) != "0"; }));
   EXPECT_GE(std::stoi(std::string(m_model.CellText(0, 1))),
             std::stoi(std::string(m_model.CellText(1, 1))));
@@ -145,11 +154,10 @@ TEST_F(ListControlTest, HiddenColumnsAreNotDrawn) {
   EXPECT_EQ(m_list->GetColumnCount(), 3);
 
   // Dragging the divider after "Number" all the way to the left.
-  const wxRect area = m_list->ItemArea()->GetScreenRect();
-  const wxPoint divider(area.x + m_model.ColumnLeft(2) - 1, m_list->GetScreenRect().y + 5);
+  const wxPoint onDivider(m_model.ColumnLeft(2) - 1, 5);
+  ASSERT_TRUE(gui::MovePointerOnto(Header(), onDivider));
+  const wxPoint divider = Header()->ClientToScreen(onDivider);
   wxUIActionSimulator simulator;
-  simulator.MouseMove(divider);
-  gui::Settle(30);
   simulator.MouseDown();
   gui::Settle(30);
   simulator.MouseMove(divider - wxPoint(m_model.ShownWidth(1) + 40, 0));
@@ -194,11 +202,11 @@ TEST_F(ListControlTest, LongAndMultiLineCellsStayOnOneLineAndInView) {
 
 TEST_F(ListControlTest, ClicksSelectRowsInTheModelAndTheModelSelectsOnScreen) {
   Fill(30);
-  Click(CellPoint(2, 0));
+  ClickCell(2, 0);
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.SelectedRows() == std::vector<int>{2}; }));
   EXPECT_EQ(m_model.FocusedRow(), 2);
   gui::Settle(600);  // not a double click
-  Click(CellPoint(6, 3), WXK_SHIFT);
+  ClickCell(6, 3, WXK_SHIFT);
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.SelectedCount() == 5; }));
   EXPECT_EQ(m_model.SelectedRows(), (std::vector<int>{2, 3, 4, 5, 6}));
 
@@ -217,17 +225,17 @@ TEST_F(ListControlTest, CheckBoxesAreTheModelsCheckMarks) {
   EXPECT_TRUE(m_list->IsItemChecked(1));
   // A click on the box of row 3 ticks it.
   const wxRect cell = m_list->CellRect(3, 0);
-  Click(m_list->ItemArea()->ClientToScreen(wxPoint(cell.x + 10, cell.y + cell.height / 2)));
+  Click(m_list->ItemArea(), wxPoint(cell.x + 10, cell.y + cell.height / 2));
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.IsChecked(3); }));
   EXPECT_TRUE(m_list->IsItemChecked(3));
   gui::Settle(600);  // not a double click
-  Click(m_list->ItemArea()->ClientToScreen(wxPoint(cell.x + 10, cell.y + cell.height / 2)));
+  Click(m_list->ItemArea(), wxPoint(cell.x + 10, cell.y + cell.height / 2));
   ASSERT_TRUE(gui::WaitUntil([this] { return !m_model.IsChecked(3); }));
   EXPECT_EQ(m_model.CheckedCount(), 1);
 
   // Space ticks and clears the focused row, as a click on its box does.
   gui::Settle(600);  // not a double click
-  Click(CellPoint(5, 1));
+  ClickCell(5, 1);
   ASSERT_TRUE(gui::WaitUntil([this] { return m_model.FocusedRow() == 5; }));
   wxUIActionSimulator simulator;
   simulator.Char(' ');

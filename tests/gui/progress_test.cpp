@@ -43,7 +43,7 @@ struct Outcome {
 // operation whatever the machine's speed; the hook hears the item and how many items ago the
 // window showed (-1 while it has not).
 Outcome RunOperation(const std::function<void(int item, int sinceShown, CProgressWnd&)>& beforeItem,
-                     bool escapeCancels = true) {
+                     bool escapeCancels = true, int items = kItems) {
   Outcome outcome;
   SetStopFlag(0);
   SetCancelFlag(0);
@@ -52,10 +52,10 @@ Outcome RunOperation(const std::function<void(int item, int sinceShown, CProgres
       CProgressWnd::Deferred(gui::MainFrame(), "Progress", [&now] { return now; });
   window->BeginModal();
   Progress* progress = window.get();
-  progress->SetRange(0, kItems, 1);
+  progress->SetRange(0, items, 1);
   progress->SetText("Processing Active Links.....");
   int shownAt = -1;
-  for (int item = 0; item < kItems; ++item) {
+  for (int item = 0; item < items; ++item) {
     if (shownAt < 0 && window->Window() != nullptr) {
       shownAt = item;
       outcome.mainWasDisabled = !gui::MainFrame()->IsEnabled();
@@ -163,22 +163,32 @@ TEST_F(ProgressTest, WindowShowsOnlyOnceTheOperationLasts) {
   EXPECT_TRUE(gui::MainFrame()->IsEnabled());
 }
 
+// The button is clicked once the pointer is on it where the window manager put the window;
+// the operation goes on meanwhile, however long the machine takes.
 TEST_F(ProgressTest, StopKeepsWhatWasReadAndCancelDropsIt) {
   const struct {
     int button;
     bool keptRows;
     int stopFlag, cancelFlag;
   } cases[] = {{13, true, 1, 0}, {10, false, 0, 1}};
+  constexpr int kLongOperation = 100000;
   for (const auto& c : cases) {
     wxUIActionSimulator simulator;
-    const Outcome outcome = RunOperation([&](int, int sinceShown, CProgressWnd& window) {
-      if (sinceShown == 30) simulator.MouseMove(Centre(window.Window()->FindWindow(c.button)));
-      if (sinceShown == 60) simulator.MouseClick();
-    });
+    int clickedAt = -1;
+    const Outcome outcome = RunOperation(
+        [&](int item, int sinceShown, CProgressWnd& window) {
+          if (sinceShown < 30 || clickedAt >= 0) return;
+          clickedAt = item;
+          wxWindow* button = window.Window()->FindWindow(c.button);
+          const wxSize size = button->GetClientSize();
+          ASSERT_TRUE(gui::MovePointerOnto(button, wxPoint(size.x / 2, size.y / 2)));
+          simulator.MouseClick();
+        },
+        true, kLongOperation);
     EXPECT_TRUE(outcome.mainWasDisabled);
     EXPECT_EQ(outcome.keptRows, c.keptRows) << c.button;
-    EXPECT_GT(outcome.itemsDone, 50);
-    EXPECT_LT(outcome.itemsDone, kItems);
+    EXPECT_GE(outcome.itemsDone, clickedAt);
+    EXPECT_LT(outcome.itemsDone, kLongOperation);
     EXPECT_EQ(GetStopFlag(), c.stopFlag);
     EXPECT_EQ(GetCancelFlag(), c.cancelFlag);
     EXPECT_TRUE(gui::MainFrame()->IsEnabled());  // enabled again once the operation ended

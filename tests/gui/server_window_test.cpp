@@ -610,7 +610,7 @@ TEST_F(ServerWindowTest, EscapeClosesTheCriteriaMenuBackToItsButton) {
   gui::Settle(100);
   simulator.MouseClick();
   EXPECT_TRUE(gui::WaitUntil([&] { return closed; }));
-  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(bar->criteriaButton); }, 2000));
+  EXPECT_TRUE(gui::WaitUntil([&] { return gui::HasFocusIn(bar->criteriaButton); }));
   EXPECT_EQ(FromWx(bar->criterionEdit->GetValue()), "All");
 }
 
@@ -800,7 +800,7 @@ TEST_F(ServerWindowTest, EnterInTheTimeFieldPressesOk) {
     simulator.Text("22:13:50");
     gui::Settle(100);
     simulator.Char(WXK_RETURN);
-    if (!gui::WaitUntil([&] { return !picker.IsModal(); }, 3000)) picker.EndModal(wxID_CANCEL);
+    if (!gui::WaitUntil([&] { return !picker.IsModal(); })) picker.EndModal(wxID_CANCEL);
   });
   gui::AllowRealModalDialogs realModal;
   EXPECT_EQ(picker.ShowModal(), wxID_OK);
@@ -818,7 +818,7 @@ TEST_F(ServerWindowTest, EscClosesTheDateConversionWhichHasItsIcon) {
   gui::Settle(50);
   wxUIActionSimulator simulator;
   simulator.Char(WXK_ESCAPE);
-  EXPECT_TRUE(gui::WaitUntil([&] { return !dialog.IsShown(); }, 2000));
+  EXPECT_TRUE(gui::WaitUntil([&] { return !dialog.IsShown(); }));
 }
 
 // The fourteen boxes carry their own numbers; the Forms box is taller than the others.

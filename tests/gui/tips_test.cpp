@@ -77,7 +77,9 @@ TEST(Tips, FirstStartShowsTipOneOverTheMainWindowAndClosingStoresTheNext) {
     }
     Tips* tip = ShownModal<Tips>();
     if (tip == nullptr || done) return;
-    if (!giveUp) giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    if (!giveUp) {
+      giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(gui::kWaitLimitMs);
+    }
     above = gui::StackingPosition(tip) > gui::StackingPosition(MainFrame());
     const wxWindow* focus = wxWindow::FindFocus();
     focused = gui::HasXFocus(tip) && focus != nullptr &&
@@ -93,7 +95,7 @@ TEST(Tips, FirstStartShowsTipOneOverTheMainWindowAndClosingStoresTheNext) {
   });
   timer.Start(50);
   ASSERT_TRUE(gui::StartApplicationScripted([] { return wxTheApp->CallOnInit(); }));
-  EXPECT_TRUE(gui::WaitUntil([&] { return done && ShownModal<Tips>() == nullptr; }, 20000));
+  EXPECT_TRUE(gui::WaitUntil([&] { return done && ShownModal<Tips>() == nullptr; }));
   timer.Stop();
   EXPECT_TRUE(above);
   EXPECT_TRUE(focused);

@@ -4,6 +4,10 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "common/command_prompts.h"
 #include "common/ui/embedded_images.h"
 #include "common/ui/wx_string.h"
@@ -166,11 +170,40 @@ void CAlphaToolBar::OnHotCheck(wxTimerEvent&) {
 
 bool CAlphaToolBar::PointerOverTool(int toolId) const {
   if (!IsShownOnScreen()) return false;
+#ifdef __WXGTK__
+  return ToolScreenRect(toolId).Contains(wxGetMousePosition());
+#else
   const wxPoint pointer = ScreenToClient(wxGetMousePosition());
-  if (!GetClientRect().Contains(pointer)) return false;
   const wxToolBarToolBase* tool = FindToolForPosition(pointer.x, pointer.y);
   return tool != nullptr && tool->GetId() == toolId;
+#endif
 }
+
+#ifdef __WXGTK__
+// GTK's toolbar cannot say which tool is at a point (the toolkit's FindToolForPosition only
+// asserts there), but each tool is a GTK item of its own, at the tool's place in the bar, and
+// knows its rectangle.
+wxRect CAlphaToolBar::ToolScreenRect(int toolId) const {
+  const int position = GetToolPos(toolId);
+  GtkToolbar* bar = GTKGetToolbar();
+  if (position == wxNOT_FOUND || bar == nullptr || position >= gtk_toolbar_get_n_items(bar)) {
+    return {};
+  }
+  GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(bar, position));
+  if (item == nullptr || !gtk_widget_get_mapped(item)) return {};
+  GtkWidget* top = gtk_widget_get_toplevel(item);
+  int x = 0;
+  int y = 0;
+  if (!gtk_widget_is_toplevel(top) || !gtk_widget_translate_coordinates(item, top, 0, 0, &x, &y)) {
+    return {};
+  }
+  int originX = 0;
+  int originY = 0;
+  gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+  return wxRect(originX + x, originY + y, gtk_widget_get_allocated_width(item),
+                gtk_widget_get_allocated_height(item));
+}
+#endif
 
 void CAlphaToolBar::ShowImage(int toolId, ToolbarImageKind kind) {
   const std::vector<wxBitmap>* images = m_images.GetImageList(kind);

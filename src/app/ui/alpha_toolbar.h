@@ -55,6 +55,9 @@ class CAlphaToolBar : public wxToolBar {
   void OnToolEnter(wxCommandEvent& event);
   void OnHotCheck(wxTimerEvent& event);
   bool PointerOverTool(int toolId) const;
+#ifdef __WXGTK__
+  wxRect ToolScreenRect(int toolId) const;
+#endif
   void ShowImage(int toolId, ToolbarImageKind kind);
 
   CAlphaImageList m_images;

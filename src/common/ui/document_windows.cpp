@@ -52,6 +52,24 @@ wxDocTemplate* FindDocTemplate(std::string_view name) {
   return nullptr;
 }
 
+namespace {
+
+// Shows the frame of the document's first view that has one, in front, and makes that view
+// the active one; returns it (null when no view has a frame).
+wxView* BringForward(wxDocument& doc) {
+  for (wxView* view : doc.GetViewsVector()) {
+    if (wxWindow* frame = view->GetFrame()) {
+      frame->Show();
+      if (auto* child = dynamic_cast<wxMDIChildFrame*>(frame)) child->Activate();
+      view->Activate(true);
+      return view;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 wxDocument* OpenNewDocument(wxDocTemplate* docTemplate,
                             const std::function<void(wxDocument&)>& prepare) {
   if (docTemplate == nullptr) return nullptr;
@@ -68,6 +86,14 @@ wxDocument* OpenNewDocument(wxDocTemplate* docTemplate,
     doc->DeleteAllViews();
     return nullptr;
   }
+  // GTK's MDI parent finishes inserting a new child at its next idle time: it brings the last
+  // tab forward and attaches the menu bar of the child then in front. A hidden child's tab
+  // cannot come forward, so if that time comes while the new child is still hidden (a message
+  // box, the Status List or a progress window of its initial update lets the program idle), the
+  // menu bar of the window in front is attached a second time. So the window is in front
+  // before its view reads what it shows. Nothing is drawn before the update ends unless it
+  // asks the user something or shows its progress, and then its window shows behind.
+  BringForward(*doc);
   // OnInitialUpdate may close the document (a missing object): keep the views in a copy.
   const wxViewVector views = doc->GetViewsVector();
   for (wxView* view : views) {
@@ -77,14 +103,8 @@ wxDocument* OpenNewDocument(wxDocTemplate* docTemplate,
   if (std::find(open.begin(), open.end(), doc) == open.end()) {
     return nullptr;  // closed during its own initial update
   }
-  for (wxView* view : doc->GetViewsVector()) {
-    if (wxWindow* frame = view->GetFrame()) {
-      frame->Show();
-      if (auto* child = dynamic_cast<wxMDIChildFrame*>(frame)) child->Activate();
-      view->Activate(true);
-      if (auto* vltView = dynamic_cast<VltView*>(view)) FocusLater(vltView->InitialFocus());
-      break;
-    }
+  if (wxView* view = BringForward(*doc)) {
+    if (auto* vltView = dynamic_cast<VltView*>(view)) FocusLater(vltView->InitialFocus());
   }
   return doc;
 }

@@ -3,8 +3,8 @@
 //
 // Unlike the framework's own new-document path, OpenNewDocument runs the document's
 // OnNewDocument before any view or frame exists, so a document that asks for a login (or reads
-// a request) first leaves no window behind when it refuses. The views then get
-// OnInitialUpdate, where each window reads its request and fills itself, and the frame shows.
+// a request) first leaves no window behind when it refuses. The frame then shows, in front,
+// and the views get OnInitialUpdate, where each window reads its request and fills itself.
 
 #include <wx/docmdi.h>
 #include <wx/docview.h>
@@ -55,8 +55,9 @@ wxDocTemplate* FindDocTemplate(std::string_view name);
 
 /// Opens a new document of the template: prepare hands the new document what it opens for (a
 /// request, a login prompt), then the document's OnNewDocument runs (a refusal leaves no
-/// window), then its views and frame, then OnInitialUpdate of each view, then the frame shows
-/// and becomes active. Returns the document, or null when it was refused.
+/// window), then its views and frame, then the frame shows and becomes active, then
+/// OnInitialUpdate of each view, then the initial focus goes to the view's control. Returns the
+/// document, or null when it was refused or closed during its initial update.
 wxDocument* OpenNewDocument(wxDocTemplate* docTemplate,
                             const std::function<void(wxDocument&)>& prepare = {});
 

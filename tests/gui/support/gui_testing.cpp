@@ -246,6 +246,29 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   return true;
 }
 
+bool MovePointerOnto(wxWindow* window, const wxPoint& point) {
+  bool heard = false;
+  const auto hear = [&](wxMouseEvent& event) {
+    event.Skip();
+    if (event.GetPosition() == point) heard = true;
+  };
+  window->Bind(wxEVT_MOTION, hear);
+  window->Bind(wxEVT_ENTER_WINDOW, hear);
+  wxUIActionSimulator simulator;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitLimitMs);
+  // Until the window hears it, the pointer goes on to where the window is now: the X server
+  // reports no motion for a move to where the pointer is, so each try comes from beside it.
+  for (int tries = 0; !heard && std::chrono::steady_clock::now() < end; ++tries) {
+    const wxPoint target = window->ClientToScreen(point);
+    simulator.MouseMove(target + wxPoint(tries % 2 == 0 ? 1 : -1, 0));
+    simulator.MouseMove(target);
+    WaitUntil([&] { return heard; }, 200);
+  }
+  window->Unbind(wxEVT_MOTION, hear);
+  window->Unbind(wxEVT_ENTER_WINDOW, hear);
+  return heard;
+}
+
 namespace {
 
 // A freshly shown window may not have painted yet: its picture is then one flat colour.
@@ -297,7 +320,7 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name) {
   const char* folder = std::getenv("VELTRANE_SCREENSHOTS");
   if (folder == nullptr || window == nullptr) return {};
   std::filesystem::create_directories(folder);
-  WaitUntil([window] { return window->IsShownOnScreen(); }, 2000);
+  WaitUntil([window] { return window->IsShownOnScreen(); });
   // Without a window manager a dialog may stay under the main frame; move it beside the frame
   // for the picture.
   const wxPoint place = window->GetPosition();
@@ -335,10 +358,11 @@ std::string SaveScreenshotOfArea(const wxRect& area, const std::string& name) {
 }
 
 bool DrawsOnItsBackground(wxWindow* window, int inset) {
-  for (int attempt = 0; attempt < 20; ++attempt) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitLimitMs);
+  do {
     Settle(100);
     if (!IsFlat(CaptureScreen(window->GetScreenRect().Deflate(inset)))) return true;
-  }
+  } while (std::chrono::steady_clock::now() < end);
   return false;
 }
 

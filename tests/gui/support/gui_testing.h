@@ -97,11 +97,16 @@ class AllowRealModalDialogs {
   AllowRealModalDialogs& operator=(const AllowRealModalDialogs&) = delete;
 };
 
+/// How long a wait for a state goes on before it gives up: long enough for a machine whose two
+/// cores are busy with other work, under the sanitizers. A wait that succeeds ends as soon as
+/// its state holds, so only a failing test waits this long.
+inline constexpr int kWaitLimitMs = 60000;
+
 /// Once the window that find returns shows on the screen (it is looked for every 50 ms, also
 /// inside a modal loop that runs then), runs script on it; gives up after timeoutMs. For a test
 /// that drives a dialog which really shows.
 void WhenShown(std::function<wxWindow*()> find, std::function<void(wxWindow*)> script,
-               int timeoutMs = 5000);
+               int timeoutMs = kWaitLimitMs);
 
 /// Whether the keyboard focus is on window or inside it.
 bool HasFocusIn(const wxWindow* window);
@@ -113,7 +118,13 @@ void PressTab(bool forward = true);
 CMainFrame* MainFrame();
 
 /// Handles events until condition holds or timeoutMs passed; returns whether it holds.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = kWaitLimitMs);
+
+/// Moves the pointer onto point (in window's client coordinates) and waits until the window has
+/// heard the pointer there, so that a click that follows lands on it: a window just shown may
+/// not be on the screen yet, or not yet where the window manager puts it. False when it never
+/// heard it within kWaitLimitMs.
+bool MovePointerOnto(wxWindow* window, const wxPoint& point);
 
 /// Handles the events that are pending now (and those they cause, for about delayMs).
 void Settle(int delayMs = 100);
@@ -127,7 +138,7 @@ std::string SaveScreenshot(wxWindow* window, const std::string& name);
 std::string SaveScreenshotOfArea(const wxRect& area, const std::string& name);
 
 /// Whether the window's area on the screen, inset pixels in from each side, shows more than one
-/// colour: whether it drew anything on its background. Waits up to about 2 s for it to draw.
+/// colour: whether it drew anything on its background. Waits up to kWaitLimitMs for it to draw.
 bool DrawsOnItsBackground(wxWindow* window, int inset);
 
 /// The folder the test run uses as $XDG_DATA_HOME (made fresh for each test program).

@@ -332,10 +332,10 @@ TEST_F(ListControlTest, TheKeyboardOpensTheContextMenuAtTheSelectedRow) {
     wxPoint expected = area->GetScreenPosition();  // the rows' top left
     if (c.input == Input::RightClick) {
       m_list->EnsureVisible(c.row);
-      gui::Settle(30);
-      expected = CellPoint(c.row, 1);
-      simulator.MouseMove(expected);
-      gui::Settle(30);
+      ASSERT_TRUE(gui::WaitUntil([&] { return m_list->CellRect(c.row, 1).y >= 0; }));
+      const wxPoint cell = CellPoint(c.row, 1);
+      ASSERT_TRUE(gui::MovePointerOnto(area, cell));
+      expected = area->ClientToScreen(cell);
       simulator.MouseClick(wxMOUSE_BTN_RIGHT);
     } else {
       simulator.MouseMove(aside);  // the menu does not open at the pointer
